@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Prompts.h"
+
+namespace brevicor {
+
+// Prompts shown with Qt's own dialogs.
+class QtPrompts : public Prompts
+{
+public:
+    void messageBox(const QString &message) override;
+    Button messageDialog(const MessageDialog &dialog) override;
+    QString openFile(const QString &title, const QString &folder, const QString &filter) override;
+    QString saveFile(const QString &title, const QString &folder, const QString &suggestedName,
+                     const QString &filter) override;
+    QString selectFolder(const QString &title, const QString &prompt, const QString &actionCaption,
+                         const QString &startFolder) override;
+    QColor selectColor(const QString &prompt, const QColor &start) override;
+    bool openWithDefaultApplication(const QString &path) override;
+};
+
+} // namespace brevicor

@@ -1,0 +1,105 @@
+#include "core/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace brevicor::TextFile {
+
+QString normalizeLineEnds(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+std::optional<QString> read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return normalizeLineEnds(QString::fromUtf8(file.readAll()));
+}
+
+std::optional<QStringList> readLines(const QString &path)
+{
+    auto text = read(path);
+    if (!text)
+        return std::nullopt;
+    if (text->isEmpty())
+        return QStringList();
+    if (text->endsWith(QLatin1Char('\n')))
+        text->chop(1);
+    return text->split(QLatin1Char('\n'));
+}
+
+bool write(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    // Unbuffered, so a short write (disk full, size limit) shows here rather
+    // than being lost in a buffer flush that commit() does not report.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool writeLines(const QString &path, const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines) {
+        text += line;
+        text += QLatin1Char('\n');
+    }
+    return write(path, text);
+}
+
+double numericValue(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
+        ++i;
+    QString number;
+    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        number += text.at(i++);
+    bool digits = false;
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isDigit() && c.unicode() < 128) {
+            number += c;
+            digits = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            number += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0;
+    return number.toDouble();
+}
+
+QString decimalText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    QString out = QString::number(value, 'f', 10);
+    while (out.endsWith(QLatin1Char('0')))
+        out.chop(1);
+    if (out.endsWith(QLatin1Char('.')))
+        out.chop(1);
+    return out;
+}
+
+} // namespace brevicor::TextFile

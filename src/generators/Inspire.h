@@ -1,0 +1,12 @@
+#pragma once
+
+namespace brevicor {
+
+// The Inspiration page's idea generator.
+class Inspire
+{
+public:
+    Inspire() = default;
+};
+
+} // namespace brevicor

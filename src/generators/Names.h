@@ -1,0 +1,12 @@
+#pragma once
+
+namespace brevicor {
+
+// The Name Maker's generator.
+class Names
+{
+public:
+    Names() = default;
+};
+
+} // namespace brevicor

@@ -1,0 +1,114 @@
+#include "core/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace brevicor;
+
+namespace {
+
+void writeRaw(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(TextFile, ReadsAnyOfTheThreeLineEnds)
+{
+    QTemporaryDir dir;
+    for (const QByteArray &end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        writeRaw(path, "one" + end + "two" + end + end + "four" + end);
+        const auto lines = TextFile::readLines(path);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(*lines, (QStringList{QStringLiteral("one"), QStringLiteral("two"), QString(),
+                                       QStringLiteral("four")}))
+            << end.toHex().constData();
+        EXPECT_EQ(*TextFile::read(path), QStringLiteral("one\ntwo\n\nfour\n"));
+    }
+}
+
+TEST(TextFile, MissingFileReadsAsNothing)
+{
+    EXPECT_FALSE(TextFile::read(QStringLiteral("/no/such/file.txt")));
+    EXPECT_FALSE(TextFile::readLines(QStringLiteral("/no/such/file.txt")));
+}
+
+TEST(TextFile, WriteRoundTripsTextWithNewlines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.txt"));
+    const QString text = QStringLiteral("Villain — Dr. Ärger\nSTUN 30:12\n");
+    ASSERT_TRUE(TextFile::write(path, text));
+    EXPECT_EQ(*TextFile::read(path), text);
+    ASSERT_TRUE(TextFile::writeLines(path, {QStringLiteral("a"), QStringLiteral("b")}));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("a\nb\n"));
+}
+
+TEST(TextFile, AFailedSaveLeavesTheOldFileUntouched)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("combat.txt"));
+    writeRaw(path, "the old text\n");
+
+    // A file-size limit makes the write fail part-way, as a full disk would,
+    // and holds for root too.
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = old;
+    tight.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool written = TextFile::write(path, QStringLiteral("a new text far longer than four bytes"));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(*TextFile::read(path), QStringLiteral("the old text\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("combat.txt")});
+}
+
+TEST(TextFile, AFailedSaveIntoAMissingFolderReportsFailure)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(TextFile::write(dir.filePath(QStringLiteral("gone/combat.txt")), QStringLiteral("x")));
+}
+
+TEST(TextFile, NumericValueReadsTheLeadingNumber)
+{
+    const struct
+    {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"15.9", 15.9}, {"-10.9", -10.9}, {"+2", 2},     {"abc", 0},    {"", 0},        {" 7", 7},
+        {"12:30", 12},  {"3d6", 3},       {"1.2.3", 1.2}, {"-", 0},      {".5", 0.5},    {"-0", 0},
+        {"42abc", 42},  {"--3", 0},       {"+-3", 0},     {"\t9", 9},    {"1e5", 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(TextFile::numericValue(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
+}
+
+TEST(TextFile, DecimalTextWritesPlainNumbers)
+{
+    const struct
+    {
+        double value;
+        const char *text;
+    } cases[] = {
+        {12, "12"}, {-10.9, "-10.9"}, {0, "0"}, {15.9, "15.9"}, {0.25, "0.25"}, {1e16, "10000000000000000"},
+        {-3, "-3"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextFile::decimalText(c.value), QString::fromLatin1(c.text)) << c.value;
+}

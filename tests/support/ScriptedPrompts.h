@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Prompts.h"
+
+#include <QList>
+
+namespace brevicor::test {
+
+// Prompts that answer from a queue the test fills beforehand, and remember
+// every request. A prompt nobody queued an answer for fails the test with
+// its text.
+class ScriptedPrompts : public Prompts
+{
+public:
+    // The instance installed in the shared state for the running test.
+    static ScriptedPrompts &installed();
+
+    // Queue the answer to the next prompt, which must be of this kind.
+    ScriptedPrompts &acceptMessageBox();
+    ScriptedPrompts &clickButton(Button button); // next message dialog
+    ScriptedPrompts &choosePath(const QString &path); // next open, save or folder dialog
+    ScriptedPrompts &cancelFileDialog();              // next open, save or folder dialog
+    ScriptedPrompts &pickColor(const QColor &color);  // next colour picker
+    ScriptedPrompts &cancelColor();
+    ScriptedPrompts &openWithDefault(bool succeeds = true);
+
+    const QList<Request> &requests() const { return m_requests; }
+    // The requests' messages, for a compact assertion.
+    QStringList messages() const;
+    int pendingAnswers() const { return int(m_answers.size()); }
+    void checkAllAnswersUsed();
+
+    void messageBox(const QString &message) override;
+    Button messageDialog(const MessageDialog &dialog) override;
+    QString openFile(const QString &title, const QString &folder, const QString &filter) override;
+    QString saveFile(const QString &title, const QString &folder, const QString &suggestedName,
+                     const QString &filter) override;
+    QString selectFolder(const QString &title, const QString &prompt, const QString &actionCaption,
+                         const QString &startFolder) override;
+    QColor selectColor(const QString &prompt, const QColor &start) override;
+    bool openWithDefaultApplication(const QString &path) override;
+
+private:
+    enum class AnswerKind { MessageBox, Button, Path, Color, OpenWith };
+    struct Answer
+    {
+        AnswerKind kind;
+        Button button = Button::Cancel;
+        QString path;
+        QColor color;
+        bool flag = false;
+        bool cancelled = false;
+    };
+
+    // The queued answer for this request, or nothing (and a test failure).
+    bool take(const Request &request, AnswerKind kind, Answer *answer);
+
+    QList<Answer> m_answers;
+    QList<Request> m_requests;
+};
+
+} // namespace brevicor::test

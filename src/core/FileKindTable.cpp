@@ -1,0 +1,91 @@
+#include "core/FileKindTable.h"
+
+#include "core/FileTypes.h"
+#include "core/GlobalState.h"
+#include "core/NilObjectError.h"
+#include "core/Prompts.h"
+#include "core/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace brevicor {
+
+const QString FileKindTable::SaveDialogTitle = QStringLiteral("Save File");
+const QString FileKindTable::SaveFailedMessage =
+    QStringLiteral("Brevicor could not save the file \"%1\".\n\nYour work has not been saved.");
+
+namespace {
+
+QString child(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(name);
+}
+
+bool validNameKind(int kind)
+{
+    return kind >= 0 && kind < FileKindNameCount;
+}
+
+} // namespace
+
+QString FileKindTable::dataFolder(const QString &pathText)
+{
+    return globalModule().paths.besideApplication(pathText);
+}
+
+void FileKindTable::buildLocations()
+{
+    auto &at = SaveFileLocation;
+    const QString data = dataFolder(globalModule().prefPathToDataFiles);
+    at[FileKindDataFolder] = data;
+    // Entries are taken by name whether or not they exist, but a folder that
+    // is not there cannot lend its name to a child.
+    if (!QFileInfo(data).isDir())
+        throw NilObjectError("the data folder " + QDir::toNativeSeparators(data).toStdString() + " is not there");
+
+    const QString gameManager = child(data, QStringLiteral("Game Manager"));
+    const QString controlPanel = child(data, QStringLiteral("Control Panel"));
+    at[FileKindGameManagerRoot] = gameManager;
+    at[FileKindGameNotes] = child(gameManager, QStringLiteral("Game Notes"));
+    at[FileKindMyNames] = child(gameManager, QStringLiteral("My Names"));
+    at[FileKindCombatSave] = child(data, QStringLiteral("Saved Combats"));
+    at[FileKindDiceRolls] = child(gameManager, QStringLiteral("My Dice Rolls"));
+    at[FileKindIdeas] = child(gameManager, QStringLiteral("Inspiration Ideas"));
+    at[FileKindPhaseTrackerControl] = child(controlPanel, QStringLiteral("Phase Tracker"));
+    at[FileKindDiceRollerControl] = child(controlPanel, QStringLiteral("Dice Roller"));
+    at[FileKindInspirationData] = child(data, QStringLiteral("Inspiration"));
+    at[FileKindCombatLoad] = child(data, QStringLiteral("Saved Combats"));
+    at[FileKindNameMakerData] = child(data, QStringLiteral("Name Maker"));
+}
+
+void FileKindTable::setDefaultNames()
+{
+    SaveFileName[FileKindGameNotes] = QStringLiteral("Game Manager Memo");
+    SaveFileName[FileKindMyNames] = QStringLiteral("My Name List");
+    SaveFileName[FileKindCombatSave] = QStringLiteral("Combat Sequence");
+    SaveFileName[FileKindDiceRolls] = QStringLiteral("Dice Rolls");
+    SaveFileName[FileKindIdeas] = QStringLiteral("Inspiration Ideas");
+    SaveFileName[FileKindPhaseTrackerControl] = QStringLiteral("Phase Tracker Control Panel");
+    SaveFileName[FileKindDiceRollerControl] = QStringLiteral("Dice Roller Control Panel");
+    SaveFileName[FileKindCombatLoad] = QStringLiteral("Combat Record");
+}
+
+bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, const QString &text, int kind)
+{
+    const QString path = prompts().saveFile(SaveDialogTitle, folder, name, FileTypes::textPlain);
+    if (path.isEmpty())
+        return false;
+    if (!TextFile::write(path, text)) {
+        // Reporting success here would clear the flag and lose the text at quit.
+        prompts().messageBox(SaveFailedMessage.arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (validNameKind(kind)) {
+        SaveFileName[kind] = QFileInfo(path).fileName();
+        Changed[kind] = false;
+    }
+    return true;
+}
+
+} // namespace brevicor

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace brevicor {
+
+// Every file the program opens or saves is of one kind; the kind indexes the
+// folder its dialogs start in, the name they suggest and, for the five pages
+// (whose kind equals the page number), the unsaved-changes flag.
+enum FileKind {
+    FileKindGameNotes = 0,
+    FileKindMyNames = 1,
+    FileKindCombatSave = 2,
+    FileKindDiceRolls = 3,
+    FileKindIdeas = 4,
+    FileKindPhaseTrackerControl = 5,
+    FileKindDiceRollerControl = 6,
+    FileKindInspirationData = 7,
+    FileKindCombatLoad = 8,
+    FileKindNameMakerData = 9,
+    FileKindDataFolder = 10,
+    FileKindGameManagerRoot = 11,
+};
+inline constexpr int FileKindLocationCount = 12;
+inline constexpr int FileKindNameCount = 11;
+
+// The main window's table of folders, suggested names and unsaved-changes
+// flags per file kind, and the one routine that saves page text. The main
+// window owns one; its pages and side windows read and write the three
+// arrays directly.
+class FileKindTable
+{
+public:
+    // Absolute folder paths, filled by buildLocations().
+    std::array<QString, FileKindLocationCount> SaveFileLocation;
+    // The name the dialogs suggest: the default, then the last one saved.
+    std::array<QString, FileKindNameCount> SaveFileName;
+    // Unsaved work per kind; only the five pages ever set theirs.
+    std::array<bool, FileKindNameCount> Changed{};
+
+    // Points every folder at the data folder that prefPathToDataFiles names
+    // (relative to the program's folder unless absolute), the data folder
+    // first. The names are left alone. Throws NilObjectError, with the data
+    // folder entry already replaced, when the data folder is not there: no
+    // folder inside it can then be reached.
+    void buildLocations();
+    // The start-up names of kinds 0 to 6 and 8; 7, 9 and 10 stay empty.
+    void setDefaultNames();
+
+    // Asks for a file with the "Save File" dialog in folder, suggesting name,
+    // and writes text to it unchanged. On success the chosen name becomes
+    // the kind's suggestion and its unsaved-changes flag is cleared. False
+    // when the user cancelled, or when the file could not be written: the
+    // user is told which file, and the flag stays set so the work is still
+    // offered at quit.
+    bool SaveMyStuff(const QString &folder, const QString &name, const QString &text, int kind);
+
+    // The data folder a preferences path text names.
+    static QString dataFolder(const QString &pathText);
+
+    static const QString SaveDialogTitle;
+    // The message after a failed save; %1 is the file.
+    static const QString SaveFailedMessage;
+};
+
+} // namespace brevicor

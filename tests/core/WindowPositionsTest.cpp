@@ -1,0 +1,183 @@
+#include "core/WindowPositions.h"
+#include "core/GlobalState.h"
+#include "support/TempAppFolder.h"
+
+#include "FileSizeLimit.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace brevicor;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void writeRaw(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class WindowPositionsTest : public testing::Test
+{
+protected:
+    test::TempAppFolder folder{test::TempAppFolder::Data::Missing};
+    QString windowsPath() const { return QDir(folder.prefsDir()).filePath(QStringLiteral("BrevicorWindows")); }
+};
+
+struct ScreenCase
+{
+    const char *label;
+    int screenWidth;
+    int mainTop;
+    QByteArray file;
+    QPoint importerPlacement;
+};
+
+class DefaultPositionsTest : public WindowPositionsTest, public testing::WithParamInterface<ScreenCase>
+{
+};
+
+} // namespace
+
+TEST_P(DefaultPositionsTest, CentreTheMainWindowAndPlaceTheOthersAroundIt)
+{
+    const ScreenCase c = GetParam();
+    WindowPositions positions;
+    EXPECT_EQ(positions.path(), windowsPath());
+    positions.readOrCreate(c.screenWidth, c.mainTop);
+
+    EXPECT_EQ(contents(windowsPath()), c.file);
+    const QStringList lines = QString::fromUtf8(c.file).split(QLatin1Char('\n'));
+    const GlobalState &g = globalModule();
+    EXPECT_EQ(g.prefMainLocation, lines[0]);
+    EXPECT_EQ(g.prefMiniLocation, lines[1]);
+    EXPECT_EQ(g.prefImportLocation, lines[2]);
+    EXPECT_EQ(WindowPositions::placement(g.prefImportLocation), c.importerPlacement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DefaultPositionsTest,
+    testing::Values(ScreenCase{"Width1280", 1280, 150, "320:150\n965:150\n390:150\n", QPoint(390, 150)},
+                    ScreenCase{"Width1281", 1281, 150, "320:150\n965:150\n390.5:150\n", QPoint(390, 150)},
+                    ScreenCase{"NarrowScreen", 601, 0, "-19:0\n626:0\n50.5:0\n", QPoint(50, 0)}),
+    [](const testing::TestParamInfo<ScreenCase> &info) { return std::string(info.param.label); });
+
+TEST_F(WindowPositionsTest, DefaultsThatCannotBeWrittenAreStillInForce)
+{
+    ASSERT_TRUE(QDir(folder.prefsDir()).removeRecursively());
+    writeRaw(folder.prefsDir(), "a file where the folder should be");
+    EXPECT_FALSE(WindowPositions().DefaultWindowLocations(1280, 150));
+    EXPECT_EQ(globalModule().prefMainLocation, QStringLiteral("320:150"));
+    EXPECT_EQ(globalModule().prefImportLocation, QStringLiteral("390:150"));
+}
+
+TEST_F(WindowPositionsTest, AnExistingFileIsReadWhateverItsLineEnds)
+{
+    writeRaw(windowsPath(), "10:20\r\n30:40\r\n50.5:60\r\n");
+    WindowPositions().readOrCreate(1280, 150);
+    EXPECT_EQ(globalModule().prefMainLocation, QStringLiteral("10:20"));
+    EXPECT_EQ(globalModule().prefMiniLocation, QStringLiteral("30:40"));
+    EXPECT_EQ(globalModule().prefImportLocation, QStringLiteral("50.5:60"));
+    EXPECT_EQ(contents(windowsPath()), "10:20\r\n30:40\r\n50.5:60\r\n");
+}
+
+TEST_F(WindowPositionsTest, MissingLinesReadEmptyAndPlaceAtTheOrigin)
+{
+    writeRaw(windowsPath(), "10:20\n");
+    WindowPositions().GetWindowLocation();
+    EXPECT_EQ(globalModule().prefMainLocation, QStringLiteral("10:20"));
+    EXPECT_TRUE(globalModule().prefMiniLocation.isEmpty());
+    EXPECT_TRUE(globalModule().prefImportLocation.isEmpty());
+    EXPECT_EQ(WindowPositions::placement(globalModule().prefMiniLocation), QPoint(0, 0));
+}
+
+TEST_F(WindowPositionsTest, AFileThatCannotBeReadChangesNothing)
+{
+    globalModule().prefMainLocation = QStringLiteral("1:2");
+    ASSERT_TRUE(QDir().mkpath(windowsPath()));
+    WindowPositions().GetWindowLocation();
+    EXPECT_EQ(globalModule().prefMainLocation, QStringLiteral("1:2"));
+}
+
+struct MoveCase
+{
+    const char *label;
+    const char *key;
+    QByteArray file;
+};
+
+class MoveTest : public WindowPositionsTest, public testing::WithParamInterface<MoveCase>
+{
+};
+
+TEST_P(MoveTest, AMoveRewritesTheExistingFileWithTheNewPosition)
+{
+    WindowPositions positions;
+    positions.DefaultWindowLocations(1280, 150);
+    EXPECT_EQ(positions.WriteWindowLocations(QString::fromLatin1(GetParam().key), QPoint(77, -8)), true);
+    EXPECT_EQ(contents(windowsPath()), GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MoveTest,
+                         testing::Values(MoveCase{"Main", "Main", "77:-8\n965:150\n390:150\n"},
+                                         MoveCase{"MainLowerCase", "main", "77:-8\n965:150\n390:150\n"},
+                                         MoveCase{"MiniUpperCase", "MINI", "320:150\n77:-8\n390:150\n"},
+                                         MoveCase{"Import", "Import", "320:150\n965:150\n77:-8\n"},
+                                         MoveCase{"UnknownKey", "Splash", "320:150\n965:150\n390:150\n"}),
+                         [](const testing::TestParamInfo<MoveCase> &info) { return std::string(info.param.label); });
+
+TEST_F(WindowPositionsTest, AMoveAfterTheFileWasDeletedIsKeptOnlyForTheRun)
+{
+    WindowPositions positions;
+    positions.DefaultWindowLocations(1280, 150);
+    ASSERT_TRUE(QFile::remove(windowsPath()));
+
+    EXPECT_FALSE(positions.WriteWindowLocations(QStringLiteral("Mini"), QPoint(5, 6)));
+    EXPECT_FALSE(QFile::exists(windowsPath()));
+    EXPECT_EQ(globalModule().prefMiniLocation, QStringLiteral("5:6"));
+
+    // The next start finds no file and writes fresh defaults.
+    WindowPositions().readOrCreate(1280, 150);
+    EXPECT_EQ(contents(windowsPath()), "320:150\n965:150\n390:150\n");
+}
+
+TEST_F(WindowPositionsTest, AFailedRewriteLeavesThePreviousFileWhole)
+{
+    WindowPositions positions;
+    positions.DefaultWindowLocations(1280, 150);
+    bool written = true;
+    {
+        test::FileSizeLimit limit;
+        written = positions.WriteWindowLocations(QStringLiteral("Main"), QPoint(1, 1));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(contents(windowsPath()), "320:150\n965:150\n390:150\n");
+    EXPECT_EQ(globalModule().prefMainLocation, QStringLiteral("1:1"));
+}
+
+TEST(WindowPlacement, EachPartIsANumberTruncatedTowardZero)
+{
+    const struct
+    {
+        const char *text;
+        QPoint expected;
+    } cases[] = {
+        {"320:150", QPoint(320, 150)},   {"390.5:150", QPoint(390, 150)},
+        {"-12.9:-3.5", QPoint(-12, -3)}, {"", QPoint(0, 0)},
+        {"abc:7", QPoint(0, 7)},         {"44", QPoint(44, 0)},
+        {"1:2:3", QPoint(1, 2)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WindowPositions::placement(QString::fromLatin1(c.text)), c.expected) << c.text;
+}

@@ -357,8 +357,7 @@ def tab(kind):
             rrect(sw / 2 + 0.5, sw / 2 + 0.5, w - sw - 1, h - sw - 1, 6, 'url(#face)', edge, sw),
             rrect(3, 3, w - 6, 11, 4, '#ffffff', extra='opacity="0.45"')]
     if kind == 'selected':
-        body.append(rrect(3, 5, 5, h - 10, 2, GOLD))
-        body.append(rrect(w - 8, 5, 5, h - 10, 2, GOLD))
+        body.append(rrect(6, h - 5.5, w - 12, 2.5, 1.25, GOLD))
     return svg(w, h, ''.join(body), vgrad('face', top, bottom))
 
 

@@ -35,6 +35,12 @@ QHash<int, QPixmap> &cache()
 
 int g_renderCount = 0;
 
+QString &folder()
+{
+    static QString path = QStringLiteral(":/pictures");
+    return path;
+}
+
 QPixmap render(const PictureInfo &picture)
 {
     static const bool resourcesReady = (initPictureResources(), true);
@@ -77,8 +83,7 @@ QPixmap Pictures::byNumber(int number)
         return found.value();
     QPixmap pixmap = render(*picture);
     if (pixmap.isNull())
-        qWarning("Picture %d (%s) could not be read from %s", number, picture->name,
-                 qPrintable(resourcePath(number)));
+        qWarning("Picture %d (%s) could not be read from %s", number, picture->name, qPrintable(resourcePath(number)));
     else
         loaded.insert(number, pixmap);
     return pixmap;
@@ -112,12 +117,19 @@ QString Pictures::resourcePath(int number)
     const PictureInfo *picture = info(number);
     if (!picture)
         return {};
-    return QStringLiteral(":/pictures/%1-%2.svg").arg(number).arg(QLatin1String(picture->name));
+    return QStringLiteral("%1/%2-%3.svg").arg(folder()).arg(number).arg(QLatin1String(picture->name));
 }
 
 int Pictures::renderCount()
 {
     return g_renderCount;
+}
+
+void Pictures::resetForTesting(const QString &path)
+{
+    cache().clear();
+    g_renderCount = 0;
+    folder() = path;
 }
 
 } // namespace brevicor

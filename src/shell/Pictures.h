@@ -78,7 +78,10 @@ class Pictures
 public:
     // One accessor per picture, named as the picture: Pictures::hexbackground().
 #define BREVICOR_PICTURE_ACCESSOR(number, name, width, height, transparent)                                            \
-    static QPixmap name() { return byNumber(number); }
+    static QPixmap name()                                                                                              \
+    {                                                                                                                  \
+        return byNumber(number);                                                                                       \
+    }
     BREVICOR_PICTURES(BREVICOR_PICTURE_ACCESSOR)
 #undef BREVICOR_PICTURE_ACCESSOR
 
@@ -97,6 +100,10 @@ public:
 
     // How many pictures have been drawn from their SVG so far in this run.
     static int renderCount();
+
+    // For tests: forget every loaded picture and the count, and read the SVGs
+    // from another folder (an empty folder stands for missing resources).
+    static void resetForTesting(const QString &folder = QStringLiteral(":/pictures"));
 };
 
 } // namespace brevicor

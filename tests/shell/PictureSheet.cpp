@@ -84,4 +84,56 @@ QImage pictureContactSheet()
     return sheet;
 }
 
+QImage pictureMockWindow()
+{
+    // The Phase Tracker page with the button menu, at the places its
+    // controls take in the main window, hovering the forward button.
+    QImage window(640, 525, QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::white);
+    QPainter painter(&window);
+    painter.drawPixmap(0, 0, Pictures::hexbackground());
+    painter.drawPixmap(20, 18, Pictures::PhaseTrackerHead());
+
+    auto list = [&](QRect area, const QStringList &rows) {
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.setBrush(Qt::white);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        for (int i = 0; i < rows.size(); ++i)
+            painter.drawText(area.left() + 6, area.top() + 16 + i * 18, rows[i]);
+    };
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    list(QRect(29, 117, 320, 180), {QStringLiteral("DEX 23"), QStringLiteral("   Nightwing"), QStringLiteral("DEX 18"),
+                                    QStringLiteral("   Ogre")});
+    list(QRect(370, 57, 195, 180), {QStringLiteral("Nightwing"), QStringLiteral("Ogre")});
+    painter.drawPixmap(25, 300, Pictures::nextwords());
+    painter.drawPixmap(75, 339, Pictures::lastphasenormal());
+    painter.drawPixmap(145, 337, Pictures::middlephase());
+    painter.drawPixmap(215, 339, Pictures::nextphaseover());
+
+    font.setBold(true);
+    font.setPixelSize(24);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 255));
+    painter.drawText(QRect(370, 24, 195, 30), Qt::AlignCenter, QStringLiteral("Character List"));
+
+    const int buttonLefts[] = {49, 177, 297, 415, 523};
+    const int captionLefts[] = {23, 149, 274, 396, 502};
+    const int captionWidths[] = {120, 120, 110, 110, 110};
+    const QPixmap buttons[] = {Pictures::Quillory(), Pictures::namemakerbutton(), Pictures::phasetrackerbutton(),
+                               Pictures::PairOfDice(), Pictures::lightbulbbutton()};
+    const char *captions[] = {"Game Manager", "Name Maker", "Phase Tracker", "Dice Roller", "Inspiration"};
+    font.setPixelSize(14);
+    painter.setFont(font);
+    for (int i = 0; i < 5; ++i) {
+        painter.drawPixmap(buttonLefts[i], 426, buttons[i]);
+        painter.setPen(i == 3 ? Qt::red : Qt::black);
+        painter.drawText(QRect(captionLefts[i], 485, captionWidths[i], 20), Qt::AlignCenter,
+                         QString::fromLatin1(captions[i]));
+    }
+    return window;
+}
+
 } // namespace brevicor::test

@@ -9,4 +9,8 @@ namespace brevicor::test {
 // over the backdrop. For looking at the set as a whole.
 QImage pictureContactSheet();
 
+// The pictures in use: a main window page put together from them at the
+// places the controls take.
+QImage pictureMockWindow();
+
 } // namespace brevicor::test

@@ -1,5 +1,5 @@
-#include "shell/PictureSheet.h"
 #include "shell/Pictures.h"
+#include "shell/PictureSheet.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace brevicor {
@@ -72,6 +73,11 @@ const Documented kDocumented[] = {
     {220, "resetwords", &Pictures::resetwords, 305, 30, true},
     {221, "BrevicorLogo", &Pictures::BrevicorLogo, 490, 541, true},
 };
+
+void PrintTo(const Documented &picture, std::ostream *out)
+{
+    *out << picture.number << " " << picture.name;
+}
 
 bool hasTransparentPixel(const QImage &image)
 {
@@ -200,6 +206,26 @@ TEST(Pictures, AnUnknownPictureIsNoPicture)
     EXPECT_EQ(Pictures::renderCount(), before);
 }
 
+// A picture whose drawing cannot be read is no picture, plain or
+// transparent alike (a missing button face must not end the program), and is
+// not kept: once the drawing is there again, the next call loads it.
+TEST(Pictures, AMissingPictureIsNoPictureAndIsTriedAgain)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    Pictures::resetForTesting(empty.path());
+    for (QPixmap (*accessor)() : {&Pictures::hexbackground, &Pictures::PairOfDice, &Pictures::BrevicorLogo}) {
+        EXPECT_NO_THROW(EXPECT_TRUE(accessor().isNull()));
+        EXPECT_TRUE(accessor().isNull());
+    }
+    EXPECT_EQ(Pictures::renderCount(), 0);
+
+    Pictures::resetForTesting();
+    EXPECT_FALSE(Pictures::PairOfDice().isNull());
+    EXPECT_FALSE(Pictures::hexbackground().isNull());
+    EXPECT_EQ(Pictures::renderCount(), 2);
+}
+
 TEST(Pictures, HoverFormsDifferFromRestForms)
 {
     const std::pair<QPixmap (*)(), QPixmap (*)()> pairs[] = {
@@ -231,8 +257,10 @@ TEST(Pictures, ContactSheet)
     const QByteArray target = qgetenv("BREVICOR_PICTURE_SHEET");
     if (target.isEmpty())
         GTEST_SKIP() << "set BREVICOR_PICTURE_SHEET to a .png path to write the sheet";
-    const QImage sheet = test::pictureContactSheet();
-    ASSERT_TRUE(sheet.save(QString::fromLocal8Bit(target)));
+    const QString path = QString::fromLocal8Bit(target);
+    ASSERT_TRUE(test::pictureContactSheet().save(path));
+    const QFileInfo file(path);
+    ASSERT_TRUE(test::pictureMockWindow().save(file.dir().filePath(file.completeBaseName() + "-window.png")));
 }
 
 } // namespace

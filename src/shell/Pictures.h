@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <span>
+
+namespace brevicor {
+
+// Every numbered picture of the program: number, accessor name, the size of
+// the control or window it fills, and whether the backdrop behind it shows
+// through. The SVG of a picture is resources/pictures/NNN-name.svg.
+#define BREVICOR_PICTURES(X)                                                                                           \
+    X(168, hexbackground, 640, 547, false)                                                                             \
+    X(169, BrevicorFirstPageGraphic, 300, 329, true)                                                                   \
+    X(170, PairOfDice, 71, 55, true)                                                                                   \
+    X(171, namemakerbutton, 71, 55, true)                                                                              \
+    X(172, lightbulbbutton, 71, 55, true)                                                                              \
+    X(173, phasetrackerbutton, 71, 55, false)                                                                          \
+    X(175, MainNameMaker, 300, 45, false)                                                                              \
+    X(176, NMButtonNormal, 120, 30, false)                                                                             \
+    X(177, NMButtonOver, 120, 30, false)                                                                               \
+    X(178, NMButtonSelected, 120, 30, false)                                                                           \
+    X(179, namemakerbuttonover, 71, 55, true)                                                                          \
+    X(180, PhaseTrackerHead, 335, 45, false)                                                                           \
+    X(181, ScrollingArrowsDownBlack, 25, 65, false)                                                                    \
+    X(182, ScrollingArrowsDownRed, 25, 65, false)                                                                      \
+    X(183, ScrollingArrowsUpBlack, 25, 65, false)                                                                      \
+    X(184, ScrollingArrowsUpRed, 25, 65, false)                                                                        \
+    X(185, Quillory, 71, 55, true)                                                                                     \
+    X(189, MainDice, 270, 45, true)                                                                                    \
+    X(190, PairOfDiceOver, 71, 55, false)                                                                              \
+    X(191, GameManager, 350, 45, false)                                                                                \
+    X(192, InspirationHead, 262, 45, false)                                                                            \
+    X(193, lightbulbbuttonover, 71, 55, true)                                                                          \
+    X(197, phasetrackerpreference, 64, 48, true)                                                                       \
+    X(198, inspirationpreference, 64, 48, true)                                                                        \
+    X(199, generalpreference, 64, 48, true)                                                                            \
+    X(200, colorwheel, 64, 48, true)                                                                                   \
+    X(201, knockedoutpreference, 64, 48, true)                                                                         \
+    X(202, dicepreference, 64, 48, true)                                                                               \
+    X(203, preferenceheader, 132, 175, true)                                                                           \
+    X(206, DiceRollerSettingsDown, 69, 360, true)                                                                      \
+    X(207, DiceRollerSettingsOver, 69, 360, true)                                                                      \
+    X(208, DiceRollerHideDown, 180, 15, true)                                                                          \
+    X(209, DiceRollerHideOver, 180, 15, true)                                                                          \
+    X(210, TextHighlight, 64, 48, true)                                                                                \
+    X(211, nextphasenormal, 70, 50, true)                                                                              \
+    X(212, nextphaseover, 70, 50, true)                                                                                \
+    X(213, middlephase, 70, 54, true)                                                                                  \
+    X(214, lastphasenormal, 70, 50, true)                                                                              \
+    X(215, lastphaseover, 70, 50, true)                                                                                \
+    X(216, middlephaseover, 70, 54, true)                                                                              \
+    X(217, nextwords, 305, 30, true)                                                                                   \
+    X(218, backwords, 305, 30, true)                                                                                   \
+    X(219, opencontrolwords, 305, 30, true)                                                                            \
+    X(220, resetwords, 305, 30, true)                                                                                  \
+    X(221, BrevicorLogo, 490, 541, true)
+
+struct PictureInfo
+{
+    int number;
+    const char *name;
+    QSize size;
+    bool transparent;
+};
+
+// The numbered pictures, each drawn from its SVG the first time it is asked
+// for and kept for the rest of the run, so every window and control that
+// shows one shares a single pixmap. GUI thread only.
+//
+// A picture is rendered for the screen's device pixel ratio: its
+// deviceIndependentSize() is the documented size; lay out with that, not
+// with width()/height().
+class Pictures
+{
+public:
+    // One accessor per picture, named as the picture: Pictures::hexbackground().
+#define BREVICOR_PICTURE_ACCESSOR(number, name, width, height, transparent)                                            \
+    static QPixmap name()                                                                                              \
+    {                                                                                                                  \
+        return byNumber(number);                                                                                       \
+    }
+    BREVICOR_PICTURES(BREVICOR_PICTURE_ACCESSOR)
+#undef BREVICOR_PICTURE_ACCESSOR
+
+    // The picture of that number, loaded on first use; a null pixmap for a
+    // number that names no picture or whose resource cannot be read (a later
+    // call tries again). Throws NilObjectError without a GUI application.
+    static QPixmap byNumber(int number);
+    // The same by accessor name (case-sensitive); null for an unknown name.
+    static QPixmap byName(const QString &name);
+
+    static std::span<const PictureInfo> all();
+    // nullptr for a number that names no picture.
+    static const PictureInfo *info(int number);
+    // ":/pictures/NNN-name.svg"; empty for an unknown number.
+    static QString resourcePath(int number);
+
+    // How many pictures have been drawn from their SVG so far in this run.
+    static int renderCount();
+
+    // For tests: forget every loaded picture and the count, and read the SVGs
+    // from another folder (an empty folder stands for missing resources).
+    static void resetForTesting(const QString &folder = QStringLiteral(":/pictures"));
+};
+
+} // namespace brevicor

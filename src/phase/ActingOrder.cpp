@@ -121,8 +121,8 @@ QList<SegmentListRow> ActingOrder::rows(const QList<Entry> &sorted, const QList<
                 out.append(SegmentListRow::spacer());
             const bool lands = entry.dex.compare(HaymakerLands, Qt::CaseInsensitive) == 0;
             out.append(SegmentListRow::dexGroup(lands ? HaymakerLands : QStringLiteral("DEX: ") + entry.dex));
-            // The group is remembered by its whole number, as the list has
-            // always grouped.
+            // Kept as a whole number: DEX is typed as whole numbers, and a
+            // fractional DEX from a file opens a group row for each entry.
             previous = std::trunc(v);
             first = false;
         }

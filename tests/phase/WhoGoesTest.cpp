@@ -1,6 +1,8 @@
 #include "PhaseTestSupport.h"
 
+#include "core/Dice.h"
 #include "core/GlobalState.h"
+#include "core/NilObjectError.h"
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -505,4 +507,22 @@ TEST_F(WhoGoesTest, ARefreshInsideTheSegmentStepNeverSkips)
     EXPECT_EQ(pt().now(), (SegmentTime{7, 1}));
     EXPECT_EQ(modifiers().value(QStringLiteral("BobTurn:1Phase:9")),
               QStringLiteral("Knocked Out: Recover Every Post 12"));
+}
+
+TEST_F(WhoGoesTest, MissingSharedObjectsAreReportedAsNilObjects)
+{
+    pt().Rows = {character(QStringLiteral("Al"), 10, 12)};
+    globalModule().Roll.reset();
+    EXPECT_THROW(pt().WhoGoes(), NilObjectError); // a draw is needed
+    globalModule().PHASEMODIFIERS.reset();
+    EXPECT_THROW(pt().WhoGoes(), NilObjectError);
+    EXPECT_THROW(pt().Haymaker(0), NilObjectError);
+}
+
+TEST_F(WhoGoesTest, NobodyToOrderNeedsNoDice)
+{
+    globalModule().Roll.reset();
+    pt().Rows = {headerRow(QStringLiteral("Heroes"))};
+    pt().WhoGoes();
+    EXPECT_TRUE(pt().SegmentList.isEmpty());
 }

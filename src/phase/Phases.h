@@ -1,15 +1,123 @@
 #pragma once
 
+#include "core/CIDictionary.h"
+#include "phase/SegmentListRow.h"
+#include "phase/SegmentTime.h"
+#include "phase/TrackerRow.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
 namespace brevicor {
 
-// The phase tracker engine: the current segment and turn of the combat.
+class PhasesHost;
+
+// The phase tracker engine: the combat clock of turns of 12 segments, who
+// acts in the current segment and in which order, and the character state
+// events recorded as phase modifiers in PHASEMODIFIERS.
+//
+// The engine owns the combat model (the tracker rows, the clock and its
+// records) and builds what the Phase Tracker page shows (the segment list
+// rows, their column widths, the turn and segment captions). The page mirrors
+// those and passes user actions back; where the engine must wait for the
+// user it goes through the installed PhasesHost.
 class Phases
 {
 public:
-    Phases() = default;
+    Phases();
+    virtual ~Phases();
+    Phases(const Phases &) = delete;
+    Phases &operator=(const Phases &) = delete;
 
-    int CurrentPhase = 12;
-    int CurrentTurn = 0;
+    // --- The clock and the engine's records.
+    int CurrentPhase = 12; // current segment, 1..12
+    int CurrentTurn = 0;   // turn 0 is the turn before combat and has only segment 12
+    QStringList KeyHolder; // phase keys recorded by SetKey, for ResetPhaseEvents
+    QString TimeFreq;      // frequency word of the reminder being scheduled
+    int NewSegment = 0;    // due time computed by TimedOff
+    int NewTurn = 0;
+    int TimedListNumber = 0;                 // tracker row a dialog works on
+    QList<int> MinuteRecovery;               // rows whose minute recovery came due
+    CIDictionary<QString> SortPattern;       // order key -> kept order
+    CIDictionary<QString> SortPatternMaster; // order key -> group-size signature
+    // Made by the main window's first refresh tick; the engine keeps it for
+    // the page and does not use it itself.
+    std::unique_ptr<CIDictionary<QString>> MovementHolder;
+
+    // --- The combat model: one tracker row per character, group title or
+    // spacer, in list order. Row numbers name characters in every operation.
+    QList<TrackerRow> Rows;
+
+    // --- What the page shows, rebuilt by WhoGoes.
+    QList<SegmentListRow> SegmentList;
+    QString SegmentListWidths = QStringLiteral("100%"); // column-widths text of the segment list
+    QString TurnCaption = QStringLiteral("0");          // PTPhaseStatic(0)
+    QString SegmentCaption = QStringLiteral("12");      // PTPhaseStatic(1)
+
+    // Not owned; null falls back to asking through prompts() and showing
+    // nothing else.
+    void setHost(PhasesHost *host) { m_host = host; }
+    PhasesHost &host() const;
+
+    SegmentTime now() const { return {CurrentPhase, CurrentTurn}; }
+
+    // Ends the current segment (its recoveries, minute markers and aborts)
+    // and steps the clock by PhaseMovement, with the Post 12 step after
+    // segment 12. Does not refresh the segment list.
+    void NewPhase();
+    // name + "Turn:" + turn + "Phase:" + segment; recorded in KeyHolder
+    // unless the row's state cell is "Normal::0".
+    QString SetKey(const QString &name, int segment, int turn, int row);
+    // Rebuilds the captions and the segment list from the rows and phase
+    // modifiers; carries knock-out and no-recovery chains on; shows due
+    // reminders; skips empty segments when "Show Only Action Phases" is on.
+    void WhoGoes();
+
+    // The state events: each writes phase modifiers only; the caller writes
+    // the state cell and runs WhoGoes. A row number naming no row does
+    // nothing.
+    void Stunned(int row, const QString &status);
+    void ResetPhaseEvents(const QString &name);
+    void KnockedOut(int row, const QString &kind, int segment, int turn);
+    void Abort(int row);
+    void Hold(int row, const QString &kind);
+    void Haymaker(int row);
+    void CharacterActions(const QString &name, int row);
+    void Recovery(int row);
+    void NoRecovery(int row, int segment, int turn);
+
+    // Timed reminders, bleeding and recovery come later; these do nothing
+    // yet. The two the engine calls in the middle of its work are virtual so
+    // that tests can watch them.
+    void TimedNotes(const QString &name, int row);
+    void TimedOff(int row);
+    virtual void TimedMessageShow(const QString &record, const QString &id, int row);
+    QString TimedBleeding();
+    virtual void Recovering(const QString &mode, int row);
+
+    // The modifier stored under a phase key, empty when there is none.
+    QString phaseModifier(const QString &key) const;
+    // The order key of the current segment: segment then turn, no separator.
+    QString orderKey() const;
+
+    // How many empty segments one WhoGoes may skip before it gives up.
+    static constexpr int MaxSkippedSegments = 12;
+
+private:
+    bool isRow(int row) const { return row >= 0 && row < Rows.size(); }
+    // One pass of WhoGoes without skipping; true when somebody acts.
+    bool refreshSegmentList();
+    void showDueReminders();
+    void writeModifier(int row, SegmentTime at, const QString &text);
+    void post12Step();
+
+    PhasesHost *m_host = nullptr;
+    // Above 0 while NewPhase runs: a refresh from inside it must not move the
+    // clock under the step that is under way.
+    int m_newPhaseDepth = 0;
 };
 
 } // namespace brevicor

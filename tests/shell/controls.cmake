@@ -1,0 +1,5 @@
+brevicor_test(test_controls WIDGETS
+  ClickableCaptionTest.cpp
+  PictureButtonTest.cpp
+  PlacementTest.cpp
+)

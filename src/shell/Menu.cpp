@@ -15,14 +15,15 @@ namespace {
 
 Menu *s_instance = nullptr;
 
-enum Modifier { Plain = 0, Shift = 1 };
+constexpr bool Plain = false;
+constexpr bool Shift = true;
 
 struct ItemDefinition
 {
     const char *name; // nullptr: separator
     const char *caption;
-    int key;      // 0: no shortcut; always with Ctrl
-    int modifier; // Shift or not
+    int key;    // 0: no shortcut; always with Ctrl
+    bool shift; // Shift with Ctrl
     bool autoEnabled;
     QAction::MenuRole role;
     int index; // position in an item array, -1 for none
@@ -38,9 +39,9 @@ struct MenuDefinition
 
 constexpr ItemDefinition separator{nullptr, "-", 0, Plain, false, QAction::NoRole, -1, false};
 
-ItemDefinition plain(const char *name, const char *caption, int key, int modifier, bool autoEnabled)
+ItemDefinition plain(const char *name, const char *caption, int key, bool shift, bool autoEnabled)
 {
-    return {name, caption, key, modifier, autoEnabled, QAction::NoRole, -1, false};
+    return {name, caption, key, shift, autoEnabled, QAction::NoRole, -1, false};
 }
 
 const QList<MenuDefinition> &definitions()
@@ -111,14 +112,14 @@ const QList<MenuDefinition> &definitions()
 }
 
 // The focused text field's own editing command for Cut, Copy and Paste.
-const char *editingSlot(const QString &name)
+const char *editingCommand(const QString &name)
 {
     if (name == QLatin1String("EditCut"))
-        return "cut()";
+        return "cut";
     if (name == QLatin1String("EditCopy"))
-        return "copy()";
+        return "copy";
     if (name == QLatin1String("EditPaste"))
-        return "paste()";
+        return "paste";
     return nullptr;
 }
 
@@ -214,9 +215,9 @@ void Menu::build()
             item->setAutoEnabled(definition.autoEnabled);
             item->setMenuRole(definition.role);
             if (definition.key)
-                item->setShortcut(QKeySequence(QKeyCombination(
-                    Qt::ControlModifier | (definition.modifier == Shift ? Qt::ShiftModifier : Qt::NoModifier),
-                    Qt::Key(definition.key))));
+                item->setShortcut(QKeySequence(
+                    QKeyCombination(Qt::ControlModifier | (definition.shift ? Qt::ShiftModifier : Qt::NoModifier),
+                                    Qt::Key(definition.key))));
             // Windows without a menu bar of their own use these commands too.
             item->setShortcutContext(Qt::ApplicationShortcut);
             item->setCheckable(definition.checkMark);
@@ -300,12 +301,11 @@ bool Menu::dispatch(MenuItem *item)
         return false;
 
     QWidget *focus = QApplication::focusWidget();
-    if (const char *slot = editingSlot(item->name())) {
-        if (!focus || focus->metaObject()->indexOfMethod(slot) < 0)
+    if (const char *command = editingCommand(item->name())) {
+        // Not every focused control edits text; those that do not ignore it.
+        if (!focus || focus->metaObject()->indexOfMethod(QByteArray(command) + "()") < 0)
             return false;
-        QByteArray name(slot);
-        name.chop(2);
-        return QMetaObject::invokeMethod(focus, name.constData(), Qt::DirectConnection);
+        return QMetaObject::invokeMethod(focus, command, Qt::DirectConnection);
     }
 
     if (focus && invokeByName(focus, item->handlerName(), item->index()).value_or(false))

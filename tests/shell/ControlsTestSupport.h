@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -41,6 +42,14 @@ inline void movePointerTo(QWidget *widget, QPoint local)
     const QPoint corner(1, 1);
     QTest::mouseMove(window->windowHandle(), target == corner ? corner * 2 : corner);
     QTest::mouseMove(window->windowHandle(), target);
+}
+
+// Makes a shown window the active one. A dialog shares its parent's
+// activation, so isActiveWindow() alone would not tell.
+inline bool bringToFront(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 // Counts the pixels of a widget's grabbed image that the predicate accepts.

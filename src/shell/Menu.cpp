@@ -283,7 +283,9 @@ void Menu::refresh()
         item->setEnabled(item->isAutoEnabled());
 
     auto *targetWindow = qobject_cast<QWidget *>(m_target.data());
-    if (targetWindow && targetWindow->isActiveWindow())
+    // In front means the active window itself: a dialog's parent counts as
+    // active for isActiveWindow(), but its enabling is not for the dialog.
+    if (targetWindow && QApplication::activeWindow() == targetWindow->window())
         invokeByName(targetWindow, QStringLiteral("EnableMenuItems"), -1);
     QWidget *focus = QApplication::focusWidget();
     if (focus && focus != targetWindow)

@@ -1,5 +1,6 @@
 #include "shell/SelectAllField.h"
 
+#include "core/TextFile.h"
 #include "shell/Menu.h"
 #include "shell/MenuItem.h"
 
@@ -14,13 +15,14 @@ namespace brevicor {
 
 namespace {
 
-// A line end the user types or pastes where only one line belongs.
-QString asOneLine(QString text)
+// Text with its line ends folded to "\n", as the document keeps them; Qt
+// would make "\r\n" two lines.
+QString withPlainLineEnds(const QString &text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (QChar end : {QChar(u'\r'), QChar(u'\n'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
-        text.replace(end, QLatin1Char(' '));
-    return text;
+    QString plain = TextFile::normalizeLineEnds(text);
+    plain.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    plain.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return plain;
 }
 
 } // namespace
@@ -36,21 +38,20 @@ QString SelectAllField::text() const
 {
     // toPlainText() would turn no-break spaces into plain ones; the raw text
     // keeps what the user typed, with only the line ends made "\n".
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
+    return withPlainLineEnds(document()->toRawText());
 }
 
 void SelectAllField::setText(const QString &text)
 {
-    setPlainText(text);
+    setPlainText(withPlainLineEnds(text));
 }
 
 void SelectAllField::setMultiLine(bool multiLine)
 {
     m_multiLine = multiLine;
     setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    // A one-line field is only a little taller than its text.
+    document()->setDocumentMargin(multiLine ? 4 : 1);
     setVerticalScrollBarPolicy(multiLine ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -133,9 +134,10 @@ void SelectAllField::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
-    QString text = source->text();
+    QString text = withPlainLineEnds(source->text());
+    // A line end pasted where only one line belongs joins the lines.
     if (!m_multiLine)
-        text = asOneLine(text);
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (text.length() > room()) {
         text.truncate(room());
         // Half a character would be no character at all.

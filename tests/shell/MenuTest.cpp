@@ -421,6 +421,15 @@ TEST_F(MenuTest, MainWindowEnablingRunsOnlyWhileItIsInFront)
     Menu::instance().refresh();
     EXPECT_EQ(main.enablings, 1);
     EXPECT_TRUE(item("FileSave")->isEnabled());
+
+    // A sheet of the main window in front is not the main window in front.
+    QDialog sheet(&main);
+    sheet.open();
+    ASSERT_TRUE(test::bringToFront(&sheet));
+    Menu::instance().refresh();
+    EXPECT_EQ(main.enablings, 1);
+    EXPECT_FALSE(item("FileSave")->isEnabled());
+    sheet.reject();
 }
 
 TEST_F(MenuTest, ShortcutsReachTheHandlersOfEnabledItems)

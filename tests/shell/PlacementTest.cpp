@@ -1,5 +1,8 @@
 #include "shell/Placement.h"
 
+#include "ControlsTestSupport.h"
+#include "shell/SystemFont.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QStackedWidget>
@@ -111,6 +114,15 @@ TEST(Placement, ControlInAGroupBoxIsPlacedBeforeTheWindowIsShown)
     auto *control = new QLabel(box);
     placeInWindow(control, QRect(110, 70, 30, 20));
     EXPECT_EQ(control->geometry(), QRect(10, 20, 30, 20));
+}
+
+TEST(Placement, SystemFontSizeIsInPixels)
+{
+    // The layouts were drawn at 72 dots per inch: "System 14" is 14 pixels.
+    const QFont font = systemFont(14, true);
+    EXPECT_EQ(font.pixelSize(), 14);
+    EXPECT_TRUE(font.bold());
+    EXPECT_FALSE(systemFont(9).bold());
 }
 
 TEST(Placement, NoControlIsNoCrash)

@@ -182,6 +182,29 @@ TEST_F(SelectAllFieldTest, FieldOfAWindowWithoutAMenuBarOffersSelectAll)
     preferences.reject();
 }
 
+TEST_F(SelectAllFieldTest, TextKeepsWhatWasSetWithLineEndsAsNewlines)
+{
+    struct Case
+    {
+        const char *what;
+        QString set;
+        QString read;
+    };
+    const Case cases[] = {
+        {"Windows line ends", QStringLiteral("one\r\ntwo\r\n"), QStringLiteral("one\ntwo\n")},
+        {"old Mac line ends", QStringLiteral("one\rtwo"), QStringLiteral("one\ntwo")},
+        {"blank lines", QStringLiteral("\n\none\n\n"), QStringLiteral("\n\none\n\n")},
+        {"no-break spaces", QStringLiteral("3\u00a0d6"), QStringLiteral("3\u00a0d6")},
+        {"tabs", QStringLiteral("a\tb"), QStringLiteral("a\tb")},
+    };
+    SelectAllField field;
+    field.setMultiLine(true);
+    for (const Case &c : cases) {
+        field.setText(c.set);
+        EXPECT_EQ(field.text(), c.read) << c.what;
+    }
+}
+
 TEST_F(SelectAllFieldTest, SelectionStartAndLengthStayWithinTheText)
 {
     struct Case
@@ -237,13 +260,14 @@ TEST_F(SelectAllFieldTest, PastedLinesBecomeOneLineInAOneLineField)
     auto *notes = add(new SelectAllField);
     notes->setMultiLine(true);
     showInFront();
-    QApplication::clipboard()->setText(QStringLiteral("Captain\nGrond\r\nthe Bold"));
+    QApplication::clipboard()->setText(QStringLiteral("Captain\nGrond\r\nthe\rBold"));
     focus(name);
     name->paste();
     EXPECT_EQ(name->text(), QStringLiteral("Captain Grond the Bold"));
+    EXPECT_EQ(name->document()->blockCount(), 1);
     focus(notes);
     notes->paste();
-    EXPECT_EQ(notes->text(), QStringLiteral("Captain\nGrond\nthe Bold"));
+    EXPECT_EQ(notes->text(), QStringLiteral("Captain\nGrond\nthe\nBold"));
 }
 
 TEST_F(SelectAllFieldTest, MaximumLengthLimitsWhatTheUserTypesAndPastes)

@@ -15,8 +15,8 @@ namespace brevicor {
 
 namespace {
 
-// Text with its line ends folded to "\n", as the document keeps them; Qt
-// would make "\r\n" two lines.
+// Every kind of line end, the document's own separators among them, as "\n":
+// one form for the pages to save and for a one-line field to join.
 QString withPlainLineEnds(const QString &text)
 {
     QString plain = TextFile::normalizeLineEnds(text);

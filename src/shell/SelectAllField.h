@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <functional>
+
+namespace brevicor {
+
+// The edit field that gives Edit > Select All its meaning: while it has the
+// keyboard focus, the menu refresh enables Select All exactly when the field
+// holds text, and choosing Select All selects all of it. One class serves
+// single-line fields (the default) and fields of several lines, because one
+// control array mixes both.
+//
+// Positions and lengths count UTF-16 code units, as QString does; text()
+// gives line ends as "\n".
+class SelectAllField : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    // Returns true to consume the key: it is then neither typed nor passed on.
+    using KeyDownHook = std::function<bool(QKeyEvent *)>;
+
+    explicit SelectAllField(QWidget *parent = nullptr);
+
+    QString text() const;
+    void setText(const QString &text);
+
+    bool isMultiLine() const { return m_multiLine; }
+    void setMultiLine(bool multiLine);
+
+    // The most characters the user can type or paste in; 0 for no limit.
+    // Text set by code is kept whole.
+    int maximumLength() const { return m_maximumLength; }
+    void setMaximumLength(int length);
+
+    // Setting the start puts the insertion point there, nothing selected;
+    // setting the length then selects that much from the start.
+    int selectionStart() const;
+    void setSelectionStart(int start);
+    int selectionLength() const;
+    void setSelectionLength(int length);
+
+    void setKeyDownHook(KeyDownHook hook) { m_keyDownHook = std::move(hook); }
+
+    // The menu refresh runs this while the field has the focus.
+    Q_INVOKABLE void EnableMenuItems();
+    // Select All's handler; false leaves the command free for others.
+    Q_INVOKABLE bool EditSelectAll_Action();
+
+signals:
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    int room() const;
+
+    bool m_multiLine = false;
+    int m_maximumLength = 0;
+    KeyDownHook m_keyDownHook;
+};
+
+} // namespace brevicor

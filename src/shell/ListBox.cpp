@@ -60,6 +60,7 @@ ListBox::ListBox(QWidget *parent) : QWidget(parent)
 
     m_view->setItemDelegate(m_delegate);
     m_view->setColumnCount(1);
+    m_view->headerItem()->setText(0, QString());
     m_view->setHeaderHidden(true);
     m_view->header()->setStretchLastSection(false);
     m_view->header()->setMinimumSectionSize(1);
@@ -328,19 +329,28 @@ bool ListBox::ensureColumn(int column)
 {
     if (column < 0 || column >= MaxColumns)
         return false;
-    if (column >= m_view->columnCount()) {
-        m_view->setColumnCount(column + 1);
-        applyColumnWidths();
-    }
+    if (column >= m_view->columnCount())
+        growColumns(column + 1);
     return true;
+}
+
+void ListBox::growColumns(int count)
+{
+    const int before = m_view->columnCount();
+    m_view->setColumnCount(count);
+    // Qt would number the headings of new columns.
+    for (int c = before; c < count; ++c)
+        m_view->headerItem()->setText(c, QString());
+    applyColumnWidths();
 }
 
 void ListBox::setColumnCount(int count)
 {
     m_columnCount = std::clamp(count, 1, MaxColumns);
     if (m_view->columnCount() < m_columnCount)
-        m_view->setColumnCount(m_columnCount);
-    applyColumnWidths();
+        growColumns(m_columnCount);
+    else
+        applyColumnWidths();
 }
 
 void ListBox::setColumnWidths(const QString &widths)
@@ -611,7 +621,7 @@ void ListBox::checkSelection()
 // ---- clicks -----------------------------------------------------------------
 
 void ListBox::handlePress(const QPoint &viewportPos, const QPoint &globalPos, Qt::MouseButton button,
-                          Qt::KeyboardModifiers modifiers, bool doubleClick)
+                          Qt::KeyboardModifiers modifiers)
 {
     // The focus moves first, so that a field being edited elsewhere commits
     // before the click is handled.
@@ -624,7 +634,6 @@ void ListBox::handlePress(const QPoint &viewportPos, const QPoint &globalPos, Qt
     click.column = index.isValid() ? index.column() : m_view->columnAt(viewportPos.x());
     click.pos = clicked ? viewportPos - m_view->visualRect(index).topLeft() : viewportPos;
     click.contextual = contextualPress(button, modifiers);
-    click.doubleClick = doubleClick;
     click.modifiers = modifiers;
     const quint64 id = idOf(clicked);
 

@@ -27,29 +27,61 @@ class ListBoxDelegate;
 // from the top in the order shown, columns from 0.
 //
 // Hierarchical lists: a folder row (addFolder) shows a disclosure arrow. Its
-// child rows exist only while it is open: opening it (arrow, keyboard or
+// child rows exist only while it is open: opening it (arrow, Right key or
 // setExpanded) emits rowExpanded, and every addRow/addFolder made while that
 // signal is handled adds a child at the end of the opening row. Closing it
 // emits rowCollapsed while the children are still there (a handler may
-// remove them itself); whatever children are left afterwards are removed by
-// the list. Child rows sit directly below their folder row, so row numbers
-// always follow what the user sees.
+// remove them itself, one removeRow(row + 1) per child); whatever children
+// are left afterwards the list removes. Child rows sit directly below their
+// folder row, so row numbers always follow what the user sees.
 //
-// Clicks. A press of the left or right button on the list goes first to the
-// cell-click handler (row -1 when below the last row). When that returns
-// true the click is consumed: the list neither selects the row, nor toggles
-// a check box, nor starts an edit, nor reports a contextual click. Otherwise
-// the list selects the clicked row (a click below the last row clears the
-// selection), toggles a check-box cell on a plain click (cellAction), opens
-// an editable cell for editing, and for a contextual click (the right
-// button, or the left one with Ctrl) emits contextualClick. A double click
-// emits doubleClick after its clicks went the same way, consumed or not.
-// Dragging with the button held never changes the selection.
+// Clicks. A press of the left or right button goes first to the cell-click
+// handler (row -1 when below the last row). When that returns true the click
+// is consumed: the list neither selects the row, nor toggles a check box, nor
+// starts an edit, nor reports a contextual click. Otherwise the list selects
+// the clicked row (a click below the last row clears the selection), toggles
+// a check-box cell on a plain left click (cellAction), opens an editable cell
+// for editing, and for a contextual click (the right button, or the left one
+// with Ctrl) emits contextualClick. A double click emits doubleClick after
+// both its clicks went that way, consumed or not. Dragging with the button
+// held never changes the selection. The keyboard moves the selection as Qt's
+// lists do, without the cell-click handler.
 //
 // Painting. Before each visible cell is drawn, the paint hook may set the
 // cell's background and text colour (and bold, alignment) for that paint
-// only; so a page that paints by display state needs only refresh() to show
-// new colours. A custom background covers the selection highlight.
+// only; a page that paints by display state needs only refresh() to show new
+// colours. A hook background covers the selection highlight.
+//
+// Classic list-box names and ours:
+//   AddRow, AddFolder, InsertRow, RemoveRow,  addRow, addFolder, insertRow,
+//   DeleteAllRows, ListCount, LastIndex       removeRow, removeAllRows,
+//                                              rowCount, lastIndex
+//   Cell, CellTag, RowTag, CellCheck,          cell/setCell, cellTag, rowTag,
+//   CellType, ColumnType, EditCell             cellCheck, cellType, columnType,
+//                                              editCell
+//   CellBold, CellAlignment, ColumnAlignment   cellBold, cellAlignment,
+//                                              columnAlignment
+//   ColumnCount, ColumnWidths, Column(i).Width columnCount, columnWidths,
+//                                              setColumnWidth / columnWidth
+//   HasHeading, Heading, InitialValue,         hasHeading, heading,
+//   DefaultRowHeight, ScrollBarVertical        setInitialValue,
+//                                              setDefaultRowHeight,
+//                                              setScrollBarVertical
+//   Expanded, RowIsFolder                      isExpanded/setExpanded, isFolder
+//   ListIndex (-1 for none), Selected          selectedRow/setSelectedRow,
+//                                              isSelected/setSelected
+//   Refresh, InvalidateCell                    refresh, invalidateCell
+//   Change                                     selectedRowChanged
+//   CellClick (returns true to consume),       setCellClickHandler, with
+//   IsContextualClick                          Click::contextual
+//   ConstructContextualMenu                    contextualClick
+//   DoubleClick                                doubleClick
+//   ExpandRow, CollapseRow                     rowExpanded, rowCollapsed
+//   CellAction, CellTextChange, LostFocus      cellAction, cellTextChanged,
+//                                              focusLost
+//   CellBackgroundPaint, CellTextPaint         setPaintHook (colours, bold,
+//                                              alignment, no background, no
+//                                              text) and setContentPainter
 class ListBox : public QWidget
 {
     Q_OBJECT
@@ -65,7 +97,6 @@ public:
         int column = -1; // -1: right of the last column
         QPoint pos;      // inside the cell; inside the list's viewport when row is -1
         bool contextual = false;
-        bool doubleClick = false; // the second press of a double click
         Qt::KeyboardModifiers modifiers;
     };
     // True consumes the click.
@@ -211,6 +242,7 @@ private:
     QTreeWidgetItem *makeItem(const QStringList &cells, bool folder);
     int place(QTreeWidgetItem *added, int beforeRow);
     bool ensureColumn(int column);
+    void growColumns(int count);
     void applyColumnWidths();
     void checkSelection();
     void onExpanded(QTreeWidgetItem *item);
@@ -220,7 +252,7 @@ private:
 
     // Called by the view for every press of the left or right button.
     void handlePress(const QPoint &viewportPos, const QPoint &globalPos, Qt::MouseButton button,
-                     Qt::KeyboardModifiers modifiers, bool doubleClick);
+                     Qt::KeyboardModifiers modifiers);
     void handleKeyboardContextMenu(const QPoint &globalPos);
     void paintCell(int row, int column, CellPaint &paint) const;
     void userEditedCell(QTreeWidgetItem *item, int column);

@@ -3,6 +3,7 @@
 #include "shell/ListBox.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace brevicor {
@@ -21,7 +22,7 @@ bool ListBoxView::isOnDisclosure(const QPoint &viewportPos) const
     return viewportPos.x() < text.left() && viewportPos.x() >= text.left() - indentation();
 }
 
-bool ListBoxView::pressFor(QMouseEvent *event, bool doubleClick)
+bool ListBoxView::pressFor(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     const Qt::MouseButton button = event->button();
@@ -35,13 +36,13 @@ bool ListBoxView::pressFor(QMouseEvent *event, bool doubleClick)
         return false;
     }
     m_press = Press::Ours;
-    m_owner->handlePress(pos, event->globalPosition().toPoint(), button, event->modifiers(), doubleClick);
+    m_owner->handlePress(pos, event->globalPosition().toPoint(), button, event->modifiers());
     return true;
 }
 
 void ListBoxView::mousePressEvent(QMouseEvent *event)
 {
-    if (!pressFor(event, false))
+    if (!pressFor(event))
         QTreeWidget::mousePressEvent(event);
 }
 
@@ -50,7 +51,7 @@ void ListBoxView::mouseDoubleClickEvent(QMouseEvent *event)
     // Some platforms deliver the second press of a double click as a press
     // before this event, others only as this event: it is one click either way.
     const bool pressSeen = m_press != Press::None;
-    if (!pressSeen && !pressFor(event, true))
+    if (!pressSeen && !pressFor(event))
         return;
     if (m_press == Press::Qt)
         return;
@@ -105,6 +106,17 @@ void ListBoxView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int
         }
     }
     QTreeWidget::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void ListBoxView::keyPressEvent(QKeyEvent *event)
+{
+    // "*" would open every folder below, each listing its own entries: a
+    // whole folder tree read at one key.
+    if (event->key() == Qt::Key_Asterisk) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 bool ListBoxView::viewportEvent(QEvent *event)

@@ -29,13 +29,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
 
 private:
     enum class Press { None, Qt, Ours };
 
-    bool pressFor(QMouseEvent *event, bool doubleClick);
+    bool pressFor(QMouseEvent *event);
 
     ListBox *m_owner;
     Press m_press = Press::None;

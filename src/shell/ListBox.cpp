@@ -196,15 +196,23 @@ int ListBox::place(QTreeWidgetItem *added, int beforeRow)
     QTreeWidgetItem *opening = m_expanding.isEmpty() ? nullptr : findById(m_expanding.last());
     if (beforeRow < 0 && opening) {
         opening->addChild(added);
+        m_rowsDirty = true;
     } else if (QTreeWidgetItem *target = item(beforeRow < 0 ? -1 : beforeRow)) {
         QTreeWidgetItem *parent = target->parent() ? target->parent() : m_view->invisibleRootItem();
         parent->insertChild(parent->indexOfChild(target), added);
+        m_rowsDirty = true;
     } else {
+        // Lists are filled one row at a time at the end: keep the row numbers
+        // rather than recount them all for every row.
+        rebuildRows();
         m_view->addTopLevelItem(added);
+        m_rowIndex.insert(added, int(m_rows.size()));
+        m_idIndex.insert(idOf(added), added);
+        m_rows.append(added);
+        m_rowsDirty = false;
     }
     if (added->data(0, FolderRole).toBool())
         m_view->setRootIsDecorated(true);
-    m_rowsDirty = true;
     m_lastIndex = rowOf(added);
     return m_lastIndex;
 }

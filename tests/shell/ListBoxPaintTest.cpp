@@ -132,7 +132,13 @@ TEST_F(ListBoxPaint, TheSelectedRowIsHighlightedUnlessTheHookSaysNoBackground)
 {
     fill({"Ajax", "Brute", "Cyclone"});
     list->setSelectedRow(1);
+    QList<int> selectedSeen;
+    list->setPaintHook([&](int row, int, ListBox::CellPaint &p) {
+        if (p.selected && !selectedSeen.contains(row))
+            selectedSeen.append(row);
+    });
     QImage image = grab();
+    EXPECT_EQ(selectedSeen, QList<int>{1});
     EXPECT_EQ(backgroundOf(image, 1), list->highlightColor());
     EXPECT_NE(backgroundOf(image, 0), list->highlightColor());
 

@@ -68,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Xeno", "Ajax", "Brute", "Cyclone"},
                 {"", "tag Ajax", "tag Brute", "tag Cyclone"},
                 0},
+        RowCase{"InsertThenAdd",
+                [](ListBox &l) {
+                    l.insertRow(1, "Xeno");
+                    l.addRow("Dart");
+                },
+                {"Ajax", "Xeno", "Brute", "Cyclone", "Dart"},
+                {"tag Ajax", "", "tag Brute", "tag Cyclone", ""},
+                4},
         RowCase{
             "RemoveTheMiddle", [](ListBox &l) { l.removeRow(1); }, {"Ajax", "Cyclone"}, {"tag Ajax", "tag Cyclone"}, 2},
         RowCase{"RemoveOutOfRangeDoesNothing",
@@ -198,6 +206,21 @@ TEST_F(ListBoxFixture, HundredPercentShowsColumnZeroAloneAcrossTheList)
     QCoreApplication::processEvents();
     EXPECT_EQ(list->columnWidth(0), list->viewport()->width());
     EXPECT_LT(list->columnWidth(0), 180);
+}
+
+TEST_F(ListBoxFixture, ColumnsFollowTheScrollBarGoingOffAndOn)
+{
+    list->setColumnCount(2);
+    list->setColumnWidths("100%");
+    fill({"Automatic Miss"});
+    const int withBar = list->columnWidth(0);
+    list->setScrollBarVertical(false);
+    QCoreApplication::processEvents();
+    EXPECT_GT(list->columnWidth(0), withBar);
+    EXPECT_EQ(list->columnWidth(0), list->viewport()->width());
+    list->setScrollBarVertical(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->columnWidth(0), withBar);
 }
 
 TEST_F(ListBoxFixture, ColumnWidthEditsOneEntryOfTheText)

@@ -142,13 +142,14 @@ public:
     void setHeading(int column, const QString &text);
     QString heading(int column) const;
 
-    // Rows. Each returns the new row's number (-1 when nothing was added).
+    // Rows. Each returns the new row's number. While rowExpanded is being
+    // handled, addRow/addFolder add children of the opening folder.
     int addRow(const QString &text = QString());
     int addRow(const QStringList &cells);
     int addFolder(const QString &text = QString());
     int addFolder(const QStringList &cells);
-    // Before the row now at that number, with the same parent; at the end
-    // when row is rowCount() or beyond.
+    // Before the row now at that number, with the same parent; at the end of
+    // the top level when row is rowCount() or beyond, at the top when below 0.
     int insertRow(int row, const QString &text = QString());
     int insertRow(int row, const QStringList &cells);
     int insertFolder(int row, const QStringList &cells);

@@ -1,0 +1,6 @@
+brevicor_test(test_listbox WIDGETS
+  ListBoxFixture.h
+  ListBoxClickTest.cpp
+  ListBoxPaintTest.cpp
+  ListBoxRowsTest.cpp
+)

@@ -1,20 +1,20 @@
 #include "core/GlobalState.h"
 #include "core/QtPrompts.h"
+#include "shell/Menu.h"
+#include "shell/SplashWindow.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevicor"));
     QApplication::setApplicationVersion(QStringLiteral("2.22"));
+    // Closing the splash before the main window exists must not end the run.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     brevicor::globalModule().prompts = std::make_unique<brevicor::QtPrompts>();
-
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Brevicor"));
-    window.resize(640, 525);
-    window.show();
+    brevicor::Menu::instance();
+    brevicor::SplashWindow::instance()->show();
     return app.exec();
 }

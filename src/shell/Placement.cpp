@@ -12,6 +12,14 @@ namespace {
 const char *const WindowRectProperty = "brevicorWindowRect";
 const char *const PlacedRectProperty = "brevicorPlacedRect";
 const char *const KeeperName = "brevicorPlacementKeeper";
+const char *const ContentAreaProperty = "brevicorContentArea";
+
+// Window coordinates are counted from the window's content area: the window
+// itself, or the widget marked as its content (below a menu bar).
+bool isContentRoot(const QWidget *w)
+{
+    return w->isWindow() || w->property(ContentAreaProperty).toBool();
+}
 
 void applyPlacement(QWidget *control, const QPoint &origin)
 {
@@ -28,7 +36,7 @@ public:
     explicit PlacementKeeper(QWidget *container) : QObject(container), m_container(container)
     {
         setObjectName(QString::fromLatin1(KeeperName));
-        for (QWidget *w = container; w && !w->isWindow(); w = w->parentWidget())
+        for (QWidget *w = container; w && !isContentRoot(w); w = w->parentWidget())
             w->installEventFilter(this);
     }
 
@@ -70,9 +78,15 @@ private:
 QPoint windowOrigin(const QWidget *container)
 {
     QPoint origin;
-    for (const QWidget *w = container; w && !w->isWindow(); w = w->parentWidget())
+    for (const QWidget *w = container; w && !isContentRoot(w); w = w->parentWidget())
         origin += w->pos();
     return origin;
+}
+
+void markContentArea(QWidget *content)
+{
+    if (content)
+        content->setProperty(ContentAreaProperty, true);
 }
 
 void placeInWindow(QWidget *control, const QRect &windowRect)
@@ -82,7 +96,7 @@ void placeInWindow(QWidget *control, const QRect &windowRect)
     QWidget *container = control->parentWidget();
     control->setProperty(WindowRectProperty, windowRect);
     applyPlacement(control, windowOrigin(container));
-    if (container && !container->isWindow() &&
+    if (container && !isContentRoot(container) &&
         !container->findChild<QObject *>(QString::fromLatin1(KeeperName), Qt::FindDirectChildrenOnly))
         new PlacementKeeper(container);
 }

@@ -20,6 +20,10 @@ QPoint windowOrigin(const QWidget *container);
 // it moves. Code that later moves the control itself (setGeometry) takes it
 // over: from then on the control stays where that code put it.
 void placeInWindow(QWidget *control, const QRect &windowRect);
+
+// Marks the widget that is a window's content area (the central widget under
+// a menu bar): window coordinates count from its top-left corner.
+void markContentArea(QWidget *content);
 void placeInWindow(QWidget *control, int left, int top, int width, int height);
 
 } // namespace brevicor

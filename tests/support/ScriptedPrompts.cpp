@@ -43,13 +43,13 @@ ScriptedPrompts &ScriptedPrompts::installed()
 
 ScriptedPrompts &ScriptedPrompts::acceptMessageBox()
 {
-    m_answers.append({AnswerKind::MessageBox});
+    m_answers.append(Answer(AnswerKind::MessageBox));
     return *this;
 }
 
 ScriptedPrompts &ScriptedPrompts::clickButton(Button button)
 {
-    Answer a{AnswerKind::Button};
+    Answer a(AnswerKind::Button);
     a.button = button;
     m_answers.append(a);
     return *this;
@@ -57,7 +57,7 @@ ScriptedPrompts &ScriptedPrompts::clickButton(Button button)
 
 ScriptedPrompts &ScriptedPrompts::choosePath(const QString &path)
 {
-    Answer a{AnswerKind::Path};
+    Answer a(AnswerKind::Path);
     a.path = path;
     m_answers.append(a);
     return *this;
@@ -65,7 +65,7 @@ ScriptedPrompts &ScriptedPrompts::choosePath(const QString &path)
 
 ScriptedPrompts &ScriptedPrompts::cancelFileDialog()
 {
-    Answer a{AnswerKind::Path};
+    Answer a(AnswerKind::Path);
     a.cancelled = true;
     m_answers.append(a);
     return *this;
@@ -73,7 +73,7 @@ ScriptedPrompts &ScriptedPrompts::cancelFileDialog()
 
 ScriptedPrompts &ScriptedPrompts::pickColor(const QColor &color)
 {
-    Answer a{AnswerKind::Color};
+    Answer a(AnswerKind::Color);
     a.color = color;
     m_answers.append(a);
     return *this;
@@ -81,7 +81,7 @@ ScriptedPrompts &ScriptedPrompts::pickColor(const QColor &color)
 
 ScriptedPrompts &ScriptedPrompts::cancelColor()
 {
-    Answer a{AnswerKind::Color};
+    Answer a(AnswerKind::Color);
     a.cancelled = true;
     m_answers.append(a);
     return *this;
@@ -89,7 +89,7 @@ ScriptedPrompts &ScriptedPrompts::cancelColor()
 
 ScriptedPrompts &ScriptedPrompts::openWithDefault(bool succeeds)
 {
-    Answer a{AnswerKind::OpenWith};
+    Answer a(AnswerKind::OpenWith);
     a.flag = succeeds;
     m_answers.append(a);
     return *this;
@@ -114,9 +114,8 @@ bool ScriptedPrompts::take(const Request &request, AnswerKind kind, Answer *answ
 {
     m_requests.append(request);
     if (m_answers.isEmpty() || m_answers.constFirst().kind != kind) {
-        ADD_FAILURE() << "Unexpected " << kindName(request.kind) << ": \"" << request.title.toStdString()
-                      << "\" \"" << request.message.toStdString() << "\" \"" << request.explanation.toStdString()
-                      << "\"";
+        ADD_FAILURE() << "Unexpected " << kindName(request.kind) << ": \"" << request.title.toStdString() << "\" \""
+                      << request.message.toStdString() << "\" \"" << request.explanation.toStdString() << "\"";
         return false;
     }
     *answer = m_answers.takeFirst();

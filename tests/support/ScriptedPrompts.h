@@ -17,7 +17,7 @@ public:
 
     // Queue the answer to the next prompt, which must be of this kind.
     ScriptedPrompts &acceptMessageBox();
-    ScriptedPrompts &clickButton(Button button); // next message dialog
+    ScriptedPrompts &clickButton(Button button);      // next message dialog
     ScriptedPrompts &choosePath(const QString &path); // next open, save or folder dialog
     ScriptedPrompts &cancelFileDialog();              // next open, save or folder dialog
     ScriptedPrompts &pickColor(const QColor &color);  // next colour picker
@@ -44,7 +44,9 @@ private:
     enum class AnswerKind { MessageBox, Button, Path, Color, OpenWith };
     struct Answer
     {
-        AnswerKind kind;
+        Answer() = default;
+        explicit Answer(AnswerKind k) : kind(k) {}
+        AnswerKind kind = AnswerKind::MessageBox;
         Button button = Button::Cancel;
         QString path;
         QColor color;

@@ -1,0 +1,102 @@
+#include "shell/SplashWindow.h"
+
+#include "core/GlobalState.h"
+#include "shell/Main.h"
+#include "shell/Pictures.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace brevicor {
+
+namespace {
+
+QPointer<SplashWindow> &slot()
+{
+    static QPointer<SplashWindow> window;
+    return window;
+}
+
+} // namespace
+
+SplashWindow *SplashWindow::instance()
+{
+    QPointer<SplashWindow> &window = slot();
+    if (!window) {
+        window = new SplashWindow;
+        window->Open();
+    }
+    return window;
+}
+
+SplashWindow *SplashWindow::existing()
+{
+    return slot();
+}
+
+SplashWindow::SplashWindow()
+{
+    setObjectName(QStringLiteral("SplashWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Splash Screen"));
+    setFixedSize(500, 547);
+
+    Canvas1 = new QLabel(this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(-1, 0, 490, 541);
+    Canvas1->setPixmap(Pictures::BrevicorLogo());
+    // A press anywhere on the splash, the logo included, hands over.
+    Canvas1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(globalModule().ticks.splashDelayMs);
+    connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1_Action);
+}
+
+SplashWindow::~SplashWindow() = default;
+
+void SplashWindow::Open()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Timer1->setSingleShot(true);
+    Timer1->start();
+}
+
+void SplashWindow::Timer1_Action()
+{
+    handOver();
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    handOver();
+}
+
+void SplashWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawTiledPixmap(rect(), Pictures::hexbackground());
+}
+
+void SplashWindow::handOver()
+{
+    // Closing first stops the timer, so a press and the timer never both
+    // bring up the main window; start-up messages come after the splash is gone.
+    Timer1->stop();
+    hide();
+    close();
+    Main *main = Main::instance();
+    if (!main->startupFailed())
+        main->show();
+}
+
+} // namespace brevicor

@@ -1,0 +1,277 @@
+#include "MainWindowFixture.h"
+
+#include "core/PreferencesFile.h"
+#include "core/WindowPositions.h"
+#include "phase/Phases.h"
+#include "shell/MainMenuStrip.h"
+#include "shell/MenuItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace brevicor;
+
+namespace {
+
+const char *const failureMessage =
+    "Brevicor has encountered File Import error\n\nBrevicor will quit now.\n"
+    "Please make sure that the Data Files Folder is in the same folder as Brevicor or change the path in the "
+    "Preferences.";
+
+QString prefsFile()
+{
+    return QDir(globalModule().paths.preferencesDir()).filePath(QStringLiteral("Brevicor Preferences 2.22"));
+}
+
+QString windowsFile()
+{
+    return QDir(globalModule().paths.preferencesDir()).filePath(QStringLiteral("BrevicorWindows"));
+}
+
+} // namespace
+
+class MainWindowNoData : public MainWindowTest
+{
+protected:
+    MainWindowNoData() { data = test::TempAppFolder::Data::Missing; }
+};
+
+TEST_F(MainWindowNoData, StartUpWithoutDataFilesShowsTheMessageAndQuitsWritingNothing)
+{
+    scripted().acceptMessageBox();
+    Main *main = Main::instance();
+    EXPECT_EQ(scripted().messages(), QStringList{QString::fromLatin1(failureMessage)});
+    EXPECT_TRUE(main->quitRequested());
+    EXPECT_TRUE(main->startupFailed());
+    EXPECT_FALSE(QFile::exists(prefsFile()));
+    EXPECT_FALSE(QFile::exists(windowsFile()));
+    EXPECT_FALSE(globalModule().PT);
+}
+
+TEST_F(MainWindowTest, FirstStartWritesBothFilesCentredOnTheWelcomePage)
+{
+    Main *main = Main::instance();
+    EXPECT_FALSE(main->quitRequested());
+    EXPECT_TRUE(QFile::exists(prefsFile()));
+    EXPECT_TRUE(QFile::exists(windowsFile()));
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    EXPECT_EQ(main->pos().x(), (screenWidth - 640) / 2);
+    EXPECT_EQ(main->contentHeight(), 525);
+    EXPECT_EQ(main->content()->width(), 640);
+    EXPECT_EQ(main->page(), Main::PageWelcome);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Brevicor v2.22"));
+}
+
+TEST_F(MainWindowTest, StartUpMakesTheSharedObjectsAndPageFlags)
+{
+    Main *main = Main::instance();
+    const GlobalState &g = globalModule();
+    ASSERT_TRUE(g.DieRoll && g.Roll && g.Name && g.PT && g.Idea);
+    EXPECT_EQ(g.PT->CurrentPhase, 12);
+    EXPECT_EQ(g.PT->CurrentTurn, 0);
+    EXPECT_EQ(g.SpeedChart[4], QStringLiteral("x:x:o:x:x:o:x:x:o:x:x:o"));
+    EXPECT_TRUE(main->DiceOutputSettings);
+    EXPECT_EQ(main->InspirationCheck, g.prefOverwriteDefault);
+    EXPECT_EQ(main->DiceHitLocation, g.prefHitLocationDefault);
+    EXPECT_EQ(main->Files.SaveFileLocation[FileKindDataFolder], QDir::cleanPath(folder->dataDir()));
+    EXPECT_EQ(main->PTListIndex, 0);
+    EXPECT_EQ(main->GMRow, 0);
+    EXPECT_EQ(main->PTDoubleClick, 0);
+}
+
+TEST_F(MainWindowTest, TheAccessorBuildsOneWindowAndStartsUpOnce)
+{
+    Main *first = Main::instance();
+    Phases *engine = globalModule().PT.get();
+    Main *second = Main::instance();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(globalModule().PT.get(), engine);
+}
+
+TEST_F(MainWindowTest, OpenToLastLocationRestoresTheStoredPage)
+{
+    PreferencesFile prefs;
+    prefs.DefaultPreferences();
+    ASSERT_TRUE(globalModule().prefOpenToLastLocation);
+    ASSERT_TRUE(prefs.SavePreferences(Main::PageDiceRoller));
+    Main *main = Main::instance();
+    EXPECT_EQ(main->page(), Main::PageDiceRoller);
+}
+
+TEST_F(MainWindowTest, WithoutOpenToLastLocationTheWelcomePageShows)
+{
+    PreferencesFile prefs;
+    prefs.DefaultPreferences();
+    globalModule().prefOpenToLastLocation = false;
+    ASSERT_TRUE(prefs.SavePreferences(Main::PageDiceRoller));
+    EXPECT_EQ(Main::instance()->page(), Main::PageWelcome);
+}
+
+TEST_F(MainWindowTest, WithoutMenuGraphicsTheWindowStartsWithoutTheStrip)
+{
+    PreferencesFile prefs;
+    prefs.DefaultPreferences();
+    globalModule().prefDisplayMenuGraphics = false;
+    ASSERT_TRUE(prefs.SavePreferences(Main::PageWelcome));
+    EXPECT_EQ(Main::instance()->contentHeight(), 420);
+}
+
+TEST_F(MainWindowTest, StoredWindowPositionPlacesTheWindow)
+{
+    QFile file(windowsFile());
+    ASSERT_TRUE(QDir().mkpath(globalModule().paths.preferencesDir()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("37:81.9\n700:81\n300:81\n");
+    file.close();
+    EXPECT_EQ(Main::instance()->pos(), QPoint(37, 81));
+}
+
+TEST_F(MainWindowTest, DictionariesAppearAtTheFirstTickAndAreNotReplaced)
+{
+    Main *main = Main::instance();
+    GlobalState &g = globalModule();
+    EXPECT_FALSE(g.LIST || g.TEXTHOLDER || g.PHASEMODIFIERS || g.TIMEDREMINDERS);
+    EXPECT_FALSE(main->RefreshNow);
+    QTRY_VERIFY_WITH_TIMEOUT(main->RefreshNow, 2000);
+    ASSERT_TRUE(g.LIST && g.TEXTHOLDER && g.PHASEMODIFIERS && g.TIMEDREMINDERS);
+    EXPECT_TRUE(g.LIST->isEmpty() && g.TEXTHOLDER->isEmpty() && g.PHASEMODIFIERS->isEmpty() &&
+                g.TIMEDREMINDERS->isEmpty());
+    EXPECT_TRUE(g.PT->MovementHolder);
+    g.PHASEMODIFIERS->insert(QStringLiteral("k"), QStringLiteral("Moved:"));
+    auto *held = g.PHASEMODIFIERS.get();
+    main->RefreshMain_Action();
+    EXPECT_EQ(g.PHASEMODIFIERS.get(), held);
+    EXPECT_EQ(g.PHASEMODIFIERS->count(), 1);
+}
+
+TEST_F(MainWindowTest, AMissingDataPathInThePreferencesFailsStartUpAndQuits)
+{
+    PreferencesFile prefs;
+    prefs.DefaultPreferences();
+    globalModule().prefPathToDataFiles = folder->path(QStringLiteral("nowhere"));
+    ASSERT_TRUE(prefs.SavePreferences(Main::PageWelcome));
+    scripted().acceptMessageBox();
+    Main *main = Main::instance();
+    EXPECT_EQ(scripted().messages(), QStringList{QString::fromLatin1(failureMessage)});
+    EXPECT_TRUE(main->quitRequested());
+    EXPECT_FALSE(globalModule().PT);
+}
+
+struct NavigationCase
+{
+    const char *route;
+    int index;
+    int page;
+};
+
+class Navigation : public MainWindowTest, public testing::WithParamInterface<NavigationCase>
+{
+};
+
+TEST_P(Navigation, RouteSelectsItsPage)
+{
+    const NavigationCase c = GetParam();
+    Main *main = Main::instance();
+    main->setPage(Main::PageAbout);
+    const QString route = QString::fromLatin1(c.route);
+    if (route == QLatin1String("button")) {
+        // The release acts wherever it happens, even outside the button.
+        QWidget *button = main->MenuButton[c.index];
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(300, -200));
+    } else if (route == QLatin1String("caption")) {
+        QWidget *caption = main->MenuText[c.index];
+        QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(5, 5));
+    } else {
+        MenuItem *item = Menu::instance().item(QStringLiteral("ViewMenu"), c.index);
+        ASSERT_TRUE(item);
+        Menu::instance().dispatch(item);
+    }
+    EXPECT_EQ(main->page(), c.page);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(main->MenuButton[i]->isEnabled() && main->MenuText[i]->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(StripAndViewMenu, Navigation,
+                         testing::Values(NavigationCase{"button", 0, 0}, NavigationCase{"button", 1, 1},
+                                         NavigationCase{"button", 2, 2}, NavigationCase{"button", 3, 3},
+                                         NavigationCase{"button", 4, 4}, NavigationCase{"caption", 0, 0},
+                                         NavigationCase{"caption", 2, 2}, NavigationCase{"caption", 4, 4},
+                                         NavigationCase{"view", 0, 0}, NavigationCase{"view", 1, 1},
+                                         NavigationCase{"view", 2, 2}, NavigationCase{"view", 3, 3},
+                                         NavigationCase{"view", 4, 4}),
+                         [](const testing::TestParamInfo<NavigationCase> &info) {
+                             return std::string(info.param.route) + std::to_string(info.param.index);
+                         });
+
+TEST_F(MainWindowTest, ButtonMenuTogglesTheHeight)
+{
+    Main *main = Main::instance();
+    MenuItem *toggle = Menu::instance().item(QStringLiteral("ViewMenu"), 5);
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(main->contentHeight(), 525);
+    Menu::instance().dispatch(toggle);
+    EXPECT_EQ(main->contentHeight(), 420);
+    EXPECT_EQ(main->page(), Main::PageWelcome);
+    Menu::instance().dispatch(toggle);
+    EXPECT_EQ(main->contentHeight(), 525);
+    // Any height other than 525 goes back to 525.
+    main->setContentHeight(470);
+    Menu::instance().dispatch(toggle);
+    EXPECT_EQ(main->contentHeight(), 525);
+}
+
+TEST_F(MainWindowTest, HoveringAButtonReddensItsCaption)
+{
+    Main *main = Main::instance();
+    auto *caption = main->MenuText[3];
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(main->MenuButton[3], &enter);
+    EXPECT_EQ(caption->textColor(), QColor(Qt::red));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(main->MenuButton[3], &leave);
+    EXPECT_EQ(caption->textColor(), QColor(Qt::black));
+}
+
+TEST_F(MainWindowTest, StripSitsBelowThePagePanel)
+{
+    Main *main = Main::instance();
+    const int lefts[5] = {49, 177, 297, 415, 523};
+    const int textLefts[5] = {23, 149, 274, 396, 502};
+    const int textWidths[5] = {120, 120, 110, 110, 110};
+    const char *captions[5] = {"Game Manager", "Name Maker", "Phase Tracker", "Dice Roller", "Inspiration"};
+    EXPECT_EQ(main->MainPagePanel->geometry(), QRect(14, 14, 606, 390));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(main->MenuButton[i]->geometry(), QRect(lefts[i], 426, 71, 55));
+        EXPECT_EQ(main->MenuText[i]->geometry(), QRect(textLefts[i], 485, textWidths[i], 20));
+        EXPECT_EQ(main->MenuText[i]->text(), QString::fromLatin1(captions[i]));
+    }
+}
+
+TEST_F(MainWindowTest, AboutAndWelcomePagesShowTheirTitles)
+{
+    Main *main = Main::instance();
+    EXPECT_EQ(main->StaticText1->text(), QStringLiteral("About Brevicor 2.22"));
+    EXPECT_TRUE(main->StaticText6->text().startsWith(
+        QStringLiteral("Brevicor version 2.22 as of Thursday, February 17th, 2005\n\n")));
+    EXPECT_EQ(main->StaticText9->text(), QStringLiteral("Welcome to Brevicor 2.22"));
+    EXPECT_EQ(main->StaticText9->parentWidget(), main->pageWidget(Main::PageWelcome));
+    main->show();
+    QCoreApplication::processEvents();
+    // Window coordinates, whatever container the control sits in.
+    EXPECT_EQ(main->Canvas6->mapTo(main->content(), QPoint(0, 0)), QPoint(170, 64));
+    EXPECT_EQ(main->StaticText6->mapTo(main->content(), QPoint(0, 0)), QPoint(337, 74));
+}
+
+TEST_F(MainWindowTest, AMoveRewritesThePositionsFile)
+{
+    Main *main = Main::instance();
+    main->show();
+    main->move(111, 99);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(globalModule().prefMainLocation, QStringLiteral("%1:%2").arg(main->pos().x()).arg(main->pos().y()));
+}

@@ -5,8 +5,11 @@
 #include "core/NilObjectError.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
+#include "core/WholeNumber.h"
 #include "phase/ActingOrder.h"
+#include "phase/KnockoutBand.h"
 #include "phase/PhasesHost.h"
+#include "phase/ReminderRecord.h"
 
 #include <algorithm>
 
@@ -24,6 +27,13 @@ public:
     void captionsChanged() override {}
     void segmentListChanged() override {}
     void openCharacterActions(const CharacterActionsView &) override {}
+    // There is no dialog to enter a reminder in.
+    std::optional<TimedReminderEntry> openTimedReminder(const TimedReminderView &) override { return std::nullopt; }
+    void closeTimedReminder() override {}
+    Prompts::Button askDueReminder(const DueReminderView &view) override
+    {
+        return prompts().messageDialog(view.dialog);
+    }
 };
 
 CIDictionary<QString> &modifiers()
@@ -392,19 +402,265 @@ void Phases::CharacterActions(const QString &name, int row)
     host().openCharacterActions(view);
 }
 
-// ------------------------------------------- reminders, bleeding, recovery
+// ------------------------------------------------------------ the rows
 
-void Phases::TimedNotes(const QString &, int) {}
+void Phases::replaceRows(const QList<TrackerRow> &rows, const QList<int> &carriedFrom)
+{
+    QList<int> recorded;
+    for (int old : std::as_const(MinuteRecovery)) {
+        const qsizetype now = carriedFrom.indexOf(old);
+        if (old >= 0 && now >= 0 && now < rows.size())
+            recorded.append(int(now));
+    }
+    MinuteRecovery = recorded;
+    Rows = rows;
+}
 
-void Phases::TimedOff(int) {}
+void Phases::removeRow(int row)
+{
+    if (!isRow(row))
+        return;
+    Rows.removeAt(row);
+    QList<int> recorded;
+    for (int old : std::as_const(MinuteRecovery)) {
+        if (old == row)
+            continue;
+        recorded.append(old > row ? old - 1 : old);
+    }
+    MinuteRecovery = recorded;
+}
 
-void Phases::TimedMessageShow(const QString &, const QString &, int) {}
+void Phases::insertRow(int row, const TrackerRow &tracker)
+{
+    row = std::clamp(row, 0, int(Rows.size()));
+    Rows.insert(row, tracker);
+    for (int &old : MinuteRecovery)
+        if (old >= row)
+            ++old;
+}
+
+// -------------------------------------------------------------- recovery
+
+void Phases::Recovering(const QString &mode, int row)
+{
+    if (mode.compare(QLatin1String("NewPhase"), CI) == 0) {
+        // Counted once: a refresh after a re-grade runs inside the loop.
+        const int count = int(Rows.size());
+        for (int index = 0; index < count; ++index) {
+            if (!isRow(index))
+                break;
+            const TrackerRow &current = Rows.at(index);
+            const QString state = current.state();
+            const bool mayRecover =
+                current.isCharacterRow() && !state.contains(QLatin1String("No Rec"), CI) &&
+                (!state.contains(QLatin1String("Knocked Out"), CI) || state.contains(QLatin1String("Phase"), CI) ||
+                 state.contains(QLatin1String("Post"), CI));
+            if (mayRecover)
+                recoveryStep(index);
+        }
+        return;
+    }
+    // A header titled like a character shares its phase keys; it has no
+    // STUN or END to give back.
+    if (globalModule().prefAutomaticRecovery && isRow(row) && Rows.at(row).isCharacterRow())
+        recoveryStep(row);
+}
+
+void Phases::recoveryStep(int row)
+{
+    TrackerRow &tracker = Rows[row];
+    // Summed wide, so a huge REC cannot wrap round.
+    const qint64 rec = wholeNumber(tracker.currentText(TrackerRow::Rec));
+    const qint64 stunStart = wholeNumber(tracker.startText(TrackerRow::Stun));
+    const qint64 endStart = wholeNumber(tracker.startText(TrackerRow::End));
+    const qint64 stun = std::min(stunStart, wholeNumber(tracker.currentText(TrackerRow::Stun)) + rec);
+    const qint64 end = std::min(endStart, wholeNumber(tracker.currentText(TrackerRow::End)) + rec);
+    tracker.setCell(TrackerRow::Stun, QString::number(stunStart) + QLatin1Char(':') + QString::number(stun));
+    tracker.setCell(TrackerRow::End, QString::number(endStart) + QLatin1Char(':') + QString::number(end));
+
+    if (!tracker.state().contains(QLatin1String("Knocked Out"), CI))
+        return;
+    const KnockoutBand band = KnockoutBand::forStun(stun);
+    ResetPhaseEvents(tracker.name());
+    // The state cell is written after KnockedOut, so the keys it builds are
+    // still recorded for a later reset.
+    if (band.knockedOut())
+        KnockedOut(row, band.kindWord, 0, 0);
+    if (isRow(row))
+        Rows[row].setState(band.stateText);
+    WhoGoes();
+}
+
+// ----------------------------------------------------- timed reminders
+
+void Phases::TimedNotes(const QString &name, int row)
+{
+    TimedListNumber = row;
+    TimedReminderView view;
+    view.name = name;
+    view.row = row;
+    // Built whole rather than by replacing a marker in a designed text, so a
+    // name that holds such a marker is shown as it is.
+    view.title = QLatin1String("Timed Reminder For") + QLatin1Char('\n') + name;
+    view.segment = CurrentPhase;
+    view.turn = CurrentTurn;
+    view.turnCaption = TurnCaption;
+    view.segmentCaption = SegmentCaption;
+    if (const auto entry = host().openTimedReminder(view))
+        saveTimedReminder(row, *entry);
+}
+
+QString Phases::saveTimedReminder(int row, const TimedReminderEntry &entry)
+{
+    if (!isRow(row))
+        return {};
+    TimedListNumber = row;
+    const QString id = freeReminderId();
+    TimeFreq = entry.frequency;
+    setOtherPick(entry.pickedSegment, entry.pickedTurn);
+    TimedOff(row);
+    const QString text = QLatin1String("Message Reminder For ") + Rows.at(row).name() + QLatin1Char('\n') +
+                         QLatin1String("Set Turn ") + TurnCaption + QLatin1String(" -- Segment ") + SegmentCaption +
+                         QLatin1Char('\n') + entry.reason;
+    reminders().insert(id, ReminderRecord(TimeFreq, NewTurn, NewSegment, text).toString());
+    TrackerRow &tracker = Rows[row];
+    tracker.setCell(TrackerRow::Reminders, tracker.cell(TrackerRow::Reminders) + QLatin1Char(':') + id);
+    WhoGoes();
+    return id;
+}
+
+bool Phases::reminderIdTaken(const QString &id) const
+{
+    if (reminders().hasKey(id))
+        return true;
+    // A row may still list an id whose record is gone; a new reminder under
+    // it would be deleted along with that stale entry.
+    for (const TrackerRow &tracker : Rows)
+        if (ReminderRecord::cellListsId(tracker.cell(TrackerRow::Reminders), id))
+            return true;
+    return false;
+}
+
+QString Phases::freeReminderId() const
+{
+    // Two reminders saved within the same tick would share an id and the
+    // second would overwrite the first: the tick is moved on until free.
+    qint64 ticks = globalModule().ticks.now();
+    QString id = TextFile::decimalText(double(ticks) / 30.0);
+    while (reminderIdTaken(id))
+        id = TextFile::decimalText(double(++ticks) / 30.0);
+    return id;
+}
+
+void Phases::setOtherPick(int segment, int turn)
+{
+    m_otherSegment = segment;
+    m_otherTurn = turn;
+}
+
+void Phases::TimedOff(int row)
+{
+    const int c = CurrentPhase;
+    const int t = CurrentTurn;
+    auto is = [this](const char *word) { return TimeFreq.compare(QLatin1String(word), CI) == 0; };
+    SegmentTime due{NewSegment, NewTurn};
+    if (is("Segment")) {
+        due = now().following();
+    } else if (is("Phase")) {
+        // A row that never acts has no next phase; like the segment list,
+        // which lists such a row in every segment, take the next segment.
+        std::optional<SegmentTime> next;
+        if (isRow(row))
+            next = Rows.at(row).nextActingSegment(now().following());
+        due = next.value_or(now().following());
+    } else if (is("Phase 12")) {
+        due = {12, c == 12 ? t + 1 : t};
+    } else if (is("Turn")) {
+        due = {c, t + 1};
+    } else if (is("Minute")) {
+        due = {c, t + 5};
+    } else if (is("5 Minutes")) {
+        due = {c, t + 25};
+    } else if (is("Segment 1") || is("Bleeding")) {
+        due = {1, t + 1};
+    } else if (is("Other...")) {
+        due = {m_otherSegment, m_otherTurn};
+    }
+    NewSegment = due.segment;
+    NewTurn = due.turn;
+}
+
+void Phases::TimedMessageShow(const QString &record, const QString &id, int row)
+{
+    try {
+        const ReminderRecord reminder = ReminderRecord::parse(record);
+        DueReminderView view;
+        view.id = id;
+        view.row = row;
+        view.frequency = reminder.frequency;
+        view.dialog.icon = Prompts::Icon::Note;
+        view.dialog.message = reminder.text;
+        if (reminder.isOneOff()) {
+            view.dialog.actionCaption = QStringLiteral("OK");
+        } else {
+            view.dialog.actionCaption = QStringLiteral("Continue With Reminder");
+            view.dialog.cancelCaption = QStringLiteral("Delete Reminder");
+        }
+        if (reminder.isBleeding()) {
+            view.dialog.message += QLatin1String("\n\n");
+            if (globalModule().prefCalculateBleedingDamage)
+                view.dialog.message += TimedBleeding();
+        }
+
+        const Prompts::Button answer = host().askDueReminder(view);
+        if (!reminder.isOneOff() && answer == Prompts::Button::Action) {
+            TimeFreq = reminder.frequency;
+            TimedOff(row);
+            reminders().insert(id, ReminderRecord(reminder.frequency, NewTurn, NewSegment, reminder.text).toString());
+            return;
+        }
+        if (isRow(row)) {
+            TrackerRow &tracker = Rows[row];
+            tracker.setCell(TrackerRow::Reminders,
+                            ReminderRecord::cellWithoutId(tracker.cell(TrackerRow::Reminders), id));
+        }
+        reminders().remove(id);
+    } catch (const NilObjectError &) {
+        host().closeTimedReminder();
+    }
+}
 
 QString Phases::TimedBleeding()
 {
-    return {};
-}
+    struct Band
+    {
+        const char *label;
+        int stillAbove;
+    };
+    static constexpr Band bands[] = {
+        {"Body Loss 1-5: ", 1},    {"Body Loss 6-10: ", 5},   {"Body Loss 11-15: ", 9},
+        {"Body Loss 16-20: ", 13}, {"Body Loss 21-25: ", 16}, {"Body Loss 26+: ", 20},
+    };
+    Dice *roll = globalModule().Roll.get();
+    if (!roll)
+        throw NilObjectError("Roll has not been created");
 
-void Phases::Recovering(const QString &, int) {}
+    QString out = QStringLiteral("Bleeding Output\n");
+    int dice = 0;
+    for (const Band &band : bands) {
+        ++dice;
+        int total = 0;
+        bool six = false;
+        for (int i = 0; i < dice; ++i) {
+            const int face = roll->Rolld6(1);
+            total += face;
+            six = six || face == 6;
+        }
+        out += QLatin1String(band.label) + QString::number(total) + QLatin1String(" Stun ") +
+               QLatin1String(six ? "1 Body " : "0 Body ") +
+               QLatin1String(total > band.stillAbove ? " ** Still Bleeding **" : " ** Stopped **") + QLatin1Char('\n');
+    }
+    return out;
+}
 
 } // namespace brevicor

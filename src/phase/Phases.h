@@ -14,6 +14,7 @@
 namespace brevicor {
 
 class PhasesHost;
+struct TimedReminderEntry;
 
 // The phase tracker engine: the combat clock of turns of 12 segments, who
 // acts in the current segment and in which order, and the character state
@@ -64,6 +65,16 @@ public:
 
     SegmentTime now() const { return {CurrentPhase, CurrentTurn}; }
 
+    // Changes to the list of rows that keep the engine's row numbers
+    // (MinuteRecovery) pointing at the characters they were recorded for.
+    // replaceRows puts a whole new list in place (the control panel's Load
+    // List, a loaded combat record); carriedFrom[i] is the old row that new
+    // row i carries on, -1 (or missing) for a row that is new. Recorded rows
+    // that are not carried on are dropped.
+    void replaceRows(const QList<TrackerRow> &rows, const QList<int> &carriedFrom = {});
+    void removeRow(int row);
+    void insertRow(int row, const TrackerRow &tracker);
+
     // Ends the current segment (its recoveries, minute markers and aborts)
     // and steps the clock by PhaseMovement, with the Post 12 step after
     // segment 12. Does not refresh the segment list.
@@ -89,13 +100,26 @@ public:
     void Recovery(int row);
     void NoRecovery(int row, int segment, int turn);
 
-    // Timed reminders, bleeding and recovery come later; these do nothing
-    // yet. The two the engine calls in the middle of its work are virtual so
-    // that tests can watch them.
+    // Timed reminders. TimedNotes opens the Timed Reminder dialog through the
+    // host and stores what it returns; saveTimedReminder is that dialog's
+    // Save (for a page that does not wait for the dialog). It returns the new
+    // reminder id, empty when the row does not exist.
     void TimedNotes(const QString &name, int row);
+    QString saveTimedReminder(int row, const TimedReminderEntry &entry);
+    // Sets NewSegment and NewTurn from TimeFreq and the clock; a word outside
+    // the known frequencies leaves them as they were.
     void TimedOff(int row);
+    // The segment and turn that "Other..." gives to TimedOff.
+    void setOtherPick(int segment, int turn);
+    // Shows a due reminder through the host and continues or deletes it.
     virtual void TimedMessageShow(const QString &record, const QString &id, int row);
+    // "Bleeding Output" and one line per band of BODY lost, freshly rolled.
     QString TimedBleeding();
+
+    // Gives back REC in STUN and END (never above the starting values) and
+    // re-grades a knocked-out character: mode "NewPhase" for every character
+    // who may recover at a Post 12, any other mode ("Person") for one row
+    // when automatic recovery is on.
     virtual void Recovering(const QString &mode, int row);
 
     // The modifier stored under a phase key, empty when there is none.
@@ -113,11 +137,18 @@ private:
     void showDueReminders();
     void writeModifier(int row, SegmentTime at, const QString &text);
     void post12Step();
+    void recoveryStep(int row);
+    // The tick-based id, moved on until no reminder holds it.
+    QString freeReminderId() const;
+    bool reminderIdTaken(const QString &id) const;
 
     PhasesHost *m_host = nullptr;
     // Above 0 while NewPhase runs: a refresh from inside it must not move the
     // clock under the step that is under way.
     int m_newPhaseDepth = 0;
+    // The "Other..." pickers' designed values.
+    int m_otherSegment = 12;
+    int m_otherTurn = 1;
 };
 
 } // namespace brevicor

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Prompts.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace brevicor {
 
@@ -13,6 +17,42 @@ struct CharacterActionsView
     QString oldStatus;   // the state cell before its first "::"
     QString status;      // the same text, the label the dialog then changes
     int selectedRow = 0; // the Character Actions list row to preselect
+};
+
+// What the Timed Reminder dialog shows when it opens for a character.
+struct TimedReminderView
+{
+    QString name;
+    int row = 0;            // the tracker row the reminder is for
+    QString title;          // "Timed Reminder For" + line end + name
+    int segment = 12;       // the clock when the dialog opened: the "Other..."
+    int turn = 0;           // pickers start at the segment after it
+    QString turnCaption;    // the page's turn caption, written into the record
+    QString segmentCaption; // the page's segment caption
+};
+
+// What the user entered in the Timed Reminder dialog before Save.
+struct TimedReminderEntry
+{
+    QString frequency; // the chosen frequency word ("Phase", ..., "Other...")
+    QString reason;    // the reminder's text, line breaks and ":" included
+    // The segment and turn the "Other..." pickers show; read only for that
+    // frequency. The pickers' designed values are segment 12 of turn 1.
+    int pickedSegment = 12;
+    int pickedTurn = 1;
+};
+
+// A timed reminder that has fallen due.
+struct DueReminderView
+{
+    QString id;        // its reminder id
+    int row = 0;       // the tracker row whose cell 23 lists it
+    QString frequency; // the record's frequency word
+    // The note-icon dialog: the reminder text (for "Bleeding" two line ends
+    // and the bleeding table after it); "Continue With Reminder" as the
+    // action and "Delete Reminder" as the cancel button, or "OK" alone for
+    // "Other...".
+    Prompts::MessageDialog dialog;
 };
 
 // The engine's way to the page while it works. The Phase Tracker page
@@ -36,6 +76,19 @@ public:
     // Opens the Character Actions dialog and returns at once; the dialog
     // applies the chosen state itself.
     virtual void openCharacterActions(const CharacterActionsView &view) = 0;
+
+    // Opens the Timed Reminder dialog. A page that waits for it returns the
+    // user's entries on Save (the engine then stores the reminder) or nothing
+    // on Cancel. A page that shows it without waiting returns nothing at once
+    // and calls Phases::saveTimedReminder from the dialog's Save.
+    virtual std::optional<TimedReminderEntry> openTimedReminder(const TimedReminderView &view) = 0;
+    // Closes the Timed Reminder dialog when one is open.
+    virtual void closeTimedReminder() = 0;
+
+    // Shows a due reminder and waits: Action is "Continue With Reminder" (or
+    // "OK" of an "Other..." reminder), Cancel is "Delete Reminder". An
+    // "Other..." reminder is removed whatever the answer.
+    virtual Prompts::Button askDueReminder(const DueReminderView &view) = 0;
 };
 
 } // namespace brevicor

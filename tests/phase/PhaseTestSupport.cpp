@@ -6,6 +6,26 @@
 
 namespace brevicor::test {
 
+std::optional<TimedReminderEntry> ScriptedHost::openTimedReminder(const TimedReminderView &view)
+{
+    reminderWindows.append(view);
+    if (reminderEntries.isEmpty())
+        return std::nullopt;
+    return reminderEntries.takeFirst();
+}
+
+Prompts::Button ScriptedHost::askDueReminder(const DueReminderView &view)
+{
+    dueReminders.append(view);
+    if (onDueReminder)
+        onDueReminder(view);
+    if (dueAnswers.isEmpty()) {
+        ADD_FAILURE() << "unexpected due reminder: " << view.dialog.message.toStdString();
+        return Prompts::Button::Cancel;
+    }
+    return dueAnswers.takeFirst();
+}
+
 TrackerRow character(const QString &name, int dex, int spd, const QString &state)
 {
     TrackerRow row;

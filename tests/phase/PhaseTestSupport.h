@@ -24,12 +24,26 @@ public:
     void captionsChanged() override { ++captionUpdates; }
     void segmentListChanged() override { ++listUpdates; }
     void openCharacterActions(const CharacterActionsView &view) override { characterActions.append(view); }
+    std::optional<TimedReminderEntry> openTimedReminder(const TimedReminderView &view) override;
+    void closeTimedReminder() override { ++reminderWindowCloses; }
+    // Answers from dueAnswers; a reminder nobody queued an answer for fails
+    // the test with its text.
+    Prompts::Button askDueReminder(const DueReminderView &view) override;
 
     QStringList messages;
     std::function<void(const QString &)> onMessage;
     int captionUpdates = 0;
     int listUpdates = 0;
     QList<CharacterActionsView> characterActions;
+    // The Timed Reminder dialog: what it showed, and what the user does in
+    // it (nothing queued: Cancel).
+    QList<TimedReminderView> reminderWindows;
+    QList<std::optional<TimedReminderEntry>> reminderEntries;
+    int reminderWindowCloses = 0;
+    // Due reminders: what they showed and the buttons the user presses.
+    QList<DueReminderView> dueReminders;
+    QList<Prompts::Button> dueAnswers;
+    std::function<void(const DueReminderView &)> onDueReminder;
 };
 
 // The engine with its later-issue seams watched.
@@ -48,6 +62,8 @@ public:
         recoveries.append({mode + QLatin1Char(':') + QString::number(row), CurrentPhase, CurrentTurn});
         if (onRecovering)
             onRecovering(mode, row);
+        if (realRecovering)
+            Phases::Recovering(mode, row);
     }
     void TimedMessageShow(const QString &record, const QString &id, int row) override
     {
@@ -55,7 +71,12 @@ public:
         shownRecords.append(record);
         if (onReminder)
             onReminder(id, row);
+        if (realReminders)
+            Phases::TimedMessageShow(record, id, row);
     }
+    // Also run the engine's own recovery and reminder dialog, not only watch.
+    bool realRecovering = false;
+    bool realReminders = false;
 
     QStringList recoveryCalls() const
     {

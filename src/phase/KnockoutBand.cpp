@@ -1,0 +1,21 @@
+#include "phase/KnockoutBand.h"
+
+namespace brevicor {
+
+KnockoutBand KnockoutBand::forStun(qint64 stun)
+{
+    // These wordings say "Recovery" where the knock-out check and the
+    // Character Actions dialog say otherwise; only the number after "::"
+    // (the dialog's row) is shared by all three.
+    if (stun > 0)
+        return {QString(), QStringLiteral("Normal::0")};
+    if (stun > -11)
+        return {QStringLiteral("Phase"), QStringLiteral("Knocked Out: Recover Every Phase::10")};
+    if (stun > -21)
+        return {QStringLiteral("Post"), QStringLiteral("Knocked Out: Recovery Every Post 12::11")};
+    if (stun > -31)
+        return {QStringLiteral("Minute"), QStringLiteral("Knocked Out: Recovery Every Minute::12")};
+    return {QStringLiteral("Never"), QStringLiteral("Knocked Out: Recovery Never Recover::13")};
+}
+
+} // namespace brevicor

@@ -1,0 +1,341 @@
+#include "PhaseTestSupport.h"
+
+#include "core/GlobalState.h"
+
+using namespace brevicor;
+using namespace brevicor::test;
+
+namespace {
+
+class RecoveryTest : public PhaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PhaseTest::SetUp();
+        pt().realRecovering = true;
+        globalModule().prefAutomaticRecovery = true;
+        globalModule().prefShowPost12Message = false;
+    }
+
+    // One Post 12 passage: the last segment of a turn, one step forward.
+    void passPost12(int turn = 2)
+    {
+        setClock(12, turn);
+        globalModule().PhaseMovement = 1;
+        pt().NewPhase();
+    }
+
+    static TrackerRow fighter(const QString &name, const QString &stun, const QString &end, const QString &rec,
+                              const QString &state = TrackerRow::NormalState, int spd = 4)
+    {
+        TrackerRow row = character(name, 15, spd, state);
+        row.setCell(TrackerRow::Stun, stun);
+        row.setCell(TrackerRow::End, end);
+        row.setCell(TrackerRow::Rec, rec);
+        return row;
+    }
+};
+
+} // namespace
+
+TEST_F(RecoveryTest, Post12GivesBackRecCappedAtTheStartingValues)
+{
+    struct Case
+    {
+        const char *stun, *end, *rec;
+        const char *stunAfter, *endAfter;
+    };
+    const Case cases[] = {
+        {"30:12", "25:20", "8:8", "30:20", "25:25"},
+        {"30:28", "25:25", "8:8", "30:30", "25:25"},    // capped, not 30:36
+        {"30.5:10", "25:3.9", "8:8", "30:18", "25:11"}, // whole numbers, cut towards zero
+        {"30:-3.5", "25:0", "4:5", "30:2", "25:5"},     // the current REC counts
+        {"30:35", "25:40", "2:2", "30:30", "25:25"},    // above the start comes down
+        {"30:20", "25:20", "-3:-3", "30:17", "25:17"},  // a negative REC lowers both
+        {"", "", "", "0:0", "0:0"},
+        {"thirty:ten", "25", "8:x", "0:0", "25:0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stun);
+        pt().Rows = {fighter(QStringLiteral("Al"), QLatin1String(c.stun), QLatin1String(c.end), QLatin1String(c.rec))};
+        passPost12();
+        EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QLatin1String(c.stunAfter));
+        EXPECT_EQ(pt().Rows[0].cell(TrackerRow::End), QLatin1String(c.endAfter));
+        EXPECT_EQ(pt().Rows[0].state(), TrackerRow::NormalState);
+    }
+}
+
+TEST_F(RecoveryTest, Post12RecoversOnlyTheStatesThatMay)
+{
+    struct Case
+    {
+        const char *state;
+        bool recovers;
+    };
+    const Case cases[] = {
+        {"Normal::0", true},
+        {"", true}, // after a character reset
+        {"Normal::0::Moved", true},
+        {"Stunned: Has Not Acted::6", true},
+        {"Recovering::2", true},
+        {"Knocked Out: Phase", true}, // a minute recovery that came due
+        {"Knocked Out: Recover Every Phase::10", true},
+        {"Knocked Out: Recover Post 12::11", true},
+        {"Knocked Out:  Recover Every Post 12::11", true},
+        {"Knocked Out: Recovery Every Post 12::11", true},
+        {"Knocked Out: Recover Every Minute::12", false},
+        {"Knocked Out:  Recover Every Minute::12", false},
+        {"Knocked Out: Recovery Every Minute::12", false},
+        {"Knocked Out: Never Recover::13", false},
+        {"Knocked Out:  Never Recover ::13", false},
+        {"Knocked Out: Recovery Never Recover::13", false},
+        {"No Recovery::3", false},
+        {"no recovery::3", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:10"), QStringLiteral("25:10"),
+                             QStringLiteral("5:5"), QLatin1String(c.state))};
+        passPost12();
+        EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), c.recovers ? QStringLiteral("30:15") : QStringLiteral("30:10"));
+        EXPECT_EQ(pt().Rows[0].cell(TrackerRow::End), c.recovers ? QStringLiteral("25:15") : QStringLiteral("25:10"));
+    }
+}
+
+TEST_F(RecoveryTest, Post12PassesOverHeadersAndSpacersAndIgnoresTheRecoveryPreference)
+{
+    globalModule().prefAutomaticRecovery = false;
+    TrackerRow header = headerRow(QStringLiteral("Villains"));
+    header.setCell(TrackerRow::Stun, QStringLiteral("Header text"));
+    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:10"), QStringLiteral("25:10"), QStringLiteral("5:5")),
+                 TrackerRow(), header,
+                 fighter(QStringLiteral("Bo"), QStringLiteral("20:0"), QStringLiteral("20:0"), QStringLiteral("4:4"))};
+    passPost12();
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:15"));
+    EXPECT_TRUE(pt().Rows[1].isSpacerRow());
+    EXPECT_EQ(pt().Rows[2].cells(), header.cells());
+    EXPECT_EQ(pt().Rows[3].cell(TrackerRow::Stun), QStringLiteral("20:4"));
+}
+
+TEST_F(RecoveryTest, OnePersonRecoversOnlyWithAutomaticRecoveryOn)
+{
+    const QString ko = QStringLiteral("Knocked Out: Recover Every Phase::10");
+    for (bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic);
+        globalModule().prefAutomaticRecovery = automatic;
+        modifiers().clear();
+        pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:-3"), QStringLiteral("25:10"),
+                             QStringLiteral("8:8"), ko, 12)};
+        setClock(5, 2);
+        modifiers().insert(QStringLiteral("AlTurn:2Phase:5"), QStringLiteral("Knocked Out: Recover Every Phase"));
+        modifiers().insert(QStringLiteral("AlTurn:2Phase:6"), QStringLiteral("RecNowOK - Phase"));
+        pt().Recovering(QStringLiteral("Person"), 0);
+        EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), automatic ? QStringLiteral("30:5") : QStringLiteral("30:-3"));
+        EXPECT_EQ(pt().Rows[0].state(), automatic ? TrackerRow::NormalState : ko);
+    }
+}
+
+TEST_F(RecoveryTest, OnePersonRecoversWhateverTheStateButNotAHeader)
+{
+    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:10"), QStringLiteral("25:10"), QStringLiteral("5:5"),
+                         QStringLiteral("No Recovery::3")),
+                 headerRow(QStringLiteral("Al"))};
+    pt().Recovering(QStringLiteral("Person"), 0);
+    pt().Recovering(QStringLiteral("Person"), 1);
+    pt().Recovering(QStringLiteral("Person"), 7); // no such row
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:15"));
+    EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("No Recovery::3"));
+    EXPECT_EQ(pt().Rows[1].cells(), headerRow(QStringLiteral("Al")).cells());
+}
+
+TEST_F(RecoveryTest, AKnockedOutCharacterIsRegradedByTheFixedBands)
+{
+    // SPD 4 acts in 3, 6, 9 and 12; the clock stands at segment 4 of turn 2,
+    // so a new knock-out is scheduled from segment 6.
+    struct Case
+    {
+        const char *stun, *rec;
+        const char *stunAfter;
+        const char *state;
+        QStringList modifiers;
+    };
+    const Case cases[] = {
+        {"30:-15",
+         "6:6",
+         "30:-9",
+         "Knocked Out: Recover Every Phase::10",
+         {QStringLiteral("AlTurn:2Phase:6=Knocked Out: Recover Every Phase##RecNowOK - Phase")}},
+        {"30:-40",
+         "5:5",
+         "30:-35",
+         "Knocked Out: Recovery Never Recover::13",
+         {QStringLiteral("AlTurn:2Phase:6=Knocked Out: Never Recover")}},
+        {"30:-7", "8:8", "30:1", "Normal::0", {}},
+        {"30:-8",
+         "8:8",
+         "30:0",
+         "Knocked Out: Recover Every Phase::10",
+         {QStringLiteral("AlTurn:2Phase:6=Knocked Out: Recover Every Phase##RecNowOK - Phase")}},
+        {"30:-19",
+         "8:8",
+         "30:-11",
+         "Knocked Out: Recovery Every Post 12::11",
+         {QStringLiteral("AlTurn:2Phase:6=Knocked Out: Recover Every Post 12")}},
+        {"30:-28",
+         "8:8",
+         "30:-20",
+         "Knocked Out: Recovery Every Post 12::11",
+         {QStringLiteral("AlTurn:2Phase:6=Knocked Out: Recover Every Post 12")}},
+        {"30:-29",
+         "8:8",
+         "30:-21",
+         "Knocked Out: Recovery Every Minute::12",
+         {QStringLiteral("AlTurn:2Phase:6=Knocked Out: Recover Every Minute"),
+          QStringLiteral("AlTurn:7Phase:6=Knocked Out: Minute Recovery")}},
+        {"30:-38",
+         "8:8",
+         "30:-30",
+         "Knocked Out: Recovery Every Minute::12",
+         {QStringLiteral("AlTurn:2Phase:6=Knocked Out: Recover Every Minute"),
+          QStringLiteral("AlTurn:7Phase:6=Knocked Out: Minute Recovery")}},
+        {"30:-39",
+         "8:8",
+         "30:-31",
+         "Knocked Out: Recovery Never Recover::13",
+         {QStringLiteral("AlTurn:2Phase:6=Knocked Out: Never Recover")}},
+    };
+    const QString hal = QStringLiteral("HalTurn:2Phase:6=Stunned: Moved");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stun);
+        modifiers().clear();
+        pt().KeyHolder.clear();
+        const int listUpdates = host.listUpdates;
+        pt().Rows = {fighter(QStringLiteral("Al"), QLatin1String(c.stun), QStringLiteral("25:0"), QLatin1String(c.rec),
+                             QStringLiteral("Knocked Out: Recover Every Post 12::11")),
+                     fighter(QStringLiteral("Hal"), QStringLiteral("30:30"), QStringLiteral("25:25"),
+                             QStringLiteral("8:8"), QStringLiteral("Stunned: Has Already Acted::7"))};
+        setClock(4, 2);
+        // What the old knock-out had scheduled, and another character's event.
+        pt().KnockedOut(0, QStringLiteral("Post"), 0, 0);
+        pt().Stunned(1, QStringLiteral("Moved"));
+        modifiers().remove(QStringLiteral("HalTurn:2Phase:9"));
+        pt().KnockedOut(0, QStringLiteral("Post"), 9, 2);
+
+        pt().Recovering(QStringLiteral("Person"), 0);
+
+        EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QLatin1String(c.stunAfter));
+        EXPECT_EQ(pt().Rows[0].state(), QLatin1String(c.state));
+        QStringList expected = c.modifiers;
+        expected.prepend(hal);
+        EXPECT_EQ(modifierLines(), expected);
+        EXPECT_EQ(host.listUpdates, listUpdates + 1); // the segment list was refreshed
+
+        // The new level's keys were recorded, so the next reset reaches them.
+        pt().ResetPhaseEvents(QStringLiteral("Al"));
+        EXPECT_EQ(modifierLines(), QStringList{hal});
+    }
+}
+
+TEST_F(RecoveryTest, TheBandsDoNotFollowTheKnockoutPreferences)
+{
+    globalModule().prefKnockoutSettings = {QStringLiteral("-5"), QStringLiteral("-15"), QStringLiteral("-25"),
+                                           QStringLiteral("-35")};
+    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:-21"), QStringLiteral("25:0"), QStringLiteral("8:8"),
+                         QStringLiteral("Knocked Out: Recover Every Minute::12"))};
+    setClock(4, 2);
+    pt().Recovering(QStringLiteral("Person"), 0);
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-13"));
+    EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("Knocked Out: Recovery Every Post 12::11"));
+}
+
+TEST_F(RecoveryTest, ACharacterWhoIsNotKnockedOutIsNotRegraded)
+{
+    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:-40"), QStringLiteral("25:0"), QStringLiteral("5:5"),
+                         QStringLiteral("Stunned: Has Not Acted::6"))};
+    const int listUpdates = host.listUpdates;
+    pt().Recovering(QStringLiteral("Person"), 0);
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-35"));
+    EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("Stunned: Has Not Acted::6"));
+    EXPECT_TRUE(modifiers().isEmpty());
+    EXPECT_EQ(host.listUpdates, listUpdates);
+}
+
+TEST_F(RecoveryTest, AnEveryPhaseKnockOutWakesAtTheEndOfItsSegment)
+{
+    // SPD 12: knocked out in its own segment 5, the recovery comes at the end
+    // of segment 6 and brings STUN from -3 to 5.
+    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:-3"), QStringLiteral("25:10"), QStringLiteral("8:8"),
+                         QStringLiteral("Knocked Out: Recover Every Phase::10"), 12)};
+    setClock(5, 2);
+    pt().KnockedOut(0, QStringLiteral("Phase"), 0, 0);
+    globalModule().PhaseMovement = 1;
+    pt().NewPhase(); // leaves segment 5: nothing to recover yet
+    pt().WhoGoes();
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-3"));
+    // The recovery marker alone has no text of its own.
+    EXPECT_EQ(entryTexts(), QStringList{QStringLiteral("Al")});
+    pt().NewPhase(); // leaves segment 6 with its recovery marker
+    pt().WhoGoes();
+    EXPECT_EQ(pt().now(), (SegmentTime{7, 2}));
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:5"));
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::End), QStringLiteral("25:18"));
+    EXPECT_EQ(pt().Rows[0].state(), TrackerRow::NormalState);
+    EXPECT_EQ(entryTexts(), QStringList{QStringLiteral("Al")});
+}
+
+TEST_F(RecoveryTest, AMinuteKnockOutIsRecoveredAtThePost12AfterItsMarker)
+{
+    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:-25"), QStringLiteral("25:0"), QStringLiteral("8:8"),
+                         QStringLiteral("Knocked Out: Recover Every Minute::12"), 12)};
+    modifiers().insert(QStringLiteral("AlTurn:7Phase:12"), QStringLiteral("Knocked Out: Minute Recovery"));
+    passPost12(7);
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-17"));
+    EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("Knocked Out: Recovery Every Post 12::11"));
+    EXPECT_TRUE(pt().MinuteRecovery.isEmpty());
+}
+
+TEST_F(RecoveryTest, RecordedMinuteRecoveriesFollowTheirCharacterWhenTheListChanges)
+{
+    auto names = [this] {
+        QStringList out;
+        for (int row : std::as_const(pt().MinuteRecovery))
+            out.append(pt().Rows.value(row).name());
+        return out;
+    };
+    const TrackerRow al = character(QStringLiteral("Al"), 10, 4);
+    const TrackerRow bo = character(QStringLiteral("Bo"), 10, 4);
+    const TrackerRow cy = character(QStringLiteral("Cy"), 10, 4);
+
+    pt().Rows = {al, bo, cy};
+    pt().MinuteRecovery = {1, 2, 1};
+    pt().removeRow(0);
+    EXPECT_EQ(pt().MinuteRecovery, (QList<int>{0, 1, 0}));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Bo"), QStringLiteral("Cy"), QStringLiteral("Bo")}));
+    pt().removeRow(1); // Cy goes, and with it its entry
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Bo"), QStringLiteral("Bo")}));
+    pt().insertRow(0, al);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Bo"), QStringLiteral("Bo")}));
+    pt().removeRow(9); // no such row: nothing changes
+    EXPECT_EQ(pt().Rows.size(), 2);
+
+    // A Load List that keeps Bo (now row 1) at row 2 and drops Al.
+    pt().replaceRows({cy, headerRow(QStringLiteral("Heroes")), bo}, {-1, -1, 1});
+    EXPECT_EQ(pt().MinuteRecovery, (QList<int>{2, 2}));
+    // A loaded combat record carries nobody on.
+    pt().replaceRows({bo});
+    EXPECT_TRUE(pt().MinuteRecovery.isEmpty());
+}
+
+TEST_F(RecoveryTest, ARemovedRowDoesNotHandItsMinuteRecoveryToItsNeighbour)
+{
+    const QString minute = QStringLiteral("Knocked Out: Recover Every Minute::12");
+    pt().Rows = {
+        fighter(QStringLiteral("Al"), QStringLiteral("30:-25"), QStringLiteral("25:0"), QStringLiteral("8:8"), minute),
+        fighter(QStringLiteral("Bo"), QStringLiteral("30:-25"), QStringLiteral("25:0"), QStringLiteral("8:8"), minute)};
+    pt().MinuteRecovery = {0};
+    pt().removeRow(0);
+    passPost12();
+    EXPECT_EQ(pt().Rows[0].state(), minute);
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-25"));
+}

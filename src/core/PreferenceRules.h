@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+namespace brevicor::PreferenceRules {
+
+// Classic character codes of the keys the threshold fields care about; a
+// key's code is the first character it types, or one of these for the keys
+// that type none.
+enum KeyCode : int {
+    KeyNone = 0,
+    KeyHome = 1,
+    KeyEnter = 3,
+    KeyEnd = 4,
+    KeyBackspace = 8,
+    KeyTab = 9,
+    KeyPageUp = 11,
+    KeyPageDown = 12,
+    KeyReturn = 13,
+    KeyEscape = 27,
+    KeyLeft = 28,
+    KeyRight = 29,
+    KeyUp = 30,
+    KeyDown = 31,
+    KeyDelete = 127,
+};
+
+// The key filter of the knock-out threshold fields: true when a key with
+// that code must not reach the field. A sign is let through only at the
+// start of the text (selectionStart 0); the filter does not look at the
+// text the key would make.
+bool thresholdKeyRefused(int code, int selectionStart);
+
+// What of a pasted (or dropped) text may go into a threshold field at
+// selectionStart: each character in turn passes the key filter as if typed,
+// so a sign survives only as the field's first character. Line ends and
+// tabs, which would not type into a one-line field, are dropped too.
+QString thresholdPasteFiltered(const QString &text, int selectionStart);
+
+// The text an emptied threshold field of that knock-out level gets back:
+// "0", "-11", "-21", "-31"; empty outside 0..3.
+QString restoredThreshold(int level);
+
+// The double-click interval a calibration measures: the ticks between the
+// two clicks, at most MaxDoubleClickSpeed; a clock that went backwards
+// measures 0.
+inline constexpr int MaxDoubleClickSpeed = 30;
+int calibratedDoubleClickSpeed(qint64 elapsedTicks);
+
+// Whether a folder path can go into the preferences file, whose fields are
+// joined by "||" on one line: a path holding "||" or a line break cannot.
+bool storableDataPath(const QString &path);
+// The data folder a preferences path text names (relative to the program's
+// folder unless absolute) is there.
+bool dataFolderPresent(const QString &pathText);
+
+// Messages of the Preferences window; %1 is a folder or file path.
+extern const QString DataPathRefusedMessage;
+extern const QString DataFolderMissingMessage;
+extern const QString PreferencesNotSavedMessage;
+
+} // namespace brevicor::PreferenceRules

@@ -283,3 +283,13 @@ TEST_F(QuitTest, TheErrorNumberHasFourDigitsAndTheKindIsAListedOne)
     EXPECT_EQ(Application::errorKinds().size(), 12);
     EXPECT_EQ(kinds.size(), 12) << "every kind can come up";
 }
+
+TEST(LastChance, ANoticeBeforeStartUpStillDrawsAKindAndANumber)
+{
+    GlobalState &g = resetGlobalModule();
+    ASSERT_FALSE(g.Roll);
+    ASSERT_FALSE(g.DieRoll);
+    const QRegularExpression notice(QStringLiteral("^Brevicor has encountered (a|an) [A-Za-z/ ]+ Error\\.\n\n"
+                                                   "Error Encountered: -[1-9][0-9]{3}\nBrevicor will quit now\\."));
+    EXPECT_TRUE(notice.match(Application::errorNotice()).hasMatch());
+}

@@ -1,13 +1,12 @@
 #include "core/GlobalState.h"
 #include "core/QtPrompts.h"
+#include "shell/Application.h"
 #include "shell/Menu.h"
 #include "shell/SplashWindow.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    brevicor::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevicor"));
     QApplication::setApplicationVersion(QStringLiteral("2.22"));
     // Closing the splash before the main window exists must not end the run.

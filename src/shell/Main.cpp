@@ -89,6 +89,7 @@ Main::Main()
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildFrame();
     buildControls();
+    connectMenuRefresh();
 }
 
 Main::~Main()

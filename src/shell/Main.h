@@ -2,6 +2,7 @@
 
 #include "core/FileKindTable.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -144,6 +145,120 @@ private:
     bool m_startupFailed = false;
     bool m_opened = false;
     bool m_quitting = false;
+
+    // Menu commands ------------------------------------------------------
+    // Enabling (MainMenuEnabling.cpp), handlers (MainCommands.cpp), the quit
+    // sequence (MainQuit.cpp), seams of later page work (MainSeams.cpp).
+public:
+    // The menu refresh's handler: the File and Controls items, captions and
+    // check marks of the page in front.
+    Q_INVOKABLE void EnableMenuItems();
+    // Refreshes the menu bar now, so shortcuts find the state of the moment;
+    // page controls call it when their selection changes.
+    void menuStateChanged();
+
+    Q_INVOKABLE bool ControlsRoll_Action();
+    Q_INVOKABLE bool FileSave_Action();
+    Q_INVOKABLE bool ControlsDelete_Action();
+    Q_INVOKABLE bool ControlsOverwrite_Action();
+    Q_INVOKABLE bool AppleAbout_Action();
+    Q_INVOKABLE bool HelpBrevicor_Action();
+    Q_INVOKABLE bool FileQuit_Action();
+    Q_INVOKABLE bool FileOpenControl_Action();
+    Q_INVOKABLE bool FileNew_Action();
+    Q_INVOKABLE bool ControlReload_Action();
+    Q_INVOKABLE bool FileOpenCombat_Action();
+    Q_INVOKABLE bool ControlsCharacterAction_Action();
+    Q_INVOKABLE bool ControlsTimedReminder_Action();
+    Q_INVOKABLE bool ControlsReset_Action();
+    Q_INVOKABLE bool ControlsResetAll_Action();
+    Q_INVOKABLE bool ControlsQuickRoll_Action();
+    Q_INVOKABLE bool ControlsHitLocation_Action();
+    Q_INVOKABLE bool ViewMiniDice_Action();
+    Q_INVOKABLE bool Import_Action();
+    Q_INVOKABLE bool Preferences_Action();
+
+    static const QString ManualFileName;
+    static const QString ManualMissingMessage;
+
+    // Puts the text of every open Dice Roller number field into its caption
+    // (the roll commands and buttons commit this way before they roll).
+    void commitDiceNumberFields();
+    // The caption a committed number field shows: the modifier (index 3)
+    // gains a "+" when its value is above 0.
+    static QString committedDiceCaption(int index, const QString &text);
+
+    // What a page saves and where: the text of file kinds 0 to 4 as it
+    // stands now, and the folder and name the save dialog proposes.
+    QString pageSaveText(int kind);
+    QString saveFolderFor(int kind) const;
+    QString saveNameFor(int kind) const;
+
+    // Seams: page behaviour a later issue builds; neutral until then.
+    QString SavePTCombat();
+    void NextPhase();
+    void LoadPTCombat();
+    void ResetAllCharacters();
+    void resetSelectedCharacter();
+    void RegularRoll();
+    void QuickRoll();
+    void setHitLocationControlsEnabled(bool enabled);
+    void toggleMiniDiceWindow();
+    void MakeNames();
+    void InspireMe();
+    void expandGMFolderRow(int row);
+    void OpenPTControl();
+    void OpenDiceControl();
+    void showPTControlPanel();
+    void showDiceControlPanel();
+    void showImportWindow();
+    void showPreferencesWindow();
+
+    // Page state read by the menus (MainPageState.cpp) -------------------
+    // Every read or edit of page controls by the commands goes through these.
+    QString gmText() const;
+    int gmRowCount() const;
+    int gmSelectedRow() const;
+    QString gmCell(int row, int column) const;
+    void clearGMSelection();
+    QStringList myListRows() const; // row 0 is the title row
+    void emptyMyList();             // down to the title row
+    int ptRowCount() const;
+    int ptSelectedRow() const; // -1 when none
+    QString ptName(int row) const;
+    void removePTRow(int row);
+    QStringList diceOutputRows() const;
+    int quickRollSelectedRow() const; // -1 when none
+    QString quickRollName(int row) const;
+    void removeQuickRollRow(int row);
+    bool diceNumberFieldOpen(int index) const;
+    QString diceNumberEditText(int index) const;
+    QString diceNumberCaption(int index) const;
+    void closeDiceNumberField(int index, const QString &caption);
+    QString ideaText() const;
+
+    // Until the page controls exist the accessors above read this.
+    struct PageStandIn
+    {
+        QString gmText;
+        QList<QStringList> gmRows; // name, path, kind, depth
+        int gmSelected = -1;
+        QStringList myList{QStringLiteral("Double Click To Remove")};
+        int ptSelected = -1; // the rows are the engine's
+        QStringList diceOutput;
+        QStringList quickRollNames;
+        int quickRollSelected = -1;
+        std::array<bool, 5> diceFieldOpen{};
+        std::array<QString, 5> diceEditText;
+        std::array<QString, 5> diceCaption;
+        QString ideaText;
+    };
+    PageStandIn pageStandIn;
+
+private:
+    void connectMenuRefresh();
+    void rebuildGMBrowserAfterSave();
+    bool m_inQuitSequence = false;
 };
 
 } // namespace brevicor

@@ -10,7 +10,6 @@
 #include "generators/Names.h"
 #include "phase/Phases.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -125,27 +124,6 @@ void Main::requestQuit()
 {
     m_quitRequested = true;
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-}
-
-void Main::QuitBrevicor()
-{
-    PreferencesFile().SavePreferences(page());
-    m_quitting = true;
-    close();
-    requestQuit();
-}
-
-void Main::closeEvent(QCloseEvent *event)
-{
-    // The close box ends the program through the quit sequence, so the
-    // evening's work is offered for saving first; only a failing start-up
-    // or the quit sequence itself closes the window directly.
-    if (m_startupFailed || m_quitting) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    QuitBrevicor();
 }
 
 // The Name Maker, Game Manager and Inspiration pages fill these.

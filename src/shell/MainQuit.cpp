@@ -1,0 +1,92 @@
+#include "shell/Main.h"
+
+#include "core/GlobalState.h"
+#include "core/PreferencesFile.h"
+#include "core/Prompts.h"
+
+#include <QCloseEvent>
+
+namespace brevicor {
+
+namespace {
+
+QString saveQuestion(int kind)
+{
+    switch (kind) {
+    case FileKindGameNotes:
+        return QStringLiteral("Do you want to save changes in Game Manager?");
+    case FileKindMyNames:
+        return QStringLiteral("Do you want to save the names in My List?");
+    case FileKindCombatSave:
+        return QStringLiteral("Do you want to save your Phase Tracker Combat Record?");
+    case FileKindDiceRolls:
+        return QStringLiteral("Do you want to save your Dice Rolls?");
+    case FileKindIdeas:
+        return QStringLiteral("Do you want to save changes in Inspiration Text?");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void Main::QuitBrevicor()
+{
+    // A second quit while the first one is still asking (the close box
+    // behind a save dialog) would ask everything twice.
+    if (m_inQuitSequence || m_quitting)
+        return;
+    m_inQuitSequence = true;
+
+    if (globalModule().prefWarnIfChangesMade) {
+        Prompts::MessageDialog prompt;
+        prompt.icon = Prompts::Icon::Caution;
+        prompt.actionCaption = QStringLiteral("Save");
+        prompt.alternateCaption = QStringLiteral("Don't Save");
+        prompt.cancelCaption = QStringLiteral("Cancel");
+        for (int kind = 0; kind < FileKindNameCount; ++kind) {
+            if (!Files.Changed[kind])
+                continue;
+            const QString question = saveQuestion(kind);
+            if (question.isEmpty())
+                continue;
+            prompt.message = question;
+            // Gathered now: an earlier save may have changed the proposals.
+            const QString folder = saveFolderFor(kind);
+            const QString name = saveNameFor(kind);
+            const QString text = pageSaveText(kind);
+            const Prompts::Button answer = prompts().messageDialog(prompt);
+            if (answer == Prompts::Button::Cancel ||
+                (answer == Prompts::Button::Action && !SaveMyStuff(folder, name, text, kind))) {
+                m_inQuitSequence = false;
+                return;
+            }
+        }
+    }
+
+    PreferencesFile().SavePreferences(page());
+    m_inQuitSequence = false;
+    m_quitting = true;
+    close();
+    requestQuit();
+}
+
+void Main::closeEvent(QCloseEvent *event)
+{
+    // The close box ends the program through the quit sequence, so the
+    // evening's work is offered for saving first; only a failing start-up
+    // or the quit sequence itself closes the window directly.
+    if (m_startupFailed || m_quitting) {
+        event->accept();
+        return;
+    }
+    QuitBrevicor();
+    // The quit sequence's own close() came while this one was under way and
+    // so did nothing; this close finishes the job unless the user stayed.
+    if (m_quitting)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace brevicor

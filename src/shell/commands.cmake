@@ -1,0 +1,9 @@
+target_sources(brevicor_widgets PRIVATE
+  Application.cpp Application.h
+  GMOpenFolders.cpp GMOpenFolders.h
+  MainCommands.cpp
+  MainMenuEnabling.cpp
+  MainPageState.cpp
+  MainQuit.cpp
+  MainSeams.cpp
+)

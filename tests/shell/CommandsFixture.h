@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ControlsTestSupport.h"
+#include "MainWindowFixture.h"
+
+#include "core/PreferencesFile.h"
+#include "core/RandomSource.h"
+#include "phase/Phases.h"
+#include "phase/TrackerRow.h"
+#include "shell/MenuItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <optional>
+
+// The main window started up, shown and in front, so that the menu refresh
+// runs its enabling as it does for the user. The page-state helpers are the
+// one place the tests put state into the five pages.
+class CommandsTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        main = brevicor::Main::instance();
+        ASSERT_FALSE(main->quitRequested());
+        main->show();
+        ASSERT_TRUE(brevicor::test::bringToFront(main));
+        // The shared dictionaries the phase engine needs come with the first tick.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return main->RefreshNow; }, 2000));
+        globalModule().DieRoll->seed(7);
+    }
+
+public:
+    brevicor::Main *window() const { return main; }
+
+    static brevicor::GlobalState &globalModule() { return brevicor::globalModule(); }
+
+    // --- Menu items.
+    static brevicor::MenuItem *item(const char *name)
+    {
+        return brevicor::Menu::instance().item(QString::fromLatin1(name));
+    }
+    static bool enabled(const char *name) { return item(name)->isEnabled(); }
+    static QString caption(const char *name) { return item(name)->text(); }
+    static bool checked(const char *name) { return item(name)->isChecked(); }
+
+    // What the user sees on opening a menu.
+    static void refresh() { brevicor::Menu::instance().refresh(); }
+    // Opening the menus and choosing the item; false when it was not offered.
+    static bool choose(const char *name)
+    {
+        refresh();
+        brevicor::MenuItem *chosen = item(name);
+        if (!chosen->isEnabled())
+            return false;
+        brevicor::Menu::instance().dispatch(chosen);
+        return true;
+    }
+
+    void showPage(int page)
+    {
+        main->setPage(page);
+        ASSERT_EQ(main->page(), page);
+    }
+
+    // --- Page state.
+    void setGMText(const QString &text) { main->pageStandIn.gmText = text; }
+    // Rows of the Game Manager browser: name, absolute path, kind, depth.
+    void setGMRows(const QList<QStringList> &rows, int selected = -1)
+    {
+        main->pageStandIn.gmRows = rows;
+        main->pageStandIn.gmSelected = selected;
+    }
+    void setMyList(const QStringList &names)
+    {
+        main->pageStandIn.myList = QStringList{QStringLiteral("Double Click To Remove")} + names;
+    }
+    void setCharacters(const QStringList &names, int selected = -1)
+    {
+        QList<brevicor::TrackerRow> rows;
+        for (const QString &name : names) {
+            brevicor::TrackerRow row(QStringList{
+                name, QStringLiteral("13:13"), QStringLiteral("3:3"), QStringLiteral("20:20"), QStringLiteral("20:20"),
+                QStringLiteral("10:10"), QStringLiteral("4:4"), QString(), brevicor::TrackerRow::NormalState});
+            row.setSegmentFlagsForSpd(3);
+            rows.append(row);
+        }
+        globalModule().PT->replaceRows(rows);
+        main->pageStandIn.ptSelected = selected;
+    }
+    void selectCharacter(int row) { main->pageStandIn.ptSelected = row; }
+    void setDiceOutput(const QStringList &rows) { main->pageStandIn.diceOutput = rows; }
+    void setQuickRolls(const QStringList &names, int selected = -1)
+    {
+        main->pageStandIn.quickRollNames = names;
+        main->pageStandIn.quickRollSelected = selected;
+    }
+    void setDiceCaption(int index, const QString &caption) { main->pageStandIn.diceCaption[index] = caption; }
+    // The number field of that index open for editing, holding text.
+    void openDiceField(int index, const QString &text)
+    {
+        main->pageStandIn.diceFieldOpen[index] = true;
+        main->pageStandIn.diceEditText[index] = text;
+    }
+    void setIdeaText(const QString &text) { main->pageStandIn.ideaText = text; }
+
+    // --- Files.
+    static QString prefsFile()
+    {
+        return QDir(globalModule().paths.preferencesDir()).filePath(brevicor::PreferencesFile::FileName);
+    }
+    static std::optional<QByteArray> contents(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    }
+    QString savedPath(const QString &name) const { return folder->path(name); }
+
+protected:
+    brevicor::Main *main = nullptr;
+};

@@ -212,7 +212,6 @@ public:
     void showPTControlPanel();
     void showDiceControlPanel();
     void showImportWindow();
-    void showPreferencesWindow();
 
     // Page state read by the menus (MainPageState.cpp) -------------------
     // Every read or edit of page controls by the commands goes through these.

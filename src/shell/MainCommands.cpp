@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include "core/PreferenceWindow.h"
+
 #include "core/FileTypes.h"
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
@@ -352,7 +354,7 @@ bool Main::Import_Action()
 
 bool Main::Preferences_Action()
 {
-    showPreferencesWindow();
+    PreferenceWindow::showWindow();
     return false;
 }
 

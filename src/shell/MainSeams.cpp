@@ -70,7 +70,4 @@ void Main::showDiceControlPanel() {}
 // Shows the importer, creating it when none is open.
 void Main::showImportWindow() {}
 
-// Shows the Preferences window.
-void Main::showPreferencesWindow() {}
-
 } // namespace brevicor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PressTracker.h"
+
 #include "shell/ClickableCaption.h"
 #include "shell/SelectAllField.h"
 
@@ -56,7 +58,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    PressTracker m_press;
 };
 
 // TextBackground(0..10): the box behind the text-colour sample of state i;

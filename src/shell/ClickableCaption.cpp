@@ -39,24 +39,14 @@ void ClickableCaption::applyColor()
 
 void ClickableCaption::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_pressed = true;
-    emit mouseDown(event->position().toPoint());
+    if (m_press.press(event))
+        emit mouseDown(event->position().toPoint());
 }
 
 void ClickableCaption::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_pressed) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_pressed = false;
-    emit mouseUp(event->position().toPoint());
+    if (m_press.release(event))
+        emit mouseUp(event->position().toPoint());
 }
 
 void ClickableCaption::mouseMoveEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PressTracker.h"
+
 #include <QColor>
 #include <QLabel>
 
@@ -49,7 +51,7 @@ private:
     void applyColor();
 
     int m_index = -1;
-    bool m_pressed = false;
+    PressTracker m_press;
     bool m_underPointer = false;
     QColor m_textColor = Qt::black;
     QColor m_hoverTextColor;

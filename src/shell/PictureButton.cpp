@@ -59,25 +59,14 @@ void PictureButton::paintEvent(QPaintEvent *)
 
 void PictureButton::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    // Accepting the press makes Qt send the release here, wherever it happens.
-    event->accept();
-    m_pressed = true;
-    emit mouseDown(event->position().toPoint());
+    if (m_press.press(event))
+        emit mouseDown(event->position().toPoint());
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_pressed) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_pressed = false;
-    emit mouseUp(event->position().toPoint());
+    if (m_press.release(event))
+        emit mouseUp(event->position().toPoint());
 }
 
 void PictureButton::enterEvent(QEnterEvent *)

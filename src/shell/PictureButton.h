@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PressTracker.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -56,7 +58,7 @@ protected:
 
 private:
     int m_index = -1;
-    bool m_pressed = false;
+    PressTracker m_press;
     bool m_underPointer = false;
     QPixmap m_picture;
     QPixmap m_hoverPicture;

@@ -6,6 +6,7 @@ target_sources(brevicor_widgets PRIVATE
   MenuItem.cpp MenuItem.h
   PictureButton.cpp PictureButton.h
   Placement.cpp Placement.h
+  PressTracker.h
   SelectAllField.cpp SelectAllField.h
   SystemFont.cpp SystemFont.h
 )

@@ -121,6 +121,11 @@ void Main::buildControls()
         MainPagePanel->addWidget(page);
     }
     buildStrip();
+    buildGameManagerPage();
+    buildNameMakerPage();
+    buildInspirationPage();
+    buildPhaseTrackerPage();
+    buildDiceRollerPage();
     buildAboutAndWelcome();
 
     RefreshMain = new QTimer(this);

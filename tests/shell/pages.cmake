@@ -1,0 +1,5 @@
+brevicor_test(test_pages WIDGETS
+  PagesGeometryTest.cpp
+  PagesLookTest.cpp
+  MainWindowFixture.h
+)

@@ -161,8 +161,9 @@ private:
     // The controls themselves are the members of the *PageControls bases.
     // Each page is built by its own file (MainGameManagerPage.cpp, ...); the
     // handlers follow the toolkit's events: a CellClick, KeyDown or MouseDown
-    // handler returning true consumes the event, a paint handler returning
-    // true has painted that part (background or text) itself.
+    // handler returning true consumes the event; a paint handler sets the
+    // cell's colours in the CellPaint, and returning true keeps the list from
+    // drawing that part (background or text) at all.
 public:
     // Game Manager page (MainGameManagerHandlers.cpp).
     bool GMFileList_CellClick(const ListBox::Click &click);

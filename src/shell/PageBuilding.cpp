@@ -6,11 +6,15 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include <utility>
+
 namespace brevicor::pagebuild {
 
 namespace {
 
 constexpr int NarrowestStretch = 70;
+// Pixels a caption may lose in height.
+constexpr int SmallestShrink = 4;
 
 QString textOf(const QWidget *control)
 {
@@ -30,13 +34,50 @@ int widestLine(const QFont &font, const QString &text)
     return widest;
 }
 
-// The width the text may take: a label's inside, a button's width less its
-// indicator and spacing.
-int roomFor(const QWidget *control, int textWidth)
+bool fits(const QWidget *control, const QFont &font, const QString &text)
 {
     if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->contentsRect().width() - 2 * qMax(0, label->margin());
-    return control->width() - (control->sizeHint().width() - textWidth);
+        return widestLine(font, text) <= label->width() - 2 * qMax(0, label->margin());
+    // A button's indicator and spacing come first.
+    return control->sizeHint().width() <= control->width();
+}
+
+// Where the ink of a one-line caption lies, top and bottom, when QLabel
+// centres the line in the label's contents.
+std::pair<double, double> inkSpan(const QLabel *label, const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const QRect inside = label->contentsRect();
+    const double baseline = inside.top() + (inside.height() - metrics.height()) / 2.0 + metrics.ascent();
+    const QRect ink = metrics.tightBoundingRect(text);
+    return {baseline + ink.top(), baseline + ink.top() + ink.height()};
+}
+
+bool inkInside(const QLabel *label, const QFont &font, const QString &text)
+{
+    const auto [top, bottom] = inkSpan(label, font, text);
+    return top >= 0 && bottom <= label->height();
+}
+
+// Sets the font and moves the caption up or down so that its ink, descenders
+// included, lies inside the label; false when it cannot.
+bool placeInk(QLabel *label, const QFont &font, const QString &text)
+{
+    label->setFont(font);
+    label->setContentsMargins(0, 0, 0, 0);
+    if (inkInside(label, font, text))
+        return true;
+    const auto [top, bottom] = inkSpan(label, font, text);
+    // A margin of 2 pixels at one edge moves the centred line 1 pixel away.
+    const int shift = qRound((label->height() - (bottom - top)) / 2.0 - top);
+    if (shift > 0)
+        label->setContentsMargins(0, 2 * shift, 0, 0);
+    else
+        label->setContentsMargins(0, 0, 0, -2 * shift);
+    if (inkInside(label, font, text))
+        return true;
+    label->setContentsMargins(0, 0, 0, 0);
+    return false;
 }
 
 } // namespace
@@ -49,17 +90,22 @@ void fitText(QWidget *control)
     QFont font = control->font();
     font.setStretch(QFont::AnyStretch);
     control->setFont(font);
-    const int natural = widestLine(font, text);
-    const int room = roomFor(control, natural);
-    if (natural <= room || room <= 0)
-        return;
-    int stretch = qMax(NarrowestStretch, room * 100 / natural);
-    for (;; --stretch) {
+
+    for (int stretch = 99; !fits(control, font, text) && stretch >= NarrowestStretch; --stretch) {
         font.setStretch(stretch);
-        if (stretch <= NarrowestStretch || widestLine(font, text) <= room)
-            break;
+        control->setFont(font);
     }
-    control->setFont(font);
+
+    // A one-line label lower than its font's line (a 12-pixel font in a box
+    // 10 high) would lose the tops or the descenders of its letters: the line
+    // moves so that they show, and only where that is not enough does the
+    // caption take a smaller size.
+    auto *label = qobject_cast<QLabel *>(control);
+    if (label && !text.contains(QLatin1Char('\n'))) {
+        const int smallest = qMax(1, font.pixelSize() - SmallestShrink);
+        while (!placeInk(label, font, text) && font.pixelSize() > smallest)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
 }
 
 void fitCaptions(QWidget *page)

@@ -48,11 +48,12 @@ void setWhiteBackground(QWidget *field);
 // A canvas that only shows a picture.
 QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect);
 
-// The layouts were drawn for a narrower system font than many in use: every
-// caption, check box and radio button on the page whose text would be cut
-// off at its documented width gets its font squeezed across (down to 70 %)
-// until the text fits; its height stays. Disabled text is given a grey that
-// still reads on the backdrop.
+// The layouts were drawn for a narrower, shorter system font than many in
+// use: every caption, check box and radio button on the page whose text would
+// be cut off at its documented size gets its font squeezed across (down to
+// 70 %) until the text fits, and a one-line label too low for its font's
+// descenders a slightly smaller size (at most 4 pixels less). Disabled text
+// is given a grey that still reads on the backdrop.
 void fitCaptions(QWidget *page);
 // The same for one control, after its text has changed.
 void fitText(QWidget *control);

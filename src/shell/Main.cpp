@@ -122,6 +122,11 @@ void Main::buildControls()
         MainPagePanel->addWidget(page);
     }
     buildStrip();
+    buildGameManagerPage();
+    buildNameMakerPage();
+    buildInspirationPage();
+    buildPhaseTrackerPage();
+    buildDiceRollerPage();
     buildAboutAndWelcome();
 
     RefreshMain = new QTimer(this);

@@ -1,0 +1,51 @@
+#include "shell/Main.h"
+
+#include "shell/ListBox.h"
+#include "shell/PageBuilding.h"
+#include "shell/Pictures.h"
+#include "shell/SelectAllField.h"
+#include "shell/SystemFont.h"
+
+namespace brevicor {
+
+using namespace pagebuild;
+
+void Main::buildGameManagerPage()
+{
+    QWidget *page = pageWidget(PageGameManager);
+    const QString gmGroup = QStringLiteral("GMGroup");
+    const QString gmHeader = QStringLiteral("GMHeader");
+
+    GMLogo = pictureCanvas(page, QStringLiteral("GMLogo"), Pictures::GameManager(), QRect(145, 18, 350, 45));
+
+    // The browser.
+    GMGroup[0] = member<MainGMGroup>(0, page, gmGroup, QRect(22, 82, 215, 320));
+    GMHeader[2] = member<MainGMHeader>(2, GMGroup[0], gmHeader, QRect(31, 88, 200, 20));
+    setCaption(GMHeader[2], QStringLiteral("Data Files List Directory"), systemFont(14, true), Qt::AlignHCenter);
+
+    GMFileList = control<ListBox>(GMGroup[0], QStringLiteral("GMFileList"), QRect(30, 110, 200, 285));
+    GMFileList->setFont(systemFont(12));
+    GMFileList->setColumnCount(4);
+    GMFileList->setColumnWidths(QStringLiteral("100%"));
+    GMFileList->setScrollBarVertical(true);
+    GMFileList->setCellClickHandler([this](const ListBox::Click &click) { return GMFileList_CellClick(click); });
+    connect(GMFileList, &ListBox::rowCollapsed, this, &Main::GMFileList_CollapseRow);
+    connect(GMFileList, &ListBox::rowExpanded, this, &Main::GMFileList_ExpandRow);
+    connect(GMFileList, &ListBox::doubleClick, this, [this] { GMFileList_DoubleClick(); });
+    connect(GMFileList, &ListBox::selectedRowChanged, this, [this] { GMFileList_Change(); });
+
+    // The memo.
+    GMGroup[1] = member<MainGMGroup>(1, page, gmGroup, QRect(245, 82, 360, 320));
+    GMHeader[1] = member<MainGMHeader>(1, GMGroup[1], gmHeader, QRect(252, 88, 345, 20));
+    setCaption(GMHeader[1], QStringLiteral("Information Display"), systemFont(14, true), Qt::AlignHCenter);
+
+    GMDisplay = control<SelectAllField>(GMGroup[1], QStringLiteral("GMDisplay"), QRect(252, 110, 345, 285));
+    GMDisplay->setMultiLine(true);
+    GMDisplay->setFont(systemFont(12));
+    setWhiteBackground(GMDisplay);
+    GMDisplay->setKeyDownHook([this](QKeyEvent *event) { return GMDisplay_KeyDown(event); });
+
+    fitCaptions(page);
+}
+
+} // namespace brevicor

@@ -1,0 +1,93 @@
+#include "shell/Main.h"
+
+#include "shell/ListBox.h"
+#include "shell/PageBuilding.h"
+#include "shell/Pictures.h"
+#include "shell/SelectAllField.h"
+#include "shell/SystemFont.h"
+
+namespace brevicor {
+
+using namespace pagebuild;
+
+namespace {
+
+struct Tab
+{
+    int buttonTop;
+    int textTop;
+    const char *caption; // also the "Inspiration" subfolder the tab lists
+};
+
+const Tab tabs[5] = {
+    {102, 107, "Plot Seeds"}, {134, 139, "Background"}, {166, 171, "Concepts"},
+    {198, 203, "NPC Aid"},    {229, 235, "Custom"},
+};
+
+} // namespace
+
+void Main::buildInspirationPage()
+{
+    QWidget *page = pageWidget(PageInspiration);
+    const QString header = QStringLiteral("InspirationHeader");
+
+    Canvas1 = pictureCanvas(page, QStringLiteral("Canvas1"), Pictures::InspirationHead(), QRect(189, 18, 262, 45));
+
+    InspirationHeader[2] = member<MainInspirationHeader>(2, page, header, QRect(22, 78, 125, 20));
+    setCaption(InspirationHeader[2], QStringLiteral("Inspiration"), systemFont(14, true), Qt::AlignHCenter);
+    InspirationHeader[0] = member<MainInspirationHeader>(0, page, header, QRect(162, 78, 450, 20));
+    setCaption(InspirationHeader[0], QStringLiteral("Inspiration Output"), systemFont(14, true), Qt::AlignHCenter);
+
+    // The tabs; tab 0 shows as chosen.
+    for (int i = 0; i < 5; ++i) {
+        auto *button = member<MainInspirationButton>(i, page, QStringLiteral("InspirationButton"),
+                                                     QRect(22, tabs[i].buttonTop, 120, 30));
+        button->setPicture(i == 0 ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal());
+        InspirationButton[i] = button;
+
+        auto *text = member<MainInspirationButtonText>(i, button, QStringLiteral("InspirationButtonText"),
+                                                       QRect(22, tabs[i].textTop, 120, 20));
+        setCaption(text, QString::fromLatin1(tabs[i].caption), i == 0 ? systemFont(16, true) : systemFont(14),
+                   Qt::AlignHCenter);
+        InspirationButtonText[i] = text;
+
+        connect(button, &PictureButton::mouseDown, this, [this, i] { InspirationButton_MouseDown(i); });
+        connect(button, &PictureButton::mouseUp, this, [this, i] { InspirationButton_MouseUp(i); });
+        connect(button, &PictureButton::mouseEnter, this, [this, i] { InspirationButton_MouseEnter(i); });
+        connect(button, &PictureButton::mouseExit, this, [this, i] { InspirationButton_MouseExit(i); });
+    }
+
+    // Disabled until a listing puts a file into it.
+    InspirationListBox = control<ListBox>(page, QStringLiteral("InspirationListBox"), QRect(20, 263, 135, 80));
+    InspirationListBox->setFont(systemFont(12));
+    InspirationListBox->setColumnCount(2);
+    InspirationListBox->setColumnWidths(QStringLiteral("30"));
+    InspirationListBox->setColumnType(0, ListBox::CellType::CheckBox);
+    InspirationListBox->setScrollBarVertical(true);
+    InspirationListBox->setEnabled(false);
+    InspirationListBox->setCellClickHandler(
+        [this](const ListBox::Click &click) { return InspirationListBox_CellClick(click); });
+    InspirationListBox->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
+        if (InspirationListBox_CellBackgroundPaint(row, column, paint))
+            paint.drawBackground = false;
+    });
+    connect(InspirationListBox, &ListBox::cellAction, this, &Main::InspirationListBox_CellAction);
+
+    InspirationStartButton =
+        control<PictureButton>(page, QStringLiteral("InspirationStartButton"), QRect(45, 348, 71, 55));
+    InspirationStartButton->setPicture(Pictures::lightbulbbutton());
+    connect(InspirationStartButton, &PictureButton::mouseDown, this, [this] { InspirationStartButton_MouseDown(); });
+    connect(InspirationStartButton, &PictureButton::mouseUp, this, [this] { InspirationStartButton_MouseUp(); });
+    connect(InspirationStartButton, &PictureButton::mouseEnter, this, [this] { InspirationStartButton_MouseEnter(); });
+    connect(InspirationStartButton, &PictureButton::mouseExit, this, [this] { InspirationStartButton_MouseExit(); });
+
+    IdeaOutput = control<SelectAllField>(page, QStringLiteral("IdeaOutput"), QRect(162, 102, 450, 300));
+    IdeaOutput->setMultiLine(true);
+    IdeaOutput->setFont(systemFont(12));
+    setWhiteBackground(IdeaOutput);
+    IdeaOutput->setKeyDownHook([this](QKeyEvent *event) { return IdeaOutput_KeyDown(event); });
+
+    fitCaptions(page);
+}
+
+} // namespace brevicor

@@ -1,0 +1,160 @@
+#include "shell/PageBuilding.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+
+#include <utility>
+
+namespace brevicor::pagebuild {
+
+namespace {
+
+constexpr int NarrowestStretch = 70;
+// Pixels a caption may lose in height.
+constexpr int SmallestShrink = 4;
+
+QString textOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return QString();
+}
+
+int widestLine(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+bool fits(const QWidget *control, const QFont &font, const QString &text)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return widestLine(font, text) <= label->width() - 2 * qMax(0, label->margin());
+    // A button's indicator and spacing come first.
+    return control->sizeHint().width() <= control->width();
+}
+
+// Where the ink of a one-line caption lies, top and bottom, when QLabel
+// centres the line in the label's contents.
+std::pair<double, double> inkSpan(const QLabel *label, const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const QRect inside = label->contentsRect();
+    const double baseline = inside.top() + (inside.height() - metrics.height()) / 2.0 + metrics.ascent();
+    const QRect ink = metrics.tightBoundingRect(text);
+    return {baseline + ink.top(), baseline + ink.top() + ink.height()};
+}
+
+bool inkInside(const QLabel *label, const QFont &font, const QString &text)
+{
+    const auto [top, bottom] = inkSpan(label, font, text);
+    return top >= 0 && bottom <= label->height();
+}
+
+// Sets the font and moves the caption up or down so that its ink, descenders
+// included, lies inside the label; false when it cannot.
+bool placeInk(QLabel *label, const QFont &font, const QString &text)
+{
+    label->setFont(font);
+    label->setContentsMargins(0, 0, 0, 0);
+    if (inkInside(label, font, text))
+        return true;
+    const auto [top, bottom] = inkSpan(label, font, text);
+    // A margin of 2 pixels at one edge moves the centred line 1 pixel away.
+    const int shift = qRound((label->height() - (bottom - top)) / 2.0 - top);
+    if (shift > 0)
+        label->setContentsMargins(0, 2 * shift, 0, 0);
+    else
+        label->setContentsMargins(0, 0, 0, -2 * shift);
+    if (inkInside(label, font, text))
+        return true;
+    label->setContentsMargins(0, 0, 0, 0);
+    return false;
+}
+
+} // namespace
+
+void fitText(QWidget *control)
+{
+    const QString text = textOf(control);
+    if (text.isEmpty())
+        return;
+    QFont font = control->font();
+    font.setStretch(QFont::AnyStretch);
+    control->setFont(font);
+
+    for (int stretch = 99; !fits(control, font, text) && stretch >= NarrowestStretch; --stretch) {
+        font.setStretch(stretch);
+        control->setFont(font);
+    }
+
+    // A one-line label lower than its font's line (a 12-pixel font in a box
+    // 10 high) would lose the tops or the descenders of its letters: the line
+    // moves so that they show, and only where that is not enough does the
+    // caption take a smaller size.
+    auto *label = qobject_cast<QLabel *>(control);
+    if (label && !text.contains(QLatin1Char('\n'))) {
+        const int smallest = qMax(1, font.pixelSize() - SmallestShrink);
+        while (!placeInk(label, font, text) && font.pixelSize() > smallest)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+}
+
+void fitCaptions(QWidget *page)
+{
+    QPalette pal = page->palette();
+    const QColor grey(0x80, 0x80, 0x80);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, grey);
+    page->setPalette(pal);
+
+    for (QWidget *control : page->findChildren<QWidget *>()) {
+        if (qobject_cast<QLabel *>(control) || qobject_cast<QAbstractButton *>(control))
+            fitText(control);
+    }
+}
+
+void setTextColor(QWidget *control, const QColor &color)
+{
+    QPalette pal = control->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, color);
+        pal.setColor(group, QPalette::ButtonText, color);
+    }
+    control->setPalette(pal);
+}
+
+void setCaption(QLabel *label, const QString &text, const QFont &font, Qt::Alignment alignment, const QColor &color)
+{
+    label->setText(text);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    setTextColor(label, color);
+}
+
+void setWhiteBackground(QWidget *field)
+{
+    // A disabled field keeps the style's ground, so it looks disabled.
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Active, QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
+    field->setPalette(pal);
+}
+
+QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect)
+{
+    auto *canvas = control<QLabel>(parent, name, windowRect);
+    canvas->setPixmap(picture);
+    canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return canvas;
+}
+
+} // namespace brevicor::pagebuild

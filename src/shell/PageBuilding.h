@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shell/Placement.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QFont;
+class QLabel;
+class QPixmap;
+class QWidget;
+
+// What every page's construction does to each control: create it under its
+// container, name it, and put it at its place given in window coordinates.
+namespace brevicor::pagebuild {
+
+template <class Control> Control *control(QWidget *parent, const QString &name, const QRect &windowRect)
+{
+    auto *created = new Control(parent);
+    created->setObjectName(name);
+    placeInWindow(created, windowRect);
+    return created;
+}
+
+// A member of a control array; its object name is the array's name followed
+// by the index ("DiceEdit0").
+template <class Control> Control *member(int index, QWidget *parent, const QString &name, const QRect &windowRect)
+{
+    auto *created = new Control(index, parent);
+    created->setObjectName(name + QString::number(index));
+    placeInWindow(created, windowRect);
+    return created;
+}
+
+// Text colour of a label, check box or radio button while it is enabled; a
+// disabled control keeps the style's grey.
+void setTextColor(QWidget *control, const QColor &color);
+
+// A one-line caption: text, font, horizontal alignment (centred vertically in
+// its box), colour.
+void setCaption(QLabel *label, const QString &text, const QFont &font, Qt::Alignment alignment,
+                const QColor &color = Qt::black);
+
+// The white ground of a text field.
+void setWhiteBackground(QWidget *field);
+
+// A canvas that only shows a picture.
+QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect);
+
+// The layouts were drawn for a narrower, shorter system font than many in
+// use: every caption, check box and radio button on the page whose text would
+// be cut off at its documented size gets its font squeezed across (down to
+// 70 %) until the text fits, and a one-line label too low for its font's
+// descenders a slightly smaller size (at most 4 pixels less). Disabled text
+// is given a grey that still reads on the backdrop.
+void fitCaptions(QWidget *page);
+// The same for one control, after its text has changed.
+void fitText(QWidget *control);
+
+inline const QColor Blue{0x00, 0x00, 0xFF};
+
+} // namespace brevicor::pagebuild

@@ -1,0 +1,116 @@
+#include "MainWindowFixture.h"
+
+#include "shell/ListBox.h"
+#include "shell/Pictures.h"
+
+#include <QComboBox>
+#include <QTest>
+
+using namespace brevicor;
+
+namespace {
+
+class DiceSettingsBox : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        main = Main::instance();
+        main->show();
+        main->setPage(Main::PageDiceRoller);
+    }
+
+    QRect inWindow(const QWidget *control) const
+    {
+        return QRect(control->mapTo(main->content(), QPoint(0, 0)), control->size());
+    }
+
+    // A click whose release lands outside the control still acts.
+    static void clickAndLeave(QWidget *control)
+    {
+        QTest::mousePress(control, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(400, 5));
+    }
+
+    // What the closed layout shows: the output list at its full width.
+    void expectClosed(const char *widths)
+    {
+        EXPECT_TRUE(main->DiceGroupBox[2]->isHidden());
+        EXPECT_TRUE(main->DiceRollerSetting->isVisible());
+        EXPECT_TRUE(main->DiceRollerHide->isHidden());
+        EXPECT_EQ(inWindow(main->DiceRollOutput), QRect(165, 96, 220, 240));
+        EXPECT_EQ(main->DiceRollOutput->columnWidths(), QString::fromLatin1(widths));
+        EXPECT_EQ(inWindow(main->DiceControlHeader[6]), QRect(185, 76, 170, 15));
+        EXPECT_EQ(inWindow(main->DiceRollButton[0]), QRect(235, 347, 71, 55));
+    }
+
+    Main *main = nullptr;
+};
+
+} // namespace
+
+TEST_F(DiceSettingsBox, StartsClosedWithTheOpeningStripInItsPlace)
+{
+    expectClosed("100%");
+    for (QWidget *inside : main->DiceGroupBox[2]->findChildren<QWidget *>())
+        EXPECT_FALSE(inside->isVisible()) << inside->objectName().toStdString();
+}
+
+TEST_F(DiceSettingsBox, TheStripOpensItAndTheBarClosesIt)
+{
+    clickAndLeave(main->DiceRollerSetting);
+    EXPECT_TRUE(main->DiceGroupBox[2]->isVisible());
+    EXPECT_TRUE(main->DiceRollerSetting->isHidden());
+    EXPECT_TRUE(main->DiceRollerHide->isVisible());
+    EXPECT_EQ(inWindow(main->DiceRollOutput), QRect(205, 96, 180, 240));
+    EXPECT_EQ(main->DiceRollOutput->columnWidths(), QStringLiteral("165"));
+    EXPECT_EQ(inWindow(main->DiceControlHeader[6]), QRect(205, 76, 170, 15));
+    EXPECT_EQ(inWindow(main->DiceRollButton[0]), QRect(255, 347, 71, 55));
+
+    clickAndLeave(main->DiceRollerHide);
+    expectClosed("205");
+
+    // And again: the layouts alternate as often as the user likes.
+    clickAndLeave(main->DiceRollerSetting);
+    EXPECT_EQ(inWindow(main->DiceRollOutput), QRect(205, 96, 180, 240));
+    clickAndLeave(main->DiceRollerHide);
+    expectClosed("205");
+}
+
+TEST_F(DiceSettingsBox, OpeningShowsAllThirtyOneControlsWithTheEnabledStatesTheyHad)
+{
+    const auto inside = main->DiceGroupBox[2]->findChildren<QWidget *>();
+    int named = 0;
+    for (QWidget *w : inside)
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            ++named;
+    EXPECT_EQ(named, 31);
+
+    main->KillingCheckBox->setChecked(true);
+    main->DiceControlHeader[3]->setEnabled(true);
+    clickAndLeave(main->DiceRollerSetting);
+    for (QWidget *w : inside) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        // The in-place edit fields wait for a click on their caption.
+        const bool editField = w->objectName().startsWith(QLatin1String("DiceEdit"));
+        EXPECT_EQ(w->isVisible(), !editField) << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(main->DiceControlHeader[3]->isEnabled());
+    EXPECT_TRUE(main->KillingCheckBox->isChecked());
+    EXPECT_FALSE(main->DiceOutput[5]->isEnabled());
+    EXPECT_FALSE(main->DiceHitPopup->isEnabled());
+}
+
+TEST_F(DiceSettingsBox, HoveringTheStripAndTheBarLightsThemUp)
+{
+    main->DiceRollerSetting_MouseEnter();
+    EXPECT_EQ(main->DiceRollerSetting->picture().cacheKey(), Pictures::DiceRollerSettingsOver().cacheKey());
+    main->DiceRollerSetting_MouseExit();
+    EXPECT_EQ(main->DiceRollerSetting->picture().cacheKey(), Pictures::DiceRollerSettingsDown().cacheKey());
+    main->DiceRollerHide_MouseEnter();
+    EXPECT_EQ(main->DiceRollerHide->picture().cacheKey(), Pictures::DiceRollerHideOver().cacheKey());
+    main->DiceRollerHide_MouseExit();
+    EXPECT_EQ(main->DiceRollerHide->picture().cacheKey(), Pictures::DiceRollerHideDown().cacheKey());
+}

@@ -249,22 +249,6 @@ public:
     QString ideaText() const;
 
     // Until the page controls exist the accessors above read this.
-    struct PageStandIn
-    {
-        QString gmText;
-        QList<QStringList> gmRows; // name, path, kind, depth
-        int gmSelected = -1;
-        QStringList myList{QStringLiteral("Double Click To Remove")};
-        int ptSelected = -1; // the rows are the engine's
-        QStringList diceOutput;
-        QStringList quickRollNames;
-        int quickRollSelected = -1;
-        std::array<bool, 5> diceFieldOpen{};
-        std::array<QString, 5> diceEditText;
-        std::array<QString, 5> diceCaption;
-        QString ideaText;
-    };
-    PageStandIn pageStandIn;
 
 private:
     void connectMenuRefresh();

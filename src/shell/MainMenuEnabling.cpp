@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include "shell/ListBox.h"
+
 #include "shell/Menu.h"
 #include "shell/MenuItem.h"
 
@@ -148,6 +150,9 @@ void Main::connectMenuRefresh()
     };
     connect(MainPagePanel, &QStackedWidget::currentChanged, this, refresh);
     connect(qApp, &QApplication::focusChanged, this, refresh);
+    // The lists whose selection decides what Save and Remove offer.
+    for (ListBox *list : {GMFileList, NameMakerMyList, PTList, QuickRollList, DiceRollOutput})
+        connect(list, &ListBox::selectedRowChanged, this, refresh);
 }
 
 } // namespace brevicor

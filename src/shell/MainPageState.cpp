@@ -1,14 +1,14 @@
 // What the menu enabling, the menu commands and the quit sequence read from
 // (and change in) the five pages. Everything they know of the page controls
-// passes through here, so this file is the one place that ties them to the
-// controls. Until the page controls are built the values come from
-// Main::pageStandIn; the Phase Tracker's rows already come from the engine,
-// which owns them and which the character list mirrors.
+// passes through here. The Phase Tracker's rows belong to the engine, which
+// the character list mirrors; its selection is the list's.
 
 #include "shell/Main.h"
 
 #include "core/GlobalState.h"
 #include "phase/Phases.h"
+#include "shell/ListBox.h"
+#include "shell/SelectAllField.h"
 
 namespace brevicor {
 
@@ -25,54 +25,59 @@ const QList<TrackerRow> *trackerRows()
     return engine ? &engine->Rows : nullptr;
 }
 
+QStringList firstColumn(const ListBox *list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row)
+        rows.append(list->cell(row, 0));
+    return rows;
+}
+
 } // namespace
 
 // Game Manager: GMDisplay and GMFileList.
 
 QString Main::gmText() const
 {
-    return pageStandIn.gmText;
+    return GMDisplay->text();
 }
 
 int Main::gmRowCount() const
 {
-    return int(pageStandIn.gmRows.size());
+    return GMFileList->rowCount();
 }
 
 int Main::gmSelectedRow() const
 {
-    const int row = pageStandIn.gmSelected;
-    return row >= 0 && row < gmRowCount() ? row : -1;
+    return GMFileList->selectedRow();
 }
 
 QString Main::gmCell(int row, int column) const
 {
-    if (row < 0 || row >= gmRowCount())
-        return {};
-    return pageStandIn.gmRows.at(row).value(column);
+    return GMFileList->cell(row, column);
 }
 
 void Main::clearGMSelection()
 {
-    pageStandIn.gmSelected = -1;
+    GMFileList->setSelectedRow(-1);
     menuStateChanged();
 }
 
-// Name Maker: NameMakerMyList.
+// Name Maker: NameMakerMyList (row 0 is its title row).
 
 QStringList Main::myListRows() const
 {
-    return pageStandIn.myList;
+    return firstColumn(NameMakerMyList);
 }
 
 void Main::emptyMyList()
 {
-    while (pageStandIn.myList.size() > 1)
-        pageStandIn.myList.removeAt(1);
+    while (NameMakerMyList->rowCount() > 1)
+        NameMakerMyList->removeRow(1);
     menuStateChanged();
 }
 
-// Phase Tracker: PTList.
+// Phase Tracker: PTList mirrors the engine's rows.
 
 int Main::ptRowCount() const
 {
@@ -82,7 +87,7 @@ int Main::ptRowCount() const
 
 int Main::ptSelectedRow() const
 {
-    const int row = pageStandIn.ptSelected;
+    const int row = PTList->selectedRow();
     return row >= 0 && row < ptRowCount() ? row : -1;
 }
 
@@ -99,7 +104,8 @@ void Main::removePTRow(int row)
     if (row < 0 || row >= ptRowCount())
         return;
     globalModule().PT->removeRow(row);
-    pageStandIn.ptSelected = -1;
+    PTList->removeRow(row);
+    PTList->setSelectedRow(-1);
     menuStateChanged();
 }
 
@@ -107,57 +113,57 @@ void Main::removePTRow(int row)
 
 QStringList Main::diceOutputRows() const
 {
-    return pageStandIn.diceOutput;
+    return firstColumn(DiceRollOutput);
 }
 
 int Main::quickRollSelectedRow() const
 {
-    const int row = pageStandIn.quickRollSelected;
-    return row >= 0 && row < pageStandIn.quickRollNames.size() ? row : -1;
+    return QuickRollList->selectedRow();
 }
 
 QString Main::quickRollName(int row) const
 {
-    return pageStandIn.quickRollNames.value(row);
+    return QuickRollList->cell(row, 0);
 }
 
 void Main::removeQuickRollRow(int row)
 {
-    if (row < 0 || row >= pageStandIn.quickRollNames.size())
+    if (row < 0 || row >= QuickRollList->rowCount())
         return;
-    pageStandIn.quickRollNames.removeAt(row);
-    pageStandIn.quickRollSelected = -1;
+    QuickRollList->removeRow(row);
+    QuickRollList->setSelectedRow(-1);
     menuStateChanged();
 }
 
 bool Main::diceNumberFieldOpen(int index) const
 {
-    return validDiceIndex(index) && pageStandIn.diceFieldOpen[index];
+    return validDiceIndex(index) && DiceEdit[index] && !DiceEdit[index]->isHidden();
 }
 
 QString Main::diceNumberEditText(int index) const
 {
-    return validDiceIndex(index) ? pageStandIn.diceEditText[index] : QString();
+    return validDiceIndex(index) && DiceEdit[index] ? DiceEdit[index]->text() : QString();
 }
 
 QString Main::diceNumberCaption(int index) const
 {
-    return validDiceIndex(index) ? pageStandIn.diceCaption[index] : QString();
+    return validDiceIndex(index) && DiceStatic[index] ? DiceStatic[index]->text() : QString();
 }
 
 void Main::closeDiceNumberField(int index, const QString &caption)
 {
-    if (!validDiceIndex(index))
+    if (!validDiceIndex(index) || !DiceEdit[index] || !DiceStatic[index])
         return;
-    pageStandIn.diceFieldOpen[index] = false;
-    pageStandIn.diceCaption[index] = caption;
+    DiceEdit[index]->hide();
+    DiceStatic[index]->setText(caption);
+    DiceStatic[index]->show();
 }
 
 // Inspiration: IdeaOutput.
 
 QString Main::ideaText() const
 {
-    return pageStandIn.ideaText;
+    return IdeaOutput->text();
 }
 
 } // namespace brevicor

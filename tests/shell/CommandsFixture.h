@@ -7,7 +7,9 @@
 #include "core/RandomSource.h"
 #include "phase/Phases.h"
 #include "phase/TrackerRow.h"
+#include "shell/ListBox.h"
 #include "shell/MenuItem.h"
+#include "shell/SelectAllField.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,45 +69,60 @@ public:
     }
 
     // --- Page state.
-    void setGMText(const QString &text) { main->pageStandIn.gmText = text; }
+    void setGMText(const QString &text) { main->GMDisplay->setText(text); }
     // Rows of the Game Manager browser: name, absolute path, kind, depth.
     void setGMRows(const QList<QStringList> &rows, int selected = -1)
     {
-        main->pageStandIn.gmRows = rows;
-        main->pageStandIn.gmSelected = selected;
+        main->GMFileList->removeAllRows();
+        for (const QStringList &cells : rows)
+            main->GMFileList->addRow(cells);
+        main->GMFileList->setSelectedRow(selected);
     }
     void setMyList(const QStringList &names)
     {
-        main->pageStandIn.myList = QStringList{QStringLiteral("Double Click To Remove")} + names;
+        while (main->NameMakerMyList->rowCount() > 1)
+            main->NameMakerMyList->removeRow(1);
+        for (const QString &name : names)
+            main->NameMakerMyList->addRow(name);
     }
     void setCharacters(const QStringList &names, int selected = -1)
     {
         QList<brevicor::TrackerRow> rows;
+        main->PTList->removeAllRows();
         for (const QString &name : names) {
             brevicor::TrackerRow row(QStringList{
                 name, QStringLiteral("13:13"), QStringLiteral("3:3"), QStringLiteral("20:20"), QStringLiteral("20:20"),
                 QStringLiteral("10:10"), QStringLiteral("4:4"), QString(), brevicor::TrackerRow::NormalState});
             row.setSegmentFlagsForSpd(3);
             rows.append(row);
+            main->PTList->addRow(row.cells());
         }
         globalModule().PT->replaceRows(rows);
-        main->pageStandIn.ptSelected = selected;
+        main->PTList->setSelectedRow(selected);
     }
-    void selectCharacter(int row) { main->pageStandIn.ptSelected = row; }
-    void setDiceOutput(const QStringList &rows) { main->pageStandIn.diceOutput = rows; }
+    void selectCharacter(int row) { main->PTList->setSelectedRow(row); }
+    void setDiceOutput(const QStringList &rows)
+    {
+        main->DiceRollOutput->removeAllRows();
+        for (const QString &row : rows)
+            main->DiceRollOutput->addRow(row);
+    }
     void setQuickRolls(const QStringList &names, int selected = -1)
     {
-        main->pageStandIn.quickRollNames = names;
-        main->pageStandIn.quickRollSelected = selected;
+        main->QuickRollList->removeAllRows();
+        for (const QString &name : names)
+            main->QuickRollList->addRow(name);
+        main->QuickRollList->setSelectedRow(selected);
     }
-    void setDiceCaption(int index, const QString &caption) { main->pageStandIn.diceCaption[index] = caption; }
+    void setDiceCaption(int index, const QString &caption) { main->DiceStatic[index]->setText(caption); }
     // The number field of that index open for editing, holding text.
     void openDiceField(int index, const QString &text)
     {
-        main->pageStandIn.diceFieldOpen[index] = true;
-        main->pageStandIn.diceEditText[index] = text;
+        main->DiceStatic[index]->hide();
+        main->DiceEdit[index]->setText(text);
+        main->DiceEdit[index]->show();
     }
-    void setIdeaText(const QString &text) { main->pageStandIn.ideaText = text; }
+    void setIdeaText(const QString &text) { main->IdeaOutput->setText(text); }
 
     // --- Files.
     static QString prefsFile()

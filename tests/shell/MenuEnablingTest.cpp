@@ -229,3 +229,14 @@ TEST_F(CommandsTest, ShortcutsOfAnotherPageDoNothingHere)
     QTest::keyClick(main, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(globalModule().PhaseMovement, 1);
 }
+
+TEST_F(CommandsTest, SelectingACharacterRecaptionsRemoveAtOnce)
+{
+    showPage(Main::PagePhaseTracker);
+    setCharacters({QStringLiteral("Bob"), QStringLiteral("Alice")}, 0);
+    refresh();
+    main->PTList->setSelectedRow(1);
+    // No refresh asked for: the selection change itself brings the menu up to date.
+    EXPECT_EQ(caption("ControlsDelete"), QStringLiteral("Remove Alice..."));
+    EXPECT_TRUE(item("ControlsDelete")->isEnabled());
+}

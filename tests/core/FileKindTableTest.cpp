@@ -1,6 +1,7 @@
 #include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/NilObjectError.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
 
@@ -13,17 +14,10 @@
 #include <gtest/gtest.h>
 
 using namespace brevicor;
+using test::contents;
 using test::ScriptedPrompts;
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
 
 // Each kind's folder, below the data folder.
 const struct

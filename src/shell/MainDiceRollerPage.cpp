@@ -135,20 +135,13 @@ void Main::buildDiceRollerPage()
             if (on)
                 DiceQuickRollRadio_Action(i);
         });
-        MainDiceRollButton *button = DiceRollButton[i];
-        connect(button, &PictureButton::mouseExit, this, [this, i] { DiceRollButton_MouseExit(i); });
-        connect(button, &PictureButton::mouseEnter, this, [this, i] { DiceRollButton_MouseEnter(i); });
-        connect(button, &PictureButton::mouseUp, this, [this, i] { DiceRollButton_MouseUp(i); });
-        connect(button, &PictureButton::mouseDown, this, [this, i] { DiceRollButton_MouseDown(i); });
+        connectMouse(DiceRollButton[i], this, i, &Main::DiceRollButton_MouseDown, &Main::DiceRollButton_MouseUp,
+                     &Main::DiceRollButton_MouseEnter, &Main::DiceRollButton_MouseExit);
     }
-    connect(DiceRollerSetting, &PictureButton::mouseUp, this, [this] { DiceRollerSetting_MouseUp(); });
-    connect(DiceRollerSetting, &PictureButton::mouseDown, this, [this] { DiceRollerSetting_MouseDown(); });
-    connect(DiceRollerSetting, &PictureButton::mouseExit, this, [this] { DiceRollerSetting_MouseExit(); });
-    connect(DiceRollerSetting, &PictureButton::mouseEnter, this, [this] { DiceRollerSetting_MouseEnter(); });
-    connect(DiceRollerHide, &PictureButton::mouseUp, this, [this] { DiceRollerHide_MouseUp(); });
-    connect(DiceRollerHide, &PictureButton::mouseDown, this, [this] { DiceRollerHide_MouseDown(); });
-    connect(DiceRollerHide, &PictureButton::mouseExit, this, [this] { DiceRollerHide_MouseExit(); });
-    connect(DiceRollerHide, &PictureButton::mouseEnter, this, [this] { DiceRollerHide_MouseEnter(); });
+    connectMouse(DiceRollerSetting, this, &Main::DiceRollerSetting_MouseDown, &Main::DiceRollerSetting_MouseUp,
+                 &Main::DiceRollerSetting_MouseEnter, &Main::DiceRollerSetting_MouseExit);
+    connectMouse(DiceRollerHide, this, &Main::DiceRollerHide_MouseDown, &Main::DiceRollerHide_MouseUp,
+                 &Main::DiceRollerHide_MouseEnter, &Main::DiceRollerHide_MouseExit);
 
     fitCaptions(page);
 }

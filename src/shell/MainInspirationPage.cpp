@@ -42,19 +42,13 @@ void Main::buildInspirationPage()
     for (int i = 0; i < 5; ++i) {
         auto *button = member<MainInspirationButton>(i, page, QStringLiteral("InspirationButton"),
                                                      QRect(22, tabs[i].buttonTop, 120, 30));
-        button->setPicture(i == 0 ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal());
-        InspirationButton[i] = button;
-
         auto *text = member<MainInspirationButtonText>(i, button, QStringLiteral("InspirationButtonText"),
                                                        QRect(22, tabs[i].textTop, 120, 20));
-        setCaption(text, QString::fromLatin1(tabs[i].caption), i == 0 ? systemFont(16, true) : systemFont(14),
-                   Qt::AlignHCenter);
+        setUpTab(button, text, QString::fromLatin1(tabs[i].caption), i == 0);
+        InspirationButton[i] = button;
         InspirationButtonText[i] = text;
-
-        connect(button, &PictureButton::mouseDown, this, [this, i] { InspirationButton_MouseDown(i); });
-        connect(button, &PictureButton::mouseUp, this, [this, i] { InspirationButton_MouseUp(i); });
-        connect(button, &PictureButton::mouseEnter, this, [this, i] { InspirationButton_MouseEnter(i); });
-        connect(button, &PictureButton::mouseExit, this, [this, i] { InspirationButton_MouseExit(i); });
+        connectMouse(button, this, i, &Main::InspirationButton_MouseDown, &Main::InspirationButton_MouseUp,
+                     &Main::InspirationButton_MouseEnter, &Main::InspirationButton_MouseExit);
     }
 
     // Disabled until a listing puts a file into it.
@@ -76,10 +70,9 @@ void Main::buildInspirationPage()
     InspirationStartButton =
         control<PictureButton>(page, QStringLiteral("InspirationStartButton"), QRect(45, 348, 71, 55));
     InspirationStartButton->setPicture(Pictures::lightbulbbutton());
-    connect(InspirationStartButton, &PictureButton::mouseDown, this, [this] { InspirationStartButton_MouseDown(); });
-    connect(InspirationStartButton, &PictureButton::mouseUp, this, [this] { InspirationStartButton_MouseUp(); });
-    connect(InspirationStartButton, &PictureButton::mouseEnter, this, [this] { InspirationStartButton_MouseEnter(); });
-    connect(InspirationStartButton, &PictureButton::mouseExit, this, [this] { InspirationStartButton_MouseExit(); });
+    connectMouse(InspirationStartButton, this, &Main::InspirationStartButton_MouseDown,
+                 &Main::InspirationStartButton_MouseUp, &Main::InspirationStartButton_MouseEnter,
+                 &Main::InspirationStartButton_MouseExit);
 
     IdeaOutput = control<SelectAllField>(page, QStringLiteral("IdeaOutput"), QRect(162, 102, 450, 300));
     IdeaOutput->setMultiLine(true);

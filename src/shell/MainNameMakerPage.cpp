@@ -99,19 +99,13 @@ void Main::buildNameMakerPage()
     for (int i = 0; i < 8; ++i) {
         auto *button = member<MainNameMakerButton>(i, page, QStringLiteral("NameMakerButton"),
                                                    QRect(16, tabs[i].buttonTop, 120, 30));
-        button->setPicture(i == 0 ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal());
-        NameMakerButton[i] = button;
-
         auto *text =
             member<MainNMButtonText>(i, button, QStringLiteral("NMButtonText"), QRect(16, tabs[i].textTop, 120, 20));
-        setCaption(text, QString::fromLatin1(tabs[i].caption), i == 0 ? systemFont(16, true) : systemFont(14),
-                   Qt::AlignHCenter);
+        setUpTab(button, text, QString::fromLatin1(tabs[i].caption), i == 0);
+        NameMakerButton[i] = button;
         NMButtonText[i] = text;
-
-        connect(button, &PictureButton::mouseDown, this, [this, i] { NameMakerButton_MouseDown(i); });
-        connect(button, &PictureButton::mouseUp, this, [this, i] { NameMakerButton_MouseUp(i); });
-        connect(button, &PictureButton::mouseEnter, this, [this, i] { NameMakerButton_MouseEnter(i); });
-        connect(button, &PictureButton::mouseExit, this, [this, i] { NameMakerButton_MouseExit(i); });
+        connectMouse(button, this, i, &Main::NameMakerButton_MouseDown, &Main::NameMakerButton_MouseUp,
+                     &Main::NameMakerButton_MouseEnter, &Main::NameMakerButton_MouseExit);
     }
 
     Separator1 = control<QFrame>(page, QStringLiteral("Separator1"), QRect(41, 361, 63, 4));
@@ -143,10 +137,8 @@ void Main::buildNameMakerPage()
 
     NMMakeButton = control<PictureButton>(page, QStringLiteral("NMMakeButton"), QRect(199, 340, 71, 55));
     NMMakeButton->setPicture(Pictures::namemakerbutton());
-    connect(NMMakeButton, &PictureButton::mouseDown, this, [this] { NMMakeButton_MouseDown(); });
-    connect(NMMakeButton, &PictureButton::mouseUp, this, [this] { NMMakeButton_MouseUp(); });
-    connect(NMMakeButton, &PictureButton::mouseEnter, this, [this] { NMMakeButton_MouseEnter(); });
-    connect(NMMakeButton, &PictureButton::mouseExit, this, [this] { NMMakeButton_MouseExit(); });
+    connectMouse(NMMakeButton, this, &Main::NMMakeButton_MouseDown, &Main::NMMakeButton_MouseUp,
+                 &Main::NMMakeButton_MouseEnter, &Main::NMMakeButton_MouseExit);
 
     NameMakerOutput = control<ListBox>(page, QStringLiteral("NameMakerOutput"), QRect(337, 87, 275, 155));
     NameMakerOutput->setFont(systemFont(12));

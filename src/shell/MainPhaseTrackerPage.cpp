@@ -77,10 +77,8 @@ void Main::buildPhaseTrackerPage()
     for (int i = 0; i < 2; ++i) {
         MainPTPhaseStatic *caption = PTPhaseStatic[i];
         caption->setTextColor(Blue);
-        connect(caption, &ClickableCaption::mouseExit, this, [this, i] { PTPhaseStatic_MouseExit(i); });
-        connect(caption, &ClickableCaption::mouseEnter, this, [this, i] { PTPhaseStatic_MouseEnter(i); });
-        connect(caption, &ClickableCaption::mouseUp, this, [this, i] { PTPhaseStatic_MouseUp(i); });
-        connect(caption, &ClickableCaption::mouseDown, this, [this, i] { PTPhaseStatic_MouseDown(i); });
+        connectMouse(caption, this, i, &Main::PTPhaseStatic_MouseDown, &Main::PTPhaseStatic_MouseUp,
+                     &Main::PTPhaseStatic_MouseEnter, &Main::PTPhaseStatic_MouseExit);
 
         MainPTPhaseEdit *edit = PTPhaseEdit[i];
         connect(edit, &EditField::lostFocus, this, [this, i] { PTPhaseEdit_LostFocus(i); });
@@ -131,10 +129,7 @@ void Main::buildPhaseTrackerPage()
     for (const auto &b : buttons) {
         auto *button = control<PictureButton>(page, QString::fromLatin1(b.name), b.rect);
         button->setPicture(b.picture);
-        connect(button, &PictureButton::mouseUp, this, b.up);
-        connect(button, &PictureButton::mouseDown, this, [this, down = b.down] { (this->*down)(); });
-        connect(button, &PictureButton::mouseEnter, this, b.enter);
-        connect(button, &PictureButton::mouseExit, this, b.exit);
+        connectMouse(button, this, b.down, b.up, b.enter, b.exit);
         *b.button = button;
     }
 

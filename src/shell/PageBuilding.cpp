@@ -1,5 +1,9 @@
 #include "shell/PageBuilding.h"
 
+#include "shell/PictureButton.h"
+#include "shell/Pictures.h"
+#include "shell/SystemFont.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -138,6 +142,12 @@ void setCaption(QLabel *label, const QString &text, const QFont &font, Qt::Align
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
     setTextColor(label, color);
+}
+
+void setUpTab(PictureButton *button, QLabel *caption, const QString &text, bool chosen)
+{
+    button->setPicture(chosen ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal());
+    setCaption(caption, text, chosen ? systemFont(16, true) : systemFont(14), Qt::AlignHCenter);
 }
 
 void setWhiteBackground(QWidget *field)

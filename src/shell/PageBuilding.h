@@ -3,6 +3,7 @@
 #include "shell/Placement.h"
 
 #include <QColor>
+#include <QObject>
 #include <QRect>
 #include <QString>
 
@@ -10,6 +11,10 @@ class QFont;
 class QLabel;
 class QPixmap;
 class QWidget;
+
+namespace brevicor {
+class PictureButton;
+}
 
 // What every page's construction does to each control: create it under its
 // container, name it, and put it at its place given in window coordinates.
@@ -32,6 +37,33 @@ template <class Control> Control *member(int index, QWidget *parent, const QStri
     placeInWindow(created, windowRect);
     return created;
 }
+
+// Routes the press, release and hover of a picture button or clickable
+// caption to the four handlers named after it.
+template <class Control, class Target>
+void connectMouse(Control *control, Target *target, bool (Target::*down)(), void (Target::*up)(),
+                  void (Target::*enter)(), void (Target::*exit)())
+{
+    QObject::connect(control, &Control::mouseDown, target, [target, down] { (target->*down)(); });
+    QObject::connect(control, &Control::mouseUp, target, [target, up] { (target->*up)(); });
+    QObject::connect(control, &Control::mouseEnter, target, [target, enter] { (target->*enter)(); });
+    QObject::connect(control, &Control::mouseExit, target, [target, exit] { (target->*exit)(); });
+}
+
+// The same for a member of a control array, whose handlers take its index.
+template <class Control, class Target>
+void connectMouse(Control *control, Target *target, int index, bool (Target::*down)(int), void (Target::*up)(int),
+                  void (Target::*enter)(int), void (Target::*exit)(int))
+{
+    QObject::connect(control, &Control::mouseDown, target, [target, down, index] { (target->*down)(index); });
+    QObject::connect(control, &Control::mouseUp, target, [target, up, index] { (target->*up)(index); });
+    QObject::connect(control, &Control::mouseEnter, target, [target, enter, index] { (target->*enter)(index); });
+    QObject::connect(control, &Control::mouseExit, target, [target, exit, index] { (target->*exit)(index); });
+}
+
+// One tab of a page's column of tabs, a picture button with its caption on
+// it: the chosen tab shows the selected picture and a larger, bold caption.
+void setUpTab(PictureButton *button, QLabel *caption, const QString &text, bool chosen);
 
 // Text colour of a label, check box or radio button while it is enabled; a
 // disabled control keeps the style's grey.

@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 namespace brevicor {
 
 using namespace pagebuild;
@@ -59,10 +61,7 @@ void Main::buildDiceRollerPage()
     DiceRollOutput->setColumnWidths(QStringLiteral("100%"));
     DiceRollOutput->setCellClickHandler(
         [this](const ListBox::Click &click) { return DiceRollOutput_CellClick(click); });
-    DiceRollOutput->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (DiceRollOutput_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-    });
+    setCellPaintHandlers(DiceRollOutput, std::bind_front(&Main::DiceRollOutput_CellBackgroundPaint, this));
 
     DiceControlHeader[7] = member<MainDiceControlHeader>(7, page, header, QRect(394, 76, 210, 15));
     setCaption(DiceControlHeader[7], QStringLiteral("Dice Presets"), systemFont(14, true), Qt::AlignHCenter);
@@ -70,12 +69,8 @@ void Main::buildDiceRollerPage()
     QuickRollList->setFont(systemFont(12));
     QuickRollList->setColumnCount(16);
     QuickRollList->setColumnWidths(QStringLiteral("100%"));
-    QuickRollList->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (QuickRollList_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-        if (QuickRollList_CellTextPaint(row, column, paint))
-            paint.drawText = false;
-    });
+    setCellPaintHandlers(QuickRollList, std::bind_front(&Main::QuickRollList_CellBackgroundPaint, this),
+                         std::bind_front(&Main::QuickRollList_CellTextPaint, this));
     QuickRollList->setCellClickHandler([this](const ListBox::Click &click) { return QuickRollList_CellClick(click); });
     connect(QuickRollList, &ListBox::doubleClick, this, [this] { QuickRollList_DoubleClick(); });
 

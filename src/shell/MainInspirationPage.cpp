@@ -6,6 +6,8 @@
 #include "shell/SelectAllField.h"
 #include "shell/SystemFont.h"
 
+#include <functional>
+
 namespace brevicor {
 
 using namespace pagebuild;
@@ -54,17 +56,11 @@ void Main::buildInspirationPage()
     // Disabled until a listing puts a file into it.
     InspirationListBox = control<ListBox>(page, QStringLiteral("InspirationListBox"), QRect(20, 263, 135, 80));
     InspirationListBox->setFont(systemFont(12));
-    InspirationListBox->setColumnCount(2);
-    InspirationListBox->setColumnWidths(QStringLiteral("30"));
-    InspirationListBox->setColumnType(0, ListBox::CellType::CheckBox);
-    InspirationListBox->setScrollBarVertical(true);
+    setUpCheckList(InspirationListBox);
     InspirationListBox->setEnabled(false);
     InspirationListBox->setCellClickHandler(
         [this](const ListBox::Click &click) { return InspirationListBox_CellClick(click); });
-    InspirationListBox->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (InspirationListBox_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-    });
+    setCellPaintHandlers(InspirationListBox, std::bind_front(&Main::InspirationListBox_CellBackgroundPaint, this));
     connect(InspirationListBox, &ListBox::cellAction, this, &Main::InspirationListBox_CellAction);
 
     InspirationStartButton =

@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QStackedWidget>
 
+#include <functional>
+
 namespace brevicor {
 
 using namespace pagebuild;
@@ -147,10 +149,7 @@ void Main::buildNameMakerPage()
     NameMakerOutput_Open();
     NameMakerOutput->setCellClickHandler(
         [this](const ListBox::Click &click) { return NameMakerOutput_CellClick(click); });
-    NameMakerOutput->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (NameMakerOutput_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-    });
+    setCellPaintHandlers(NameMakerOutput, std::bind_front(&Main::NameMakerOutput_CellBackgroundPaint, this));
     connect(NameMakerOutput, &ListBox::doubleClick, this, [this] { NameMakerOutput_DoubleClick(); });
 
     NameMakerMyList = control<ListBox>(page, QStringLiteral("NameMakerMyList"), QRect(337, 267, 275, 135));
@@ -160,10 +159,7 @@ void Main::buildNameMakerPage()
     NameMakerMyList_Open();
     NameMakerMyList->setCellClickHandler(
         [this](const ListBox::Click &click) { return NameMakerMyList_CellClick(click); });
-    NameMakerMyList->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (NameMakerMyList_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-    });
+    setCellPaintHandlers(NameMakerMyList, std::bind_front(&Main::NameMakerMyList_CellBackgroundPaint, this));
     connect(NameMakerMyList, &ListBox::doubleClick, this, [this] { NameMakerMyList_DoubleClick(); });
     connect(NameMakerMyList, &ListBox::selectedRowChanged, this, [this] { NameMakerMyList_Change(); });
 
@@ -206,15 +202,9 @@ void Main::buildNameMakerInnerPages()
         } else {
             list->setFont(systemFont(12));
         }
-        list->setColumnCount(2);
-        list->setColumnWidths(QStringLiteral("30"));
-        list->setColumnType(0, ListBox::CellType::CheckBox);
-        list->setScrollBarVertical(true);
+        setUpCheckList(list);
         list->setCellClickHandler([this, i](const ListBox::Click &click) { return NMControlList_CellClick(i, click); });
-        list->setPaintHook([this, i](int row, int column, ListBox::CellPaint &paint) {
-            if (NMControlList_CellBackgroundPaint(i, row, column, paint))
-                paint.drawBackground = false;
-        });
+        setCellPaintHandlers(list, std::bind_front(&Main::NMControlList_CellBackgroundPaint, this, i));
         connect(list, &ListBox::cellAction, this,
                 [this, i](int row, int column) { NMControlList_CellAction(i, row, column); });
         NMControlList[i] = list;

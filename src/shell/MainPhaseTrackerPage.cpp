@@ -8,6 +8,8 @@
 #include "shell/SelectAllField.h"
 #include "shell/SystemFont.h"
 
+#include <functional>
+
 namespace brevicor {
 
 using namespace pagebuild;
@@ -92,12 +94,8 @@ void Main::buildPhaseTrackerPage()
     PTPhases->setColumnCount(2);
     PTPhases->setColumnWidths(QStringLiteral("100%"));
     PTPhases->setCellClickHandler([this](const ListBox::Click &click) { return PTPhases_CellClick(click); });
-    PTPhases->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (PTPhases_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-        if (PTPhases_CellTextPaint(row, column, paint))
-            paint.drawText = false;
-    });
+    setCellPaintHandlers(PTPhases, std::bind_front(&Main::PTPhases_CellBackgroundPaint, this),
+                         std::bind_front(&Main::PTPhases_CellTextPaint, this));
 
     // The words show only while a button is hovered and the list has made
     // room for them; at rest the list lies over the strip and takes its clicks.
@@ -140,12 +138,8 @@ void Main::buildPhaseTrackerPage()
     PTList->setFont(systemFont(12));
     PTList->setColumnCount(24);
     PTList->setColumnWidths(QStringLiteral("100%"));
-    PTList->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (PTList_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-        if (PTList_CellTextPaint(row, column, paint))
-            paint.drawText = false;
-    });
+    setCellPaintHandlers(PTList, std::bind_front(&Main::PTList_CellBackgroundPaint, this),
+                         std::bind_front(&Main::PTList_CellTextPaint, this));
     PTList->setCellClickHandler([this](const ListBox::Click &click) { return PTList_CellClick(click); });
     connect(PTList, &ListBox::selectedRowChanged, this, [this] { PTList_Change(); });
 

@@ -150,6 +150,25 @@ void setUpTab(PictureButton *button, QLabel *caption, const QString &text, bool 
     setCaption(caption, text, chosen ? systemFont(16, true) : systemFont(14), Qt::AlignHCenter);
 }
 
+void setCellPaintHandlers(ListBox *list, CellPaintHandler background, CellPaintHandler text)
+{
+    list->setPaintHook(
+        [background = std::move(background), text = std::move(text)](int row, int column, ListBox::CellPaint &paint) {
+            if (background && background(row, column, paint))
+                paint.drawBackground = false;
+            if (text && text(row, column, paint))
+                paint.drawText = false;
+        });
+}
+
+void setUpCheckList(ListBox *list)
+{
+    list->setColumnCount(2);
+    list->setColumnWidths(QStringLiteral("30"));
+    list->setColumnType(0, ListBox::CellType::CheckBox);
+    list->setScrollBarVertical(true);
+}
+
 void setWhiteBackground(QWidget *field)
 {
     // A disabled field keeps the style's ground, so it looks disabled.

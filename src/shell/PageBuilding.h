@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ListBox.h"
 #include "shell/Placement.h"
 
 #include <QColor>
@@ -64,6 +65,14 @@ void connectMouse(Control *control, Target *target, int index, bool (Target::*do
 // One tab of a page's column of tabs, a picture button with its caption on
 // it: the chosen tab shows the selected picture and a larger, bold caption.
 void setUpTab(PictureButton *button, QLabel *caption, const QString &text, bool chosen);
+
+// A list's CellBackgroundPaint and CellTextPaint handlers: one that returns
+// true has painted that part of the cell itself, and the list leaves it out.
+using CellPaintHandler = std::function<bool(int row, int column, ListBox::CellPaint &paint)>;
+void setCellPaintHandlers(ListBox *list, CellPaintHandler background, CellPaintHandler text = {});
+
+// A list of files with a check box before each name.
+void setUpCheckList(ListBox *list);
 
 // Text colour of a label, check box or radio button while it is enabled; a
 // disabled control keeps the style's grey.

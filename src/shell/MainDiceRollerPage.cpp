@@ -36,6 +36,34 @@ void placeAcross(QWidget *control, int left)
     placeAcross(control, left, control->width());
 }
 
+// Where the output list, its header and the roll button under it stand
+// across the page, beside the open settings box or over its place.
+struct OutputPlace
+{
+    int listLeft;
+    int listWidth;
+    const char *columnWidth;
+    int headerLeft;
+    int buttonLeft;
+};
+
+const OutputPlace besideSettingsBox{205, 180, "165", 205, 255};
+const OutputPlace withoutSettingsBox{165, 220, "205", 185, 235};
+
+// The settings box: the strip opens it, the bar above it closes it, the two
+// trading places; the output list makes room for it while it is open.
+void showSettingsBox(DiceRollerPageControls &page, bool open)
+{
+    page.DiceGroupBox[2]->setVisible(open);
+    page.DiceRollerSetting->setVisible(!open);
+    page.DiceRollerHide->setVisible(open);
+    const OutputPlace &place = open ? besideSettingsBox : withoutSettingsBox;
+    placeAcross(page.DiceRollOutput, place.listLeft, place.listWidth);
+    page.DiceRollOutput->setColumnWidths(QString::fromLatin1(place.columnWidth));
+    placeAcross(page.DiceControlHeader[6], place.headerLeft);
+    placeAcross(page.DiceRollButton[0], place.buttonLeft);
+}
+
 template <class Button> void setOption(Button *button, const char *text, const QFont &font, bool on)
 {
     button->setText(QString::fromLatin1(text));
@@ -275,9 +303,6 @@ void Main::buildDiceSettingsBox()
     connect(DiceHitPopup, &QComboBox::currentIndexChanged, this, [this] { DiceHitPopup_Change(); });
 }
 
-// The settings box: the strip opens it, the bar above it closes it; the output
-// list makes room for it while it is open.
-
 bool Main::DiceRollerSetting_MouseDown()
 {
     return true;
@@ -285,13 +310,7 @@ bool Main::DiceRollerSetting_MouseDown()
 
 void Main::DiceRollerSetting_MouseUp()
 {
-    DiceGroupBox[2]->show();
-    DiceRollerSetting->hide();
-    DiceRollerHide->show();
-    placeAcross(DiceRollOutput, 205, 180);
-    DiceRollOutput->setColumnWidths(QStringLiteral("165"));
-    placeAcross(DiceControlHeader[6], 205);
-    placeAcross(DiceRollButton[0], 255);
+    showSettingsBox(*this, true);
 }
 
 void Main::DiceRollerSetting_MouseEnter()
@@ -311,13 +330,7 @@ bool Main::DiceRollerHide_MouseDown()
 
 void Main::DiceRollerHide_MouseUp()
 {
-    DiceGroupBox[2]->hide();
-    DiceRollerSetting->show();
-    DiceRollerHide->hide();
-    placeAcross(DiceRollOutput, 165, 220);
-    DiceRollOutput->setColumnWidths(QStringLiteral("205"));
-    placeAcross(DiceControlHeader[6], 185);
-    placeAcross(DiceRollButton[0], 235);
+    showSettingsBox(*this, false);
 }
 
 void Main::DiceRollerHide_MouseEnter()

@@ -15,6 +15,7 @@
 
 using namespace brevicor;
 using test::contents;
+using test::writeRaw;
 using test::ScriptedPrompts;
 
 namespace {
@@ -158,10 +159,7 @@ TEST_F(FileKindTableTest, SaveAsksForTheFileWritesTheTextAndRemembersTheSave)
 TEST_F(FileKindTableTest, SaveReplacesAnExistingFileAndAnEmptyTextMakesAnEmptyFile)
 {
     const QString chosen = folder.path(QStringLiteral("memo.txt"));
-    QFile old(chosen);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("an older and longer memo");
-    old.close();
+    writeRaw(chosen, "an older and longer memo");
 
     FileKindTable table;
     table.Changed[FileKindGameNotes] = true;
@@ -206,10 +204,7 @@ TEST_F(FileKindTableTest, AFileThatCannotBeWrittenIsReportedAndStaysUnsaved)
 TEST_F(FileKindTableTest, AFailedWriteLeavesThePreviousFileWhole)
 {
     const QString chosen = folder.path(QStringLiteral("ideas.txt"));
-    QFile old(chosen);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    writeRaw(chosen, "old");
 
     FileKindTable table;
     table.Changed[FileKindIdeas] = true;

@@ -280,28 +280,24 @@ void PreferenceWindow::createPhaseTrackerPage(QWidget *page)
 {
     ShowOnlyActionPhasesCheck = optionBox(page, "ShowOnlyActionPhasesCheck", QStringLiteral("Show Only Action Phases"),
                                           QRect(228, 49, 193, 20), &PreferenceWindow::ShowOnlyActionPhasesCheck_Action);
-    StaticText1 = note(page, QStringLiteral("StaticText1"), QStringLiteral("Skip phases characters don't act"),
-                       QRect(228, 70, 200, 13));
+    StaticText1 = note(page, QStringLiteral("StaticText1"), QString(), QRect(228, 70, 200, 13));
     AutomaticPost12Check = optionBox(page, "AutomaticPost12Check", QStringLiteral("Automatic Post 12 Update"),
                                      QRect(228, 97, 193, 20), &PreferenceWindow::AutomaticPost12Check_Action);
-    StaticText12 = note(page, QStringLiteral("StaticText12"), QStringLiteral("Update Stun/END on Post 12"),
-                        QRect(228, 118, 200, 13));
+    StaticText12 = note(page, QStringLiteral("StaticText12"), QString(), QRect(228, 118, 200, 13));
     AutomaticRecoveryCheck = optionBox(page, "AutomaticRecoveryCheck", QStringLiteral("Automatic Recovery Update"),
                                        QRect(228, 137, 193, 20), &PreferenceWindow::AutomaticRecoveryCheck_Action);
-    StaticText13 = note(page, QStringLiteral("StaticText13"), QStringLiteral("Update Stun/END on Recovery"),
-                        QRect(228, 158, 200, 13));
+    StaticText13 = note(page, QStringLiteral("StaticText13"), QString(), QRect(228, 158, 200, 13));
     CalculateBleedingCheck = optionBox(page, "CalculateBleedingCheck", QStringLiteral("Display Bleeding Damage"),
                                        QRect(228, 178, 193, 20), &PreferenceWindow::CalculateBleedingCheck_Action);
-    StaticText14 = note(page, QStringLiteral("StaticText14"), QStringLiteral("Display bleeding results"),
-                        QRect(228, 198, 200, 13));
+    StaticText14 = note(page, QStringLiteral("StaticText14"), QString(), QRect(228, 198, 200, 13));
     AutomaticKnockoutCheck = optionBox(page, "AutomaticKnockoutCheck", QStringLiteral("Automatic 'Knockout'"),
                                        QRect(228, 218, 193, 20), &PreferenceWindow::AutomaticKnockoutCheck_Action);
-    StaticText15 = note(page, QStringLiteral("StaticText15"), QStringLiteral("Display knockout automatically"),
-                        QRect(228, 238, 200, 13));
+    StaticText15 = note(page, QStringLiteral("StaticText15"), QString(), QRect(228, 238, 200, 13));
     ShowPost12Check = optionBox(page, "ShowPost12Check", QStringLiteral("Show 'Post 12' Message"),
                                 QRect(228, 258, 193, 20), &PreferenceWindow::ShowPost12Check_Action);
-    StaticText16 = note(page, QStringLiteral("StaticText16"), QStringLiteral("Display 'Post 12' message box"),
-                        QRect(228, 278, 200, 13));
+    StaticText16 = note(page, QStringLiteral("StaticText16"), QString(), QRect(228, 278, 200, 13));
+    // Each description says what its box's state does.
+    showCheckDescriptions();
 }
 
 void PreferenceWindow::createColorPages(QWidget *highlightPage, QWidget *textPage)
@@ -441,12 +437,7 @@ void PreferenceWindow::Open()
     ShowPost12Check->setChecked(g.prefShowPost12Message);
     // A box set to the value it already had sends no change; its label must
     // follow the loaded value all the same.
-    ShowOnlyActionPhasesCheck_Action();
-    AutomaticPost12Check_Action();
-    AutomaticRecoveryCheck_Action();
-    CalculateBleedingCheck_Action();
-    AutomaticKnockoutCheck_Action();
-    ShowPost12Check_Action();
+    showCheckDescriptions();
 
     ColorHolder = g.prefColors;
     for (int i = 0; i < DisplayStateCount; ++i) {

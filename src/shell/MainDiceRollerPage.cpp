@@ -153,14 +153,10 @@ void Main::buildDiceRollerPage()
         connect(DiceStatic[i], &ClickableCaption::mouseUp, this, [this, i] { DiceStatic_MouseUp(i); });
         connect(DiceStatic[i], &ClickableCaption::mouseDown, this, [this, i] { DiceStatic_MouseDown(i); });
     }
-    for (int i = 0; i < 2; ++i) {
-        connect(DiceQuickRollRadio[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                DiceQuickRollRadio_Action(i);
-        });
+    connectChoice(DiceQuickRollRadio, this, &Main::DiceQuickRollRadio_Action);
+    for (int i = 0; i < 2; ++i)
         connectMouse(DiceRollButton[i], this, i, &Main::DiceRollButton_MouseDown, &Main::DiceRollButton_MouseUp,
                      &Main::DiceRollButton_MouseEnter, &Main::DiceRollButton_MouseExit);
-    }
     connectMouse(DiceRollerSetting, this, &Main::DiceRollerSetting_MouseDown, &Main::DiceRollerSetting_MouseUp,
                  &Main::DiceRollerSetting_MouseEnter, &Main::DiceRollerSetting_MouseExit);
     connectMouse(DiceRollerHide, this, &Main::DiceRollerHide_MouseDown, &Main::DiceRollerHide_MouseUp,
@@ -295,11 +291,7 @@ void Main::buildDiceSettingsBox()
     connect(KillingCheckBox, &QCheckBox::toggled, this, [this] { KillingCheckBox_Action(); });
     for (int i = 0; i < 6; ++i)
         connect(DiceOutput[i], &QCheckBox::toggled, this, [this, i] { DiceOutput_Action(i); });
-    for (int i = 0; i < 2; ++i)
-        connect(DiceEachDirection[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                DiceEachDirection_Action(i);
-        });
+    connectChoice(DiceEachDirection, this, &Main::DiceEachDirection_Action);
     connect(DiceHitPopup, &QComboBox::currentIndexChanged, this, [this] { DiceHitPopup_Change(); });
 }
 

@@ -51,16 +51,25 @@ QFont optionFont()
 }
 
 template <class Radio, std::size_t N>
-void buildRadios(std::array<Radio *, N> &radios, QWidget *group, const QString &name, int left,
+void buildRadios(std::array<Radio *, N> &radios, QWidget *group, const QString &name, QPoint topLeft,
                  const std::array<const char *, N> &captions, int width = 145, int widerIndex = -1)
 {
     for (int i = 0; i < int(N); ++i) {
         const int w = i == widerIndex ? width + 1 : width;
-        radios[i] = member<Radio>(i, group, name, QRect(left, 183 + 24 * i, w, 20));
+        radios[i] = member<Radio>(i, group, name, QRect(topLeft.x(), topLeft.y() + 24 * i, w, 20));
         radios[i]->setText(QString::fromLatin1(captions[i]));
         radios[i]->setFont(optionFont());
     }
     radios[0]->setChecked(true);
+}
+
+// The bold, centred first row of a name list that says what a double click
+// does.
+void addHintRow(ListBox *list, const QString &text)
+{
+    list->addRow(text);
+    list->setCellAlignment(0, 0, Qt::AlignHCenter);
+    list->setCellBold(0, 0, true);
 }
 
 QGroupBox *optionGroup(QWidget *page, const QString &name, const QString &title, const QRect &rect)
@@ -216,62 +225,44 @@ void Main::buildNameMakerInnerPages()
     NMSuperCheck->setFont(optionFont());
     NMSuperGroup =
         optionGroup(inner(1), QStringLiteral("NMSuperGroup"), QStringLiteral("Name Type"), QRect(157, 162, 155, 100));
-    const char *heroCaptions[3] = {"Super Names", "Team Names", "Occupations"};
-    for (int i = 0; i < 3; ++i) {
-        NMHeroRadio[i] =
-            member<MainNMHeroRadio>(i, NMSuperGroup, QStringLiteral("NMHeroRadio"), QRect(164, 186 + 24 * i, 145, 20));
-        NMHeroRadio[i]->setText(QString::fromLatin1(heroCaptions[i]));
-        NMHeroRadio[i]->setFont(optionFont());
-    }
-    NMHeroRadio[0]->setChecked(true);
-    for (int i = 0; i < 3; ++i)
-        connect(NMHeroRadio[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                NMHeroRadio_Action(i);
-        });
+    buildRadios(NMHeroRadio, NMSuperGroup, QStringLiteral("NMHeroRadio"), QPoint(164, 186),
+                std::array<const char *, 3>{"Super Names", "Team Names", "Occupations"});
+    connectChoice(NMHeroRadio, this, &Main::NMHeroRadio_Action);
 
     // Page 4: super hero items.
     GroupBox1 = optionGroup(inner(4), QStringLiteral("GroupBox1"), QStringLiteral("Type"), QRect(157, 159, 155, 131));
-    buildRadios(NMSuperThingsRadio, GroupBox1, QStringLiteral("NMSuperThingsRadio"), 162,
+    buildRadios(NMSuperThingsRadio, GroupBox1, QStringLiteral("NMSuperThingsRadio"), QPoint(162, 183),
                 std::array<const char *, 3>{"Deathtraps", "Gadget Names", "Power Namer"});
     NMPowerNamerEdit = control<EditField>(GroupBox1, QStringLiteral("NMPowerNamerEdit"), QRect(165, 256, 140, 22));
     NMPowerNamerEdit->setFont(systemFont(12));
     setWhiteBackground(NMPowerNamerEdit);
     NMPowerNamerEdit->setEnabled(false);
-    for (int i = 0; i < 3; ++i)
-        connect(NMSuperThingsRadio[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                NMSuperThingsRadio_Action(i);
-        });
+    connectChoice(NMSuperThingsRadio, this, &Main::NMSuperThingsRadio_Action);
     connect(NMPowerNamerEdit, &EditField::gotFocus, this, [this] { NMPowerNamerEdit_GotFocus(); });
 
     // Page 5: fantasy items.
     NMDeviceGroup =
         optionGroup(inner(5), QStringLiteral("NMDeviceGroup"), QStringLiteral("Type"), QRect(157, 159, 155, 151));
-    buildRadios(NMFantasyThingsRadio, NMDeviceGroup, QStringLiteral("NMFantasyThingsRadio"), 162,
+    buildRadios(NMFantasyThingsRadio, NMDeviceGroup, QStringLiteral("NMFantasyThingsRadio"), QPoint(162, 183),
                 std::array<const char *, 5>{"Magic Items", "Tavern Names", "Dimensions", "Quest Items", "Town Names"});
 
     // Page 6: sci-fi items.
     GroupBox2 = optionGroup(inner(6), QStringLiteral("GroupBox2"), QStringLiteral("Type"), QRect(157, 159, 155, 151));
     buildRadios(
-        NMSpaceHeroRadio, GroupBox2, QStringLiteral("NMSpaceHeroRadio"), 162,
+        NMSpaceHeroRadio, GroupBox2, QStringLiteral("NMSpaceHeroRadio"), QPoint(162, 183),
         std::array<const char *, 5>{"Space Events", "Planet Names", "Ship Names", "Weapon Names", "Alien Races"}, 145,
         3);
 }
 
 void Main::NameMakerOutput_Open()
 {
-    NameMakerOutput->addRow(QStringLiteral("Double Click To Move To 'My List'"));
-    NameMakerOutput->setCellAlignment(0, 0, Qt::AlignHCenter);
-    NameMakerOutput->setCellBold(0, 0, true);
+    addHintRow(NameMakerOutput, QStringLiteral("Double Click To Move To 'My List'"));
     NameMakerOutput->setColumnWidths(TextFile::decimalText(NameMakerOutput->width()));
 }
 
 void Main::NameMakerMyList_Open()
 {
-    NameMakerMyList->addRow(QStringLiteral("Double Click To Remove"));
-    NameMakerMyList->setCellAlignment(0, 0, Qt::AlignHCenter);
-    NameMakerMyList->setCellBold(0, 0, true);
+    addHintRow(NameMakerMyList, QStringLiteral("Double Click To Remove"));
     // Room for the vertical scroll bar.
     NameMakerMyList->setColumnWidths(TextFile::decimalText(NameMakerMyList->width() - 15));
 }

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
+
 class QFont;
 class QLabel;
 class QPixmap;
@@ -60,6 +62,19 @@ void connectMouse(Control *control, Target *target, int index, bool (Target::*do
     QObject::connect(control, &Control::mouseUp, target, [target, up, index] { (target->*up)(index); });
     QObject::connect(control, &Control::mouseEnter, target, [target, enter, index] { (target->*enter)(index); });
     QObject::connect(control, &Control::mouseExit, target, [target, exit, index] { (target->*exit)(index); });
+}
+
+// Routes the choice of a radio button in a group to the group's Action
+// handler with the button's index; the button that loses the choice reports
+// nothing.
+template <class Radio, std::size_t N, class Target>
+void connectChoice(const std::array<Radio *, N> &radios, Target *target, void (Target::*action)(int))
+{
+    for (int i = 0; i < int(N); ++i)
+        QObject::connect(radios[i], &Radio::toggled, target, [target, action, i](bool on) {
+            if (on)
+                (target->*action)(i);
+        });
 }
 
 // One tab of a page's column of tabs, a picture button with its caption on

@@ -14,13 +14,7 @@ using namespace pagebuild;
 
 namespace {
 
-struct Tab
-{
-    int buttonTop;
-    int textTop;
-    const char *caption; // also the "Inspiration" subfolder the tab lists
-};
-
+// A tab's caption is also the "Inspiration" subfolder the tab lists.
 const Tab tabs[5] = {
     {102, 107, "Plot Seeds"}, {134, 139, "Background"}, {166, 171, "Concepts"},
     {198, 203, "NPC Aid"},    {229, 235, "Custom"},

@@ -18,13 +18,6 @@ using namespace pagebuild;
 
 namespace {
 
-struct Tab
-{
-    int buttonTop;
-    int textTop;
-    const char *caption;
-};
-
 // Tabs 0 to 3 make names of people, 4 to 7 names of things.
 const Tab tabs[8] = {
     {108, 114, "Standard"},   {140, 146, "Super Hero"}, {172, 178, "Fantasy"}, {204, 210, "Sci-Fi"},

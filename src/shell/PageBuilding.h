@@ -77,6 +77,15 @@ void connectChoice(const std::array<Radio *, N> &radios, Target *target, void (T
         });
 }
 
+// Where one tab of a page's column of tabs stands, in window coordinates
+// (its left is the column's), and what it says.
+struct Tab
+{
+    int buttonTop;
+    int textTop;
+    const char *caption;
+};
+
 // One tab of a page's column of tabs, a picture button with its caption on
 // it: the chosen tab shows the selected picture and a larger, bold caption.
 void setUpTab(PictureButton *button, QLabel *caption, const QString &text, bool chosen);

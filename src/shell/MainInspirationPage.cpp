@@ -64,10 +64,7 @@ void Main::buildInspirationPage()
                  &Main::InspirationStartButton_MouseUp, &Main::InspirationStartButton_MouseEnter,
                  &Main::InspirationStartButton_MouseExit);
 
-    IdeaOutput = control<SelectAllField>(page, QStringLiteral("IdeaOutput"), QRect(162, 102, 450, 300));
-    IdeaOutput->setMultiLine(true);
-    IdeaOutput->setFont(systemFont(12));
-    setWhiteBackground(IdeaOutput);
+    IdeaOutput = textArea(page, QStringLiteral("IdeaOutput"), QRect(162, 102, 450, 300));
     IdeaOutput->setKeyDownHook([this](QKeyEvent *event) { return IdeaOutput_KeyDown(event); });
 
     fitCaptions(page);

@@ -145,10 +145,7 @@ void Main::buildPhaseTrackerPage()
 
     PTHeader[7] = member<MainPTHeader>(7, page, header, QRect(368, 247, 195, 10));
     setCaption(PTHeader[7], QStringLiteral("Notes"), systemFont(12, true), Qt::AlignHCenter);
-    PTNotesField = control<SelectAllField>(page, QStringLiteral("PTNotesField"), QRect(368, 264, 195, 135));
-    PTNotesField->setMultiLine(true);
-    PTNotesField->setFont(systemFont(12));
-    setWhiteBackground(PTNotesField);
+    PTNotesField = textArea(page, QStringLiteral("PTNotesField"), QRect(368, 264, 195, 135));
     connect(PTNotesField, &SelectAllField::lostFocus, this, &Main::PTNotesField_LostFocus);
     PTNotesField->setKeyDownHook([this](QKeyEvent *event) { return PTNotesField_KeyDown(event); });
 

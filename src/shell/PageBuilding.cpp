@@ -2,6 +2,7 @@
 
 #include "shell/PictureButton.h"
 #include "shell/Pictures.h"
+#include "shell/SelectAllField.h"
 #include "shell/SystemFont.h"
 
 #include <QAbstractButton>
@@ -176,6 +177,15 @@ void setWhiteBackground(QWidget *field)
     pal.setColor(QPalette::Active, QPalette::Base, Qt::white);
     pal.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
     field->setPalette(pal);
+}
+
+SelectAllField *textArea(QWidget *parent, const QString &name, const QRect &windowRect)
+{
+    auto *area = control<SelectAllField>(parent, name, windowRect);
+    area->setMultiLine(true);
+    area->setFont(systemFont(12));
+    setWhiteBackground(area);
+    return area;
 }
 
 QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect)

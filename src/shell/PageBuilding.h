@@ -17,7 +17,8 @@ class QWidget;
 
 namespace brevicor {
 class PictureButton;
-}
+class SelectAllField;
+} // namespace brevicor
 
 // What every page's construction does to each control: create it under its
 // container, name it, and put it at its place given in window coordinates.
@@ -109,6 +110,9 @@ void setCaption(QLabel *label, const QString &text, const QFont &font, Qt::Align
 
 // The white ground of a text field.
 void setWhiteBackground(QWidget *field);
+
+// A page's multi-line text area: System 12 on white.
+SelectAllField *textArea(QWidget *parent, const QString &name, const QRect &windowRect);
 
 // A canvas that only shows a picture.
 QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect);

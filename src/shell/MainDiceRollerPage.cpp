@@ -125,12 +125,8 @@ void Main::buildDiceRollerPage()
     setCaption(DiceControlHeader[8], QStringLiteral("Attacker's OCV"), systemFont(12, true), Qt::AlignHCenter, Blue);
     DiceStatic[4] = member<MainDiceStatic>(4, DiceGroupBox[0], QStringLiteral("DiceStatic"), QRect(534, 357, 25, 22));
     DiceEdit[4] = member<MainDiceEdit>(4, DiceGroupBox[0], QStringLiteral("DiceEdit"), QRect(534, 358, 25, 22));
-    DiceStatic[4]->setText(QStringLiteral("8"));
-    DiceStatic[4]->setFont(systemFont(18, true));
-    DiceStatic[4]->setAlignment(Qt::AlignCenter);
-    DiceEdit[4]->setFont(systemFont(18, true));
-    DiceEdit[4]->setAlignment(Qt::AlignCenter);
-    DiceEdit[4]->setMaxLength(2);
+    setUpValueField(DiceStatic[4], QStringLiteral("8"), DiceEdit[4], QString(), systemFont(18, true), Qt::AlignHCenter,
+                    2);
 
     // The settings box starts closed: the strip that opens it stands in its place.
     DiceRollerSetting = control<PictureButton>(page, QStringLiteral("DiceRollerSetting"), QRect(66, 35, 69, 360));
@@ -143,10 +139,7 @@ void Main::buildDiceRollerPage()
     DiceGroupBox[2]->hide();
     buildDiceSettingsBox();
 
-    // Every in-place edit: red on white, hidden until its caption is clicked.
     for (int i = 0; i < 5; ++i) {
-        DiceEdit[i]->setInPlaceLook();
-        DiceEdit[i]->hide();
         connect(DiceEdit[i], &EditField::gotFocus, this, [this, i] { DiceEdit_GotFocus(i); });
         connect(DiceEdit[i], &EditField::lostFocus, this, [this, i] { DiceEdit_LostFocus(i); });
         DiceEdit[i]->setKeyDownHook([this, i](QKeyEvent *event) { return DiceEdit_KeyDown(i, event); });
@@ -216,14 +209,9 @@ void Main::buildDiceSettingsBox()
     };
     for (const auto &v : values) {
         DiceStatic[v.index] = member<MainDiceStatic>(v.index, box, diceStatic, v.caption);
-        DiceStatic[v.index]->setText(QString::fromLatin1(v.text));
-        DiceStatic[v.index]->setFont(value);
-        DiceStatic[v.index]->setAlignment(v.alignment | Qt::AlignVCenter);
         DiceEdit[v.index] = member<MainDiceEdit>(v.index, box, diceEdit, v.edit);
-        DiceEdit[v.index]->setText(QString::fromLatin1(v.editText));
-        DiceEdit[v.index]->setFont(value);
-        DiceEdit[v.index]->setAlignment(v.alignment | Qt::AlignVCenter);
-        DiceEdit[v.index]->setMaxLength(v.maxLength);
+        setUpValueField(DiceStatic[v.index], QString::fromLatin1(v.text), DiceEdit[v.index],
+                        QString::fromLatin1(v.editText), value, v.alignment, v.maxLength);
     }
     DiceStatic[3]->setEnabled(false);
 

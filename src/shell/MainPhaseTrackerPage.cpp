@@ -38,16 +38,6 @@ const Stat stats[8] = {
     {10, "DCV", {575, 356}, QRect(577, 371, 30, 22), QRect(575, 372, 35, 22), 2},
 };
 
-void inPlaceEdit(EditField *field, const QString &text, const QFont &font, Qt::Alignment alignment, int maxLength)
-{
-    field->setInPlaceLook();
-    field->setText(text);
-    field->setFont(font);
-    field->setAlignment(alignment | Qt::AlignVCenter);
-    field->setMaxLength(maxLength);
-    field->hide();
-}
-
 } // namespace
 
 void Main::buildPhaseTrackerPage()
@@ -62,19 +52,15 @@ void Main::buildPhaseTrackerPage()
     setCaption(PTHeader[12], QStringLiteral("Segment"), systemFont(18, true), Qt::AlignHCenter, Blue);
     PTPhaseStatic[1] = member<MainPTPhaseStatic>(1, page, QStringLiteral("PTPhaseStatic"), QRect(169, 89, 40, 25));
     PTPhaseEdit[1] = member<MainPTPhaseEdit>(1, page, QStringLiteral("PTPhaseEdit"), QRect(168, 88, 40, 25));
-    inPlaceEdit(PTPhaseEdit[1], QStringLiteral("12"), systemFont(24, true), Qt::AlignHCenter, 3);
-    PTPhaseStatic[1]->setText(QStringLiteral("12"));
-    PTPhaseStatic[1]->setFont(systemFont(24, true));
-    PTPhaseStatic[1]->setAlignment(Qt::AlignCenter);
+    setUpValueField(PTPhaseStatic[1], QStringLiteral("12"), PTPhaseEdit[1], QStringLiteral("12"), systemFont(24, true),
+                    Qt::AlignHCenter, 3);
 
     PTHeader[11] = member<MainPTHeader>(11, page, header, QRect(23, 96, 45, 15));
     setCaption(PTHeader[11], QStringLiteral("Turn"), systemFont(16, true), Qt::AlignRight, Blue);
     PTPhaseStatic[0] = member<MainPTPhaseStatic>(0, page, QStringLiteral("PTPhaseStatic"), QRect(75, 93, 25, 22));
     PTPhaseEdit[0] = member<MainPTPhaseEdit>(0, page, QStringLiteral("PTPhaseEdit"), QRect(74, 95, 30, 22));
-    inPlaceEdit(PTPhaseEdit[0], QStringLiteral("0"), systemFont(16, true), Qt::AlignLeft, 3);
-    PTPhaseStatic[0]->setText(QStringLiteral("0"));
-    PTPhaseStatic[0]->setFont(systemFont(16, true));
-    PTPhaseStatic[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setUpValueField(PTPhaseStatic[0], QStringLiteral("0"), PTPhaseEdit[0], QStringLiteral("0"), systemFont(16, true),
+                    Qt::AlignLeft, 3);
 
     for (int i = 0; i < 2; ++i) {
         MainPTPhaseStatic *caption = PTPhaseStatic[i];
@@ -163,14 +149,11 @@ void Main::buildPhaseTrackerStats()
 
         // No character is chosen yet.
         auto *caption = member<MainPTStaticField>(i, page, QStringLiteral("PTStaticField"), s.caption);
-        caption->setText(QStringLiteral("---"));
-        caption->setFont(systemFont(18, true));
-        caption->setAlignment(Qt::AlignCenter);
+        auto *edit = member<MainPTEditField>(i, page, QStringLiteral("PTEditField"), s.edit);
+        setUpValueField(caption, QStringLiteral("---"), edit, QString(), systemFont(18, true), Qt::AlignHCenter,
+                        s.maxLength);
         caption->setEnabled(false);
         PTStaticField[i] = caption;
-
-        auto *edit = member<MainPTEditField>(i, page, QStringLiteral("PTEditField"), s.edit);
-        inPlaceEdit(edit, QString(), systemFont(18, true), Qt::AlignHCenter, s.maxLength);
         PTEditField[i] = edit;
 
         connect(caption, &ClickableCaption::mouseUp, this, [this, i] { PTStaticField_MouseUp(i); });

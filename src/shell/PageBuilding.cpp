@@ -1,5 +1,6 @@
 #include "shell/PageBuilding.h"
 
+#include "shell/EditField.h"
 #include "shell/PictureButton.h"
 #include "shell/Pictures.h"
 #include "shell/SelectAllField.h"
@@ -177,6 +178,20 @@ void setWhiteBackground(QWidget *field)
     pal.setColor(QPalette::Active, QPalette::Base, Qt::white);
     pal.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
     field->setPalette(pal);
+}
+
+void setUpValueField(QLabel *caption, const QString &captionText, EditField *edit, const QString &editText,
+                     const QFont &font, Qt::Alignment alignment, int maxLength)
+{
+    caption->setText(captionText);
+    caption->setFont(font);
+    caption->setAlignment(alignment | Qt::AlignVCenter);
+    edit->setInPlaceLook();
+    edit->setText(editText);
+    edit->setFont(font);
+    edit->setAlignment(alignment | Qt::AlignVCenter);
+    edit->setMaxLength(maxLength);
+    edit->hide();
 }
 
 SelectAllField *textArea(QWidget *parent, const QString &name, const QRect &windowRect)

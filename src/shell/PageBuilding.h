@@ -16,6 +16,7 @@ class QPixmap;
 class QWidget;
 
 namespace brevicor {
+class EditField;
 class PictureButton;
 class SelectAllField;
 } // namespace brevicor
@@ -110,6 +111,12 @@ void setCaption(QLabel *label, const QString &text, const QFont &font, Qt::Align
 
 // The white ground of a text field.
 void setWhiteBackground(QWidget *field);
+
+// A value caption and the edit field that opens in its place to change it:
+// one font and alignment (centred vertically) for both; the field is red on
+// white and hidden until its caption is clicked.
+void setUpValueField(QLabel *caption, const QString &captionText, EditField *edit, const QString &editText,
+                     const QFont &font, Qt::Alignment alignment, int maxLength);
 
 // A page's multi-line text area: System 12 on white.
 SelectAllField *textArea(QWidget *parent, const QString &name, const QRect &windowRect);

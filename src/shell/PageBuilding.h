@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 class QFont;
 class QLabel;
@@ -25,9 +26,12 @@ class SelectAllField;
 // container, name it, and put it at its place given in window coordinates.
 namespace brevicor::pagebuild {
 
-template <class Control> Control *control(QWidget *parent, const QString &name, const QRect &windowRect)
+// Arguments the control's constructor takes before the parent (a caption, an
+// orientation) follow the place.
+template <class Control, class... Args>
+Control *control(QWidget *parent, const QString &name, const QRect &windowRect, Args &&...args)
 {
-    auto *created = new Control(parent);
+    auto *created = new Control(std::forward<Args>(args)..., parent);
     created->setObjectName(name);
     placeInWindow(created, windowRect);
     return created;

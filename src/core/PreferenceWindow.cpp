@@ -5,8 +5,8 @@
 #include "shell/ListBox.h"
 #include "shell/Main.h"
 #include "shell/Menu.h"
+#include "shell/PageBuilding.h"
 #include "shell/Pictures.h"
-#include "shell/Placement.h"
 #include "shell/SystemFont.h"
 
 #include <QApplication>
@@ -26,6 +26,10 @@ const QString PreferenceWindow::FolderTitle = QStringLiteral("Select Data Files 
 const QString PreferenceWindow::FolderPrompt = QStringLiteral("Select a Data Files folder");
 const QString PreferenceWindow::FolderAction = QStringLiteral("Select");
 
+using pagebuild::control;
+using pagebuild::member;
+using pagebuild::pictureCanvas;
+
 namespace {
 
 QPointer<PreferenceWindow> &slot()
@@ -40,17 +44,10 @@ constexpr std::array<int, DisplayStateCount> colorRowTops = {49, 73, 97, 121, 14
 
 const QColor StaticText6Red(0xFF, 0x00, 0x00);
 
-template <typename T> T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 QLabel *staticText(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, int size,
                    bool bold, Qt::Alignment alignment, bool wraps = false)
 {
-    auto *label = named(new QLabel(text, parent), name);
-    placeInWindow(label, geometry);
+    auto *label = control<QLabel>(parent, name, geometry, text);
     label->setFont(systemFont(size, bold));
     label->setAlignment(alignment);
     label->setWordWrap(wraps);
@@ -67,8 +64,7 @@ QLabel *note(QWidget *parent, const QString &name, const QString &text, const QR
 
 QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
 {
-    auto *button = named(new QPushButton(caption, parent), name);
-    placeInWindow(button, geometry);
+    auto *button = control<QPushButton>(parent, name, geometry, caption);
     button->setFont(systemFont(12));
     // Return presses the window's default button whichever button has the focus.
     button->setAutoDefault(false);
@@ -158,16 +154,15 @@ void PreferenceWindow::placeOverFrontWindow()
 
 void PreferenceWindow::CreateControls()
 {
-    PagePanel1 = named(new QStackedWidget(this), QStringLiteral("PagePanel1"));
-    placeInWindow(PagePanel1, 217, 14, 220, 330);
+    PagePanel1 = control<QStackedWidget>(this, QStringLiteral("PagePanel1"), QRect(217, 14, 220, 330));
     std::array<QWidget *, PageCount> pages{};
     for (int i = 0; i < PageCount; ++i) {
-        pages[i] = named(new QWidget, QStringLiteral("PreferencePage%1").arg(i));
+        pages[i] = new QWidget;
+        pages[i]->setObjectName(QStringLiteral("PreferencePage%1").arg(i));
         PagePanel1->addWidget(pages[i]);
     }
 
-    ListBox1 = named(new ListBox(this), QStringLiteral("ListBox1"));
-    placeInWindow(ListBox1, 25, 14, 180, 330);
+    ListBox1 = control<ListBox>(this, QStringLiteral("ListBox1"), QRect(25, 14, 180, 330));
     ListBox1->setFont(systemFont(12));
     ListBox1->setColumnCount(1);
     ListBox1->setCellClickHandler([this](const ListBox::Click &click) { return ListBox1_CellClick(click.row); });
@@ -178,10 +173,7 @@ void PreferenceWindow::CreateControls()
     ListBox1->setContentPainter(
         [this](QPainter &painter, int row, int, const QRect &cell) { paintPageListCell(painter, row, cell); });
 
-    Canvas1 = named(new QLabel(this), QStringLiteral("Canvas1"));
-    placeInWindow(Canvas1, 458, 14, 132, 175);
-    Canvas1->setPixmap(Pictures::preferenceheader());
-    Canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Canvas1 = pictureCanvas(this, QStringLiteral("Canvas1"), Pictures::preferenceheader(), QRect(458, 14, 132, 175));
 
     PushButton4 =
         pushButton(this, QStringLiteral("PushButton4"), QStringLiteral("Revert To Default"), QRect(460, 226, 130, 20));
@@ -220,8 +212,7 @@ void PreferenceWindow::CreateControls()
 QCheckBox *PreferenceWindow::optionBox(QWidget *page, const char *name, const QString &caption, const QRect &geometry,
                                        void (PreferenceWindow::*action)())
 {
-    auto *box = named(new QCheckBox(caption, page), QString::fromLatin1(name));
-    placeInWindow(box, geometry);
+    auto *box = control<QCheckBox>(page, QString::fromLatin1(name), geometry, caption);
     box->setFont(systemFont(12));
     // The designed value, the default preference; loading replaces it.
     box->setChecked(true);
@@ -246,23 +237,21 @@ void PreferenceWindow::createGeneralPage(QWidget *page)
                              QRect(233, 147, 185, 23));
     connect(PushButton1, &QPushButton::clicked, this, &PreferenceWindow::PushButton1_Action);
 
-    PathToDataText =
-        named(new PreferenceWindowPathText(QStringLiteral("Data Files"), page), QStringLiteral("PathToDataText"));
-    placeInWindow(PathToDataText, 228, 182, 200, 50);
+    PathToDataText = control<PreferenceWindowPathText>(page, QStringLiteral("PathToDataText"), QRect(228, 182, 200, 50),
+                                                       QStringLiteral("Data Files"));
     PathToDataText->setFont(systemFont(10));
     PathToDataText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PathToDataText->setWordWrap(true);
 
-    DoubleClickSpeedSlider = named(new QSlider(Qt::Horizontal, page), QStringLiteral("DoubleClickSpeedSlider"));
-    placeInWindow(DoubleClickSpeedSlider, 228, 244, 200, 16);
+    DoubleClickSpeedSlider =
+        control<QSlider>(page, QStringLiteral("DoubleClickSpeedSlider"), QRect(228, 244, 200, 16), Qt::Horizontal);
     DoubleClickSpeedSlider->setRange(0, 30);
     DoubleClickSpeedSlider->setSingleStep(1);
     DoubleClickSpeedSlider->setPageStep(20);
     DoubleClickSpeedSlider->setValue(15);
 
-    StaticText6 = named(new ClickableCaption(page), QStringLiteral("StaticText6"));
+    StaticText6 = control<ClickableCaption>(page, QStringLiteral("StaticText6"), QRect(228, 268, 200, 20));
     StaticText6->setText(QStringLiteral("Set Double-Click Speed Here"));
-    placeInWindow(StaticText6, 228, 268, 200, 20);
     StaticText6->setFont(systemFont(12, true));
     StaticText6->setAlignment(Qt::AlignCenter);
     StaticText6->setTextColor(StaticText6Red);
@@ -280,36 +269,32 @@ void PreferenceWindow::createPhaseTrackerPage(QWidget *page)
 {
     ShowOnlyActionPhasesCheck = optionBox(page, "ShowOnlyActionPhasesCheck", QStringLiteral("Show Only Action Phases"),
                                           QRect(228, 49, 193, 20), &PreferenceWindow::ShowOnlyActionPhasesCheck_Action);
-    StaticText1 = note(page, QStringLiteral("StaticText1"), QStringLiteral("Skip phases characters don't act"),
-                       QRect(228, 70, 200, 13));
+    StaticText1 = note(page, QStringLiteral("StaticText1"), QString(), QRect(228, 70, 200, 13));
     AutomaticPost12Check = optionBox(page, "AutomaticPost12Check", QStringLiteral("Automatic Post 12 Update"),
                                      QRect(228, 97, 193, 20), &PreferenceWindow::AutomaticPost12Check_Action);
-    StaticText12 = note(page, QStringLiteral("StaticText12"), QStringLiteral("Update Stun/END on Post 12"),
-                        QRect(228, 118, 200, 13));
+    StaticText12 = note(page, QStringLiteral("StaticText12"), QString(), QRect(228, 118, 200, 13));
     AutomaticRecoveryCheck = optionBox(page, "AutomaticRecoveryCheck", QStringLiteral("Automatic Recovery Update"),
                                        QRect(228, 137, 193, 20), &PreferenceWindow::AutomaticRecoveryCheck_Action);
-    StaticText13 = note(page, QStringLiteral("StaticText13"), QStringLiteral("Update Stun/END on Recovery"),
-                        QRect(228, 158, 200, 13));
+    StaticText13 = note(page, QStringLiteral("StaticText13"), QString(), QRect(228, 158, 200, 13));
     CalculateBleedingCheck = optionBox(page, "CalculateBleedingCheck", QStringLiteral("Display Bleeding Damage"),
                                        QRect(228, 178, 193, 20), &PreferenceWindow::CalculateBleedingCheck_Action);
-    StaticText14 = note(page, QStringLiteral("StaticText14"), QStringLiteral("Display bleeding results"),
-                        QRect(228, 198, 200, 13));
+    StaticText14 = note(page, QStringLiteral("StaticText14"), QString(), QRect(228, 198, 200, 13));
     AutomaticKnockoutCheck = optionBox(page, "AutomaticKnockoutCheck", QStringLiteral("Automatic 'Knockout'"),
                                        QRect(228, 218, 193, 20), &PreferenceWindow::AutomaticKnockoutCheck_Action);
-    StaticText15 = note(page, QStringLiteral("StaticText15"), QStringLiteral("Display knockout automatically"),
-                        QRect(228, 238, 200, 13));
+    StaticText15 = note(page, QStringLiteral("StaticText15"), QString(), QRect(228, 238, 200, 13));
     ShowPost12Check = optionBox(page, "ShowPost12Check", QStringLiteral("Show 'Post 12' Message"),
                                 QRect(228, 258, 193, 20), &PreferenceWindow::ShowPost12Check_Action);
-    StaticText16 = note(page, QStringLiteral("StaticText16"), QStringLiteral("Display 'Post 12' message box"),
-                        QRect(228, 278, 200, 13));
+    StaticText16 = note(page, QStringLiteral("StaticText16"), QString(), QRect(228, 278, 200, 13));
+    // Each description says what its box's state does.
+    showCheckDescriptions();
 }
 
 void PreferenceWindow::createColorPages(QWidget *highlightPage, QWidget *textPage)
 {
     auto makeLabel = [this](QWidget *page, int index, int state) {
-        auto *label = named(new PreferenceWindowColorName(index, page), QStringLiteral("ColorName%1").arg(index));
+        auto *label = member<PreferenceWindowColorName>(index, page, QStringLiteral("ColorName"),
+                                                        QRect(222, colorRowTops[state], 210, 20));
         label->setText(stateNames().at(state));
-        placeInWindow(label, 222, colorRowTops[state], 210, 20);
         label->setFont(systemFont(12, true));
         label->setAlignment(Qt::AlignCenter);
         fitCaption(label, 12, true);
@@ -318,8 +303,8 @@ void PreferenceWindow::createColorPages(QWidget *highlightPage, QWidget *textPag
         return label;
     };
     for (int i = 0; i < DisplayStateCount; ++i) {
-        auto *swatch = named(new PreferenceWindowColors(i, highlightPage), QStringLiteral("Colors%1").arg(i));
-        placeInWindow(swatch, 227, colorRowTops[i], 200, 20);
+        auto *swatch = member<PreferenceWindowColors>(i, highlightPage, QStringLiteral("Colors"),
+                                                      QRect(227, colorRowTops[i], 200, 20));
         swatch->setPainter([this](int index, QPainter &painter) { Colors_Paint(index, painter); });
         connect(swatch, &PreferenceWindowColors::mouseDown, this, [this, i] { Colors_MouseDown(i); });
         connect(swatch, &PreferenceWindowColors::mouseUp, this, [this, i] { Colors_MouseUp(i); });
@@ -329,9 +314,8 @@ void PreferenceWindow::createColorPages(QWidget *highlightPage, QWidget *textPag
         ColorName[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (int i = 0; i < DisplayStateCount; ++i) {
-        auto *sample =
-            named(new PreferenceWindowTextBackground(i, textPage), QStringLiteral("TextBackground%1").arg(i));
-        placeInWindow(sample, 227, colorRowTops[i], 200, 20);
+        auto *sample = member<PreferenceWindowTextBackground>(i, textPage, QStringLiteral("TextBackground"),
+                                                              QRect(227, colorRowTops[i], 200, 20));
         sample->setPainter([this](int index, QPainter &painter) { TextBackground_Paint(index, painter); });
         TextBackground[i] = sample;
         ColorName[DisplayStateCount + i] = makeLabel(textPage, DisplayStateCount + i, i);
@@ -350,8 +334,8 @@ void PreferenceWindow::createKnockoutPage(QWidget *page)
     std::array<QLabel *, KnockoutLevelCount> names{};
     for (int i = 0; i < KnockoutLevelCount; ++i) {
         const int top = 79 + 27 * i;
-        auto *field = named(new PreferenceWindowKnockoutSettings(i, page), QStringLiteral("KnockoutSettings%1").arg(i));
-        placeInWindow(field, 227, top, 50, 22);
+        auto *field = member<PreferenceWindowKnockoutSettings>(i, page, QStringLiteral("KnockoutSettings"),
+                                                               QRect(227, top, 50, 22));
         field->setFont(systemFont(12));
         QPalette pal = field->palette();
         pal.setColor(QPalette::Base, Qt::white);
@@ -441,12 +425,7 @@ void PreferenceWindow::Open()
     ShowPost12Check->setChecked(g.prefShowPost12Message);
     // A box set to the value it already had sends no change; its label must
     // follow the loaded value all the same.
-    ShowOnlyActionPhasesCheck_Action();
-    AutomaticPost12Check_Action();
-    AutomaticRecoveryCheck_Action();
-    CalculateBleedingCheck_Action();
-    AutomaticKnockoutCheck_Action();
-    ShowPost12Check_Action();
+    showCheckDescriptions();
 
     ColorHolder = g.prefColors;
     for (int i = 0; i < DisplayStateCount; ++i) {

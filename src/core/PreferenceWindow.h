@@ -198,6 +198,8 @@ private:
     // The two labels of a display state take its text colour.
     void showTextColor(int state, const QColor &color);
     void setDescription(QCheckBox *box, QLabel *label, const QString &checked, const QString &unchecked);
+    // The descriptions under the Phase Tracker page's boxes, from the boxes.
+    void showCheckDescriptions();
     void placeOverFrontWindow();
 
     bool m_calibrating = false;

@@ -134,6 +134,16 @@ void PreferenceWindow::setDescription(QCheckBox *box, QLabel *label, const QStri
     fitCaption(label, 10);
 }
 
+void PreferenceWindow::showCheckDescriptions()
+{
+    ShowOnlyActionPhasesCheck_Action();
+    AutomaticPost12Check_Action();
+    AutomaticRecoveryCheck_Action();
+    CalculateBleedingCheck_Action();
+    AutomaticKnockoutCheck_Action();
+    ShowPost12Check_Action();
+}
+
 void PreferenceWindow::ShowOnlyActionPhasesCheck_Action()
 {
     setDescription(ShowOnlyActionPhasesCheck, StaticText1, QStringLiteral("Skip phases characters don't act"),

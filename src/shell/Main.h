@@ -149,7 +149,6 @@ private:
     void buildControls();
     void buildStrip();
     void buildAboutAndWelcome();
-    void failStartup();
     void requestQuit();
 
     QWidget *m_content = nullptr;
@@ -247,8 +246,6 @@ public:
     QString diceNumberCaption(int index) const;
     void closeDiceNumberField(int index, const QString &caption);
     QString ideaText() const;
-
-    // Until the page controls exist the accessors above read this.
 
 private:
     void connectMenuRefresh();

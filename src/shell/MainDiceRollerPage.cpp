@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 namespace brevicor {
 
 using namespace pagebuild;
@@ -32,6 +34,34 @@ void placeAcross(QWidget *control, int left, int width)
 void placeAcross(QWidget *control, int left)
 {
     placeAcross(control, left, control->width());
+}
+
+// Where the output list, its header and the roll button under it stand
+// across the page, beside the open settings box or over its place.
+struct OutputPlace
+{
+    int listLeft;
+    int listWidth;
+    const char *columnWidth;
+    int headerLeft;
+    int buttonLeft;
+};
+
+const OutputPlace besideSettingsBox{205, 180, "165", 205, 255};
+const OutputPlace withoutSettingsBox{165, 220, "205", 185, 235};
+
+// The settings box: the strip opens it, the bar above it closes it, the two
+// trading places; the output list makes room for it while it is open.
+void showSettingsBox(DiceRollerPageControls &page, bool open)
+{
+    page.DiceGroupBox[2]->setVisible(open);
+    page.DiceRollerSetting->setVisible(!open);
+    page.DiceRollerHide->setVisible(open);
+    const OutputPlace &place = open ? besideSettingsBox : withoutSettingsBox;
+    placeAcross(page.DiceRollOutput, place.listLeft, place.listWidth);
+    page.DiceRollOutput->setColumnWidths(QString::fromLatin1(place.columnWidth));
+    placeAcross(page.DiceControlHeader[6], place.headerLeft);
+    placeAcross(page.DiceRollButton[0], place.buttonLeft);
 }
 
 template <class Button> void setOption(Button *button, const char *text, const QFont &font, bool on)
@@ -59,10 +89,7 @@ void Main::buildDiceRollerPage()
     DiceRollOutput->setColumnWidths(QStringLiteral("100%"));
     DiceRollOutput->setCellClickHandler(
         [this](const ListBox::Click &click) { return DiceRollOutput_CellClick(click); });
-    DiceRollOutput->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (DiceRollOutput_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-    });
+    setCellPaintHandlers(DiceRollOutput, std::bind_front(&Main::DiceRollOutput_CellBackgroundPaint, this));
 
     DiceControlHeader[7] = member<MainDiceControlHeader>(7, page, header, QRect(394, 76, 210, 15));
     setCaption(DiceControlHeader[7], QStringLiteral("Dice Presets"), systemFont(14, true), Qt::AlignHCenter);
@@ -70,12 +97,8 @@ void Main::buildDiceRollerPage()
     QuickRollList->setFont(systemFont(12));
     QuickRollList->setColumnCount(16);
     QuickRollList->setColumnWidths(QStringLiteral("100%"));
-    QuickRollList->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (QuickRollList_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-        if (QuickRollList_CellTextPaint(row, column, paint))
-            paint.drawText = false;
-    });
+    setCellPaintHandlers(QuickRollList, std::bind_front(&Main::QuickRollList_CellBackgroundPaint, this),
+                         std::bind_front(&Main::QuickRollList_CellTextPaint, this));
     QuickRollList->setCellClickHandler([this](const ListBox::Click &click) { return QuickRollList_CellClick(click); });
     connect(QuickRollList, &ListBox::doubleClick, this, [this] { QuickRollList_DoubleClick(); });
 
@@ -102,12 +125,8 @@ void Main::buildDiceRollerPage()
     setCaption(DiceControlHeader[8], QStringLiteral("Attacker's OCV"), systemFont(12, true), Qt::AlignHCenter, Blue);
     DiceStatic[4] = member<MainDiceStatic>(4, DiceGroupBox[0], QStringLiteral("DiceStatic"), QRect(534, 357, 25, 22));
     DiceEdit[4] = member<MainDiceEdit>(4, DiceGroupBox[0], QStringLiteral("DiceEdit"), QRect(534, 358, 25, 22));
-    DiceStatic[4]->setText(QStringLiteral("8"));
-    DiceStatic[4]->setFont(systemFont(18, true));
-    DiceStatic[4]->setAlignment(Qt::AlignCenter);
-    DiceEdit[4]->setFont(systemFont(18, true));
-    DiceEdit[4]->setAlignment(Qt::AlignCenter);
-    DiceEdit[4]->setMaxLength(2);
+    setUpValueField(DiceStatic[4], QStringLiteral("8"), DiceEdit[4], QString(), systemFont(18, true), Qt::AlignHCenter,
+                    2);
 
     // The settings box starts closed: the strip that opens it stands in its place.
     DiceRollerSetting = control<PictureButton>(page, QStringLiteral("DiceRollerSetting"), QRect(66, 35, 69, 360));
@@ -120,35 +139,21 @@ void Main::buildDiceRollerPage()
     DiceGroupBox[2]->hide();
     buildDiceSettingsBox();
 
-    // Every in-place edit: red on white, hidden until its caption is clicked.
     for (int i = 0; i < 5; ++i) {
-        DiceEdit[i]->setInPlaceLook();
-        DiceEdit[i]->hide();
         connect(DiceEdit[i], &EditField::gotFocus, this, [this, i] { DiceEdit_GotFocus(i); });
         connect(DiceEdit[i], &EditField::lostFocus, this, [this, i] { DiceEdit_LostFocus(i); });
         DiceEdit[i]->setKeyDownHook([this, i](QKeyEvent *event) { return DiceEdit_KeyDown(i, event); });
         connect(DiceStatic[i], &ClickableCaption::mouseUp, this, [this, i] { DiceStatic_MouseUp(i); });
         connect(DiceStatic[i], &ClickableCaption::mouseDown, this, [this, i] { DiceStatic_MouseDown(i); });
     }
-    for (int i = 0; i < 2; ++i) {
-        connect(DiceQuickRollRadio[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                DiceQuickRollRadio_Action(i);
-        });
-        MainDiceRollButton *button = DiceRollButton[i];
-        connect(button, &PictureButton::mouseExit, this, [this, i] { DiceRollButton_MouseExit(i); });
-        connect(button, &PictureButton::mouseEnter, this, [this, i] { DiceRollButton_MouseEnter(i); });
-        connect(button, &PictureButton::mouseUp, this, [this, i] { DiceRollButton_MouseUp(i); });
-        connect(button, &PictureButton::mouseDown, this, [this, i] { DiceRollButton_MouseDown(i); });
-    }
-    connect(DiceRollerSetting, &PictureButton::mouseUp, this, [this] { DiceRollerSetting_MouseUp(); });
-    connect(DiceRollerSetting, &PictureButton::mouseDown, this, [this] { DiceRollerSetting_MouseDown(); });
-    connect(DiceRollerSetting, &PictureButton::mouseExit, this, [this] { DiceRollerSetting_MouseExit(); });
-    connect(DiceRollerSetting, &PictureButton::mouseEnter, this, [this] { DiceRollerSetting_MouseEnter(); });
-    connect(DiceRollerHide, &PictureButton::mouseUp, this, [this] { DiceRollerHide_MouseUp(); });
-    connect(DiceRollerHide, &PictureButton::mouseDown, this, [this] { DiceRollerHide_MouseDown(); });
-    connect(DiceRollerHide, &PictureButton::mouseExit, this, [this] { DiceRollerHide_MouseExit(); });
-    connect(DiceRollerHide, &PictureButton::mouseEnter, this, [this] { DiceRollerHide_MouseEnter(); });
+    connectChoice(DiceQuickRollRadio, this, &Main::DiceQuickRollRadio_Action);
+    for (int i = 0; i < 2; ++i)
+        connectMouse(DiceRollButton[i], this, i, &Main::DiceRollButton_MouseDown, &Main::DiceRollButton_MouseUp,
+                     &Main::DiceRollButton_MouseEnter, &Main::DiceRollButton_MouseExit);
+    connectMouse(DiceRollerSetting, this, &Main::DiceRollerSetting_MouseDown, &Main::DiceRollerSetting_MouseUp,
+                 &Main::DiceRollerSetting_MouseEnter, &Main::DiceRollerSetting_MouseExit);
+    connectMouse(DiceRollerHide, this, &Main::DiceRollerHide_MouseDown, &Main::DiceRollerHide_MouseUp,
+                 &Main::DiceRollerHide_MouseEnter, &Main::DiceRollerHide_MouseExit);
 
     fitCaptions(page);
 }
@@ -204,14 +209,9 @@ void Main::buildDiceSettingsBox()
     };
     for (const auto &v : values) {
         DiceStatic[v.index] = member<MainDiceStatic>(v.index, box, diceStatic, v.caption);
-        DiceStatic[v.index]->setText(QString::fromLatin1(v.text));
-        DiceStatic[v.index]->setFont(value);
-        DiceStatic[v.index]->setAlignment(v.alignment | Qt::AlignVCenter);
         DiceEdit[v.index] = member<MainDiceEdit>(v.index, box, diceEdit, v.edit);
-        DiceEdit[v.index]->setText(QString::fromLatin1(v.editText));
-        DiceEdit[v.index]->setFont(value);
-        DiceEdit[v.index]->setAlignment(v.alignment | Qt::AlignVCenter);
-        DiceEdit[v.index]->setMaxLength(v.maxLength);
+        setUpValueField(DiceStatic[v.index], QString::fromLatin1(v.text), DiceEdit[v.index],
+                        QString::fromLatin1(v.editText), value, v.alignment, v.maxLength);
     }
     DiceStatic[3]->setEnabled(false);
 
@@ -279,16 +279,9 @@ void Main::buildDiceSettingsBox()
     connect(KillingCheckBox, &QCheckBox::toggled, this, [this] { KillingCheckBox_Action(); });
     for (int i = 0; i < 6; ++i)
         connect(DiceOutput[i], &QCheckBox::toggled, this, [this, i] { DiceOutput_Action(i); });
-    for (int i = 0; i < 2; ++i)
-        connect(DiceEachDirection[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                DiceEachDirection_Action(i);
-        });
+    connectChoice(DiceEachDirection, this, &Main::DiceEachDirection_Action);
     connect(DiceHitPopup, &QComboBox::currentIndexChanged, this, [this] { DiceHitPopup_Change(); });
 }
-
-// The settings box: the strip opens it, the bar above it closes it; the output
-// list makes room for it while it is open.
 
 bool Main::DiceRollerSetting_MouseDown()
 {
@@ -297,13 +290,7 @@ bool Main::DiceRollerSetting_MouseDown()
 
 void Main::DiceRollerSetting_MouseUp()
 {
-    DiceGroupBox[2]->show();
-    DiceRollerSetting->hide();
-    DiceRollerHide->show();
-    placeAcross(DiceRollOutput, 205, 180);
-    DiceRollOutput->setColumnWidths(QStringLiteral("165"));
-    placeAcross(DiceControlHeader[6], 205);
-    placeAcross(DiceRollButton[0], 255);
+    showSettingsBox(*this, true);
 }
 
 void Main::DiceRollerSetting_MouseEnter()
@@ -323,13 +310,7 @@ bool Main::DiceRollerHide_MouseDown()
 
 void Main::DiceRollerHide_MouseUp()
 {
-    DiceGroupBox[2]->hide();
-    DiceRollerSetting->show();
-    DiceRollerHide->hide();
-    placeAcross(DiceRollOutput, 165, 220);
-    DiceRollOutput->setColumnWidths(QStringLiteral("205"));
-    placeAcross(DiceControlHeader[6], 185);
-    placeAcross(DiceRollButton[0], 235);
+    showSettingsBox(*this, false);
 }
 
 void Main::DiceRollerHide_MouseEnter()

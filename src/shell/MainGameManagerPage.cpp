@@ -39,10 +39,7 @@ void Main::buildGameManagerPage()
     GMHeader[1] = member<MainGMHeader>(1, GMGroup[1], gmHeader, QRect(252, 88, 345, 20));
     setCaption(GMHeader[1], QStringLiteral("Information Display"), systemFont(14, true), Qt::AlignHCenter);
 
-    GMDisplay = control<SelectAllField>(GMGroup[1], QStringLiteral("GMDisplay"), QRect(252, 110, 345, 285));
-    GMDisplay->setMultiLine(true);
-    GMDisplay->setFont(systemFont(12));
-    setWhiteBackground(GMDisplay);
+    GMDisplay = textArea(GMGroup[1], QStringLiteral("GMDisplay"), QRect(252, 110, 345, 285));
     GMDisplay->setKeyDownHook([this](QKeyEvent *event) { return GMDisplay_KeyDown(event); });
 
     fitCaptions(page);

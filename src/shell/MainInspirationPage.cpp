@@ -6,19 +6,15 @@
 #include "shell/SelectAllField.h"
 #include "shell/SystemFont.h"
 
+#include <functional>
+
 namespace brevicor {
 
 using namespace pagebuild;
 
 namespace {
 
-struct Tab
-{
-    int buttonTop;
-    int textTop;
-    const char *caption; // also the "Inspiration" subfolder the tab lists
-};
-
+// A tab's caption is also the "Inspiration" subfolder the tab lists.
 const Tab tabs[5] = {
     {102, 107, "Plot Seeds"}, {134, 139, "Background"}, {166, 171, "Concepts"},
     {198, 203, "NPC Aid"},    {229, 235, "Custom"},
@@ -42,49 +38,33 @@ void Main::buildInspirationPage()
     for (int i = 0; i < 5; ++i) {
         auto *button = member<MainInspirationButton>(i, page, QStringLiteral("InspirationButton"),
                                                      QRect(22, tabs[i].buttonTop, 120, 30));
-        button->setPicture(i == 0 ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal());
-        InspirationButton[i] = button;
-
         auto *text = member<MainInspirationButtonText>(i, button, QStringLiteral("InspirationButtonText"),
                                                        QRect(22, tabs[i].textTop, 120, 20));
-        setCaption(text, QString::fromLatin1(tabs[i].caption), i == 0 ? systemFont(16, true) : systemFont(14),
-                   Qt::AlignHCenter);
+        setUpTab(button, text, QString::fromLatin1(tabs[i].caption), i == 0);
+        InspirationButton[i] = button;
         InspirationButtonText[i] = text;
-
-        connect(button, &PictureButton::mouseDown, this, [this, i] { InspirationButton_MouseDown(i); });
-        connect(button, &PictureButton::mouseUp, this, [this, i] { InspirationButton_MouseUp(i); });
-        connect(button, &PictureButton::mouseEnter, this, [this, i] { InspirationButton_MouseEnter(i); });
-        connect(button, &PictureButton::mouseExit, this, [this, i] { InspirationButton_MouseExit(i); });
+        connectMouse(button, this, i, &Main::InspirationButton_MouseDown, &Main::InspirationButton_MouseUp,
+                     &Main::InspirationButton_MouseEnter, &Main::InspirationButton_MouseExit);
     }
 
     // Disabled until a listing puts a file into it.
     InspirationListBox = control<ListBox>(page, QStringLiteral("InspirationListBox"), QRect(20, 263, 135, 80));
     InspirationListBox->setFont(systemFont(12));
-    InspirationListBox->setColumnCount(2);
-    InspirationListBox->setColumnWidths(QStringLiteral("30"));
-    InspirationListBox->setColumnType(0, ListBox::CellType::CheckBox);
-    InspirationListBox->setScrollBarVertical(true);
+    setUpCheckList(InspirationListBox);
     InspirationListBox->setEnabled(false);
     InspirationListBox->setCellClickHandler(
         [this](const ListBox::Click &click) { return InspirationListBox_CellClick(click); });
-    InspirationListBox->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (InspirationListBox_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-    });
+    setCellPaintHandlers(InspirationListBox, std::bind_front(&Main::InspirationListBox_CellBackgroundPaint, this));
     connect(InspirationListBox, &ListBox::cellAction, this, &Main::InspirationListBox_CellAction);
 
     InspirationStartButton =
         control<PictureButton>(page, QStringLiteral("InspirationStartButton"), QRect(45, 348, 71, 55));
     InspirationStartButton->setPicture(Pictures::lightbulbbutton());
-    connect(InspirationStartButton, &PictureButton::mouseDown, this, [this] { InspirationStartButton_MouseDown(); });
-    connect(InspirationStartButton, &PictureButton::mouseUp, this, [this] { InspirationStartButton_MouseUp(); });
-    connect(InspirationStartButton, &PictureButton::mouseEnter, this, [this] { InspirationStartButton_MouseEnter(); });
-    connect(InspirationStartButton, &PictureButton::mouseExit, this, [this] { InspirationStartButton_MouseExit(); });
+    connectMouse(InspirationStartButton, this, &Main::InspirationStartButton_MouseDown,
+                 &Main::InspirationStartButton_MouseUp, &Main::InspirationStartButton_MouseEnter,
+                 &Main::InspirationStartButton_MouseExit);
 
-    IdeaOutput = control<SelectAllField>(page, QStringLiteral("IdeaOutput"), QRect(162, 102, 450, 300));
-    IdeaOutput->setMultiLine(true);
-    IdeaOutput->setFont(systemFont(12));
-    setWhiteBackground(IdeaOutput);
+    IdeaOutput = textArea(page, QStringLiteral("IdeaOutput"), QRect(162, 102, 450, 300));
     IdeaOutput->setKeyDownHook([this](QKeyEvent *event) { return IdeaOutput_KeyDown(event); });
 
     fitCaptions(page);

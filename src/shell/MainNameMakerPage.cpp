@@ -10,18 +10,13 @@
 #include <QGroupBox>
 #include <QStackedWidget>
 
+#include <functional>
+
 namespace brevicor {
 
 using namespace pagebuild;
 
 namespace {
-
-struct Tab
-{
-    int buttonTop;
-    int textTop;
-    const char *caption;
-};
 
 // Tabs 0 to 3 make names of people, 4 to 7 names of things.
 const Tab tabs[8] = {
@@ -49,16 +44,25 @@ QFont optionFont()
 }
 
 template <class Radio, std::size_t N>
-void buildRadios(std::array<Radio *, N> &radios, QWidget *group, const QString &name, int left,
+void buildRadios(std::array<Radio *, N> &radios, QWidget *group, const QString &name, QPoint topLeft,
                  const std::array<const char *, N> &captions, int width = 145, int widerIndex = -1)
 {
     for (int i = 0; i < int(N); ++i) {
         const int w = i == widerIndex ? width + 1 : width;
-        radios[i] = member<Radio>(i, group, name, QRect(left, 183 + 24 * i, w, 20));
+        radios[i] = member<Radio>(i, group, name, QRect(topLeft.x(), topLeft.y() + 24 * i, w, 20));
         radios[i]->setText(QString::fromLatin1(captions[i]));
         radios[i]->setFont(optionFont());
     }
     radios[0]->setChecked(true);
+}
+
+// The bold, centred first row of a name list that says what a double click
+// does.
+void addHintRow(ListBox *list, const QString &text)
+{
+    list->addRow(text);
+    list->setCellAlignment(0, 0, Qt::AlignHCenter);
+    list->setCellBold(0, 0, true);
 }
 
 QGroupBox *optionGroup(QWidget *page, const QString &name, const QString &title, const QRect &rect)
@@ -99,19 +103,13 @@ void Main::buildNameMakerPage()
     for (int i = 0; i < 8; ++i) {
         auto *button = member<MainNameMakerButton>(i, page, QStringLiteral("NameMakerButton"),
                                                    QRect(16, tabs[i].buttonTop, 120, 30));
-        button->setPicture(i == 0 ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal());
-        NameMakerButton[i] = button;
-
         auto *text =
             member<MainNMButtonText>(i, button, QStringLiteral("NMButtonText"), QRect(16, tabs[i].textTop, 120, 20));
-        setCaption(text, QString::fromLatin1(tabs[i].caption), i == 0 ? systemFont(16, true) : systemFont(14),
-                   Qt::AlignHCenter);
+        setUpTab(button, text, QString::fromLatin1(tabs[i].caption), i == 0);
+        NameMakerButton[i] = button;
         NMButtonText[i] = text;
-
-        connect(button, &PictureButton::mouseDown, this, [this, i] { NameMakerButton_MouseDown(i); });
-        connect(button, &PictureButton::mouseUp, this, [this, i] { NameMakerButton_MouseUp(i); });
-        connect(button, &PictureButton::mouseEnter, this, [this, i] { NameMakerButton_MouseEnter(i); });
-        connect(button, &PictureButton::mouseExit, this, [this, i] { NameMakerButton_MouseExit(i); });
+        connectMouse(button, this, i, &Main::NameMakerButton_MouseDown, &Main::NameMakerButton_MouseUp,
+                     &Main::NameMakerButton_MouseEnter, &Main::NameMakerButton_MouseExit);
     }
 
     Separator1 = control<QFrame>(page, QStringLiteral("Separator1"), QRect(41, 361, 63, 4));
@@ -143,10 +141,8 @@ void Main::buildNameMakerPage()
 
     NMMakeButton = control<PictureButton>(page, QStringLiteral("NMMakeButton"), QRect(199, 340, 71, 55));
     NMMakeButton->setPicture(Pictures::namemakerbutton());
-    connect(NMMakeButton, &PictureButton::mouseDown, this, [this] { NMMakeButton_MouseDown(); });
-    connect(NMMakeButton, &PictureButton::mouseUp, this, [this] { NMMakeButton_MouseUp(); });
-    connect(NMMakeButton, &PictureButton::mouseEnter, this, [this] { NMMakeButton_MouseEnter(); });
-    connect(NMMakeButton, &PictureButton::mouseExit, this, [this] { NMMakeButton_MouseExit(); });
+    connectMouse(NMMakeButton, this, &Main::NMMakeButton_MouseDown, &Main::NMMakeButton_MouseUp,
+                 &Main::NMMakeButton_MouseEnter, &Main::NMMakeButton_MouseExit);
 
     NameMakerOutput = control<ListBox>(page, QStringLiteral("NameMakerOutput"), QRect(337, 87, 275, 155));
     NameMakerOutput->setFont(systemFont(12));
@@ -155,10 +151,7 @@ void Main::buildNameMakerPage()
     NameMakerOutput_Open();
     NameMakerOutput->setCellClickHandler(
         [this](const ListBox::Click &click) { return NameMakerOutput_CellClick(click); });
-    NameMakerOutput->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (NameMakerOutput_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-    });
+    setCellPaintHandlers(NameMakerOutput, std::bind_front(&Main::NameMakerOutput_CellBackgroundPaint, this));
     connect(NameMakerOutput, &ListBox::doubleClick, this, [this] { NameMakerOutput_DoubleClick(); });
 
     NameMakerMyList = control<ListBox>(page, QStringLiteral("NameMakerMyList"), QRect(337, 267, 275, 135));
@@ -168,10 +161,7 @@ void Main::buildNameMakerPage()
     NameMakerMyList_Open();
     NameMakerMyList->setCellClickHandler(
         [this](const ListBox::Click &click) { return NameMakerMyList_CellClick(click); });
-    NameMakerMyList->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (NameMakerMyList_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-    });
+    setCellPaintHandlers(NameMakerMyList, std::bind_front(&Main::NameMakerMyList_CellBackgroundPaint, this));
     connect(NameMakerMyList, &ListBox::doubleClick, this, [this] { NameMakerMyList_DoubleClick(); });
     connect(NameMakerMyList, &ListBox::selectedRowChanged, this, [this] { NameMakerMyList_Change(); });
 
@@ -214,15 +204,9 @@ void Main::buildNameMakerInnerPages()
         } else {
             list->setFont(systemFont(12));
         }
-        list->setColumnCount(2);
-        list->setColumnWidths(QStringLiteral("30"));
-        list->setColumnType(0, ListBox::CellType::CheckBox);
-        list->setScrollBarVertical(true);
+        setUpCheckList(list);
         list->setCellClickHandler([this, i](const ListBox::Click &click) { return NMControlList_CellClick(i, click); });
-        list->setPaintHook([this, i](int row, int column, ListBox::CellPaint &paint) {
-            if (NMControlList_CellBackgroundPaint(i, row, column, paint))
-                paint.drawBackground = false;
-        });
+        setCellPaintHandlers(list, std::bind_front(&Main::NMControlList_CellBackgroundPaint, this, i));
         connect(list, &ListBox::cellAction, this,
                 [this, i](int row, int column) { NMControlList_CellAction(i, row, column); });
         NMControlList[i] = list;
@@ -234,62 +218,44 @@ void Main::buildNameMakerInnerPages()
     NMSuperCheck->setFont(optionFont());
     NMSuperGroup =
         optionGroup(inner(1), QStringLiteral("NMSuperGroup"), QStringLiteral("Name Type"), QRect(157, 162, 155, 100));
-    const char *heroCaptions[3] = {"Super Names", "Team Names", "Occupations"};
-    for (int i = 0; i < 3; ++i) {
-        NMHeroRadio[i] =
-            member<MainNMHeroRadio>(i, NMSuperGroup, QStringLiteral("NMHeroRadio"), QRect(164, 186 + 24 * i, 145, 20));
-        NMHeroRadio[i]->setText(QString::fromLatin1(heroCaptions[i]));
-        NMHeroRadio[i]->setFont(optionFont());
-    }
-    NMHeroRadio[0]->setChecked(true);
-    for (int i = 0; i < 3; ++i)
-        connect(NMHeroRadio[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                NMHeroRadio_Action(i);
-        });
+    buildRadios(NMHeroRadio, NMSuperGroup, QStringLiteral("NMHeroRadio"), QPoint(164, 186),
+                std::array<const char *, 3>{"Super Names", "Team Names", "Occupations"});
+    connectChoice(NMHeroRadio, this, &Main::NMHeroRadio_Action);
 
     // Page 4: super hero items.
     GroupBox1 = optionGroup(inner(4), QStringLiteral("GroupBox1"), QStringLiteral("Type"), QRect(157, 159, 155, 131));
-    buildRadios(NMSuperThingsRadio, GroupBox1, QStringLiteral("NMSuperThingsRadio"), 162,
+    buildRadios(NMSuperThingsRadio, GroupBox1, QStringLiteral("NMSuperThingsRadio"), QPoint(162, 183),
                 std::array<const char *, 3>{"Deathtraps", "Gadget Names", "Power Namer"});
     NMPowerNamerEdit = control<EditField>(GroupBox1, QStringLiteral("NMPowerNamerEdit"), QRect(165, 256, 140, 22));
     NMPowerNamerEdit->setFont(systemFont(12));
     setWhiteBackground(NMPowerNamerEdit);
     NMPowerNamerEdit->setEnabled(false);
-    for (int i = 0; i < 3; ++i)
-        connect(NMSuperThingsRadio[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                NMSuperThingsRadio_Action(i);
-        });
+    connectChoice(NMSuperThingsRadio, this, &Main::NMSuperThingsRadio_Action);
     connect(NMPowerNamerEdit, &EditField::gotFocus, this, [this] { NMPowerNamerEdit_GotFocus(); });
 
     // Page 5: fantasy items.
     NMDeviceGroup =
         optionGroup(inner(5), QStringLiteral("NMDeviceGroup"), QStringLiteral("Type"), QRect(157, 159, 155, 151));
-    buildRadios(NMFantasyThingsRadio, NMDeviceGroup, QStringLiteral("NMFantasyThingsRadio"), 162,
+    buildRadios(NMFantasyThingsRadio, NMDeviceGroup, QStringLiteral("NMFantasyThingsRadio"), QPoint(162, 183),
                 std::array<const char *, 5>{"Magic Items", "Tavern Names", "Dimensions", "Quest Items", "Town Names"});
 
     // Page 6: sci-fi items.
     GroupBox2 = optionGroup(inner(6), QStringLiteral("GroupBox2"), QStringLiteral("Type"), QRect(157, 159, 155, 151));
     buildRadios(
-        NMSpaceHeroRadio, GroupBox2, QStringLiteral("NMSpaceHeroRadio"), 162,
+        NMSpaceHeroRadio, GroupBox2, QStringLiteral("NMSpaceHeroRadio"), QPoint(162, 183),
         std::array<const char *, 5>{"Space Events", "Planet Names", "Ship Names", "Weapon Names", "Alien Races"}, 145,
         3);
 }
 
 void Main::NameMakerOutput_Open()
 {
-    NameMakerOutput->addRow(QStringLiteral("Double Click To Move To 'My List'"));
-    NameMakerOutput->setCellAlignment(0, 0, Qt::AlignHCenter);
-    NameMakerOutput->setCellBold(0, 0, true);
+    addHintRow(NameMakerOutput, QStringLiteral("Double Click To Move To 'My List'"));
     NameMakerOutput->setColumnWidths(TextFile::decimalText(NameMakerOutput->width()));
 }
 
 void Main::NameMakerMyList_Open()
 {
-    NameMakerMyList->addRow(QStringLiteral("Double Click To Remove"));
-    NameMakerMyList->setCellAlignment(0, 0, Qt::AlignHCenter);
-    NameMakerMyList->setCellBold(0, 0, true);
+    addHintRow(NameMakerMyList, QStringLiteral("Double Click To Remove"));
     // Room for the vertical scroll bar.
     NameMakerMyList->setColumnWidths(TextFile::decimalText(NameMakerMyList->width() - 15));
 }

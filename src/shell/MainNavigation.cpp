@@ -72,19 +72,21 @@ void Main::MenuButton_MouseExit(int index)
     MenuText[index]->setTextColor(Qt::black);
 }
 
+// The caption under a strip button acts as the button itself.
+
 void Main::MenuText_MouseUp(int index)
 {
-    setPage(index);
+    MenuButton_MouseUp(index);
 }
 
 void Main::MenuText_MouseEnter(int index)
 {
-    MenuText[index]->setTextColor(Qt::red);
+    MenuButton_MouseEnter(index);
 }
 
 void Main::MenuText_MouseExit(int index)
 {
-    MenuText[index]->setTextColor(Qt::black);
+    MenuButton_MouseExit(index);
 }
 
 bool Main::ViewMenu_Action(int index)

@@ -8,6 +8,8 @@
 #include "shell/SelectAllField.h"
 #include "shell/SystemFont.h"
 
+#include <functional>
+
 namespace brevicor {
 
 using namespace pagebuild;
@@ -36,16 +38,6 @@ const Stat stats[8] = {
     {10, "DCV", {575, 356}, QRect(577, 371, 30, 22), QRect(575, 372, 35, 22), 2},
 };
 
-void inPlaceEdit(EditField *field, const QString &text, const QFont &font, Qt::Alignment alignment, int maxLength)
-{
-    field->setInPlaceLook();
-    field->setText(text);
-    field->setFont(font);
-    field->setAlignment(alignment | Qt::AlignVCenter);
-    field->setMaxLength(maxLength);
-    field->hide();
-}
-
 } // namespace
 
 void Main::buildPhaseTrackerPage()
@@ -60,27 +52,21 @@ void Main::buildPhaseTrackerPage()
     setCaption(PTHeader[12], QStringLiteral("Segment"), systemFont(18, true), Qt::AlignHCenter, Blue);
     PTPhaseStatic[1] = member<MainPTPhaseStatic>(1, page, QStringLiteral("PTPhaseStatic"), QRect(169, 89, 40, 25));
     PTPhaseEdit[1] = member<MainPTPhaseEdit>(1, page, QStringLiteral("PTPhaseEdit"), QRect(168, 88, 40, 25));
-    inPlaceEdit(PTPhaseEdit[1], QStringLiteral("12"), systemFont(24, true), Qt::AlignHCenter, 3);
-    PTPhaseStatic[1]->setText(QStringLiteral("12"));
-    PTPhaseStatic[1]->setFont(systemFont(24, true));
-    PTPhaseStatic[1]->setAlignment(Qt::AlignCenter);
+    setUpValueField(PTPhaseStatic[1], QStringLiteral("12"), PTPhaseEdit[1], QStringLiteral("12"), systemFont(24, true),
+                    Qt::AlignHCenter, 3);
 
     PTHeader[11] = member<MainPTHeader>(11, page, header, QRect(23, 96, 45, 15));
     setCaption(PTHeader[11], QStringLiteral("Turn"), systemFont(16, true), Qt::AlignRight, Blue);
     PTPhaseStatic[0] = member<MainPTPhaseStatic>(0, page, QStringLiteral("PTPhaseStatic"), QRect(75, 93, 25, 22));
     PTPhaseEdit[0] = member<MainPTPhaseEdit>(0, page, QStringLiteral("PTPhaseEdit"), QRect(74, 95, 30, 22));
-    inPlaceEdit(PTPhaseEdit[0], QStringLiteral("0"), systemFont(16, true), Qt::AlignLeft, 3);
-    PTPhaseStatic[0]->setText(QStringLiteral("0"));
-    PTPhaseStatic[0]->setFont(systemFont(16, true));
-    PTPhaseStatic[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setUpValueField(PTPhaseStatic[0], QStringLiteral("0"), PTPhaseEdit[0], QStringLiteral("0"), systemFont(16, true),
+                    Qt::AlignLeft, 3);
 
     for (int i = 0; i < 2; ++i) {
         MainPTPhaseStatic *caption = PTPhaseStatic[i];
         caption->setTextColor(Blue);
-        connect(caption, &ClickableCaption::mouseExit, this, [this, i] { PTPhaseStatic_MouseExit(i); });
-        connect(caption, &ClickableCaption::mouseEnter, this, [this, i] { PTPhaseStatic_MouseEnter(i); });
-        connect(caption, &ClickableCaption::mouseUp, this, [this, i] { PTPhaseStatic_MouseUp(i); });
-        connect(caption, &ClickableCaption::mouseDown, this, [this, i] { PTPhaseStatic_MouseDown(i); });
+        connectMouse(caption, this, i, &Main::PTPhaseStatic_MouseDown, &Main::PTPhaseStatic_MouseUp,
+                     &Main::PTPhaseStatic_MouseEnter, &Main::PTPhaseStatic_MouseExit);
 
         MainPTPhaseEdit *edit = PTPhaseEdit[i];
         connect(edit, &EditField::lostFocus, this, [this, i] { PTPhaseEdit_LostFocus(i); });
@@ -94,12 +80,8 @@ void Main::buildPhaseTrackerPage()
     PTPhases->setColumnCount(2);
     PTPhases->setColumnWidths(QStringLiteral("100%"));
     PTPhases->setCellClickHandler([this](const ListBox::Click &click) { return PTPhases_CellClick(click); });
-    PTPhases->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (PTPhases_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-        if (PTPhases_CellTextPaint(row, column, paint))
-            paint.drawText = false;
-    });
+    setCellPaintHandlers(PTPhases, std::bind_front(&Main::PTPhases_CellBackgroundPaint, this),
+                         std::bind_front(&Main::PTPhases_CellTextPaint, this));
 
     // The words show only while a button is hovered and the list has made
     // room for them; at rest the list lies over the strip and takes its clicks.
@@ -131,10 +113,7 @@ void Main::buildPhaseTrackerPage()
     for (const auto &b : buttons) {
         auto *button = control<PictureButton>(page, QString::fromLatin1(b.name), b.rect);
         button->setPicture(b.picture);
-        connect(button, &PictureButton::mouseUp, this, b.up);
-        connect(button, &PictureButton::mouseDown, this, [this, down = b.down] { (this->*down)(); });
-        connect(button, &PictureButton::mouseEnter, this, b.enter);
-        connect(button, &PictureButton::mouseExit, this, b.exit);
+        connectMouse(button, this, b.down, b.up, b.enter, b.exit);
         *b.button = button;
     }
 
@@ -145,21 +124,14 @@ void Main::buildPhaseTrackerPage()
     PTList->setFont(systemFont(12));
     PTList->setColumnCount(24);
     PTList->setColumnWidths(QStringLiteral("100%"));
-    PTList->setPaintHook([this](int row, int column, ListBox::CellPaint &paint) {
-        if (PTList_CellBackgroundPaint(row, column, paint))
-            paint.drawBackground = false;
-        if (PTList_CellTextPaint(row, column, paint))
-            paint.drawText = false;
-    });
+    setCellPaintHandlers(PTList, std::bind_front(&Main::PTList_CellBackgroundPaint, this),
+                         std::bind_front(&Main::PTList_CellTextPaint, this));
     PTList->setCellClickHandler([this](const ListBox::Click &click) { return PTList_CellClick(click); });
     connect(PTList, &ListBox::selectedRowChanged, this, [this] { PTList_Change(); });
 
     PTHeader[7] = member<MainPTHeader>(7, page, header, QRect(368, 247, 195, 10));
     setCaption(PTHeader[7], QStringLiteral("Notes"), systemFont(12, true), Qt::AlignHCenter);
-    PTNotesField = control<SelectAllField>(page, QStringLiteral("PTNotesField"), QRect(368, 264, 195, 135));
-    PTNotesField->setMultiLine(true);
-    PTNotesField->setFont(systemFont(12));
-    setWhiteBackground(PTNotesField);
+    PTNotesField = textArea(page, QStringLiteral("PTNotesField"), QRect(368, 264, 195, 135));
     connect(PTNotesField, &SelectAllField::lostFocus, this, &Main::PTNotesField_LostFocus);
     PTNotesField->setKeyDownHook([this](QKeyEvent *event) { return PTNotesField_KeyDown(event); });
 
@@ -177,14 +149,11 @@ void Main::buildPhaseTrackerStats()
 
         // No character is chosen yet.
         auto *caption = member<MainPTStaticField>(i, page, QStringLiteral("PTStaticField"), s.caption);
-        caption->setText(QStringLiteral("---"));
-        caption->setFont(systemFont(18, true));
-        caption->setAlignment(Qt::AlignCenter);
+        auto *edit = member<MainPTEditField>(i, page, QStringLiteral("PTEditField"), s.edit);
+        setUpValueField(caption, QStringLiteral("---"), edit, QString(), systemFont(18, true), Qt::AlignHCenter,
+                        s.maxLength);
         caption->setEnabled(false);
         PTStaticField[i] = caption;
-
-        auto *edit = member<MainPTEditField>(i, page, QStringLiteral("PTEditField"), s.edit);
-        inPlaceEdit(edit, QString(), systemFont(18, true), Qt::AlignHCenter, s.maxLength);
         PTEditField[i] = edit;
 
         connect(caption, &ClickableCaption::mouseUp, this, [this, i] { PTStaticField_MouseUp(i); });

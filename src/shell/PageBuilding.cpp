@@ -1,5 +1,11 @@
 #include "shell/PageBuilding.h"
 
+#include "shell/EditField.h"
+#include "shell/PictureButton.h"
+#include "shell/Pictures.h"
+#include "shell/SelectAllField.h"
+#include "shell/SystemFont.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -140,6 +146,31 @@ void setCaption(QLabel *label, const QString &text, const QFont &font, Qt::Align
     setTextColor(label, color);
 }
 
+void setUpTab(PictureButton *button, QLabel *caption, const QString &text, bool chosen)
+{
+    button->setPicture(chosen ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal());
+    setCaption(caption, text, chosen ? systemFont(16, true) : systemFont(14), Qt::AlignHCenter);
+}
+
+void setCellPaintHandlers(ListBox *list, CellPaintHandler background, CellPaintHandler text)
+{
+    list->setPaintHook(
+        [background = std::move(background), text = std::move(text)](int row, int column, ListBox::CellPaint &paint) {
+            if (background && background(row, column, paint))
+                paint.drawBackground = false;
+            if (text && text(row, column, paint))
+                paint.drawText = false;
+        });
+}
+
+void setUpCheckList(ListBox *list)
+{
+    list->setColumnCount(2);
+    list->setColumnWidths(QStringLiteral("30"));
+    list->setColumnType(0, ListBox::CellType::CheckBox);
+    list->setScrollBarVertical(true);
+}
+
 void setWhiteBackground(QWidget *field)
 {
     // A disabled field keeps the style's ground, so it looks disabled.
@@ -147,6 +178,29 @@ void setWhiteBackground(QWidget *field)
     pal.setColor(QPalette::Active, QPalette::Base, Qt::white);
     pal.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
     field->setPalette(pal);
+}
+
+void setUpValueField(QLabel *caption, const QString &captionText, EditField *edit, const QString &editText,
+                     const QFont &font, Qt::Alignment alignment, int maxLength)
+{
+    caption->setText(captionText);
+    caption->setFont(font);
+    caption->setAlignment(alignment | Qt::AlignVCenter);
+    edit->setInPlaceLook();
+    edit->setText(editText);
+    edit->setFont(font);
+    edit->setAlignment(alignment | Qt::AlignVCenter);
+    edit->setMaxLength(maxLength);
+    edit->hide();
+}
+
+SelectAllField *textArea(QWidget *parent, const QString &name, const QRect &windowRect)
+{
+    auto *area = control<SelectAllField>(parent, name, windowRect);
+    area->setMultiLine(true);
+    area->setFont(systemFont(12));
+    setWhiteBackground(area);
+    return area;
 }
 
 QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect)

@@ -1,23 +1,37 @@
 #pragma once
 
+#include "shell/ListBox.h"
 #include "shell/Placement.h"
 
 #include <QColor>
+#include <QObject>
 #include <QRect>
 #include <QString>
+
+#include <array>
+#include <utility>
 
 class QFont;
 class QLabel;
 class QPixmap;
 class QWidget;
 
+namespace brevicor {
+class EditField;
+class PictureButton;
+class SelectAllField;
+} // namespace brevicor
+
 // What every page's construction does to each control: create it under its
 // container, name it, and put it at its place given in window coordinates.
 namespace brevicor::pagebuild {
 
-template <class Control> Control *control(QWidget *parent, const QString &name, const QRect &windowRect)
+// Arguments the control's constructor takes before the parent (a caption, an
+// orientation) follow the place.
+template <class Control, class... Args>
+Control *control(QWidget *parent, const QString &name, const QRect &windowRect, Args &&...args)
 {
-    auto *created = new Control(parent);
+    auto *created = new Control(std::forward<Args>(args)..., parent);
     created->setObjectName(name);
     placeInWindow(created, windowRect);
     return created;
@@ -33,6 +47,63 @@ template <class Control> Control *member(int index, QWidget *parent, const QStri
     return created;
 }
 
+// Routes the press, release and hover of a picture button or clickable
+// caption to the four handlers named after it.
+template <class Control, class Target>
+void connectMouse(Control *control, Target *target, bool (Target::*down)(), void (Target::*up)(),
+                  void (Target::*enter)(), void (Target::*exit)())
+{
+    QObject::connect(control, &Control::mouseDown, target, [target, down] { (target->*down)(); });
+    QObject::connect(control, &Control::mouseUp, target, [target, up] { (target->*up)(); });
+    QObject::connect(control, &Control::mouseEnter, target, [target, enter] { (target->*enter)(); });
+    QObject::connect(control, &Control::mouseExit, target, [target, exit] { (target->*exit)(); });
+}
+
+// The same for a member of a control array, whose handlers take its index.
+template <class Control, class Target>
+void connectMouse(Control *control, Target *target, int index, bool (Target::*down)(int), void (Target::*up)(int),
+                  void (Target::*enter)(int), void (Target::*exit)(int))
+{
+    QObject::connect(control, &Control::mouseDown, target, [target, down, index] { (target->*down)(index); });
+    QObject::connect(control, &Control::mouseUp, target, [target, up, index] { (target->*up)(index); });
+    QObject::connect(control, &Control::mouseEnter, target, [target, enter, index] { (target->*enter)(index); });
+    QObject::connect(control, &Control::mouseExit, target, [target, exit, index] { (target->*exit)(index); });
+}
+
+// Routes the choice of a radio button in a group to the group's Action
+// handler with the button's index; the button that loses the choice reports
+// nothing.
+template <class Radio, std::size_t N, class Target>
+void connectChoice(const std::array<Radio *, N> &radios, Target *target, void (Target::*action)(int))
+{
+    for (int i = 0; i < int(N); ++i)
+        QObject::connect(radios[i], &Radio::toggled, target, [target, action, i](bool on) {
+            if (on)
+                (target->*action)(i);
+        });
+}
+
+// Where one tab of a page's column of tabs stands, in window coordinates
+// (its left is the column's), and what it says.
+struct Tab
+{
+    int buttonTop;
+    int textTop;
+    const char *caption;
+};
+
+// One tab of a page's column of tabs, a picture button with its caption on
+// it: the chosen tab shows the selected picture and a larger, bold caption.
+void setUpTab(PictureButton *button, QLabel *caption, const QString &text, bool chosen);
+
+// A list's CellBackgroundPaint and CellTextPaint handlers: one that returns
+// true has painted that part of the cell itself, and the list leaves it out.
+using CellPaintHandler = std::function<bool(int row, int column, ListBox::CellPaint &paint)>;
+void setCellPaintHandlers(ListBox *list, CellPaintHandler background, CellPaintHandler text = {});
+
+// A list of files with a check box before each name.
+void setUpCheckList(ListBox *list);
+
 // Text colour of a label, check box or radio button while it is enabled; a
 // disabled control keeps the style's grey.
 void setTextColor(QWidget *control, const QColor &color);
@@ -44,6 +115,15 @@ void setCaption(QLabel *label, const QString &text, const QFont &font, Qt::Align
 
 // The white ground of a text field.
 void setWhiteBackground(QWidget *field);
+
+// A value caption and the edit field that opens in its place to change it:
+// one font and alignment (centred vertically) for both; the field is red on
+// white and hidden until its caption is clicked.
+void setUpValueField(QLabel *caption, const QString &captionText, EditField *edit, const QString &editText,
+                     const QFont &font, Qt::Alignment alignment, int maxLength);
+
+// A page's multi-line text area: System 12 on white.
+SelectAllField *textArea(QWidget *parent, const QString &name, const QRect &windowRect);
 
 // A canvas that only shows a picture.
 QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect);

@@ -1,6 +1,7 @@
 #include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/NilObjectError.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
 
@@ -13,17 +14,11 @@
 #include <gtest/gtest.h>
 
 using namespace brevicor;
+using test::contents;
+using test::writeRaw;
 using test::ScriptedPrompts;
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
 
 // Each kind's folder, below the data folder.
 const struct
@@ -164,10 +159,7 @@ TEST_F(FileKindTableTest, SaveAsksForTheFileWritesTheTextAndRemembersTheSave)
 TEST_F(FileKindTableTest, SaveReplacesAnExistingFileAndAnEmptyTextMakesAnEmptyFile)
 {
     const QString chosen = folder.path(QStringLiteral("memo.txt"));
-    QFile old(chosen);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("an older and longer memo");
-    old.close();
+    writeRaw(chosen, "an older and longer memo");
 
     FileKindTable table;
     table.Changed[FileKindGameNotes] = true;
@@ -212,10 +204,7 @@ TEST_F(FileKindTableTest, AFileThatCannotBeWrittenIsReportedAndStaysUnsaved)
 TEST_F(FileKindTableTest, AFailedWriteLeavesThePreviousFileWhole)
 {
     const QString chosen = folder.path(QStringLiteral("ideas.txt"));
-    QFile old(chosen);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    writeRaw(chosen, "old");
 
     FileKindTable table;
     table.Changed[FileKindIdeas] = true;

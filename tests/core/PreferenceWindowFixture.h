@@ -6,9 +6,9 @@
 #include "core/PreferencesFile.h"
 #include "shell/ListBox.h"
 #include "shell/Main.h"
+#include "shell/MainWindowFixture.h"
 #include "shell/Menu.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TempAppFolder.h"
+#include "support/FileBytes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -25,13 +25,12 @@
 
 // A program folder with the default preferences written, no main window
 // unless the case starts one, and no Preferences window left over.
-class PreferenceWindowTest : public testing::Test
+class PreferenceWindowTest : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        brevicor::Menu::resetForTesting();
-        folder = std::make_unique<brevicor::test::TempAppFolder>();
+        MainWindowTest::SetUp();
         brevicor::PreferencesFile().DefaultPreferences();
     }
 
@@ -39,13 +38,10 @@ protected:
     {
         delete brevicor::PreferenceWindow::existing();
         flushDeletes();
-        brevicor::Main::destroyInstance();
-        brevicor::Menu::resetForTesting();
+        MainWindowTest::TearDown();
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    brevicor::test::ScriptedPrompts &scripted() { return brevicor::test::ScriptedPrompts::installed(); }
 
     // The Preferences command: the window shown and in front.
     brevicor::PreferenceWindow *openWindow()
@@ -72,11 +68,7 @@ protected:
 
     QString prefsPath() const { return brevicor::PreferencesFile().path(); }
 
-    QByteArray prefsBytes() const
-    {
-        QFile file(prefsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-    }
+    QByteArray prefsBytes() const { return brevicor::test::contents(prefsPath()); }
 
     // Line 2 of the preferences file split into its forty fields.
     QStringList prefsFields() const
@@ -112,6 +104,5 @@ protected:
         ASSERT_TRUE(brevicor::PreferencesFile().SavePreferences(brevicor::PreferencesFile::WelcomePage));
     }
 
-    std::unique_ptr<brevicor::test::TempAppFolder> folder;
     QString otherData;
 };

@@ -1,6 +1,7 @@
 #include "PreferenceWindowFixture.h"
 
 #include "core/FileKindTable.h"
+#include "support/FileBytes.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -436,9 +437,7 @@ TEST_F(PreferenceWindowTest, APreferencesFileThatCannotBeWrittenIsReported)
     ASSERT_TRUE(w);
     // A plain file where the preferences folder should be.
     const QString blocked = folder->path(QStringLiteral("blocked"));
-    QFile block(blocked);
-    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
-    block.close();
+    test::writeRaw(blocked, QByteArray());
     globalModule().paths.setPreferencesDir(blocked);
     click(w->WarnIfChangesMadeCheck);
     scripted().acceptMessageBox();

@@ -1,5 +1,6 @@
 #include "core/PreferencesFile.h"
 #include "core/GlobalState.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
 
@@ -13,7 +14,9 @@
 #include <functional>
 
 using namespace brevicor;
+using test::contents;
 using test::ScriptedPrompts;
+using test::writeRaw;
 
 namespace {
 
@@ -27,21 +30,6 @@ const QByteArray defaultFile = "2.22\n" + defaultLine2;
 
 const char *olderVersionMessage =
     "Your preferences are for an earlier version of Brevicor.\n\nReverting to default settings.";
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // The default line with one field (numbered from 1) replaced.
 QByteArray lineWithField(int number, const QByteArray &text)

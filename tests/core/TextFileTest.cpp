@@ -1,4 +1,5 @@
 #include "core/TextFile.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,16 +11,7 @@
 
 using namespace brevicor;
 
-namespace {
-
-void writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
+using test::writeRaw;
 
 TEST(TextFile, ReadsAnyOfTheThreeLineEnds)
 {

@@ -1,5 +1,6 @@
 #include "core/WindowPositions.h"
 #include "core/GlobalState.h"
+#include "support/FileBytes.h"
 #include "support/TempAppFolder.h"
 
 #include "FileSizeLimit.h"
@@ -10,23 +11,10 @@
 #include <gtest/gtest.h>
 
 using namespace brevicor;
+using test::contents;
+using test::writeRaw;
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 class WindowPositionsTest : public testing::Test
 {

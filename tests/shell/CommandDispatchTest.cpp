@@ -1,6 +1,7 @@
 #include "CommandsFixture.h"
 
 #include "core/Prompts.h"
+#include "support/FileBytes.h"
 
 #include <QFileInfo>
 
@@ -103,9 +104,7 @@ TEST_F(CommandsTest, GameManagerSaveProposesTheSelectedRowsPlace)
 {
     const QString root = folder->path(QStringLiteral("GM"));
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Villains")));
-    QFile note(root + QStringLiteral("/Villains/Mayhem.txt"));
-    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
-    note.close();
+    test::writeRaw(root + QStringLiteral("/Villains/Mayhem.txt"), QByteArray());
     const QList<QStringList> rows{
         {QStringLiteral("Villains"), root + QStringLiteral("/Villains"), QStringLiteral("Folder Open"),
          QStringLiteral("0")},
@@ -376,10 +375,7 @@ TEST_F(CommandsTest, AboutShowsTheAboutPageFromAnyPage)
 TEST_F(CommandsTest, HelpOpensTheManualBesideTheProgram)
 {
     const QString manual = QDir(folder->appDir()).filePath(QStringLiteral("Brevicor v2.22 Manual.pdf"));
-    QFile file(manual);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("%PDF-1.4\n");
-    file.close();
+    test::writeRaw(manual, "%PDF-1.4\n");
     scripted().openWithDefault(true);
     ASSERT_TRUE(choose("HelpBrevicor"));
     ASSERT_EQ(scripted().requests().size(), 1);

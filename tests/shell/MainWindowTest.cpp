@@ -5,6 +5,7 @@
 #include "phase/Phases.h"
 #include "shell/MainMenuStrip.h"
 #include "shell/MenuItem.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,11 +123,8 @@ TEST_F(MainWindowTest, WithoutMenuGraphicsTheWindowStartsWithoutTheStrip)
 
 TEST_F(MainWindowTest, StoredWindowPositionPlacesTheWindow)
 {
-    QFile file(windowsFile());
     ASSERT_TRUE(QDir().mkpath(globalModule().paths.preferencesDir()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("37:81.9\n700:81\n300:81\n");
-    file.close();
+    test::writeRaw(windowsFile(), "37:81.9\n700:81\n300:81\n");
     EXPECT_EQ(Main::instance()->pos(), QPoint(37, 81));
 }
 

@@ -11,8 +11,7 @@ namespace brevicor {
 // A dictionary whose keys compare without regard to letter case. It keeps the
 // spelling a key was first stored with and the order in which keys arrived,
 // because the lists that are built from it show keys in that order.
-template <typename V>
-class CIDictionary
+template <typename V> class CIDictionary
 {
 public:
     struct Entry

@@ -7,16 +7,22 @@ namespace brevicor::FileTypes {
 const QList<FileType> &registered()
 {
     static const QList<FileType> types = {
-        {QStringLiteral("text/plain"), {QStringLiteral(".txt"), QStringLiteral(".text")}, QStringLiteral("????"),
+        {QStringLiteral("text/plain"),
+         {QStringLiteral(".txt"), QStringLiteral(".text")},
+         QStringLiteral("????"),
          QStringLiteral("TEXT")},
         {QStringLiteral("application/text"),
          {QStringLiteral(".1st"), QStringLiteral(".nfo"), QStringLiteral(".readme"), QStringLiteral("readme")},
-         QStringLiteral("text"), QStringLiteral("TEXT")},
-        {QStringLiteral("image/pict"), {QStringLiteral(".pict"), QStringLiteral(".pic"), QStringLiteral(".pct")},
-         QStringLiteral("ttxt"), QStringLiteral("PICT")},
+         QStringLiteral("text"),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("image/pict"),
+         {QStringLiteral(".pict"), QStringLiteral(".pic"), QStringLiteral(".pct")},
+         QStringLiteral("ttxt"),
+         QStringLiteral("PICT")},
         {QStringLiteral("image/x-pict"),
          {QStringLiteral(".mac"), QStringLiteral(".pict"), QStringLiteral(".pic"), QStringLiteral(".pct")},
-         QStringLiteral("????"), QStringLiteral("PICT")},
+         QStringLiteral("????"),
+         QStringLiteral("PICT")},
     };
     return types;
 }

@@ -410,7 +410,14 @@ int PreferenceWindow::currentPage() const
 
 void PreferenceWindow::Open()
 {
-    const GlobalState &g = globalModule();
+    loadValues(globalModule());
+    ListBox1->setSelectedRow(0);
+    PagePanel1->setCurrentIndex(PageGeneral);
+    update();
+}
+
+void PreferenceWindow::loadValues(const GlobalState &g)
+{
     DisplayMenuGraphicsCheck->setChecked(g.prefDisplayMenuGraphics);
     OpenToLastLocationCheck->setChecked(g.prefOpenToLastLocation);
     WarnIfChangesMadeCheck->setChecked(g.prefWarnIfChangesMade);
@@ -436,10 +443,6 @@ void PreferenceWindow::Open()
         KnockoutSettings[i]->setText(g.prefKnockoutSettings[i]);
     HitLocationsDefaultCheck->setChecked(g.prefHitLocationDefault);
     OverwriteDefaultCheck->setChecked(g.prefOverwriteDefault);
-
-    ListBox1->setSelectedRow(0);
-    PagePanel1->setCurrentIndex(PageGeneral);
-    update();
 }
 
 void PreferenceWindow::showTextColor(int state, const QColor &color)

@@ -143,6 +143,8 @@ public:
     void CreateControls();
     void ListBox1_Open();
     void Open();
+    // Shows the values of a state in the controls (the current ones, or the defaults).
+    void loadValues(const GlobalState &state);
 
     // Page list.
     bool ListBox1_CellClick(int row);

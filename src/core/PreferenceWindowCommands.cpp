@@ -110,21 +110,10 @@ void PreferenceWindow::PushButton3_Action()
 
 void PreferenceWindow::PushButton4_Action()
 {
-    for (QCheckBox *box : {DisplayMenuGraphicsCheck, OpenToLastLocationCheck, WarnIfChangesMadeCheck})
-        box->setChecked(true);
-    PathToDataText->setText(QStringLiteral("Data Files"));
-    DoubleClickSpeedSlider->setValue(15);
-    for (QCheckBox *box : {ShowOnlyActionPhasesCheck, AutomaticPost12Check, AutomaticRecoveryCheck,
-                           CalculateBleedingCheck, AutomaticKnockoutCheck, ShowPost12Check})
-        box->setChecked(true);
-    ColorHolder = PreferencesFile::defaultColors();
-    TextColorHolder = PreferencesFile::defaultTextColors();
-    for (int i = 0; i < KnockoutLevelCount; ++i)
-        KnockoutSettings[i]->setText(PreferencesFile::defaultKnockoutSettings()[i]);
-    HitLocationsDefaultCheck->setChecked(false);
-    OverwriteDefaultCheck->setChecked(true);
-    for (int i = 0; i < DisplayStateCount; ++i)
-        showTextColor(i, TextColorHolder[i]);
+    // The defaults are shown, not yet in force: Cancel must still change nothing.
+    GlobalState defaults;
+    PreferencesFile::applyDefaultValues(defaults);
+    loadValues(defaults);
     update();
 }
 

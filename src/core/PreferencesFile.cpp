@@ -82,7 +82,7 @@ void PreferencesFile::DefaultPreferences()
     // The defaults go into memory first: if the file cannot be written (or
     // still holds another version when read back) they are what stays in
     // force, instead of the blank values the program starts with.
-    applyDefaultValues();
+    applyDefaultValues(globalModule());
     m_startPage = WelcomePage;
     if (writeWhole(m_path, fieldLine(WelcomePage)))
         readFile(false);
@@ -156,9 +156,8 @@ QString PreferencesFile::fieldLine(int currentPage)
     return fields.join(separator);
 }
 
-void PreferencesFile::applyDefaultValues()
+void PreferencesFile::applyDefaultValues(GlobalState &g)
 {
-    GlobalState &g = globalModule();
     g.prefDisplayMenuGraphics = true;
     g.prefOpenToLastLocation = true;
     g.prefWarnIfChangesMade = true;

@@ -62,6 +62,8 @@ public:
     static const std::array<QColor, DisplayStateCount> &defaultColors();
     static const std::array<QColor, DisplayStateCount> &defaultTextColors();
     static const std::array<QString, KnockoutLevelCount> &defaultKnockoutSettings();
+    // Every preference value of a state set to its default.
+    static void applyDefaultValues(GlobalState &state);
 
     // Line 2 as the current values give it.
     static QString fieldLine(int currentPage);
@@ -71,7 +73,6 @@ private:
     // mismatch is left alone, so the defaults never run twice.
     bool readFile(bool mayRevert);
     void applyFields(const QStringList &fields);
-    static void applyDefaultValues();
 
     QString m_path;
     std::optional<int> m_startPage;

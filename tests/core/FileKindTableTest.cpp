@@ -15,8 +15,8 @@
 
 using namespace brevicor;
 using test::contents;
-using test::writeRaw;
 using test::ScriptedPrompts;
+using test::writeRaw;
 
 namespace {
 

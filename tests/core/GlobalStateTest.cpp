@@ -31,17 +31,14 @@ TEST_P(SpeedChartTest, RowFlagsTheSegmentsOfItsSpeed)
     EXPECT_EQ(acting.join(QLatin1Char(',')), QString::fromLatin1(row.segments)) << "SPD " << row.spd;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSpeeds, SpeedChartTest,
-                         testing::Values(SpeedRow{1, "7"}, SpeedRow{2, "6,12"}, SpeedRow{3, "4,8,12"},
-                                         SpeedRow{4, "3,6,9,12"}, SpeedRow{5, "3,5,8,10,12"},
-                                         SpeedRow{6, "2,4,6,8,10,12"}, SpeedRow{7, "2,4,6,7,9,11,12"},
-                                         SpeedRow{8, "2,3,5,6,8,9,11,12"}, SpeedRow{9, "2,3,4,6,7,8,10,11,12"},
-                                         SpeedRow{10, "2,3,4,5,6,8,9,10,11,12"},
-                                         SpeedRow{11, "2,3,4,5,6,7,8,9,10,11,12"},
-                                         SpeedRow{12, "1,2,3,4,5,6,7,8,9,10,11,12"}),
-                         [](const testing::TestParamInfo<SpeedRow> &info) {
-                             return "SPD" + std::to_string(info.param.spd);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllSpeeds, SpeedChartTest,
+    testing::Values(SpeedRow{1, "7"}, SpeedRow{2, "6,12"}, SpeedRow{3, "4,8,12"}, SpeedRow{4, "3,6,9,12"},
+                    SpeedRow{5, "3,5,8,10,12"}, SpeedRow{6, "2,4,6,8,10,12"}, SpeedRow{7, "2,4,6,7,9,11,12"},
+                    SpeedRow{8, "2,3,5,6,8,9,11,12"}, SpeedRow{9, "2,3,4,6,7,8,10,11,12"},
+                    SpeedRow{10, "2,3,4,5,6,8,9,10,11,12"}, SpeedRow{11, "2,3,4,5,6,7,8,9,10,11,12"},
+                    SpeedRow{12, "1,2,3,4,5,6,7,8,9,10,11,12"}),
+    [](const testing::TestParamInfo<SpeedRow> &info) { return "SPD" + std::to_string(info.param.spd); });
 
 TEST(GlobalState, SpeedChartEntryZeroStaysEmptyAndOutOfRangeSpeedsGiveNothing)
 {

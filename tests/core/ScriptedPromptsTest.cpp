@@ -1,5 +1,5 @@
-#include "core/Prompts.h"
 #include "support/ScriptedPrompts.h"
+#include "core/Prompts.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

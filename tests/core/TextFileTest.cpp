@@ -21,8 +21,8 @@ TEST(TextFile, ReadsAnyOfTheThreeLineEnds)
         writeRaw(path, "one" + end + "two" + end + end + "four" + end);
         const auto lines = TextFile::readLines(path);
         ASSERT_TRUE(lines);
-        EXPECT_EQ(*lines, (QStringList{QStringLiteral("one"), QStringLiteral("two"), QString(),
-                                       QStringLiteral("four")}))
+        EXPECT_EQ(*lines,
+                  (QStringList{QStringLiteral("one"), QStringLiteral("two"), QString(), QStringLiteral("four")}))
             << end.toHex().constData();
         EXPECT_EQ(*TextFile::read(path), QStringLiteral("one\ntwo\n\nfour\n"));
     }
@@ -55,7 +55,9 @@ TEST(TextFile, AFailedSaveLeavesTheOldFileUntouched)
 
     // A file-size limit makes the write fail part-way, as a full disk would,
     // and holds for root too.
-    struct rlimit old {};
+    struct rlimit old
+    {
+    };
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit tight = old;
@@ -83,9 +85,9 @@ TEST(TextFile, NumericValueReadsTheLeadingNumber)
         const char *text;
         double value;
     } cases[] = {
-        {"15.9", 15.9}, {"-10.9", -10.9}, {"+2", 2},     {"abc", 0},    {"", 0},        {" 7", 7},
-        {"12:30", 12},  {"3d6", 3},       {"1.2.3", 1.2}, {"-", 0},      {".5", 0.5},    {"-0", 0},
-        {"42abc", 42},  {"--3", 0},       {"+-3", 0},     {"\t9", 9},    {"1e5", 1},
+        {"15.9", 15.9}, {"-10.9", -10.9}, {"+2", 2},      {"abc", 0}, {"", 0},     {" 7", 7},
+        {"12:30", 12},  {"3d6", 3},       {"1.2.3", 1.2}, {"-", 0},   {".5", 0.5}, {"-0", 0},
+        {"42abc", 42},  {"--3", 0},       {"+-3", 0},     {"\t9", 9}, {"1e5", 1},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(TextFile::numericValue(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
@@ -98,8 +100,7 @@ TEST(TextFile, DecimalTextWritesPlainNumbers)
         double value;
         const char *text;
     } cases[] = {
-        {12, "12"}, {-10.9, "-10.9"}, {0, "0"}, {15.9, "15.9"}, {0.25, "0.25"}, {1e16, "10000000000000000"},
-        {-3, "-3"},
+        {12, "12"}, {-10.9, "-10.9"}, {0, "0"}, {15.9, "15.9"}, {0.25, "0.25"}, {1e16, "10000000000000000"}, {-3, "-3"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextFile::decimalText(c.value), QString::fromLatin1(c.text)) << c.value;

@@ -1,5 +1,11 @@
 #include "shell/Main.h"
 
+#include "dice/DiceRollerPage.h"
+#include "generators/GameManagerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
+#include "phasepage/PhaseTrackerPage.h"
+
 #include "core/GlobalState.h"
 #include "shell/MainMenuStrip.h"
 #include "shell/Menu.h"
@@ -88,6 +94,7 @@ Main::Main()
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildFrame();
+    createPageBehaviour();
     buildControls();
     connectMenuRefresh();
 }
@@ -96,6 +103,16 @@ Main::~Main()
 {
     if (slot() == this)
         slot() = nullptr;
+}
+
+void Main::createPageBehaviour()
+{
+    const PageContext context{&Files, this, [this] { menuStateChanged(); }};
+    m_phaseTrackerPage = new PhaseTrackerPage(*this, context, this);
+    m_diceRollerPage = new DiceRollerPage(*this, context, this);
+    m_nameMakerPage = new NameMakerPage(*this, context, this);
+    m_inspirationPage = new InspirationPage(*this, context, this);
+    m_gameManagerPage = new GameManagerPage(*this, context, this);
 }
 
 void Main::buildFrame()

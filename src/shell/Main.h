@@ -21,8 +21,13 @@ class QTimer;
 
 namespace brevicor {
 
+class DiceRollerPage;
+class GameManagerPage;
+class InspirationPage;
 class MainMenuButton;
 class MainMenuText;
+class NameMakerPage;
+class PhaseTrackerPage;
 
 // The one main window: the page panel with the five tools, the About and
 // Welcome pages, the button-menu strip, and the state the pages and side
@@ -195,13 +200,12 @@ public:
     // Puts the text of every open Dice Roller number field into its caption
     // (the roll commands and buttons commit this way before they roll).
     void commitDiceNumberFields();
-    // The caption a committed number field shows: the modifier (index 3)
-    // gains a "+" when its value is above 0.
-    static QString committedDiceCaption(int index, const QString &text);
 
     // What a page saves and where: the text of file kinds 0 to 4 as it
     // stands now, and the folder and name the save dialog proposes.
     QString pageSaveText(int kind);
+    // False while a page cannot produce the text of its file kind.
+    bool pageCanSave(int kind) const;
     QString saveFolderFor(int kind) const;
     QString saveNameFor(int kind) const;
 
@@ -252,128 +256,26 @@ private:
     void rebuildGMBrowserAfterSave();
     bool m_inQuitSequence = false;
 
-    // Page controls ---------------------------------------------------------
-    // The controls themselves are the members of the *PageControls bases.
-    // Each page is built by its own file (MainGameManagerPage.cpp, ...); the
-    // handlers follow the toolkit's events: a CellClick, KeyDown or MouseDown
-    // handler returning true consumes the event; a paint handler sets the
-    // cell's colours in the CellPaint, and returning true keeps the list from
-    // drawing that part (background or text) at all.
+    // Page controls and their behaviour ------------------------------------
+    // The controls themselves are the members of the *PageControls bases,
+    // each page built by its own file (MainGameManagerPage.cpp, ...). What the
+    // controls do belongs to one page object per tool, which the page's
+    // construction connects them to.
 public:
-    // Game Manager page (MainGameManagerHandlers.cpp).
-    bool GMFileList_CellClick(const ListBox::Click &click);
-    void GMFileList_CollapseRow(int row);
-    void GMFileList_ExpandRow(int row);
-    void GMFileList_DoubleClick();
-    void GMFileList_Change();
-    bool GMDisplay_KeyDown(QKeyEvent *event);
-
-    // Name Maker page (MainNameMakerHandlers.cpp).
-    bool NameMakerButton_MouseDown(int index);
-    void NameMakerButton_MouseUp(int index);
-    void NameMakerButton_MouseEnter(int index);
-    void NameMakerButton_MouseExit(int index);
-    bool NMMakeButton_MouseDown();
-    void NMMakeButton_MouseUp();
-    void NMMakeButton_MouseEnter();
-    void NMMakeButton_MouseExit();
-    bool NMControlList_CellClick(int index, const ListBox::Click &click);
-    void NMControlList_CellAction(int index, int row, int column);
-    bool NMControlList_CellBackgroundPaint(int index, int row, int column, ListBox::CellPaint &paint);
-    void NMHeroRadio_Action(int index);
-    void NMSuperThingsRadio_Action(int index);
-    void NMPowerNamerEdit_GotFocus();
-    void NameMakerOutput_Open();
-    bool NameMakerOutput_CellClick(const ListBox::Click &click);
-    bool NameMakerOutput_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    void NameMakerOutput_DoubleClick();
-    void NameMakerMyList_Open();
-    bool NameMakerMyList_CellClick(const ListBox::Click &click);
-    bool NameMakerMyList_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    void NameMakerMyList_DoubleClick();
-    void NameMakerMyList_Change();
-
-    // Inspiration page (MainInspirationHandlers.cpp).
-    bool InspirationButton_MouseDown(int index);
-    void InspirationButton_MouseUp(int index);
-    void InspirationButton_MouseEnter(int index);
-    void InspirationButton_MouseExit(int index);
-    bool InspirationStartButton_MouseDown();
-    void InspirationStartButton_MouseUp();
-    void InspirationStartButton_MouseEnter();
-    void InspirationStartButton_MouseExit();
-    bool InspirationListBox_CellClick(const ListBox::Click &click);
-    void InspirationListBox_CellAction(int row, int column);
-    bool InspirationListBox_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    bool IdeaOutput_KeyDown(QKeyEvent *event);
-
-    // Phase Tracker page (MainPhaseTrackerHandlers.cpp).
-    bool PTPhases_CellClick(const ListBox::Click &click);
-    bool PTPhases_CellTextPaint(int row, int column, ListBox::CellPaint &paint);
-    bool PTPhases_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    bool PTList_CellTextPaint(int row, int column, ListBox::CellPaint &paint);
-    bool PTList_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    bool PTList_CellClick(const ListBox::Click &click);
-    void PTList_Change();
-    void PTNotesField_LostFocus();
-    bool PTNotesField_KeyDown(QKeyEvent *event);
-    void PTEditField_GotFocus(int index);
-    void PTEditField_LostFocus(int index);
-    bool PTEditField_KeyDown(int index, QKeyEvent *event);
-    bool PTStaticField_MouseDown(int index);
-    void PTStaticField_MouseUp(int index);
-    void PTPhaseEdit_GotFocus(int index);
-    void PTPhaseEdit_LostFocus(int index);
-    bool PTPhaseEdit_KeyDown(int index, QKeyEvent *event);
-    bool PTPhaseStatic_MouseDown(int index);
-    void PTPhaseStatic_MouseUp(int index);
-    void PTPhaseStatic_MouseEnter(int index);
-    void PTPhaseStatic_MouseExit(int index);
-    bool PhaseTrackerLast_MouseDown();
-    void PhaseTrackerLast_MouseUp();
-    void PhaseTrackerLast_MouseEnter();
-    void PhaseTrackerLast_MouseExit();
-    bool PhaseTrackerNext_MouseDown();
-    void PhaseTrackerNext_MouseUp();
-    void PhaseTrackerNext_MouseEnter();
-    void PhaseTrackerNext_MouseExit();
-    bool PTMiddle_MouseDown();
-    void PTMiddle_MouseUp();
-    void PTMiddle_MouseEnter();
-    void PTMiddle_MouseExit();
-
-    // Dice Roller page (MainDiceRollerHandlers.cpp; the settings box in
-    // MainDiceRollerPage.cpp).
-    bool QuickRollList_CellTextPaint(int row, int column, ListBox::CellPaint &paint);
-    bool QuickRollList_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    bool QuickRollList_CellClick(const ListBox::Click &click);
-    void QuickRollList_DoubleClick();
-    bool DiceRollOutput_CellClick(const ListBox::Click &click);
-    bool DiceRollOutput_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    void DiceEdit_GotFocus(int index);
-    void DiceEdit_LostFocus(int index);
-    bool DiceEdit_KeyDown(int index, QKeyEvent *event);
-    bool DiceStatic_MouseDown(int index);
-    void DiceStatic_MouseUp(int index);
-    void DiceQuickRollRadio_Action(int index);
-    bool DiceRollButton_MouseDown(int index);
-    void DiceRollButton_MouseUp(int index);
-    void DiceRollButton_MouseEnter(int index);
-    void DiceRollButton_MouseExit(int index);
-    void KillingCheckBox_Action();
-    void DiceOutput_Action(int index);
-    void DiceEachDirection_Action(int index);
-    void DiceHitPopup_Change();
-    bool DiceRollerSetting_MouseDown();
-    void DiceRollerSetting_MouseUp();
-    void DiceRollerSetting_MouseEnter();
-    void DiceRollerSetting_MouseExit();
-    bool DiceRollerHide_MouseDown();
-    void DiceRollerHide_MouseUp();
-    void DiceRollerHide_MouseEnter();
-    void DiceRollerHide_MouseExit();
+    PhaseTrackerPage *phaseTrackerPage() const { return m_phaseTrackerPage; }
+    DiceRollerPage *diceRollerPage() const { return m_diceRollerPage; }
+    NameMakerPage *nameMakerPage() const { return m_nameMakerPage; }
+    InspirationPage *inspirationPage() const { return m_inspirationPage; }
+    GameManagerPage *gameManagerPage() const { return m_gameManagerPage; }
 
 private:
+    void createPageBehaviour();
+    PhaseTrackerPage *m_phaseTrackerPage = nullptr;
+    DiceRollerPage *m_diceRollerPage = nullptr;
+    NameMakerPage *m_nameMakerPage = nullptr;
+    InspirationPage *m_inspirationPage = nullptr;
+    GameManagerPage *m_gameManagerPage = nullptr;
+
     void buildGameManagerPage();
     void buildNameMakerPage();
     void buildNameMakerInnerPages();
@@ -382,6 +284,8 @@ private:
     void buildPhaseTrackerStats();
     void buildDiceRollerPage();
     void buildDiceSettingsBox();
+    void NameMakerOutput_Open();
+    void NameMakerMyList_Open();
 };
 
 } // namespace brevicor

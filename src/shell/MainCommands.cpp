@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include "phasepage/PhaseTrackerPage.h"
+
 #include "core/PreferenceWindow.h"
 
 #include "core/FileTypes.h"
@@ -24,7 +26,6 @@ namespace {
 
 const QString LineEnd = QStringLiteral("\n");
 const QString GMFileKind = QStringLiteral("File");
-constexpr int DiceModifierField = 3;
 
 // The question before Remove; only the action button acts.
 bool confirmRemoval(const QString &actionCaption, const QString &message)
@@ -81,6 +82,13 @@ QString Main::pageSaveText(int kind)
     }
 }
 
+bool Main::pageCanSave(int kind) const
+{
+    // A tracker that cannot write its combat record yet must not leave an
+    // empty file where the user expects a saved combat.
+    return kind != FileKindCombatSave || m_phaseTrackerPage->canSaveCombat();
+}
+
 QString Main::saveFolderFor(int kind) const
 {
     if (kind == FileKindGameNotes) {
@@ -130,7 +138,7 @@ bool Main::ControlsRoll_Action()
 bool Main::FileSave_Action()
 {
     const int kind = page();
-    if (kind < FileKindGameNotes || kind > FileKindIdeas)
+    if (kind < FileKindGameNotes || kind > FileKindIdeas || !pageCanSave(kind))
         return false;
     const QString folder = saveFolderFor(kind);
     const QString name = saveNameFor(kind);
@@ -356,23 +364,6 @@ bool Main::Preferences_Action()
 {
     PreferenceWindow::showWindow();
     return false;
-}
-
-// --- The Dice Roller's number fields.
-
-QString Main::committedDiceCaption(int index, const QString &text)
-{
-    if (index == DiceModifierField && TextFile::numericValue(text) > 0 && !text.startsWith(QLatin1Char('+')))
-        return QStringLiteral("+") + text;
-    return text;
-}
-
-void Main::commitDiceNumberFields()
-{
-    for (int index = 0; index < 5; ++index) {
-        if (diceNumberFieldOpen(index))
-            closeDiceNumberField(index, committedDiceCaption(index, diceNumberEditText(index)));
-    }
 }
 
 } // namespace brevicor

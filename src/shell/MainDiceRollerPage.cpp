@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include "dice/DiceRollerPage.h"
+
 #include "shell/EditField.h"
 #include "shell/ListBox.h"
 #include "shell/PageBuilding.h"
@@ -22,48 +24,6 @@ const char *const hitLocations[] = {
     "High Shot", "Body Shot",       "Low Shot", "Leg Shot",
 };
 
-// Moves a control sideways, in window coordinates, keeping its top and height.
-void placeAcross(QWidget *control, int left, int width)
-{
-    QRect rect = control->geometry().translated(windowOrigin(control->parentWidget()));
-    rect.moveLeft(left);
-    rect.setWidth(width);
-    placeInWindow(control, rect);
-}
-
-void placeAcross(QWidget *control, int left)
-{
-    placeAcross(control, left, control->width());
-}
-
-// Where the output list, its header and the roll button under it stand
-// across the page, beside the open settings box or over its place.
-struct OutputPlace
-{
-    int listLeft;
-    int listWidth;
-    const char *columnWidth;
-    int headerLeft;
-    int buttonLeft;
-};
-
-const OutputPlace besideSettingsBox{205, 180, "165", 205, 255};
-const OutputPlace withoutSettingsBox{165, 220, "205", 185, 235};
-
-// The settings box: the strip opens it, the bar above it closes it, the two
-// trading places; the output list makes room for it while it is open.
-void showSettingsBox(DiceRollerPageControls &page, bool open)
-{
-    page.DiceGroupBox[2]->setVisible(open);
-    page.DiceRollerSetting->setVisible(!open);
-    page.DiceRollerHide->setVisible(open);
-    const OutputPlace &place = open ? besideSettingsBox : withoutSettingsBox;
-    placeAcross(page.DiceRollOutput, place.listLeft, place.listWidth);
-    page.DiceRollOutput->setColumnWidths(QString::fromLatin1(place.columnWidth));
-    placeAcross(page.DiceControlHeader[6], place.headerLeft);
-    placeAcross(page.DiceRollButton[0], place.buttonLeft);
-}
-
 template <class Button> void setOption(Button *button, const char *text, const QFont &font, bool on)
 {
     button->setText(QString::fromLatin1(text));
@@ -75,6 +35,7 @@ template <class Button> void setOption(Button *button, const char *text, const Q
 
 void Main::buildDiceRollerPage()
 {
+    DiceRollerPage *dr = m_diceRollerPage;
     QWidget *page = pageWidget(PageDiceRoller);
     const QString header = QStringLiteral("DiceControlHeader");
     const QString group = QStringLiteral("DiceGroupBox");
@@ -88,8 +49,8 @@ void Main::buildDiceRollerPage()
     DiceRollOutput->setColumnCount(1);
     DiceRollOutput->setColumnWidths(QStringLiteral("100%"));
     DiceRollOutput->setCellClickHandler(
-        [this](const ListBox::Click &click) { return DiceRollOutput_CellClick(click); });
-    setCellPaintHandlers(DiceRollOutput, std::bind_front(&Main::DiceRollOutput_CellBackgroundPaint, this));
+        [dr](const ListBox::Click &click) { return dr->DiceRollOutput_CellClick(click); });
+    setCellPaintHandlers(DiceRollOutput, std::bind_front(&DiceRollerPage::DiceRollOutput_CellBackgroundPaint, dr));
 
     DiceControlHeader[7] = member<MainDiceControlHeader>(7, page, header, QRect(394, 76, 210, 15));
     setCaption(DiceControlHeader[7], QStringLiteral("Dice Presets"), systemFont(14, true), Qt::AlignHCenter);
@@ -97,10 +58,11 @@ void Main::buildDiceRollerPage()
     QuickRollList->setFont(systemFont(12));
     QuickRollList->setColumnCount(16);
     QuickRollList->setColumnWidths(QStringLiteral("100%"));
-    setCellPaintHandlers(QuickRollList, std::bind_front(&Main::QuickRollList_CellBackgroundPaint, this),
-                         std::bind_front(&Main::QuickRollList_CellTextPaint, this));
-    QuickRollList->setCellClickHandler([this](const ListBox::Click &click) { return QuickRollList_CellClick(click); });
-    connect(QuickRollList, &ListBox::doubleClick, this, [this] { QuickRollList_DoubleClick(); });
+    setCellPaintHandlers(QuickRollList, std::bind_front(&DiceRollerPage::QuickRollList_CellBackgroundPaint, dr),
+                         std::bind_front(&DiceRollerPage::QuickRollList_CellTextPaint, dr));
+    QuickRollList->setCellClickHandler(
+        [dr](const ListBox::Click &click) { return dr->QuickRollList_CellClick(click); });
+    connect(QuickRollList, &ListBox::doubleClick, dr, [dr] { dr->QuickRollList_DoubleClick(); });
 
     // The "Quick Rolls" box.
     DiceGroupBox[0] = member<MainDiceGroupBox>(0, page, group, QRect(391, 291, 220, 105));
@@ -140,26 +102,29 @@ void Main::buildDiceRollerPage()
     buildDiceSettingsBox();
 
     for (int i = 0; i < 5; ++i) {
-        connect(DiceEdit[i], &EditField::gotFocus, this, [this, i] { DiceEdit_GotFocus(i); });
-        connect(DiceEdit[i], &EditField::lostFocus, this, [this, i] { DiceEdit_LostFocus(i); });
-        DiceEdit[i]->setKeyDownHook([this, i](QKeyEvent *event) { return DiceEdit_KeyDown(i, event); });
-        connect(DiceStatic[i], &ClickableCaption::mouseUp, this, [this, i] { DiceStatic_MouseUp(i); });
-        connect(DiceStatic[i], &ClickableCaption::mouseDown, this, [this, i] { DiceStatic_MouseDown(i); });
+        connect(DiceEdit[i], &EditField::gotFocus, dr, [dr, i] { dr->DiceEdit_GotFocus(i); });
+        connect(DiceEdit[i], &EditField::lostFocus, dr, [dr, i] { dr->DiceEdit_LostFocus(i); });
+        DiceEdit[i]->setKeyDownHook([dr, i](QKeyEvent *event) { return dr->DiceEdit_KeyDown(i, event); });
+        connect(DiceStatic[i], &ClickableCaption::mouseUp, dr, [dr, i] { dr->DiceStatic_MouseUp(i); });
+        connect(DiceStatic[i], &ClickableCaption::mouseDown, dr, [dr, i] { dr->DiceStatic_MouseDown(i); });
     }
-    connectChoice(DiceQuickRollRadio, this, &Main::DiceQuickRollRadio_Action);
+    connectChoice(DiceQuickRollRadio, dr, &DiceRollerPage::DiceQuickRollRadio_Action);
     for (int i = 0; i < 2; ++i)
-        connectMouse(DiceRollButton[i], this, i, &Main::DiceRollButton_MouseDown, &Main::DiceRollButton_MouseUp,
-                     &Main::DiceRollButton_MouseEnter, &Main::DiceRollButton_MouseExit);
-    connectMouse(DiceRollerSetting, this, &Main::DiceRollerSetting_MouseDown, &Main::DiceRollerSetting_MouseUp,
-                 &Main::DiceRollerSetting_MouseEnter, &Main::DiceRollerSetting_MouseExit);
-    connectMouse(DiceRollerHide, this, &Main::DiceRollerHide_MouseDown, &Main::DiceRollerHide_MouseUp,
-                 &Main::DiceRollerHide_MouseEnter, &Main::DiceRollerHide_MouseExit);
+        connectMouse(DiceRollButton[i], dr, i, &DiceRollerPage::DiceRollButton_MouseDown,
+                     &DiceRollerPage::DiceRollButton_MouseUp, &DiceRollerPage::DiceRollButton_MouseEnter,
+                     &DiceRollerPage::DiceRollButton_MouseExit);
+    connectMouse(DiceRollerSetting, dr, &DiceRollerPage::DiceRollerSetting_MouseDown,
+                 &DiceRollerPage::DiceRollerSetting_MouseUp, &DiceRollerPage::DiceRollerSetting_MouseEnter,
+                 &DiceRollerPage::DiceRollerSetting_MouseExit);
+    connectMouse(DiceRollerHide, dr, &DiceRollerPage::DiceRollerHide_MouseDown, &DiceRollerPage::DiceRollerHide_MouseUp,
+                 &DiceRollerPage::DiceRollerHide_MouseEnter, &DiceRollerPage::DiceRollerHide_MouseExit);
 
     fitCaptions(page);
 }
 
 void Main::buildDiceSettingsBox()
 {
+    DiceRollerPage *dr = m_diceRollerPage;
     QWidget *box = DiceGroupBox[2];
     const QString header = QStringLiteral("DiceControlHeader");
     const QString diceStatic = QStringLiteral("DiceStatic");
@@ -276,51 +241,11 @@ void Main::buildDiceSettingsBox()
     DiceHitPopup->setCurrentIndex(0);
     DiceHitPopup->setEnabled(false);
 
-    connect(KillingCheckBox, &QCheckBox::toggled, this, [this] { KillingCheckBox_Action(); });
+    connect(KillingCheckBox, &QCheckBox::toggled, dr, [dr] { dr->KillingCheckBox_Action(); });
     for (int i = 0; i < 6; ++i)
-        connect(DiceOutput[i], &QCheckBox::toggled, this, [this, i] { DiceOutput_Action(i); });
-    connectChoice(DiceEachDirection, this, &Main::DiceEachDirection_Action);
-    connect(DiceHitPopup, &QComboBox::currentIndexChanged, this, [this] { DiceHitPopup_Change(); });
-}
-
-bool Main::DiceRollerSetting_MouseDown()
-{
-    return true;
-}
-
-void Main::DiceRollerSetting_MouseUp()
-{
-    showSettingsBox(*this, true);
-}
-
-void Main::DiceRollerSetting_MouseEnter()
-{
-    DiceRollerSetting->setPicture(Pictures::DiceRollerSettingsOver());
-}
-
-void Main::DiceRollerSetting_MouseExit()
-{
-    DiceRollerSetting->setPicture(Pictures::DiceRollerSettingsDown());
-}
-
-bool Main::DiceRollerHide_MouseDown()
-{
-    return true;
-}
-
-void Main::DiceRollerHide_MouseUp()
-{
-    showSettingsBox(*this, false);
-}
-
-void Main::DiceRollerHide_MouseEnter()
-{
-    DiceRollerHide->setPicture(Pictures::DiceRollerHideOver());
-}
-
-void Main::DiceRollerHide_MouseExit()
-{
-    DiceRollerHide->setPicture(Pictures::DiceRollerHideDown());
+        connect(DiceOutput[i], &QCheckBox::toggled, dr, [dr, i] { dr->DiceOutput_Action(i); });
+    connectChoice(DiceEachDirection, dr, &DiceRollerPage::DiceEachDirection_Action);
+    connect(DiceHitPopup, &QComboBox::currentIndexChanged, dr, [dr] { dr->DiceHitPopup_Change(); });
 }
 
 } // namespace brevicor

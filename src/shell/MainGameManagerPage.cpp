@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include "generators/GameManagerPage.h"
+
 #include "shell/ListBox.h"
 #include "shell/PageBuilding.h"
 #include "shell/Pictures.h"
@@ -12,6 +14,7 @@ using namespace pagebuild;
 
 void Main::buildGameManagerPage()
 {
+    GameManagerPage *gm = m_gameManagerPage;
     QWidget *page = pageWidget(PageGameManager);
     const QString gmGroup = QStringLiteral("GMGroup");
     const QString gmHeader = QStringLiteral("GMHeader");
@@ -28,11 +31,11 @@ void Main::buildGameManagerPage()
     GMFileList->setColumnCount(4);
     GMFileList->setColumnWidths(QStringLiteral("100%"));
     GMFileList->setScrollBarVertical(true);
-    GMFileList->setCellClickHandler([this](const ListBox::Click &click) { return GMFileList_CellClick(click); });
-    connect(GMFileList, &ListBox::rowCollapsed, this, &Main::GMFileList_CollapseRow);
-    connect(GMFileList, &ListBox::rowExpanded, this, &Main::GMFileList_ExpandRow);
-    connect(GMFileList, &ListBox::doubleClick, this, [this] { GMFileList_DoubleClick(); });
-    connect(GMFileList, &ListBox::selectedRowChanged, this, [this] { GMFileList_Change(); });
+    GMFileList->setCellClickHandler([gm](const ListBox::Click &click) { return gm->GMFileList_CellClick(click); });
+    connect(GMFileList, &ListBox::rowCollapsed, gm, &GameManagerPage::GMFileList_CollapseRow);
+    connect(GMFileList, &ListBox::rowExpanded, gm, &GameManagerPage::GMFileList_ExpandRow);
+    connect(GMFileList, &ListBox::doubleClick, gm, [gm] { gm->GMFileList_DoubleClick(); });
+    connect(GMFileList, &ListBox::selectedRowChanged, gm, [gm] { gm->GMFileList_Change(); });
 
     // The memo.
     GMGroup[1] = member<MainGMGroup>(1, page, gmGroup, QRect(245, 82, 360, 320));
@@ -40,7 +43,7 @@ void Main::buildGameManagerPage()
     setCaption(GMHeader[1], QStringLiteral("Information Display"), systemFont(14, true), Qt::AlignHCenter);
 
     GMDisplay = textArea(GMGroup[1], QStringLiteral("GMDisplay"), QRect(252, 110, 345, 285));
-    GMDisplay->setKeyDownHook([this](QKeyEvent *event) { return GMDisplay_KeyDown(event); });
+    GMDisplay->setKeyDownHook([gm](QKeyEvent *event) { return gm->GMDisplay_KeyDown(event); });
 
     fitCaptions(page);
 }

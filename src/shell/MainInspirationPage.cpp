@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include "generators/InspirationPage.h"
+
 #include "shell/ListBox.h"
 #include "shell/PageBuilding.h"
 #include "shell/Pictures.h"
@@ -24,6 +26,7 @@ const Tab tabs[5] = {
 
 void Main::buildInspirationPage()
 {
+    InspirationPage *ip = m_inspirationPage;
     QWidget *page = pageWidget(PageInspiration);
     const QString header = QStringLiteral("InspirationHeader");
 
@@ -43,8 +46,9 @@ void Main::buildInspirationPage()
         setUpTab(button, text, QString::fromLatin1(tabs[i].caption), i == 0);
         InspirationButton[i] = button;
         InspirationButtonText[i] = text;
-        connectMouse(button, this, i, &Main::InspirationButton_MouseDown, &Main::InspirationButton_MouseUp,
-                     &Main::InspirationButton_MouseEnter, &Main::InspirationButton_MouseExit);
+        connectMouse(button, ip, i, &InspirationPage::InspirationButton_MouseDown,
+                     &InspirationPage::InspirationButton_MouseUp, &InspirationPage::InspirationButton_MouseEnter,
+                     &InspirationPage::InspirationButton_MouseExit);
     }
 
     // Disabled until a listing puts a file into it.
@@ -53,19 +57,20 @@ void Main::buildInspirationPage()
     setUpCheckList(InspirationListBox);
     InspirationListBox->setEnabled(false);
     InspirationListBox->setCellClickHandler(
-        [this](const ListBox::Click &click) { return InspirationListBox_CellClick(click); });
-    setCellPaintHandlers(InspirationListBox, std::bind_front(&Main::InspirationListBox_CellBackgroundPaint, this));
-    connect(InspirationListBox, &ListBox::cellAction, this, &Main::InspirationListBox_CellAction);
+        [ip](const ListBox::Click &click) { return ip->InspirationListBox_CellClick(click); });
+    setCellPaintHandlers(InspirationListBox,
+                         std::bind_front(&InspirationPage::InspirationListBox_CellBackgroundPaint, ip));
+    connect(InspirationListBox, &ListBox::cellAction, ip, &InspirationPage::InspirationListBox_CellAction);
 
     InspirationStartButton =
         control<PictureButton>(page, QStringLiteral("InspirationStartButton"), QRect(45, 348, 71, 55));
     InspirationStartButton->setPicture(Pictures::lightbulbbutton());
-    connectMouse(InspirationStartButton, this, &Main::InspirationStartButton_MouseDown,
-                 &Main::InspirationStartButton_MouseUp, &Main::InspirationStartButton_MouseEnter,
-                 &Main::InspirationStartButton_MouseExit);
+    connectMouse(InspirationStartButton, ip, &InspirationPage::InspirationStartButton_MouseDown,
+                 &InspirationPage::InspirationStartButton_MouseUp, &InspirationPage::InspirationStartButton_MouseEnter,
+                 &InspirationPage::InspirationStartButton_MouseExit);
 
     IdeaOutput = textArea(page, QStringLiteral("IdeaOutput"), QRect(162, 102, 450, 300));
-    IdeaOutput->setKeyDownHook([this](QKeyEvent *event) { return IdeaOutput_KeyDown(event); });
+    IdeaOutput->setKeyDownHook([ip](QKeyEvent *event) { return ip->IdeaOutput_KeyDown(event); });
 
     fitCaptions(page);
 }

@@ -91,7 +91,8 @@ void Main::EnableMenuItems()
         set("FileOpenControl", true);
         set("ControlsRoll", true, QStringLiteral("Next P&hase"));
         if (ptRowCount() > 0) {
-            set("FileSave", true, QStringLiteral("Save Combat..."));
+            if (pageCanSave(FileKindCombatSave))
+                set("FileSave", true, QStringLiteral("Save Combat..."));
             set("ControlsResetAll", true);
         }
         const int row = ptSelectedRow();

@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include "generators/NameMakerPage.h"
+
 #include "core/TextFile.h"
 #include "shell/EditField.h"
 #include "shell/ListBox.h"
@@ -77,6 +79,7 @@ QGroupBox *optionGroup(QWidget *page, const QString &name, const QString &title,
 
 void Main::buildNameMakerPage()
 {
+    NameMakerPage *nm = m_nameMakerPage;
     QWidget *page = pageWidget(PageNameMaker);
     const QString header = QStringLiteral("NameMakerHeader");
 
@@ -108,8 +111,8 @@ void Main::buildNameMakerPage()
         setUpTab(button, text, QString::fromLatin1(tabs[i].caption), i == 0);
         NameMakerButton[i] = button;
         NMButtonText[i] = text;
-        connectMouse(button, this, i, &Main::NameMakerButton_MouseDown, &Main::NameMakerButton_MouseUp,
-                     &Main::NameMakerButton_MouseEnter, &Main::NameMakerButton_MouseExit);
+        connectMouse(button, nm, i, &NameMakerPage::NameMakerButton_MouseDown, &NameMakerPage::NameMakerButton_MouseUp,
+                     &NameMakerPage::NameMakerButton_MouseEnter, &NameMakerPage::NameMakerButton_MouseExit);
     }
 
     Separator1 = control<QFrame>(page, QStringLiteral("Separator1"), QRect(41, 361, 63, 4));
@@ -141,8 +144,8 @@ void Main::buildNameMakerPage()
 
     NMMakeButton = control<PictureButton>(page, QStringLiteral("NMMakeButton"), QRect(199, 340, 71, 55));
     NMMakeButton->setPicture(Pictures::namemakerbutton());
-    connectMouse(NMMakeButton, this, &Main::NMMakeButton_MouseDown, &Main::NMMakeButton_MouseUp,
-                 &Main::NMMakeButton_MouseEnter, &Main::NMMakeButton_MouseExit);
+    connectMouse(NMMakeButton, nm, &NameMakerPage::NMMakeButton_MouseDown, &NameMakerPage::NMMakeButton_MouseUp,
+                 &NameMakerPage::NMMakeButton_MouseEnter, &NameMakerPage::NMMakeButton_MouseExit);
 
     NameMakerOutput = control<ListBox>(page, QStringLiteral("NameMakerOutput"), QRect(337, 87, 275, 155));
     NameMakerOutput->setFont(systemFont(12));
@@ -150,9 +153,9 @@ void Main::buildNameMakerPage()
     NameMakerOutput->setScrollBarVertical(false);
     NameMakerOutput_Open();
     NameMakerOutput->setCellClickHandler(
-        [this](const ListBox::Click &click) { return NameMakerOutput_CellClick(click); });
-    setCellPaintHandlers(NameMakerOutput, std::bind_front(&Main::NameMakerOutput_CellBackgroundPaint, this));
-    connect(NameMakerOutput, &ListBox::doubleClick, this, [this] { NameMakerOutput_DoubleClick(); });
+        [nm](const ListBox::Click &click) { return nm->NameMakerOutput_CellClick(click); });
+    setCellPaintHandlers(NameMakerOutput, std::bind_front(&NameMakerPage::NameMakerOutput_CellBackgroundPaint, nm));
+    connect(NameMakerOutput, &ListBox::doubleClick, nm, [nm] { nm->NameMakerOutput_DoubleClick(); });
 
     NameMakerMyList = control<ListBox>(page, QStringLiteral("NameMakerMyList"), QRect(337, 267, 275, 135));
     NameMakerMyList->setFont(systemFont(12));
@@ -160,16 +163,17 @@ void Main::buildNameMakerPage()
     NameMakerMyList->setScrollBarVertical(true);
     NameMakerMyList_Open();
     NameMakerMyList->setCellClickHandler(
-        [this](const ListBox::Click &click) { return NameMakerMyList_CellClick(click); });
-    setCellPaintHandlers(NameMakerMyList, std::bind_front(&Main::NameMakerMyList_CellBackgroundPaint, this));
-    connect(NameMakerMyList, &ListBox::doubleClick, this, [this] { NameMakerMyList_DoubleClick(); });
-    connect(NameMakerMyList, &ListBox::selectedRowChanged, this, [this] { NameMakerMyList_Change(); });
+        [nm](const ListBox::Click &click) { return nm->NameMakerMyList_CellClick(click); });
+    setCellPaintHandlers(NameMakerMyList, std::bind_front(&NameMakerPage::NameMakerMyList_CellBackgroundPaint, nm));
+    connect(NameMakerMyList, &ListBox::doubleClick, nm, [nm] { nm->NameMakerMyList_DoubleClick(); });
+    connect(NameMakerMyList, &ListBox::selectedRowChanged, nm, [nm] { nm->NameMakerMyList_Change(); });
 
     fitCaptions(page);
 }
 
 void Main::buildNameMakerInnerPages()
 {
+    NameMakerPage *nm = m_nameMakerPage;
     auto inner = [this](int i) { return NameMakerPagePanel->widget(i); };
 
     for (int i = 0; i < 8; ++i) {
@@ -205,10 +209,11 @@ void Main::buildNameMakerInnerPages()
             list->setFont(systemFont(12));
         }
         setUpCheckList(list);
-        list->setCellClickHandler([this, i](const ListBox::Click &click) { return NMControlList_CellClick(i, click); });
-        setCellPaintHandlers(list, std::bind_front(&Main::NMControlList_CellBackgroundPaint, this, i));
-        connect(list, &ListBox::cellAction, this,
-                [this, i](int row, int column) { NMControlList_CellAction(i, row, column); });
+        list->setCellClickHandler(
+            [nm, i](const ListBox::Click &click) { return nm->NMControlList_CellClick(i, click); });
+        setCellPaintHandlers(list, std::bind_front(&NameMakerPage::NMControlList_CellBackgroundPaint, nm, i));
+        connect(list, &ListBox::cellAction, nm,
+                [nm, i](int row, int column) { nm->NMControlList_CellAction(i, row, column); });
         NMControlList[i] = list;
     }
 
@@ -220,7 +225,7 @@ void Main::buildNameMakerInnerPages()
         optionGroup(inner(1), QStringLiteral("NMSuperGroup"), QStringLiteral("Name Type"), QRect(157, 162, 155, 100));
     buildRadios(NMHeroRadio, NMSuperGroup, QStringLiteral("NMHeroRadio"), QPoint(164, 186),
                 std::array<const char *, 3>{"Super Names", "Team Names", "Occupations"});
-    connectChoice(NMHeroRadio, this, &Main::NMHeroRadio_Action);
+    connectChoice(NMHeroRadio, nm, &NameMakerPage::NMHeroRadio_Action);
 
     // Page 4: super hero items.
     GroupBox1 = optionGroup(inner(4), QStringLiteral("GroupBox1"), QStringLiteral("Type"), QRect(157, 159, 155, 131));
@@ -230,8 +235,8 @@ void Main::buildNameMakerInnerPages()
     NMPowerNamerEdit->setFont(systemFont(12));
     setWhiteBackground(NMPowerNamerEdit);
     NMPowerNamerEdit->setEnabled(false);
-    connectChoice(NMSuperThingsRadio, this, &Main::NMSuperThingsRadio_Action);
-    connect(NMPowerNamerEdit, &EditField::gotFocus, this, [this] { NMPowerNamerEdit_GotFocus(); });
+    connectChoice(NMSuperThingsRadio, nm, &NameMakerPage::NMSuperThingsRadio_Action);
+    connect(NMPowerNamerEdit, &EditField::gotFocus, nm, [nm] { nm->NMPowerNamerEdit_GotFocus(); });
 
     // Page 5: fantasy items.
     NMDeviceGroup =

@@ -1,169 +1,109 @@
 // What the menu enabling, the menu commands and the quit sequence read from
-// (and change in) the five pages. Everything they know of the page controls
-// passes through here. The Phase Tracker's rows belong to the engine, which
-// the character list mirrors; its selection is the list's.
+// (and change in) the five pages: each question goes to the page object that
+// owns the controls, so the commands never touch a page's controls.
 
 #include "shell/Main.h"
 
-#include "core/GlobalState.h"
-#include "phase/Phases.h"
-#include "shell/ListBox.h"
-#include "shell/SelectAllField.h"
+#include "dice/DiceRollerPage.h"
+#include "generators/GameManagerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
+#include "phasepage/PhaseTrackerPage.h"
 
 namespace brevicor {
 
-namespace {
-
-bool validDiceIndex(int index)
-{
-    return index >= 0 && index < 5;
-}
-
-const QList<TrackerRow> *trackerRows()
-{
-    const auto &engine = globalModule().PT;
-    return engine ? &engine->Rows : nullptr;
-}
-
-QStringList firstColumn(const ListBox *list)
-{
-    QStringList rows;
-    for (int row = 0; row < list->rowCount(); ++row)
-        rows.append(list->cell(row, 0));
-    return rows;
-}
-
-} // namespace
-
-// Game Manager: GMDisplay and GMFileList.
-
+// Game Manager.
 QString Main::gmText() const
 {
-    return GMDisplay->text();
+    return m_gameManagerPage->text();
 }
-
 int Main::gmRowCount() const
 {
-    return GMFileList->rowCount();
+    return m_gameManagerPage->rowCount();
 }
-
 int Main::gmSelectedRow() const
 {
-    return GMFileList->selectedRow();
+    return m_gameManagerPage->selectedRow();
 }
-
 QString Main::gmCell(int row, int column) const
 {
-    return GMFileList->cell(row, column);
+    return m_gameManagerPage->cell(row, column);
 }
-
 void Main::clearGMSelection()
 {
-    GMFileList->setSelectedRow(-1);
-    menuStateChanged();
+    m_gameManagerPage->clearSelection();
 }
 
-// Name Maker: NameMakerMyList (row 0 is its title row).
-
+// Name Maker.
 QStringList Main::myListRows() const
 {
-    return firstColumn(NameMakerMyList);
+    return m_nameMakerPage->myListRows();
 }
-
 void Main::emptyMyList()
 {
-    while (NameMakerMyList->rowCount() > 1)
-        NameMakerMyList->removeRow(1);
-    menuStateChanged();
+    m_nameMakerPage->emptyMyList();
 }
 
-// Phase Tracker: PTList mirrors the engine's rows.
-
+// Phase Tracker.
 int Main::ptRowCount() const
 {
-    const QList<TrackerRow> *rows = trackerRows();
-    return rows ? int(rows->size()) : 0;
+    return m_phaseTrackerPage->rowCount();
 }
-
 int Main::ptSelectedRow() const
 {
-    const int row = PTList->selectedRow();
-    return row >= 0 && row < ptRowCount() ? row : -1;
+    return m_phaseTrackerPage->selectedRow();
 }
-
 QString Main::ptName(int row) const
 {
-    const QList<TrackerRow> *rows = trackerRows();
-    if (!rows || row < 0 || row >= rows->size())
-        return {};
-    return rows->at(row).name();
+    return m_phaseTrackerPage->name(row);
 }
-
 void Main::removePTRow(int row)
 {
-    if (row < 0 || row >= ptRowCount())
-        return;
-    globalModule().PT->removeRow(row);
-    PTList->removeRow(row);
-    PTList->setSelectedRow(-1);
-    menuStateChanged();
+    m_phaseTrackerPage->removeRow(row);
 }
 
-// Dice Roller: DiceRollOutput, QuickRollList, DiceStatic / DiceEdit.
-
+// Dice Roller.
 QStringList Main::diceOutputRows() const
 {
-    return firstColumn(DiceRollOutput);
+    return m_diceRollerPage->outputRows();
 }
-
 int Main::quickRollSelectedRow() const
 {
-    return QuickRollList->selectedRow();
+    return m_diceRollerPage->quickRollSelectedRow();
 }
-
 QString Main::quickRollName(int row) const
 {
-    return QuickRollList->cell(row, 0);
+    return m_diceRollerPage->quickRollName(row);
 }
-
 void Main::removeQuickRollRow(int row)
 {
-    if (row < 0 || row >= QuickRollList->rowCount())
-        return;
-    QuickRollList->removeRow(row);
-    QuickRollList->setSelectedRow(-1);
-    menuStateChanged();
+    m_diceRollerPage->removeQuickRollRow(row);
 }
-
 bool Main::diceNumberFieldOpen(int index) const
 {
-    return validDiceIndex(index) && DiceEdit[index] && !DiceEdit[index]->isHidden();
+    return m_diceRollerPage->numberFieldOpen(index);
 }
-
 QString Main::diceNumberEditText(int index) const
 {
-    return validDiceIndex(index) && DiceEdit[index] ? DiceEdit[index]->text() : QString();
+    return m_diceRollerPage->numberEditText(index);
 }
-
 QString Main::diceNumberCaption(int index) const
 {
-    return validDiceIndex(index) && DiceStatic[index] ? DiceStatic[index]->text() : QString();
+    return m_diceRollerPage->numberCaption(index);
 }
-
 void Main::closeDiceNumberField(int index, const QString &caption)
 {
-    if (!validDiceIndex(index) || !DiceEdit[index] || !DiceStatic[index])
-        return;
-    DiceEdit[index]->hide();
-    DiceStatic[index]->setText(caption);
-    DiceStatic[index]->show();
+    m_diceRollerPage->closeNumberField(index, caption);
+}
+void Main::commitDiceNumberFields()
+{
+    m_diceRollerPage->commitNumberFields();
 }
 
-// Inspiration: IdeaOutput.
-
+// Inspiration.
 QString Main::ideaText() const
 {
-    return IdeaOutput->text();
+    return m_inspirationPage->ideaText();
 }
 
 } // namespace brevicor

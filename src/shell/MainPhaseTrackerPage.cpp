@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include "phasepage/PhaseTrackerPage.h"
+
 #include "shell/EditField.h"
 #include "shell/ListBox.h"
 #include "shell/PageBuilding.h"
@@ -42,6 +44,7 @@ const Stat stats[8] = {
 
 void Main::buildPhaseTrackerPage()
 {
+    PhaseTrackerPage *pt = m_phaseTrackerPage;
     QWidget *page = pageWidget(PagePhaseTracker);
     const QString header = QStringLiteral("PTHeader");
 
@@ -65,13 +68,14 @@ void Main::buildPhaseTrackerPage()
     for (int i = 0; i < 2; ++i) {
         MainPTPhaseStatic *caption = PTPhaseStatic[i];
         caption->setTextColor(Blue);
-        connectMouse(caption, this, i, &Main::PTPhaseStatic_MouseDown, &Main::PTPhaseStatic_MouseUp,
-                     &Main::PTPhaseStatic_MouseEnter, &Main::PTPhaseStatic_MouseExit);
+        connectMouse(caption, pt, i, &PhaseTrackerPage::PTPhaseStatic_MouseDown,
+                     &PhaseTrackerPage::PTPhaseStatic_MouseUp, &PhaseTrackerPage::PTPhaseStatic_MouseEnter,
+                     &PhaseTrackerPage::PTPhaseStatic_MouseExit);
 
         MainPTPhaseEdit *edit = PTPhaseEdit[i];
-        connect(edit, &EditField::lostFocus, this, [this, i] { PTPhaseEdit_LostFocus(i); });
-        connect(edit, &EditField::gotFocus, this, [this, i] { PTPhaseEdit_GotFocus(i); });
-        edit->setKeyDownHook([this, i](QKeyEvent *event) { return PTPhaseEdit_KeyDown(i, event); });
+        connect(edit, &EditField::lostFocus, pt, [pt, i] { pt->PTPhaseEdit_LostFocus(i); });
+        connect(edit, &EditField::gotFocus, pt, [pt, i] { pt->PTPhaseEdit_GotFocus(i); });
+        edit->setKeyDownHook([pt, i](QKeyEvent *event) { return pt->PTPhaseEdit_KeyDown(i, event); });
     }
 
     // Who acts in this segment.
@@ -79,9 +83,9 @@ void Main::buildPhaseTrackerPage()
     PTPhases->setFont(systemFont(12));
     PTPhases->setColumnCount(2);
     PTPhases->setColumnWidths(QStringLiteral("100%"));
-    PTPhases->setCellClickHandler([this](const ListBox::Click &click) { return PTPhases_CellClick(click); });
-    setCellPaintHandlers(PTPhases, std::bind_front(&Main::PTPhases_CellBackgroundPaint, this),
-                         std::bind_front(&Main::PTPhases_CellTextPaint, this));
+    PTPhases->setCellClickHandler([pt](const ListBox::Click &click) { return pt->PTPhases_CellClick(click); });
+    setCellPaintHandlers(PTPhases, std::bind_front(&PhaseTrackerPage::PTPhases_CellBackgroundPaint, pt),
+                         std::bind_front(&PhaseTrackerPage::PTPhases_CellTextPaint, pt));
 
     // The words show only while a button is hovered and the list has made
     // room for them; at rest the list lies over the strip and takes its clicks.
@@ -96,24 +100,25 @@ void Main::buildPhaseTrackerPage()
         const char *name;
         QRect rect;
         QPixmap picture;
-        void (Main::*up)();
-        bool (Main::*down)();
-        void (Main::*enter)();
-        void (Main::*exit)();
+        void (PhaseTrackerPage::*up)();
+        bool (PhaseTrackerPage::*down)();
+        void (PhaseTrackerPage::*enter)();
+        void (PhaseTrackerPage::*exit)();
     } buttons[] = {
         {&PhaseTrackerLast, "PhaseTrackerLast", QRect(75, 339, 70, 50), Pictures::lastphasenormal(),
-         &Main::PhaseTrackerLast_MouseUp, &Main::PhaseTrackerLast_MouseDown, &Main::PhaseTrackerLast_MouseEnter,
-         &Main::PhaseTrackerLast_MouseExit},
-        {&PTMiddle, "PTMiddle", QRect(145, 337, 70, 54), Pictures::middlephase(), &Main::PTMiddle_MouseUp,
-         &Main::PTMiddle_MouseDown, &Main::PTMiddle_MouseEnter, &Main::PTMiddle_MouseExit},
+         &PhaseTrackerPage::PhaseTrackerLast_MouseUp, &PhaseTrackerPage::PhaseTrackerLast_MouseDown,
+         &PhaseTrackerPage::PhaseTrackerLast_MouseEnter, &PhaseTrackerPage::PhaseTrackerLast_MouseExit},
+        {&PTMiddle, "PTMiddle", QRect(145, 337, 70, 54), Pictures::middlephase(), &PhaseTrackerPage::PTMiddle_MouseUp,
+         &PhaseTrackerPage::PTMiddle_MouseDown, &PhaseTrackerPage::PTMiddle_MouseEnter,
+         &PhaseTrackerPage::PTMiddle_MouseExit},
         {&PhaseTrackerNext, "PhaseTrackerNext", QRect(215, 339, 70, 50), Pictures::nextphasenormal(),
-         &Main::PhaseTrackerNext_MouseUp, &Main::PhaseTrackerNext_MouseDown, &Main::PhaseTrackerNext_MouseEnter,
-         &Main::PhaseTrackerNext_MouseExit},
+         &PhaseTrackerPage::PhaseTrackerNext_MouseUp, &PhaseTrackerPage::PhaseTrackerNext_MouseDown,
+         &PhaseTrackerPage::PhaseTrackerNext_MouseEnter, &PhaseTrackerPage::PhaseTrackerNext_MouseExit},
     };
     for (const auto &b : buttons) {
         auto *button = control<PictureButton>(page, QString::fromLatin1(b.name), b.rect);
         button->setPicture(b.picture);
-        connectMouse(button, this, b.down, b.up, b.enter, b.exit);
+        connectMouse(button, pt, b.down, b.up, b.enter, b.exit);
         *b.button = button;
     }
 
@@ -124,16 +129,16 @@ void Main::buildPhaseTrackerPage()
     PTList->setFont(systemFont(12));
     PTList->setColumnCount(24);
     PTList->setColumnWidths(QStringLiteral("100%"));
-    setCellPaintHandlers(PTList, std::bind_front(&Main::PTList_CellBackgroundPaint, this),
-                         std::bind_front(&Main::PTList_CellTextPaint, this));
-    PTList->setCellClickHandler([this](const ListBox::Click &click) { return PTList_CellClick(click); });
-    connect(PTList, &ListBox::selectedRowChanged, this, [this] { PTList_Change(); });
+    setCellPaintHandlers(PTList, std::bind_front(&PhaseTrackerPage::PTList_CellBackgroundPaint, pt),
+                         std::bind_front(&PhaseTrackerPage::PTList_CellTextPaint, pt));
+    PTList->setCellClickHandler([pt](const ListBox::Click &click) { return pt->PTList_CellClick(click); });
+    connect(PTList, &ListBox::selectedRowChanged, pt, [pt] { pt->PTList_Change(); });
 
     PTHeader[7] = member<MainPTHeader>(7, page, header, QRect(368, 247, 195, 10));
     setCaption(PTHeader[7], QStringLiteral("Notes"), systemFont(12, true), Qt::AlignHCenter);
     PTNotesField = textArea(page, QStringLiteral("PTNotesField"), QRect(368, 264, 195, 135));
-    connect(PTNotesField, &SelectAllField::lostFocus, this, &Main::PTNotesField_LostFocus);
-    PTNotesField->setKeyDownHook([this](QKeyEvent *event) { return PTNotesField_KeyDown(event); });
+    connect(PTNotesField, &SelectAllField::lostFocus, pt, &PhaseTrackerPage::PTNotesField_LostFocus);
+    PTNotesField->setKeyDownHook([pt](QKeyEvent *event) { return pt->PTNotesField_KeyDown(event); });
 
     buildPhaseTrackerStats();
     fitCaptions(page);
@@ -141,6 +146,7 @@ void Main::buildPhaseTrackerPage()
 
 void Main::buildPhaseTrackerStats()
 {
+    PhaseTrackerPage *pt = m_phaseTrackerPage;
     QWidget *page = pageWidget(PagePhaseTracker);
     for (const Stat &s : stats) {
         const int i = s.index;
@@ -156,11 +162,11 @@ void Main::buildPhaseTrackerStats()
         PTStaticField[i] = caption;
         PTEditField[i] = edit;
 
-        connect(caption, &ClickableCaption::mouseUp, this, [this, i] { PTStaticField_MouseUp(i); });
-        connect(caption, &ClickableCaption::mouseDown, this, [this, i] { PTStaticField_MouseDown(i); });
-        connect(edit, &EditField::lostFocus, this, [this, i] { PTEditField_LostFocus(i); });
-        edit->setKeyDownHook([this, i](QKeyEvent *event) { return PTEditField_KeyDown(i, event); });
-        connect(edit, &EditField::gotFocus, this, [this, i] { PTEditField_GotFocus(i); });
+        connect(caption, &ClickableCaption::mouseUp, pt, [pt, i] { pt->PTStaticField_MouseUp(i); });
+        connect(caption, &ClickableCaption::mouseDown, pt, [pt, i] { pt->PTStaticField_MouseDown(i); });
+        connect(edit, &EditField::lostFocus, pt, [pt, i] { pt->PTEditField_LostFocus(i); });
+        edit->setKeyDownHook([pt, i](QKeyEvent *event) { return pt->PTEditField_KeyDown(i, event); });
+        connect(edit, &EditField::gotFocus, pt, [pt, i] { pt->PTEditField_GotFocus(i); });
     }
 }
 

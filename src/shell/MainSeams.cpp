@@ -1,57 +1,87 @@
-// Where the menu commands hand over to page behaviour that is built with the
-// pages and side windows themselves. Each keeps its neutral result until its
-// page fills it in: no record, no roll, no window.
+// The named entry points the menus and other windows call: each hands over to
+// the page or side window that owns the behaviour.
 
 #include "shell/Main.h"
+
+#include "dice/DiceRollerPage.h"
+#include "generators/GameManagerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
+#include "phasepage/PhaseTrackerPage.h"
 
 namespace brevicor {
 
 // Phase Tracker page.
-
-// The combat record of the tracker as it stands, every line ended.
 QString Main::SavePTCombat()
 {
-    return {};
+    return m_phaseTrackerPage->SavePTCombat();
+}
+void Main::NextPhase()
+{
+    m_phaseTrackerPage->NextPhase();
+}
+void Main::LoadPTCombat()
+{
+    m_phaseTrackerPage->LoadPTCombat();
+}
+void Main::ResetAllCharacters()
+{
+    m_phaseTrackerPage->ResetAllCharacters();
+}
+void Main::resetSelectedCharacter()
+{
+    m_phaseTrackerPage->resetSelectedCharacter();
 }
 
-// Ends the current segment and moves the clock by PhaseMovement.
-void Main::NextPhase() {}
-
-// Asks for a combat record and loads it.
-void Main::LoadPTCombat() {}
-
-// Asks, then puts every character back to its starting values.
-void Main::ResetAllCharacters() {}
-
-// Asks, then puts the selected character back to its starting values.
-void Main::resetSelectedCharacter() {}
-
 // Dice Roller page and Mini Dice window.
-
-// A roll with the page's values (refuses zero dice).
-void Main::RegularRoll() {}
-
-// One 3d6 quick roll against the quick-roll value.
-void Main::QuickRoll() {}
-
-// The hit-location label and pop-up follow the Hit Location mark.
-void Main::setHitLocationControlsEnabled(bool) {}
-
-// Closes the Mini Dice window when it is in front, else shows it.
-void Main::toggleMiniDiceWindow() {}
+void Main::RegularRoll()
+{
+    m_diceRollerPage->RegularRoll();
+}
+void Main::QuickRoll()
+{
+    m_diceRollerPage->QuickRoll();
+}
+void Main::setHitLocationControlsEnabled(bool enabled)
+{
+    m_diceRollerPage->setHitLocationControlsEnabled(enabled);
+}
+void Main::toggleMiniDiceWindow()
+{
+    m_diceRollerPage->toggleMiniDiceWindow();
+}
+void Main::MiniDiceResize()
+{
+    m_diceRollerPage->MiniDiceResize();
+}
 
 // Name Maker, Inspiration and Game Manager pages.
+void Main::LoadNames()
+{
+    m_nameMakerPage->LoadNames();
+}
+void Main::MakeNames()
+{
+    m_nameMakerPage->MakeNames();
+}
+void Main::LoadInspiration()
+{
+    m_inspirationPage->LoadInspiration();
+}
+void Main::InspireMe()
+{
+    m_inspirationPage->InspireMe();
+}
+void Main::LoadGMFiles()
+{
+    m_gameManagerPage->LoadGMFiles();
+}
+void Main::expandGMFolderRow(int row)
+{
+    m_gameManagerPage->expandGMFolderRow(row);
+}
 
-// Eight new names for the Name Maker tab in front.
-void Main::MakeNames() {}
-
-// A new idea on the idea sheet, after the page's own save prompt.
-void Main::InspireMe() {}
-
-// Opens a folder row of the Game Manager browser, listing its entries below it.
-void Main::expandGMFolderRow(int) {}
-
-// Control panels.
+// Control panels: the panels' own issue gives them a home of their own.
 
 // Asks for a Phase Tracker control-panel file and shows the panel with it.
 void Main::OpenPTControl() {}

@@ -126,16 +126,4 @@ void Main::requestQuit()
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
-// The Name Maker, Game Manager and Inspiration pages fill these.
-void Main::LoadNames() {}
-void Main::LoadGMFiles() {}
-void Main::LoadInspiration() {}
-
-} // namespace brevicor
-
-namespace brevicor {
-
-// The Mini Dice window follows the main window's height once it exists.
-void Main::MiniDiceResize() {}
-
 } // namespace brevicor

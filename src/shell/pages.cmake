@@ -1,22 +1,19 @@
 # The controls of the five tool pages: each page is built by its own file,
-# and its handlers wait in another for the page's behaviour.
+# connected to the page object that holds its behaviour (src/phasepage,
+# src/dice, src/generators).
 target_sources(brevicor_widgets PRIVATE
   EditField.cpp EditField.h
   IndexedControl.h
   PageBuilding.cpp PageBuilding.h
+  PageContext.h
   GameManagerPageControls.h
   MainGameManagerPage.cpp
-  MainGameManagerHandlers.cpp
   NameMakerPageControls.h
   MainNameMakerPage.cpp
-  MainNameMakerHandlers.cpp
   InspirationPageControls.h
   MainInspirationPage.cpp
-  MainInspirationHandlers.cpp
   PhaseTrackerPageControls.h
   MainPhaseTrackerPage.cpp
-  MainPhaseTrackerHandlers.cpp
   DiceRollerPageControls.h
   MainDiceRollerPage.cpp
-  MainDiceRollerHandlers.cpp
 )

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "dice/DiceRollerPage.h"
 #include "shell/ListBox.h"
 #include "shell/Pictures.h"
 
@@ -105,12 +106,12 @@ TEST_F(DiceSettingsBox, OpeningShowsAllThirtyOneControlsWithTheEnabledStatesThey
 
 TEST_F(DiceSettingsBox, HoveringTheStripAndTheBarLightsThemUp)
 {
-    main->DiceRollerSetting_MouseEnter();
+    main->diceRollerPage()->DiceRollerSetting_MouseEnter();
     EXPECT_EQ(main->DiceRollerSetting->picture().cacheKey(), Pictures::DiceRollerSettingsOver().cacheKey());
-    main->DiceRollerSetting_MouseExit();
+    main->diceRollerPage()->DiceRollerSetting_MouseExit();
     EXPECT_EQ(main->DiceRollerSetting->picture().cacheKey(), Pictures::DiceRollerSettingsDown().cacheKey());
-    main->DiceRollerHide_MouseEnter();
+    main->diceRollerPage()->DiceRollerHide_MouseEnter();
     EXPECT_EQ(main->DiceRollerHide->picture().cacheKey(), Pictures::DiceRollerHideOver().cacheKey());
-    main->DiceRollerHide_MouseExit();
+    main->diceRollerPage()->DiceRollerHide_MouseExit();
     EXPECT_EQ(main->DiceRollerHide->picture().cacheKey(), Pictures::DiceRollerHideDown().cacheKey());
 }

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "dice/DiceRollerPage.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -54,7 +56,7 @@ TEST_F(PagesLook, EachPageShowsItsHeaderPicture)
         keep(main, QString::fromLatin1(p.file));
     }
     main->setPage(Main::PageDiceRoller);
-    main->DiceRollerSetting_MouseUp();
+    main->diceRollerPage()->DiceRollerSetting_MouseUp();
     keep(main, QStringLiteral("3-dice-roller-settings-open"));
 }
 

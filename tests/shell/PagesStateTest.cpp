@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "dice/DiceRollerPage.h"
 #include "shell/EditField.h"
 #include "shell/ListBox.h"
 #include "shell/Pictures.h"
@@ -168,7 +169,7 @@ TEST_F(PagesState, TheThreeDiceRadioPairsAreIndependent)
     Main *main = Main::instance();
     main->show();
     main->setPage(Main::PageDiceRoller);
-    main->DiceRollerSetting_MouseUp();
+    main->diceRollerPage()->DiceRollerSetting_MouseUp();
     QTest::mouseClick(main->DiceHeader[1], Qt::LeftButton);
     EXPECT_TRUE(main->DiceHeader[1]->isChecked());
     EXPECT_FALSE(main->DiceHeader[0]->isChecked());

@@ -1,0 +1,81 @@
+#include "importer/ExportFile.h"
+
+#include "core/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace brevicor {
+
+ExportFile::ExportFile(const QString &path) : m_path(path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) {
+        m_status = Status::Missing;
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_status = Status::Unreadable;
+        return;
+    }
+    const QString text = decode(file.readAll());
+    if (file.error() != QFileDevice::NoError) {
+        m_status = Status::Unreadable;
+        return;
+    }
+    if (!hasMarker(text)) {
+        m_status = Status::NoMarker;
+        return;
+    }
+    m_status = Status::Loaded;
+    m_text = text;
+}
+
+bool ExportFile::hasMarker(const QString &text)
+{
+    return text.contains(Marker, Qt::CaseInsensitive);
+}
+
+QStringList ExportFile::lines(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList out = text.split(QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        out.removeLast();
+    return out;
+}
+
+QString ExportFile::decode(const QByteArray &bytes)
+{
+    QString text;
+    if (const auto bom = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*bom);
+        text = decoder.decode(bytes);
+    } else {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8.decode(bytes);
+        if (utf8.hasError())
+            text = QString::fromLatin1(bytes);
+    }
+    text = TextFile::normalizeLineEnds(text);
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    return text;
+}
+
+QString ExportFile::movedMessage(const QString &shownName, const QString &folderName)
+{
+    return shownName + QStringLiteral(" seems to have been moved or no longer exists in the designated folder.") +
+           QStringLiteral("\n\nRescanning the folder: ") + folderName;
+}
+
+QString ExportFile::wrongFormatMessage(const QString &shownName)
+{
+    return shownName + QStringLiteral(" does not seem to be in the correct format for importing to Brevicor.") +
+           QStringLiteral("\n\nPlease try exporting from Hero Designer again.");
+}
+
+} // namespace brevicor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace brevicor {
+
+// One character-export file as the importer reads it: the whole text, checked
+// for the marker the outside program writes into every export meant for us.
+class ExportFile
+{
+public:
+    static inline const QString Marker = QStringLiteral("Export File For Brevicor");
+
+    enum class Status {
+        Loaded,     // the file holds the marker; text() is ready for the filters
+        Missing,    // no such file (moved or deleted since the list was made)
+        Unreadable, // it exists but cannot be opened
+        NoMarker,   // it was read but is not an export for this program
+    };
+
+    // Reads the file at once.
+    explicit ExportFile(const QString &path);
+
+    Status status() const { return m_status; }
+    QString path() const { return m_path; }
+    // Every line of the file, each ended by "\n"; empty unless Loaded.
+    QString text() const { return m_text; }
+
+    // True when the text holds the marker, letter case ignored.
+    static bool hasMarker(const QString &text);
+    // The lines the filters walk through; a text ending in a line end gives
+    // no extra empty line.
+    static QStringList lines(const QString &text);
+    // Decodes the bytes as the outside program may have written them: a byte
+    // order mark says which Unicode form; without one, UTF-8 when the bytes
+    // are valid UTF-8, else Latin-1. Line ends of any kind become "\n", and
+    // the last line is ended too.
+    static QString decode(const QByteArray &bytes);
+
+    // The messages for a listed export, by its shown name.
+    static QString movedMessage(const QString &shownName, const QString &folderName);
+    static QString wrongFormatMessage(const QString &shownName);
+
+private:
+    QString m_path;
+    Status m_status = Status::Missing;
+    QString m_text;
+};
+
+} // namespace brevicor

@@ -19,9 +19,9 @@ struct DamageRollSettings
 {
     // Caption texts of the dice fields; read by their leading number, cut
     // toward zero ("abc" reads 0, "2.7" reads 2).
-    QString dice = QStringLiteral("3");         // dice count
-    QString rolls = QStringLiteral("1");        // number of roll blocks
-    QString adds = QStringLiteral("0");         // plus/minus on every total
+    QString dice = QStringLiteral("3");          // dice count
+    QString rolls = QStringLiteral("1");         // number of roll blocks
+    QString adds = QStringLiteral("0");          // plus/minus on every total
     QString stunModifier = QStringLiteral("-1"); // added to the STUN multiplier die
 
     bool halfDie = false;

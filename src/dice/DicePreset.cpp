@@ -18,8 +18,7 @@ bool isOn(const QStringList &cells, int i)
 
 // A two-button radio group set by index: 0 or 1 selects, anything else
 // names no button and leaves the group as it was.
-template <typename Choice>
-void choose(const QStringList &cells, int i, Choice first, Choice second, Choice &target)
+template <typename Choice> void choose(const QStringList &cells, int i, Choice first, Choice second, Choice &target)
 {
     const int index = wholeNumber(cell(cells, i));
     if (index == 0)

@@ -25,8 +25,8 @@ struct MultiplierEntry
 };
 
 constexpr MultiplierEntry MultiplierTable[] = {
-    {"Head", "5:2:2"},   {"Hands", "1:1/2:1/2"},     {"Arms", "2:1/2:1/2"},     {"Shoulders", "3:1:1"},
-    {"Chest", "3:1:1"},  {"Stomach", "4:1 1/2:1"},   {"Vitals", "4:1 1/2:2"},   {"Thighs", "2:1:1"},
+    {"Head", "5:2:2"},     {"Hands", "1:1/2:1/2"},   {"Arms", "2:1/2:1/2"},   {"Shoulders", "3:1:1"},
+    {"Chest", "3:1:1"},    {"Stomach", "4:1 1/2:1"}, {"Vitals", "4:1 1/2:2"}, {"Thighs", "2:1:1"},
     {"Legs", "2:1/2:1/2"}, {"Feet", "1:1/2:1/2"},
 };
 
@@ -50,15 +50,24 @@ constexpr PlacedShot PlacedShots[] = {
 const QStringList &HitLocation::popupRows()
 {
     static const QStringList rows = {
-        QStringLiteral("Random"),    QStringLiteral("-- Locations --"),
-        QStringLiteral("Head"),      QStringLiteral("Hands"),
-        QStringLiteral("Arms"),      QStringLiteral("Shoulders"),
-        QStringLiteral("Chest"),     QStringLiteral("Stomach"),
-        QStringLiteral("Vitals"),    QStringLiteral("Thighs"),
-        QStringLiteral("Legs"),      QStringLiteral("Feet"),
-        QStringLiteral("-- Placed Shots --"), QStringLiteral("Head Shot"),
-        QStringLiteral("High Shot"), QStringLiteral("Body Shot"),
-        QStringLiteral("Low Shot"),  QStringLiteral("Leg Shot"),
+        QStringLiteral("Random"),
+        QStringLiteral("-- Locations --"),
+        QStringLiteral("Head"),
+        QStringLiteral("Hands"),
+        QStringLiteral("Arms"),
+        QStringLiteral("Shoulders"),
+        QStringLiteral("Chest"),
+        QStringLiteral("Stomach"),
+        QStringLiteral("Vitals"),
+        QStringLiteral("Thighs"),
+        QStringLiteral("Legs"),
+        QStringLiteral("Feet"),
+        QStringLiteral("-- Placed Shots --"),
+        QStringLiteral("Head Shot"),
+        QStringLiteral("High Shot"),
+        QStringLiteral("Body Shot"),
+        QStringLiteral("Low Shot"),
+        QStringLiteral("Leg Shot"),
     };
     return rows;
 }

@@ -45,7 +45,7 @@ const QString &QuickRoll::labelFor(QuickRollKind kind)
 QuickRollKind QuickRoll::kindFromLabel(const QString &label)
 {
     return label.compare(labelFor(QuickRollKind::Combat), Qt::CaseInsensitive) == 0 ? QuickRollKind::Combat
-                                                                                     : QuickRollKind::Skill;
+                                                                                    : QuickRollKind::Skill;
 }
 
 QList<DiceOutputRow> QuickRoll::roll(const QuickRollSettings &settings)

@@ -21,7 +21,7 @@ namespace test {
 class Draws
 {
 public:
-    Draws &die(int face);                         // RollOneDie(6)
+    Draws &die(int face);                          // RollOneDie(6)
     Draws &dice(std::initializer_list<int> faces); // several RollOneDie(6)
     Draws &sum(std::initializer_list<int> faces);  // the dice of one Rolld6(k)
 

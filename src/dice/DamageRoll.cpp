@@ -43,10 +43,11 @@ struct RolledDice
     int halfValue = 0;
 };
 
+// One call: the multiplier and the location it decides once, and its rows.
 class Roller
 {
 public:
-    explicit Roller(const DamageRollSettings &settings) : s(settings) {}
+    explicit Roller(const DamageRollSettings &settings) : m_settings(settings) {}
 
     QList<DiceOutputRow> run();
 
@@ -58,62 +59,62 @@ private:
     void writeExplosion(const RolledDice &rolled);
     void writeDiceRows(QList<int> dice);
 
-    void add(const QString &text, bool bold = false, bool centred = false) { rows.append({text, bold, centred}); }
+    void add(const QString &text, bool bold = false, bool centred = false) { m_rows.append({text, bold, centred}); }
     void addCentred(const QString &text) { add(text, false, true); }
     void addLabelled(const QString &label, const QString &value, bool centred = false)
     {
-        add(s.labels ? label + value : value, false, centred);
+        add(m_settings.labels ? label + value : value, false, centred);
     }
-    QString timesM() const { return QStringLiteral(" (x") + number(m) + QLatin1Char(')'); }
+    QString timesMultiplier() const { return QStringLiteral(" (x") + number(m_multiplier) + QLatin1Char(')'); }
 
-    const DamageRollSettings &s;
-    Dice dice;
-    Amount m = 1;
-    QString location;
-    QList<DiceOutputRow> rows;
+    const DamageRollSettings &m_settings;
+    Dice m_dice;
+    Amount m_multiplier = 1;
+    QString m_location;
+    QList<DiceOutputRow> m_rows;
 };
 
 QList<DiceOutputRow> Roller::run()
 {
     decideMultiplier();
-    const int rolls = s.rollCount();
-    if (s.settingsBlock)
+    const int rolls = m_settings.rollCount();
+    if (m_settings.settingsBlock)
         writeSettingsBlock(rolls);
     for (int i = 1; i <= rolls; ++i)
         writeRollBlock(i);
-    return rows;
+    return m_rows;
 }
 
 void Roller::decideMultiplier()
 {
-    const Amount modifier = s.stunModifierValue();
-    m = std::max<Amount>(dice.RollOneDie(6) + modifier, 1);
-    if (!s.hitLocations)
+    const Amount modifier = m_settings.stunModifierValue();
+    m_multiplier = std::max<Amount>(m_dice.RollOneDie(6) + modifier, 1);
+    if (!m_settings.hitLocations)
         return;
-    location = HitLocation::choose(s.hitLocationIndex, dice);
+    m_location = HitLocation::choose(m_settings.hitLocationIndex, m_dice);
     // A location replaces the die; it is also allowed to go below 1, so that
     // a hit to the hands with a low modifier can take STUN away.
-    m = HitLocation::multipliers(location).value_or(HitLocation::Multipliers{}).killingStun + modifier + 1;
+    m_multiplier = HitLocation::multipliers(m_location).value_or(HitLocation::Multipliers{}).killingStun + modifier + 1;
 }
 
 void Roller::writeSettingsBlock(int rolls)
 {
     add(QStringLiteral("Dice Roller Settings"), true, true);
-    addCentred(DamageRoll::diceLine(s));
-    if (s.each && s.direction == EachDirection::Explosion)
+    addCentred(DamageRoll::diceLine(m_settings));
+    if (m_settings.each && m_settings.direction == EachDirection::Explosion)
         addCentred(QStringLiteral("Explosion"));
-    if (s.killing) {
+    if (m_settings.killing) {
         addCentred(QStringLiteral("Killing Dice"));
-        addCentred(QStringLiteral("1d6") + signedOrNothing(s.stunModifierValue()) +
+        addCentred(QStringLiteral("1d6") + signedOrNothing(m_settings.stunModifierValue()) +
                    QStringLiteral(" Stun Multiplier Die"));
-        addCentred(QStringLiteral(" with x") + number(m) + QStringLiteral(" Rolled"));
+        addCentred(QStringLiteral(" with x") + number(m_multiplier) + QStringLiteral(" Rolled"));
     }
-    if (s.hitLocations) {
-        addCentred(QStringLiteral("Hit: ") + location);
-        if (s.killing) {
+    if (m_settings.hitLocations) {
+        addCentred(QStringLiteral("Hit: ") + m_location);
+        if (m_settings.killing) {
             addCentred(QStringLiteral("(Stun Multiplier Modified)"));
         } else {
-            const auto multipliers = HitLocation::multipliers(location).value_or(HitLocation::Multipliers{});
+            const auto multipliers = HitLocation::multipliers(m_location).value_or(HitLocation::Multipliers{});
             addCentred(rolls < 2 ? QStringLiteral("(Roll Not Modified)") : QStringLiteral("(Rolls Not Modified)"));
             addCentred(QStringLiteral("Stun x") + multipliers.normalStun + QStringLiteral("  BODY x") +
                        multipliers.body);
@@ -125,22 +126,22 @@ void Roller::writeSettingsBlock(int rolls)
 RolledDice Roller::rollDice()
 {
     RolledDice rolled;
-    const int n = s.diceCount();
+    const int n = m_settings.diceCount();
     rolled.dice.reserve(std::max(n, 0));
     for (int k = 0; k < n; ++k) {
-        const int face = dice.RollOneDie(6);
+        const int face = m_dice.RollOneDie(6);
         rolled.dice.append(face);
         rolled.total += face;
         rolled.body += bodyOf(face);
     }
-    if (s.halfDie) {
-        rolled.halfFace = dice.RollOneDie(6);
+    if (m_settings.halfDie) {
+        rolled.halfFace = m_dice.RollOneDie(6);
         rolled.halfValue = (rolled.halfFace + 1) / 2; // halves round up: 1,1,2,2,3,3
         rolled.total += rolled.halfValue;
         if (rolled.halfFace == 6)
             rolled.body += 1;
     }
-    rolled.total += s.addsValue();
+    rolled.total += m_settings.addsValue();
     return rolled;
 }
 
@@ -148,44 +149,44 @@ void Roller::writeRollBlock(int i)
 {
     const RolledDice rolled = rollDice();
 
-    if (s.header) {
-        if (s.headerSize == HeaderSize::Large)
+    if (m_settings.header) {
+        if (m_settings.headerSize == HeaderSize::Large)
             add(QStringLiteral("----- Roll #") + number(i) + QStringLiteral(" -----"), true, true);
         else
             add(QStringLiteral("Roll ") + number(i) + QLatin1Char(':'), true);
     }
 
     // An explosion's first level carries the totals itself.
-    const bool totalsRows = !s.each || s.direction == EachDirection::DiceOnly;
-    if (totalsRows && s.stunTotal) {
-        if (s.killing) {
+    const bool totalsRows = !m_settings.each || m_settings.direction == EachDirection::DiceOnly;
+    if (totalsRows && m_settings.stunTotal) {
+        if (m_settings.killing) {
             addLabelled(QStringLiteral("Body: "), number(rolled.total));
-            addLabelled(QStringLiteral("Stun: "), number(m * rolled.total) + timesM());
+            addLabelled(QStringLiteral("Stun: "), number(m_multiplier * rolled.total) + timesMultiplier());
         } else {
             addLabelled(QStringLiteral("Stun: "), number(rolled.total));
         }
     }
-    if (totalsRows && s.body && !s.killing)
+    if (totalsRows && m_settings.body && !m_settings.killing)
         addLabelled(QStringLiteral("Body: "), number(rolled.body));
 
-    if (s.each) {
-        if (s.labels)
+    if (m_settings.each) {
+        if (m_settings.labels)
             add(QStringLiteral("Each Die"), true, true);
-        if (s.direction == EachDirection::Explosion)
+        if (m_settings.direction == EachDirection::Explosion)
             writeExplosion(rolled);
         else
             writeDiceRows(rolled.dice);
     }
 
-    if (s.halfDie) {
-        if (s.labels)
+    if (m_settings.halfDie) {
+        if (m_settings.labels)
             add(QStringLiteral("Half Die: ") + number(rolled.halfFace) + QStringLiteral(" (Value:") +
                 number(rolled.halfValue) + QLatin1Char(')'));
         else
             add(number(rolled.halfFace) + QStringLiteral(" (") + number(rolled.halfValue) + QLatin1Char(')'));
     }
 
-    if (s.header || s.labels)
+    if (m_settings.header || m_settings.labels)
         add(QString());
 }
 
@@ -195,11 +196,11 @@ void Roller::writeExplosion(const RolledDice &rolled)
 {
     QList<int> sorted = rolled.dice;
     std::sort(sorted.begin(), sorted.end());
-    Amount stun = s.killing ? m * rolled.total : rolled.total;
-    Amount body = s.killing ? rolled.total : rolled.body;
+    Amount stun = m_settings.killing ? m_multiplier * rolled.total : rolled.total;
+    Amount body = m_settings.killing ? rolled.total : rolled.body;
 
     for (qsizetype j = 0; j < sorted.size(); ++j) {
-        if (!s.labels)
+        if (!m_settings.labels)
             addCentred(QString());
         else if (j == 0)
             add(QStringLiteral("Center"), true, true);
@@ -210,15 +211,16 @@ void Roller::writeExplosion(const RolledDice &rolled)
 
         const int die = sorted.at(sorted.size() - 1 - j);
         addLabelled(QStringLiteral("Die:"), number(die), true);
-        if (s.body)
+        if (m_settings.body)
             addLabelled(QStringLiteral("Body: "), number(body), true);
-        if (s.stunTotal)
-            addLabelled(QStringLiteral("Stun: "), number(stun) + (s.killing ? timesM() : QString()), true);
+        if (m_settings.stunTotal)
+            addLabelled(QStringLiteral("Stun: "), number(stun) + (m_settings.killing ? timesMultiplier() : QString()),
+                        true);
         add(QString());
 
-        if (s.killing) {
+        if (m_settings.killing) {
             body -= die;
-            stun = m * body;
+            stun = m_multiplier * body;
         } else {
             stun -= die;
             body -= bodyOf(die);
@@ -230,12 +232,12 @@ void Roller::writeExplosion(const RolledDice &rolled)
 // the last rolled) first.
 void Roller::writeDiceRows(QList<int> dice)
 {
-    if (s.sort)
+    if (m_settings.sort)
         std::sort(dice.begin(), dice.end());
     for (qsizetype k = 0; k < dice.size(); ++k) {
         if (k % 10 == 0)
             addCentred(QString());
-        rows.last().text += QLatin1Char(' ') + number(dice.at(dice.size() - 1 - k));
+        m_rows.last().text += QLatin1Char(' ') + number(dice.at(dice.size() - 1 - k));
     }
 }
 

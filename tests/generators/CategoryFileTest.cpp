@@ -181,9 +181,9 @@ TEST_F(CategoryFileTest, FileListsShowVisibleFilesOnly)
 
 TEST_F(CategoryFileTest, LineEndsOfEveryKindAreRead)
 {
-    writeDataFile(QStringLiteral("Name Maker/Custom Lists/Mixed"),
-                  QStringLiteral("--- 1 ---\r\nOne\rTwo\nThree\r\n"));
-    load(QStringLiteral("Custom Lists"), QStringLiteral("Mixed"));
+    writeScratch(QStringLiteral("Custom Lists/Mixed"), QStringLiteral("--- 1 ---\r\nOne\rTwo\nThree\r\n"));
+    Names names;
+    names.LoadNames(scratchDir(), QStringLiteral("Custom Lists"), QStringLiteral("Mixed"));
     EXPECT_EQ(info(QStringLiteral("1")), QStringLiteral("One::Two::Three"));
 }
 

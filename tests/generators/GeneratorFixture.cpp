@@ -6,9 +6,9 @@
 #include "generators/CategoryFile.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempAppFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace brevicor::test {
@@ -20,8 +20,7 @@ void GeneratorTest::SetUp()
     state.Roll = std::make_unique<Dice>();
     state.TEXTHOLDER = std::make_unique<CIDictionary<QVariant>>();
     state.LIST = std::make_unique<CIDictionary<QVariant>>();
-    m_app = std::make_unique<TempAppFolder>(TempAppFolder::Data::Missing);
-    ASSERT_TRUE(copyTree(fixture(QStringLiteral("generators/Data Files")), dataDir()));
+    state.paths.setApplicationDir(fixture(QStringLiteral("generators")));
 }
 
 void GeneratorTest::script(const QList<double> &draws)
@@ -34,31 +33,50 @@ int GeneratorTest::drawsTaken() const
     return globalModule().DieRoll->drawsTaken();
 }
 
+bool GeneratorTest::scriptUsedUp() const
+{
+    return !globalModule().DieRoll->hasScript();
+}
+
 void GeneratorTest::loadNameCategories(const QStringList &lines)
 {
     CategoryFile::readLines(lines, CategoryFile::KeyRule::FirstLetter, textHolder());
 }
 
-QString GeneratorTest::nameMakerDir() const
+QString GeneratorTest::dataDir()
+{
+    return fixture(QStringLiteral("generators/Data Files"));
+}
+
+QString GeneratorTest::nameMakerDir()
 {
     return QDir(dataDir()).filePath(QStringLiteral("Name Maker"));
 }
 
-QString GeneratorTest::inspirationDir() const
+QString GeneratorTest::inspirationDir()
 {
     return QDir(dataDir()).filePath(QStringLiteral("Inspiration"));
 }
 
-void GeneratorTest::writeDataFile(const QString &relative, const QString &text)
+QString GeneratorTest::scratchDir()
 {
-    const QString path = QDir(dataDir()).filePath(relative);
-    QDir().mkpath(QFileInfo(path).path());
-    writeRaw(path, text.toUtf8());
+    if (!m_scratch)
+        m_scratch = std::make_unique<QTemporaryDir>();
+    return m_scratch->path();
 }
 
-void GeneratorTest::removeDataFile(const QString &relative)
+QString GeneratorTest::writeScratch(const QString &relative, const QString &text)
 {
-    ASSERT_TRUE(QFile::remove(QDir(dataDir()).filePath(relative)));
+    const QString path = QDir(scratchDir()).filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    writeRaw(path, text.toUtf8());
+    return path;
+}
+
+void GeneratorTest::moveProgramToScratch()
+{
+    QDir().mkpath(QDir(scratchDir()).filePath(QStringLiteral("Data Files")));
+    globalModule().paths.setApplicationDir(scratchDir());
 }
 
 CIDictionary<QVariant> &GeneratorTest::textHolder()

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "core/CIDictionary.h"
-#include "support/TempAppFolder.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Texts in failure messages as text, not as arrays of code units.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace brevicor::test {
 
@@ -26,8 +33,9 @@ inline double uniform(double r)
 }
 
 // The shared objects a generator needs (a seeded random source, Roll, the
-// two dictionaries) and a program folder whose "Data Files" holds the
-// generator fixtures of tests/data/generators.
+// two dictionaries), with the program's folder at tests/data/generators so
+// "Data Files" there is the data folder. The fixtures are only read; a test
+// that needs files of its own writes them to a scratch folder.
 class GeneratorTest : public testing::Test
 {
 protected:
@@ -36,16 +44,22 @@ protected:
     // Queues the next draws of the shared random source.
     void script(const QList<double> &draws);
     int drawsTaken() const;
+    // Every scripted draw was taken.
+    bool scriptUsedUp() const;
 
     // Loads category lines into TEXTHOLDER with the Name Maker's key rule.
     void loadNameCategories(const QStringList &lines);
 
-    QString dataDir() const { return m_app->dataDir(); }
-    QString nameMakerDir() const;
-    QString inspirationDir() const;
-    // Writes a file below the temporary "Data Files".
-    void writeDataFile(const QString &relative, const QString &text);
-    void removeDataFile(const QString &relative);
+    static QString dataDir();
+    static QString nameMakerDir();
+    static QString inspirationDir();
+
+    // A throw-away folder, made on first use, and a file written in it.
+    QString scratchDir();
+    QString writeScratch(const QString &relative, const QString &text);
+    // Puts the program's folder at the scratch folder, whose "Data Files"
+    // starts out empty.
+    void moveProgramToScratch();
 
     static CIDictionary<QVariant> &textHolder();
     static CIDictionary<QVariant> &produced();
@@ -55,7 +69,8 @@ protected:
     // The messages shown so far.
     static QStringList messages();
 
-    std::unique_ptr<TempAppFolder> m_app;
+private:
+    std::unique_ptr<QTemporaryDir> m_scratch;
 };
 
 } // namespace brevicor::test

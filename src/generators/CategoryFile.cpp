@@ -2,6 +2,7 @@
 
 #include "core/GlobalState.h"
 #include "core/NilObjectError.h"
+#include "core/Prompts.h"
 #include "core/TextFile.h"
 
 #include <QDir>
@@ -46,13 +47,17 @@ QString CategoryFile::categoryKey(const QString &line, KeyRule rule)
 
 CategoryFile::Entry CategoryFile::parseEntry(const QString &line)
 {
-    const QStringList parts = line.split(WeightMarker);
     Entry entry;
-    entry.text = parts.first();
-    if (parts.size() > 1) {
-        const double weight = std::trunc(TextFile::numericValue(parts.at(1)));
-        entry.weight = weight < 1 ? 1 : weight > MaxWeight ? MaxWeight : int(weight);
+    const qsizetype marker = line.indexOf(WeightMarker);
+    if (marker < 0) {
+        entry.text = line;
+        return entry;
     }
+    entry.text = line.left(marker);
+    const qsizetype from = marker + WeightMarker.size();
+    const qsizetype next = line.indexOf(WeightMarker, from);
+    const double weight = std::trunc(TextFile::numericValue(line.mid(from, next < 0 ? -1 : next - from)));
+    entry.weight = weight < 1 ? 1 : weight > MaxWeight ? MaxWeight : int(weight);
     return entry;
 }
 
@@ -72,28 +77,33 @@ void CategoryFile::readLines(const QStringList &lines, KeyRule rule, CIDictionar
     QHash<QString, qsizetype> pendingAt; // case-folded info key -> index
 
     QString key;
+    qsizetype current = -1; // the current category's place in `pending`, once it has an entry
     for (const QString &line : lines) {
         if (isComment(line))
             continue;
         if (isCategoryLine(line)) {
             key = categoryKey(line, rule);
             into.insert(key, true);
+            current = -1;
             continue;
         }
-        const Entry entry = parseEntry(line);
-        const QString info = infoKey(key);
-        const QString folded = info.toCaseFolded();
-        auto it = pendingAt.constFind(folded);
-        if (it == pendingAt.cend()) {
-            Pending fresh{info, into.hasKey(info), {}};
-            // Holds the key's place in the dictionary's order until the
-            // gathered list is stored.
-            if (!fresh.existed)
-                into.insert(info, QString());
-            it = pendingAt.insert(folded, pending.size());
-            pending.append(fresh);
+        if (current < 0) {
+            const QString info = infoKey(key);
+            const QString folded = info.toCaseFolded();
+            auto it = pendingAt.constFind(folded);
+            if (it == pendingAt.cend()) {
+                Pending fresh{info, into.hasKey(info), {}};
+                // Holds the key's place in the dictionary's order until the
+                // gathered list is stored.
+                if (!fresh.existed)
+                    into.insert(info, QString());
+                it = pendingAt.insert(folded, pending.size());
+                pending.append(fresh);
+            }
+            current = *it;
         }
-        QStringList &copies = pending[*it].copies;
+        const Entry entry = parseEntry(line);
+        QStringList &copies = pending[current].copies;
         for (int i = 0; i < entry.weight; ++i)
             copies.append(entry.text);
     }
@@ -125,6 +135,21 @@ CategoryFile::LoadResult CategoryFile::load(const QString &dataFolder, const QSt
     if (!readFile(dir.filePath(file), rule, textHolder()))
         return LoadResult::FileUnreadable;
     return LoadResult::Loaded;
+}
+
+void CategoryFile::loadOrReport(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule,
+                                const QString &folderMissingMessage, const QString &fileMissingMessage)
+{
+    switch (load(dataFolder, subfolder, file, rule)) {
+    case LoadResult::FolderMissing:
+        prompts().messageBox(folderMissingMessage);
+        break;
+    case LoadResult::FileUnreadable:
+        prompts().messageBox(fileMissingMessage);
+        break;
+    case LoadResult::Loaded:
+        break;
+    }
 }
 
 QString CategoryFile::infoKey(const QString &key)

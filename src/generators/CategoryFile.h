@@ -57,6 +57,10 @@ public:
     // Reads `file` of the subfolder `subfolder` of a generator's data folder
     // into TEXTHOLDER; says what was missing when nothing could be read.
     static LoadResult load(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule);
+    // The same, showing the message for what was missing; the run then goes
+    // on with what other files loaded.
+    static void loadOrReport(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule,
+                             const QString &folderMissingMessage, const QString &fileMissingMessage);
 
     // The key under which a category's entry list is stored.
     static QString infoKey(const QString &key);

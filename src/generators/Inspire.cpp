@@ -19,8 +19,7 @@ namespace {
 const QString EOL = QStringLiteral("\n");
 const QString GrowMarker = QStringLiteral("++");
 const QString SpellingCheck = QStringLiteral("\n\nPlease check the spelling and puncutation in the ");
-const QString TroubleShooting =
-    QStringLiteral("\n\nSee \"Trouble Shooting\" in the Help Menu for more information.");
+const QString TroubleShooting = QStringLiteral("\n\nSee \"Trouble Shooting\" in the Help Menu for more information.");
 
 // A whole number read from the front of a recipe field, kept within what a
 // section may write (a stray exponent-sized count must not overflow).
@@ -47,7 +46,7 @@ public:
         const QString category = recipeFields.value(0);
         const QString countField = recipeFields.value(1);
         int count = countField.contains(QLatin1Char('*')) ? countValue(countField.mid(1))
-                                                           : EntryDraw::rollOneDie(countValue(countField));
+                                                          : EntryDraw::rollOneDie(countValue(countField));
         QString items;
         int filled = 0;
         while (filled < count) {
@@ -80,9 +79,8 @@ public:
 private:
     QString draw(const QString &entries)
     {
-        const QString entry = EntryDraw::draw(entries, EntryDraw::rollOneDie, [this](const QString &e) {
-            return m_used.contains(e.toCaseFolded());
-        });
+        const QString entry = EntryDraw::draw(entries, EntryDraw::rollOneDie,
+                                              [this](const QString &e) { return m_used.contains(e.toCaseFolded()); });
         m_used.insert(entry.toCaseFolded());
         return entry;
     }
@@ -156,22 +154,14 @@ QString Inspire::categoryMissingMessage(const QString &category, const QString &
 
 QString Inspire::subCategoryMissingMessage(const QString &name, const QString &file)
 {
-    return QStringLiteral("The SubCategory '") + name + QStringLiteral("' could not be found.") + SpellingCheck +
-           file + QStringLiteral(" file.");
+    return QStringLiteral("The SubCategory '") + name + QStringLiteral("' could not be found.") + SpellingCheck + file +
+           QStringLiteral(" file.");
 }
 
 void Inspire::GetFiles(const QString &inspirationFolder, const QString &caption, const QString &file)
 {
-    switch (CategoryFile::load(inspirationFolder, caption, file, CategoryFile::KeyRule::WholeWord)) {
-    case CategoryFile::LoadResult::FolderMissing:
-        prompts().messageBox(folderMissingMessage(caption));
-        break;
-    case CategoryFile::LoadResult::FileUnreadable:
-        prompts().messageBox(fileMissingMessage(caption, file));
-        break;
-    case CategoryFile::LoadResult::Loaded:
-        break;
-    }
+    CategoryFile::loadOrReport(inspirationFolder, caption, file, CategoryFile::KeyRule::WholeWord,
+                               folderMissingMessage(caption), fileMissingMessage(caption, file));
 }
 
 std::optional<QString> Inspire::IdeaPrintout(const QString &inspirationFolder, const QString &caption,

@@ -29,8 +29,7 @@ public:
     // Loads the file and runs its recipe: the idea text for the sheet, or
     // nothing when the run stopped at a message (no recipe, a missing
     // category, too many unfillable placeholders).
-    std::optional<QString> IdeaPrintout(const QString &inspirationFolder, const QString &caption,
-                                        const QString &file);
+    std::optional<QString> IdeaPrintout(const QString &inspirationFolder, const QString &caption, const QString &file);
 
     // A run gives up after this many items whose placeholders could not be
     // filled.

@@ -109,8 +109,8 @@ private:
 QString NameMakerRun::folderOf(int page)
 {
     static const std::array<const char *, 8> folders = {
-        "Standard Names", "Super Names", "Fantasy Names", "Space Names",
-        "Super Items",    "Fantasy Items", "Space Items", "Custom Lists",
+        "Standard Names", "Super Names",   "Fantasy Names", "Space Names",
+        "Super Items",    "Fantasy Items", "Space Items",   "Custom Lists",
     };
     if (page < 0 || page >= int(folders.size()))
         return QString();

@@ -1,6 +1,5 @@
 #include "generators/Names.h"
 
-#include "core/Prompts.h"
 #include "generators/CategoryFile.h"
 #include "generators/EntryDraw.h"
 #include "generators/Plurals.h"
@@ -23,16 +22,8 @@ QString Names::fileMissingMessage(const QString &folder, const QString &file)
 
 void Names::LoadNames(const QString &nameMakerFolder, const QString &folder, const QString &file)
 {
-    switch (CategoryFile::load(nameMakerFolder, folder, file, CategoryFile::KeyRule::FirstLetter)) {
-    case CategoryFile::LoadResult::FolderMissing:
-        prompts().messageBox(folderMissingMessage(folder));
-        break;
-    case CategoryFile::LoadResult::FileUnreadable:
-        prompts().messageBox(fileMissingMessage(folder, file));
-        break;
-    case CategoryFile::LoadResult::Loaded:
-        break;
-    }
+    CategoryFile::loadOrReport(nameMakerFolder, folder, file, CategoryFile::KeyRule::FirstLetter,
+                               folderMissingMessage(folder), fileMissingMessage(folder, file));
 }
 
 QString Names::GetName(const QString &key)
@@ -41,8 +32,8 @@ QString Names::GetName(const QString &key)
     if (!entries)
         return QString();
     auto &produced = CategoryFile::list();
-    const QString entry = EntryDraw::draw(*entries, EntryDraw::rollOneDie,
-                                          [&produced](const QString &e) { return produced.hasKey(e); });
+    const QString entry =
+        EntryDraw::draw(*entries, EntryDraw::rollOneDie, [&produced](const QString &e) { return produced.hasKey(e); });
     produced.insert(entry, true);
     return EntryDraw::chooseAlternative(entry);
 }

@@ -155,11 +155,10 @@ TEST_F(CategoryFileTest, MissingFolderAndMissingFileAreReportedWordForWord)
     acceptMessages(2);
     load(QStringLiteral("Lost Names"), QStringLiteral("Weights"));
     load(QStringLiteral("Standard Names"), QStringLiteral("Nobody"));
-    EXPECT_EQ(messages(),
-              (QStringList{QStringLiteral("The folder: Lost Names could not be found.\n\n"
-                                          "Make sure the folder is in the Name Maker folder.\n\n"),
-                           QStringLiteral("The file: 'Nobody' did not load. \n\n"
-                                          "Make sure the file is in the Standard Names folder\n\n")}));
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("The folder: Lost Names could not be found.\n\n"
+                                                      "Make sure the folder is in the Name Maker folder.\n\n"),
+                                       QStringLiteral("The file: 'Nobody' did not load. \n\n"
+                                                      "Make sure the file is in the Standard Names folder\n\n")}));
     EXPECT_TRUE(textHolder().isEmpty());
 }
 
@@ -167,8 +166,8 @@ TEST_F(CategoryFileTest, AFolderInPlaceOfAFileDoesNotLoad)
 {
     acceptMessages(1);
     load(QStringLiteral("Custom Lists"), QStringLiteral("Sub folder"));
-    EXPECT_EQ(messages(), QStringList{Names::fileMissingMessage(QStringLiteral("Custom Lists"),
-                                                                QStringLiteral("Sub folder"))});
+    EXPECT_EQ(messages(),
+              QStringList{Names::fileMissingMessage(QStringLiteral("Custom Lists"), QStringLiteral("Sub folder"))});
 }
 
 TEST_F(CategoryFileTest, FileListsShowVisibleFilesOnly)

@@ -40,8 +40,9 @@ TEST_F(NameMakerRunTest, NoGenderCheckedPutsTheMessageFifth)
     request.male = false;
     request.female = false;
     const auto result = run(NameMakerRun::StandardNames, {QStringLiteral("People A")});
-    EXPECT_EQ(result.names, (QStringList{{}, {}, {}, {}, QStringLiteral("You must check either Male or Female (or both)"),
-                                         {}, {}, {}}));
+    EXPECT_EQ(
+        result.names,
+        (QStringList{{}, {}, {}, {}, QStringLiteral("You must check either Male or Female (or both)"), {}, {}, {}}));
 }
 
 TEST_F(NameMakerRunTest, MaleOnlyMarksEveryNameM)
@@ -74,8 +75,8 @@ TEST_F(NameMakerRunTest, NothingLoadedEndsTheRunWithNoNames)
 
     acceptMessages(1);
     EXPECT_TRUE(run(NameMakerRun::FantasyItems, {}, QStringLiteral("Town Names")).names.isEmpty());
-    EXPECT_EQ(messages(), QStringList{Names::fileMissingMessage(QStringLiteral("Fantasy Items"),
-                                                                QStringLiteral("Town Names"))});
+    EXPECT_EQ(messages(),
+              QStringList{Names::fileMissingMessage(QStringLiteral("Fantasy Items"), QStringLiteral("Town Names"))});
 }
 
 TEST_F(NameMakerRunTest, NumberedPartsJoinWithoutBlanks)
@@ -84,8 +85,7 @@ TEST_F(NameMakerRunTest, NumberedPartsJoinWithoutBlanks)
                     QStringLiteral("(Ar|Bel)(an|or)(wen|ric)"));
     expectEveryName(run(NameMakerRun::SciFiNames, {QStringLiteral("Two Parts")}).names, QStringLiteral("Zorblax"));
     expectEveryName(run(NameMakerRun::CustomLists, {QStringLiteral("Mine")}).names, QStringLiteral("One"));
-    expectEveryName(run(NameMakerRun::SciFiItems, {}, QStringLiteral("Planet Names")).names,
-                    QStringLiteral("Kepler"));
+    expectEveryName(run(NameMakerRun::SciFiItems, {}, QStringLiteral("Planet Names")).names, QStringLiteral("Kepler"));
 }
 
 TEST_F(NameMakerRunTest, NumberedPartsStopAtTheNumberOfKeys)

@@ -75,11 +75,11 @@ struct FillCase
 };
 
 const QStringList fillCategories = {
-    QStringLiteral("--- Beast ---"),  QStringLiteral("Ogre"),     QStringLiteral("--- Thing ---"),
-    QStringLiteral("Gold"),           QStringLiteral("Silver"),   QStringLiteral("--- Object ---"),
-    QStringLiteral("Wolf"),           QStringLiteral("Tankard"),  QStringLiteral("Mouse"),
-    QStringLiteral("--- Dash ---"),   QStringLiteral("Star-"),    QStringLiteral("--- Item ---"),
-    QStringLiteral("Blade"),          QStringLiteral("--- Alt ---"), QStringLiteral("Red -OR- Blue"),
+    QStringLiteral("--- Beast ---"), QStringLiteral("Ogre"),        QStringLiteral("--- Thing ---"),
+    QStringLiteral("Gold"),          QStringLiteral("Silver"),      QStringLiteral("--- Object ---"),
+    QStringLiteral("Wolf"),          QStringLiteral("Tankard"),     QStringLiteral("Mouse"),
+    QStringLiteral("--- Dash ---"),  QStringLiteral("Star-"),       QStringLiteral("--- Item ---"),
+    QStringLiteral("Blade"),         QStringLiteral("--- Alt ---"), QStringLiteral("Red -OR- Blue"),
     QStringLiteral("--- Empty ---"),
 };
 

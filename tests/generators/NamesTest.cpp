@@ -23,8 +23,8 @@ TEST_F(GetNameTest, AOneEntryCategoryGivesItEveryTimeAfterFiftyOneDraws)
 
 TEST_F(GetNameTest, UsedEntriesAreRedrawnAndTheFiftyFirstDrawIsTakenAsARepeat)
 {
-    loadNameCategories({QStringLiteral("--- 1 ---"), QStringLiteral("Ash"), QStringLiteral("Birch"),
-                        QStringLiteral("Cedar")});
+    loadNameCategories(
+        {QStringLiteral("--- 1 ---"), QStringLiteral("Ash"), QStringLiteral("Birch"), QStringLiteral("Cedar")});
     script({die(2), die(2), die(1), die(1), die(2), die(3)});
     EXPECT_EQ(names.GetName(QStringLiteral("1")), QStringLiteral("Birch"));
     EXPECT_EQ(names.GetName(QStringLiteral("1")), QStringLiteral("Ash"));
@@ -125,8 +125,7 @@ TEST_P(StandardNameForms, AboveSeventyFiveTheD6PicksTheForm)
 INSTANTIATE_TEST_SUITE_P(Forms, StandardNameForms,
                          testing::Values(MiddleForm{1, "Adam Bert Smith (m)"}, MiddleForm{2, "Adam B. Smith (m)"},
                                          MiddleForm{3, "A. Smith (m)"}, MiddleForm{4, "A. Bert Smith (m)"},
-                                         MiddleForm{5, "A. B. Smith (m)"},
-                                         MiddleForm{6, "Adam Bert Carl Smith (m)"}));
+                                         MiddleForm{5, "A. B. Smith (m)"}, MiddleForm{6, "Adam Bert Carl Smith (m)"}));
 
 TEST_F(StandardNameTest, MaleOnlyMarksEveryNameM)
 {

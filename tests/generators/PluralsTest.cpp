@@ -16,10 +16,11 @@ struct PluralCase
 };
 
 const PluralCase ruleCases[] = {
-    {"box", "boxes"},     {"bus", "buses"},     {"dog", "dogs"},       {"party", "parties"}, {"day", "days"},
-    {"key", "keys"},      {"toy", "toys"},      {"church", "churches"}, {"bush", "bushes"},  {"myth", "myths"},
-    {"Party", "Parties"}, {"FOX", "FOXes"},     {"DAY", "DAYs"},       {"y", "ys"},         {"h", "hs"},
-    {"", "s"},            {"Wolf", "Wolfs"},
+    {"box", "boxes"},   {"bus", "buses"},  {"dog", "dogs"},      {"party", "parties"},
+    {"day", "days"},    {"key", "keys"},   {"toy", "toys"},      {"church", "churches"},
+    {"bush", "bushes"}, {"myth", "myths"}, {"Party", "Parties"}, {"FOX", "FOXes"},
+    {"DAY", "DAYs"},    {"y", "ys"},       {"h", "hs"},          {"", "s"},
+    {"Wolf", "Wolfs"},
 };
 
 class RulePlurals : public testing::TestWithParam<PluralCase>
@@ -51,8 +52,8 @@ TEST_F(PluralsTest, TheIrregularListComesFirstAndKeepsItsSpelling)
 
 TEST_F(PluralsTest, IrregularLinesSplitAtTheFirstColon)
 {
-    const auto plurals = Plurals::readIrregular(
-        {QStringLiteral("mouse:mice"), QStringLiteral("fish"), QStringLiteral("a:b:c"), QStringLiteral("Mouse:mousen")});
+    const auto plurals = Plurals::readIrregular({QStringLiteral("mouse:mice"), QStringLiteral("fish"),
+                                                 QStringLiteral("a:b:c"), QStringLiteral("Mouse:mousen")});
     EXPECT_EQ(plurals.value(QStringLiteral("MOUSE")), QStringLiteral("mousen"));
     EXPECT_TRUE(plurals.hasKey(QStringLiteral("fish")));
     EXPECT_EQ(plurals.value(QStringLiteral("fish"), QStringLiteral("?")), QString());

@@ -65,8 +65,8 @@ protected:
 
 TEST_F(SuperNameTest, WithoutVaryNoTenSidedDieIsRolled)
 {
-    loadNameCategories({QStringLiteral("--- 1 ---"), QStringLiteral("Iron"), QStringLiteral("--- 2 ---"),
-                        QStringLiteral("Wolf")});
+    loadNameCategories(
+        {QStringLiteral("--- 1 ---"), QStringLiteral("Iron"), QStringLiteral("--- 2 ---"), QStringLiteral("Wolf")});
     names.MakeSuperName(QStringLiteral("Super Names"), false);
     EXPECT_EQ(drawsTaken(), 2);
 }
@@ -111,8 +111,8 @@ class SuperNameRedrawBound : public GeneratorTest, public testing::WithParamInte
 
 TEST_P(SuperNameRedrawBound, AFileWithoutASuitableWordStillEnds)
 {
-    loadNameCategories({QStringLiteral("--- 1 ---"), QStringLiteral("Ox"), QStringLiteral("--- 2 ---"),
-                        QStringLiteral("Mr")});
+    loadNameCategories(
+        {QStringLiteral("--- 1 ---"), QStringLiteral("Ox"), QStringLiteral("--- 2 ---"), QStringLiteral("Mr")});
     script({die(GetParam().style)});
     Names names;
     EXPECT_EQ(names.MakeSuperName(QStringLiteral("Super Names"), true), QString::fromUtf8(GetParam().name));

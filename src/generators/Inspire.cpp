@@ -22,7 +22,7 @@ const QString SpellingCheck = QStringLiteral("\n\nPlease check the spelling and 
 const QString TroubleShooting = QStringLiteral("\n\nSee \"Trouble Shooting\" in the Help Menu for more information.");
 
 // A whole number read from the front of a recipe field, kept within what a
-// section may write (a stray exponent-sized count must not overflow).
+// section may write: a count of many digits must not overflow.
 int countValue(const QString &text)
 {
     const double value = std::trunc(TextFile::numericValue(text));

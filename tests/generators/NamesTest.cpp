@@ -1,5 +1,7 @@
 #include "GeneratorFixture.h"
 
+#include "core/GlobalState.h"
+#include "core/NilObjectError.h"
 #include "generators/Names.h"
 
 using namespace brevicor;
@@ -147,4 +149,15 @@ TEST_F(StandardNameTest, AMissingLastNameCategoryLeavesAnEmptyPart)
     textHolder().remove(QStringLiteral("L info"));
     script({die(1), die(10), die(1)});
     EXPECT_EQ(names.MakeStandardName(QStringLiteral("M")), QStringLiteral("Adam  (m)"));
+}
+
+TEST(NamesBeforeStartUp, ReachingForTheDictionariesBeforeTheyExistIsANilObjectError)
+{
+    Names names;
+    EXPECT_THROW(names.GetName(QStringLiteral("M")), NilObjectError);
+    globalModule().TEXTHOLDER = std::make_unique<CIDictionary<QVariant>>();
+    globalModule().TEXTHOLDER->insert(QStringLiteral("M info"), QStringLiteral("Adam"));
+    globalModule().LIST = std::make_unique<CIDictionary<QVariant>>();
+    // No Roll yet.
+    EXPECT_THROW(names.GetName(QStringLiteral("M")), NilObjectError);
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -108,6 +109,12 @@ void Main::buildFrame()
     setCentralWidget(m_content);
     setMenuBar(Menu::instance().createBarFor(this));
     Menu::instance().setCommandTarget(this);
+    // The pages are drawn for 640 x 525 (420 without the button menu): the
+    // window takes exactly the content's size, cannot be dragged larger or
+    // maximised, and follows the content when the button menu comes and goes.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setContentHeight(HeightWithButtons);
 }
 
@@ -133,7 +140,7 @@ void Main::buildControls()
     RefreshMain->setObjectName(QStringLiteral("RefreshMain"));
     RefreshMain->setInterval(globalModule().ticks.refreshPeriodMs);
     connect(RefreshMain, &QTimer::timeout, this, &Main::RefreshMain_Action);
-    RefreshMain->start();
+    // Open() starts it once start-up has made what the first tick needs.
 
     connect(MainPagePanel, &QStackedWidget::currentChanged, this, [this] { MainPagePanel_Change(); });
 }
@@ -176,6 +183,14 @@ void Main::setPage(int page)
 QWidget *Main::pageWidget(int page) const
 {
     return MainPagePanel->widget(page);
+}
+
+void Main::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & enlarged))
+        setWindowState(windowState() & ~enlarged);
 }
 
 int Main::contentHeight() const

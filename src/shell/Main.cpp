@@ -161,6 +161,16 @@ void Main::buildAboutAndWelcome()
                                             "Thanks to every game master who tried it at the table."),
                              QRect(337, 74, 275, 245), 9, false, Qt::AlignLeft | Qt::AlignTop);
     StaticText6->setWordWrap(true);
+    // Small print over the hex lines is hard to read: it gets a plain card.
+    QPalette card = StaticText6->palette();
+    card.setColor(QPalette::Window, Qt::white);
+    card.setColor(QPalette::WindowText, Qt::black);
+    StaticText6->setPalette(card);
+    StaticText6->setAutoFillBackground(true);
+    StaticText6->setMargin(8);
+    // The card ends below the last line rather than at the foot of the area.
+    StaticText6->resize(StaticText6->width(),
+                        qMin(StaticText6->height(), StaticText6->heightForWidth(StaticText6->width())));
 
     QWidget *welcome = pageWidget(PageWelcome);
     StaticText9 = staticText(welcome, QStringLiteral("StaticText9"), QStringLiteral("Welcome to Brevicor 2.22"),

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
@@ -380,6 +381,30 @@ TEST_F(MainWindowTest, AboutAndWelcomePagesShowTheirTitles)
     // Window coordinates, whatever container the control sits in.
     EXPECT_EQ(main->Canvas6->mapTo(main->content(), QPoint(0, 0)), QPoint(170, 64));
     EXPECT_EQ(main->StaticText6->mapTo(main->content(), QPoint(0, 0)), QPoint(337, 74));
+}
+
+TEST_F(MainWindowTest, TheAboutPageCreditsStandOnAPlainBackground)
+{
+    Main *main = Main::instance();
+    main->setPage(Main::PageAbout);
+    main->show();
+    QCoreApplication::processEvents();
+    const QImage page = main->content()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Around the text, inside the credits' area, nothing of the backdrop
+    // shows through: the margin strips are one plain colour.
+    const QRect credits(main->StaticText6->mapTo(main->content(), QPoint(0, 0)), main->StaticText6->size());
+    ASSERT_GT(credits.height(), 20);
+    const QRect strips[] = {QRect(credits.left(), credits.top(), 6, credits.height()),
+                            QRect(credits.left(), credits.bottom() - 5, credits.width(), 6)};
+    const QRgb plain = page.pixel(credits.topLeft());
+    int backdrop = 0;
+    for (const QRect &strip : strips)
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            for (int x = strip.left(); x <= strip.right(); ++x)
+                backdrop += page.pixel(x, y) != plain ? 1 : 0;
+    EXPECT_EQ(backdrop, 0);
+    // The text fits its card.
+    EXPECT_LE(main->StaticText6->heightForWidth(credits.width()), credits.height());
 }
 
 TEST_F(MainWindowTest, AMoveRewritesThePositionsFile)

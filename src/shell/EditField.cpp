@@ -1,12 +1,59 @@
 #include "shell/EditField.h"
 
+#include "core/KeyCode.h"
+
 #include <QKeyEvent>
+#include <QValidator>
 
 namespace brevicor {
 
+// Every change of the text passes a validator, whatever made it (a key, the
+// Edit menu's Paste, the context menu, a drop, an input method), so this is
+// the one place that sees inserted text before it shows.
+class EditField::InsertionFilter : public QValidator
+{
+public:
+    explicit InsertionFilter(EditField *field) : QValidator(field), m_field(field) {}
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (m_field->m_settingText || m_field->m_accepted.isEmpty())
+            return Acceptable;
+        const QString &accepted = m_field->m_accepted;
+        int cursor = pos;
+        const QString kept =
+            typedInsertion(m_field->m_shownText, input, [&accepted](QChar c) { return accepted.contains(c); }, &cursor);
+        if (kept != input) {
+            input = kept;
+            pos = cursor;
+        }
+        return Acceptable;
+    }
+
+private:
+    EditField *m_field;
+};
+
 EditField::EditField(QWidget *parent) : EditField(-1, parent) {}
 
-EditField::EditField(int index, QWidget *parent) : QLineEdit(parent), m_index(index) {}
+EditField::EditField(int index, QWidget *parent) : QLineEdit(parent), m_index(index)
+{
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_shownText = text; });
+}
+
+void EditField::setAcceptedCharacters(const QString &characters)
+{
+    m_accepted = characters;
+    if (!validator())
+        setValidator(new InsertionFilter(this));
+}
+
+void EditField::setText(const QString &text)
+{
+    m_settingText = true;
+    QLineEdit::setText(text);
+    m_settingText = false;
+}
 
 void EditField::setInPlaceLook()
 {

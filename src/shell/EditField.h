@@ -30,6 +30,16 @@ public:
     // in its place.
     void setInPlaceLook();
 
+    // Text the user pastes, drops or otherwise inserts keeps only these
+    // characters, as though it had been typed through a key filter that
+    // accepts them; empty (the default) lets everything in. Typed keys are
+    // the key-down hook's to filter. Text set by code is kept whole: a
+    // caption's "---" or a value read from a file shows as it stands.
+    void setAcceptedCharacters(const QString &characters);
+    QString acceptedCharacters() const { return m_accepted; }
+    // Hides QLineEdit::setText so that text set by code is never filtered.
+    void setText(const QString &text);
+
 signals:
     void gotFocus();
     void lostFocus();
@@ -40,8 +50,13 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    class InsertionFilter;
+
     int m_index = -1;
     KeyDownHook m_keyDownHook;
+    QString m_accepted;
+    QString m_shownText; // the text before the change being validated
+    bool m_settingText = false;
 };
 
 } // namespace brevicor

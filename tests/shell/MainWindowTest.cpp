@@ -3,6 +3,7 @@
 #include "core/PreferencesFile.h"
 #include "core/WindowPositions.h"
 #include "phase/Phases.h"
+#include "phasepage/PhaseTrackerPage.h"
 #include "shell/MainMenuStrip.h"
 #include "shell/MenuItem.h"
 #include "support/FileBytes.h"
@@ -79,9 +80,9 @@ TEST_F(MainWindowTest, StartUpMakesTheSharedObjectsAndPageFlags)
     EXPECT_EQ(main->InspirationCheck, g.prefOverwriteDefault);
     EXPECT_EQ(main->DiceHitLocation, g.prefHitLocationDefault);
     EXPECT_EQ(main->Files.SaveFileLocation[FileKindDataFolder], QDir::cleanPath(folder->dataDir()));
-    EXPECT_EQ(main->PTListIndex, 0);
+    EXPECT_EQ(main->phaseTrackerPage()->PTListIndex, 0);
     EXPECT_EQ(main->GMRow, 0);
-    EXPECT_EQ(main->PTDoubleClick, 0);
+    EXPECT_EQ(main->phaseTrackerPage()->PTDoubleClick, -1);
 }
 
 TEST_F(MainWindowTest, TheAccessorBuildsOneWindowAndStartsUpOnce)

@@ -157,9 +157,10 @@ private:
     // The detail fields filled from a character row.
     void showCharacter(int row);
     void showStatCaptions(int row);
-    // Keeps the selection off group titles and spacers: moves it on to the
-    // nearest character in the direction it went; false when it stayed.
-    bool steerSelection(int row);
+    // Keeps the selection off group titles and spacers: moves it from that
+    // row on to the nearest character in the direction it went from `from`,
+    // or back to `from` when there is none that way.
+    void steerSelection(int row, int from);
 
     // The stat and notes edits (PhaseTrackerPageEditing.cpp).
     void commitStat(int index);

@@ -106,8 +106,18 @@ void PhaseTrackerPage::PTList_Change()
     const int row = selectedRow();
     if (m_context.files)
         m_context.files->Changed[FileKindCombatSave] = true;
-    if (row >= 0 && !isCharacterRow(row) && steerSelection(row))
+    if (row >= 0 && !isCharacterRow(row)) {
+        // Moved on once the key that got here is done with the list, which
+        // would otherwise put the selection back where the key took it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, row, from = m_lastSelected] {
+                if (selectedRow() == row)
+                    steerSelection(row, from);
+            },
+            Qt::QueuedConnection);
         return;
+    }
     m_lastSelected = row;
     if (row < 0) {
         showNoCharacter();
@@ -117,11 +127,10 @@ void PhaseTrackerPage::PTList_Change()
     showCharacter(row);
 }
 
-bool PhaseTrackerPage::steerSelection(int row)
+void PhaseTrackerPage::steerSelection(int row, int from)
 {
     // Clicks never reach a group title or spacer; the keys that move the
     // selection go past them the way they were going.
-    const int from = m_lastSelected;
     const int step = from >= 0 && row < from ? -1 : 1;
     int target = -1;
     for (int next = row + step; next >= 0 && next < rowCount(); next += step) {
@@ -134,7 +143,6 @@ bool PhaseTrackerPage::steerSelection(int row)
         target = from;
     // The change this makes shows the character.
     m_controls.PTList->setSelectedRow(target);
-    return true;
 }
 
 void PhaseTrackerPage::showNoCharacter()

@@ -21,8 +21,9 @@ public:
             return Acceptable;
         const QString &accepted = m_field->m_accepted;
         int cursor = pos;
-        const QString kept =
-            typedInsertion(m_field->m_shownText, input, [&accepted](QChar c) { return accepted.contains(c); }, &cursor);
+        const QString kept = typedInsertion(
+            m_field->m_shownText, input, [&accepted](QChar c) { return accepted.contains(c); }, &cursor,
+            m_field->m_maxLength);
         if (kept != input) {
             input = kept;
             pos = cursor;
@@ -46,6 +47,14 @@ void EditField::setAcceptedCharacters(const QString &characters)
     m_accepted = characters;
     if (!validator())
         setValidator(new InsertionFilter(this));
+    setMaxLength(m_maxLength);
+}
+
+void EditField::setMaxLength(int length)
+{
+    m_maxLength = length;
+    // QLineEdit would cut a paste to the limit before the filter saw it.
+    QLineEdit::setMaxLength(m_accepted.isEmpty() ? length : 32767);
 }
 
 void EditField::setText(const QString &text)
@@ -64,6 +73,20 @@ void EditField::setInPlaceLook()
     pal.setColor(QPalette::Base, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+bool EditField::event(QEvent *event)
+{
+    // Tab would move the focus before keyPressEvent saw it; the hook sees it
+    // first like every other key, and may keep it from leaving the field.
+    if (event->type() == QEvent::KeyPress && m_keyDownHook) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && m_keyDownHook(key)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void EditField::keyPressEvent(QKeyEvent *event)

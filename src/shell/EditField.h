@@ -39,12 +39,17 @@ public:
     QString acceptedCharacters() const { return m_accepted; }
     // Hides QLineEdit::setText so that text set by code is never filtered.
     void setText(const QString &text);
+    // Hides QLineEdit's: with accepted characters set, the limit applies to
+    // what the filter keeps, as it would to keys typed one by one.
+    void setMaxLength(int length);
+    int maxLength() const { return m_maxLength; }
 
 signals:
     void gotFocus();
     void lostFocus();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -55,6 +60,7 @@ private:
     int m_index = -1;
     KeyDownHook m_keyDownHook;
     QString m_accepted;
+    int m_maxLength = 32767; // QLineEdit's own default
     QString m_shownText; // the text before the change being validated
     bool m_settingText = false;
 };

@@ -211,6 +211,7 @@ TEST_F(PhaseTrackerPageTest, NextPhaseClearsTheChosenCharacter)
     // The open STUN edit went into the row before the selection was cleared.
     EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:12"));
     EXPECT_TRUE(main->PTEditField[3]->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), main);
 }
 
 // A refresh that does not move the clock ends no segment: a recovery marker

@@ -198,8 +198,7 @@ bool Phases::fillCombatValues(int row)
     const TrackerRow &tracker = Rows.at(row);
     if (!tracker.cell(TrackerRow::Ocv).isEmpty() && !tracker.cell(TrackerRow::Dcv).isEmpty())
         return false;
-    const QString value =
-        QString::number(TrackerRow::combatValueForDex(tracker.currentValue(TrackerRow::Dex)));
+    const QString value = QString::number(TrackerRow::combatValueForDex(tracker.currentValue(TrackerRow::Dex)));
     writeCells(row, {{TrackerRow::Ocv, bothParts(value)}, {TrackerRow::Dcv, bothParts(value)}});
     return true;
 }

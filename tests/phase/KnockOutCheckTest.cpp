@@ -106,7 +106,8 @@ TEST_F(KnockOutCheckTest, OtherThresholdsGradeOtherwise)
 TEST_F(KnockOutCheckTest, OnlyKnockedOutCharactersAreWokenUp)
 {
     const QString stunned = QStringLiteral("Stunned: Has Not Acted::6");
-    pt().Rows = {TrackerRow(), headerRow(QStringLiteral("Heroes")), hurt(QStringLiteral("Al"), QStringLiteral("30:5"), stunned),
+    pt().Rows = {TrackerRow(), headerRow(QStringLiteral("Heroes")),
+                 hurt(QStringLiteral("Al"), QStringLiteral("30:5"), stunned),
                  hurt(QStringLiteral("Bo"), QStringLiteral("30:20"), QStringLiteral("Abort::15"))};
     pt().Stunned(2, QStringLiteral("Has Not Acted"));
     const QStringList before = modifierLines();
@@ -176,7 +177,8 @@ TEST_F(KnockOutCheckTest, AStunEditMakesEndFollowAndGrades)
 
 TEST_F(KnockOutCheckTest, KnockedOutAndBackLeavesNoKnockOutBehind)
 {
-    pt().Rows = {hurt(QStringLiteral("Al"), QStringLiteral("30:30")), hurt(QStringLiteral("Bo"), QStringLiteral("30:30"))};
+    pt().Rows = {hurt(QStringLiteral("Al"), QStringLiteral("30:30")),
+                 hurt(QStringLiteral("Bo"), QStringLiteral("30:30"))};
     pt().Rows[1].setCell(TrackerRow::Dex, QStringLiteral("10:10")); // listed after Al
     setClock(5, 2);
     pt().commitStatEdit(0, TrackerRow::Stun, QStringLiteral("-5"));

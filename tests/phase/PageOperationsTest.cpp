@@ -115,11 +115,17 @@ TEST_F(PageOperationsTest, TheEngineAnnouncesTheCellsItWritesOnItsOwn)
         QStringList notices;
     };
     const Case cases[] = {
-        {"a recovery: STUN and END, then the state", "Stunned: Has Not Acted::6", "Recovering:", 1,
+        {"a recovery: STUN and END, then the state",
+         "Stunned: Has Not Acted::6",
+         "Recovering:",
+         1,
          {QStringLiteral("0:3,4"), QStringLiteral("0:8")}},
         {"an abort ends", "Abort::15", "Abort: Reset", 1, {QStringLiteral("0:8")}},
         {"an abort ends on a normal row: nothing changed", "Normal::0", "Abort: Reset", 1, {}},
-        {"a hold ends in the refresh", "Hold: Full Phase::18", "Hold: Full Phase ---  Hold Ended", 0,
+        {"a hold ends in the refresh",
+         "Hold: Full Phase::18",
+         "Hold: Full Phase ---  Hold Ended",
+         0,
          {QStringLiteral("0:8")}},
         {"a haymaker lands in the refresh", "Haymaker::21", "Haymaker: Lands", 0, {QStringLiteral("0:8")}},
     };

@@ -151,8 +151,8 @@ TEST_F(PhaseTest, AResetTakesTheFlagsOfTheStartingSpd)
         int chart; // 0: empty flags
     };
     const Case cases[] = {
-        {"4:9", 4}, {"12:1", 12}, {"12.7:3", 12}, {"1:1", 1}, {"0:4", 0}, {"---", 0},
-        {"13:4", 0}, {"-1:4", 0}, {"99999999999:4", 0}, {"", 0},
+        {"4:9", 4}, {"12:1", 12}, {"12.7:3", 12}, {"1:1", 1},           {"0:4", 0},
+        {"---", 0}, {"13:4", 0},  {"-1:4", 0},    {"99999999999:4", 0}, {"", 0},
     };
     for (const Case &c : cases) {
         pt().Rows = {battered(QStringLiteral("Al"))};
@@ -174,17 +174,12 @@ TEST_F(PhaseTest, StatCommitsWriteTheCurrentPartOnly)
         const char *cellAfter;
     };
     const Case cases[] = {
-        {2, "13", "12", TrackerRow::Spd, "4:12"},
-        {2, "0", "1", TrackerRow::Spd, "4:1"},
+        {2, "13", "12", TrackerRow::Spd, "4:12"},    {2, "0", "1", TrackerRow::Spd, "4:1"},
         {2, "", "1", TrackerRow::Spd, "4:1"}, // emptied and left
-        {2, "---", "---", TrackerRow::Spd, "4:---"},
-        {2, "4", "4", TrackerRow::Spd, "4:4"},
-        {1, "12", "12", TrackerRow::Dex, "18:12"},
-        {4, "", "", TrackerRow::End, "25:"},
-        {5, "5-", "5-", TrackerRow::Body, "10:5-"},
-        {6, "-3", "-3", TrackerRow::Rec, "8:-3"},
-        {9, "7", "7", TrackerRow::Ocv, "6:7"},
-        {10, "-", "-", TrackerRow::Dcv, "6:-"},
+        {2, "---", "---", TrackerRow::Spd, "4:---"}, {2, "4", "4", TrackerRow::Spd, "4:4"},
+        {1, "12", "12", TrackerRow::Dex, "18:12"},   {4, "", "", TrackerRow::End, "25:"},
+        {5, "5-", "5-", TrackerRow::Body, "10:5-"},  {6, "-3", "-3", TrackerRow::Rec, "8:-3"},
+        {9, "7", "7", TrackerRow::Ocv, "6:7"},       {10, "-", "-", TrackerRow::Dcv, "6:-"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "caption " << c.caption << " '" << c.typed << "'");

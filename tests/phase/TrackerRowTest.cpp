@@ -88,9 +88,8 @@ TEST_F(PhaseTest, RowKindsFollowNameAndMarker)
         const char *marker;
         bool header, equals;
     } markers[] = {
-        {"Header", true, true},   {"header", true, true},   {"HEADER", true, true},
-        {"Header:", true, false}, {"A Header", true, false}, {"Head", false, false},
-        {"10:10", false, false},  {"", false, false},
+        {"Header", true, true},    {"header", true, true}, {"HEADER", true, true},  {"Header:", true, false},
+        {"A Header", true, false}, {"Head", false, false}, {"10:10", false, false}, {"", false, false},
     };
     for (const auto &m : markers) {
         TrackerRow row = headerRow(QStringLiteral("Villains"));

@@ -11,9 +11,11 @@
 #include <array>
 
 class QKeyEvent;
+class QLabel;
 
 namespace brevicor {
 
+class EditField;
 class Phases;
 class PictureButton;
 class TrackerRow;
@@ -161,6 +163,15 @@ private:
     // row on to the nearest character in the direction it went from `from`,
     // or back to `from` when there is none that way.
     void steerSelection(int row, int from);
+
+    // The value fields that open in place of a caption, the stats' and the
+    // clock's (PhaseTrackerPageEditing.cpp).
+    enum class FieldKey { Ends, Typed, Refused };
+    static FieldKey inPlaceKey(const QKeyEvent *event, const QString &accepted);
+    // Hides the caption and shows the field in its place with the caption's
+    // text, with the focus.
+    static void openInPlace(QLabel *caption, EditField *edit);
+    static void selectAllOnFocus(EditField *edit);
 
     // The stat and notes edits (PhaseTrackerPageEditing.cpp).
     void commitStat(int index);

@@ -2,7 +2,6 @@
 
 #include "phasepage/PhaseTrackerPage.h"
 
-#include "core/KeyCode.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "phase/Phases.h"
@@ -47,33 +46,30 @@ void PhaseTrackerPage::PTPhaseStatic_MouseUp(int index)
 {
     if (!validClockIndex(index) || m_clockOpen[index])
         return;
-    MainPTPhaseStatic *caption = m_controls.PTPhaseStatic[index];
-    MainPTPhaseEdit *edit = m_controls.PTPhaseEdit[index];
-    caption->hide();
-    edit->setText(caption->text());
-    edit->show();
     m_clockOpen[index] = true;
-    edit->setFocus(Qt::MouseFocusReason);
+    openInPlace(m_controls.PTPhaseStatic[index], m_controls.PTPhaseEdit[index]);
 }
 
 void PhaseTrackerPage::PTPhaseEdit_GotFocus(int index)
 {
-    if (validClockIndex(index) && !m_controls.PTPhaseEdit[index]->text().isEmpty())
-        m_controls.PTPhaseEdit[index]->selectAll();
+    if (validClockIndex(index))
+        selectAllOnFocus(m_controls.PTPhaseEdit[index]);
 }
 
 bool PhaseTrackerPage::PTPhaseEdit_KeyDown(int index, QKeyEvent *event)
 {
     if (!validClockIndex(index))
         return true;
-    const int code = keyCode(event);
-    if (code == KeyReturn || code == KeyEnter) {
+    switch (inPlaceKey(event, acceptedClockCharacters())) {
+    case FieldKey::Ends:
         takeFocus();
         return true;
-    }
-    if ((code >= KeyLeft && code <= KeyDown) || code == KeyBackspace)
+    case FieldKey::Typed:
         return false;
-    return !(code >= '0' && code <= '9');
+    case FieldKey::Refused:
+        break;
+    }
+    return true;
 }
 
 void PhaseTrackerPage::PTPhaseEdit_LostFocus(int index)

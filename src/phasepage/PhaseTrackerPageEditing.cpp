@@ -5,6 +5,7 @@
 
 #include "core/KeyCode.h"
 #include "phase/Phases.h"
+#include "shell/EditField.h"
 #include "shell/PhaseTrackerPageControls.h"
 #include "shell/SelectAllField.h"
 
@@ -40,6 +41,35 @@ bool PhaseTrackerPage::validStatIndex(int index) const
     return std::find(indexes.begin(), indexes.end(), index) != indexes.end();
 }
 
+// In-place value fields -----------------------------------------------------
+
+PhaseTrackerPage::FieldKey PhaseTrackerPage::inPlaceKey(const QKeyEvent *event, const QString &accepted)
+{
+    const int code = keyCode(event);
+    if (code == KeyReturn || code == KeyEnter)
+        return FieldKey::Ends;
+    if ((code >= KeyLeft && code <= KeyDown) || code == KeyBackspace)
+        return FieldKey::Typed;
+    return code != KeyNone && accepted.contains(QChar(code)) ? FieldKey::Typed : FieldKey::Refused;
+}
+
+void PhaseTrackerPage::openInPlace(QLabel *caption, EditField *edit)
+{
+    caption->hide();
+    edit->setText(caption->text());
+    edit->show();
+    edit->setFocus(Qt::MouseFocusReason);
+}
+
+void PhaseTrackerPage::selectAllOnFocus(EditField *edit)
+{
+    // Typing then replaces the old value.
+    if (!edit->text().isEmpty())
+        edit->selectAll();
+}
+
+// Stats ------------------------------------------------------------------------
+
 bool PhaseTrackerPage::PTStaticField_MouseDown(int)
 {
     return true;
@@ -52,27 +82,22 @@ void PhaseTrackerPage::PTStaticField_MouseUp(int index)
     // Another open edit commits into the row first.
     m_controls.PTList->setFocus(Qt::MouseFocusReason);
     commitOpenFields();
-    MainPTStaticField *caption = m_controls.PTStaticField[index];
-    MainPTEditField *edit = m_controls.PTEditField[index];
-    caption->hide();
-    edit->setText(caption->text());
-    edit->show();
     m_statOpen[index] = true;
-    edit->setFocus(Qt::MouseFocusReason);
+    openInPlace(m_controls.PTStaticField[index], m_controls.PTEditField[index]);
 }
 
 void PhaseTrackerPage::PTEditField_GotFocus(int index)
 {
-    if (validStatIndex(index) && !m_controls.PTEditField[index]->text().isEmpty())
-        m_controls.PTEditField[index]->selectAll();
+    if (validStatIndex(index))
+        selectAllOnFocus(m_controls.PTEditField[index]);
 }
 
 bool PhaseTrackerPage::PTEditField_KeyDown(int index, QKeyEvent *event)
 {
     if (!validStatIndex(index))
         return true;
-    const int code = keyCode(event);
-    if (code == KeyReturn || code == KeyEnter) {
+    switch (inPlaceKey(event, acceptedStatCharacters(index))) {
+    case FieldKey::Ends: {
         MainPTEditField *edit = m_controls.PTEditField[index];
         if (edit->text().isEmpty())
             edit->setText(m_controls.PTStaticField[index]->text());
@@ -80,9 +105,12 @@ bool PhaseTrackerPage::PTEditField_KeyDown(int index, QKeyEvent *event)
         m_controls.PTList->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if ((code >= KeyLeft && code <= KeyDown) || code == KeyBackspace)
+    case FieldKey::Typed:
         return false;
-    return code == KeyNone || !acceptedStatCharacters(index).contains(QChar(code));
+    case FieldKey::Refused:
+        break;
+    }
+    return true;
 }
 
 void PhaseTrackerPage::PTEditField_LostFocus(int index)

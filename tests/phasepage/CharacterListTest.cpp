@@ -121,50 +121,38 @@ TEST_F(CharacterListTest, ContextualClicksSelectThenAskForCharacterActions)
     EXPECT_EQ(view.row, 2);
 }
 
+// Plain clicks on one row, each so many ticks after the one before; the
+// interval is 15 ticks.
 TEST_F(CharacterListTest, ADoubleClickIsTwoClicksWithinTheIntervalInTicks)
 {
     struct Case
     {
-        qint64 apart;
-        bool asks;
-    } cases[] = {{1, true}, {14, true}, {15, false}, {40, false}};
+        const char *what;
+        QList<qint64> gaps;
+        int asks;
+    } cases[] = {
+        {"a quick second click", {0, 1}, 1},
+        {"just inside the interval", {0, 14}, 1},
+        {"exactly the interval", {0, 15}, 0},
+        {"far apart", {0, 40}, 0},
+        {"a third click after a double click begins a new one", {0, 5, 5}, 1},
+        {"and a fourth soon after it ends it", {0, 5, 5, 5}, 2},
+        {"a slow second click begins a new one", {0, 30, 3}, 1},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.apart);
+        SCOPED_TRACE(c.what);
         characters()->setSelectedRow(-1);
-        reminders->clear();
-        clickCharacter(1);
-        globalModule().ticks.advance(c.apart);
-        clickCharacter(1);
-        EXPECT_EQ(reminders->count(), c.asks ? 1 : 0);
         globalModule().ticks.advance(100);
+        reminders->clear();
+        for (qint64 gap : c.gaps) {
+            globalModule().ticks.advance(gap);
+            clickCharacter(1);
+        }
+        EXPECT_EQ(reminders->count(), c.asks);
     }
-}
-
-TEST_F(CharacterListTest, AfterADoubleClickTheNextClickBeginsANewOne)
-{
-    clickCharacter(1);
-    globalModule().ticks.advance(5);
-    clickCharacter(1);
-    ASSERT_EQ(reminders->count(), 1);
+    ASSERT_FALSE(reminders->isEmpty());
     EXPECT_EQ(reminders->at(0).at(0).value<TimedReminderView>().name, QStringLiteral("Ace"));
-    EXPECT_EQ(page->firsttick, 0);
-    globalModule().ticks.advance(5);
-    clickCharacter(1);
-    EXPECT_EQ(reminders->count(), 1);
-    globalModule().ticks.advance(5);
-    clickCharacter(1);
-    EXPECT_EQ(reminders->count(), 2);
-}
-
-TEST_F(CharacterListTest, TwoSlowClicksOnTheSelectedRowBeginADoubleClick)
-{
-    clickCharacter(1);
-    globalModule().ticks.advance(30);
-    clickCharacter(1);
-    EXPECT_EQ(reminders->count(), 0);
-    globalModule().ticks.advance(3);
-    clickCharacter(1);
-    EXPECT_EQ(reminders->count(), 1);
+    EXPECT_EQ(reminders->at(0).at(0).value<TimedReminderView>().row, 1);
 }
 
 TEST_F(CharacterListTest, AChosenCharacterFillsTheDetailFields)

@@ -146,30 +146,35 @@ protected:
     // A click on an empty stretch of the page.
     void clickPageBackground() { QTest::mouseClick(main->pageWidget(Main::PagePhaseTracker), Qt::LeftButton, {}, {300, 20}); }
 
-    // Opens a stat caption's field and types into it (after select-all).
+    // Opens a caption's field, which selects its text, and types over it;
+    // with Return after it, the edit ends.
+    static void typeInPlace(QLabel *caption, EditField *edit, const QString &text)
+    {
+        press(caption);
+        ASSERT_TRUE(edit->isVisible());
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClicks(edit, text);
+    }
+    static void editInPlace(QLabel *caption, EditField *edit, const QString &text)
+    {
+        typeInPlace(caption, edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
     void typeStat(int index, const QString &text)
     {
-        press(main->PTStaticField[index]);
-        ASSERT_TRUE(main->PTEditField[index]->isVisible());
-        ASSERT_TRUE(main->PTEditField[index]->hasFocus());
-        QTest::keyClicks(main->PTEditField[index], text);
+        typeInPlace(main->PTStaticField[index], main->PTEditField[index], text);
     }
     void editStat(int index, const QString &text)
     {
-        typeStat(index, text);
-        QTest::keyClick(main->PTEditField[index], Qt::Key_Return);
+        editInPlace(main->PTStaticField[index], main->PTEditField[index], text);
     }
     void typeClock(int index, const QString &text)
     {
-        press(main->PTPhaseStatic[index]);
-        ASSERT_TRUE(main->PTPhaseEdit[index]->isVisible());
-        ASSERT_TRUE(main->PTPhaseEdit[index]->hasFocus());
-        QTest::keyClicks(main->PTPhaseEdit[index], text);
+        typeInPlace(main->PTPhaseStatic[index], main->PTPhaseEdit[index], text);
     }
     void editClock(int index, const QString &text)
     {
-        typeClock(index, text);
-        QTest::keyClick(main->PTPhaseEdit[index], Qt::Key_Return);
+        editInPlace(main->PTPhaseStatic[index], main->PTPhaseEdit[index], text);
     }
 
     PhaseTrackerPage *page = nullptr;

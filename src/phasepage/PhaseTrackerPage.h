@@ -166,8 +166,10 @@ private:
 
     // The value fields that open in place of a caption, the stats' and the
     // clock's (PhaseTrackerPageEditing.cpp).
-    enum class FieldKey { Ends, Typed, Refused };
-    static FieldKey inPlaceKey(const QKeyEvent *event, const QString &accepted);
+    // Return and Enter end the edit; of the other keys a field takes the
+    // moving keys, Backspace and its accepted characters.
+    static bool endsEdit(const QKeyEvent *event);
+    static bool refusedKey(const QKeyEvent *event, const QString &accepted);
     // Hides the caption and shows the field in its place with the caption's
     // text, with the focus.
     static void openInPlace(QLabel *caption, EditField *edit);

@@ -181,10 +181,8 @@ void PhaseTrackerPage::showStatCaptions(int row)
     const TrackerRow *tracker = trackerRow(row);
     if (!tracker)
         return;
-    for (int i : PhaseTrackerPageControls::StatIndexes) {
-        const int cell = i == 9 ? TrackerRow::Ocv : i == 10 ? TrackerRow::Dcv : i;
-        m_controls.PTStaticField[i]->setText(tracker->currentText(cell));
-    }
+    for (int i : PhaseTrackerPageControls::StatIndexes)
+        m_controls.PTStaticField[i]->setText(tracker->currentText(TrackerRow::cellOfCaption(i)));
 }
 
 } // namespace brevicor

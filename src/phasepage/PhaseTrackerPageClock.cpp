@@ -60,16 +60,11 @@ bool PhaseTrackerPage::PTPhaseEdit_KeyDown(int index, QKeyEvent *event)
 {
     if (!validClockIndex(index))
         return true;
-    switch (inPlaceKey(event, acceptedClockCharacters())) {
-    case FieldKey::Ends:
+    if (endsEdit(event)) {
         takeFocus();
         return true;
-    case FieldKey::Typed:
-        return false;
-    case FieldKey::Refused:
-        break;
     }
-    return true;
+    return refusedKey(event, acceptedClockCharacters());
 }
 
 void PhaseTrackerPage::PTPhaseEdit_LostFocus(int index)

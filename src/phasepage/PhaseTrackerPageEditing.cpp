@@ -43,14 +43,18 @@ bool PhaseTrackerPage::validStatIndex(int index) const
 
 // In-place value fields -----------------------------------------------------
 
-PhaseTrackerPage::FieldKey PhaseTrackerPage::inPlaceKey(const QKeyEvent *event, const QString &accepted)
+bool PhaseTrackerPage::endsEdit(const QKeyEvent *event)
 {
     const int code = keyCode(event);
-    if (code == KeyReturn || code == KeyEnter)
-        return FieldKey::Ends;
+    return code == KeyReturn || code == KeyEnter;
+}
+
+bool PhaseTrackerPage::refusedKey(const QKeyEvent *event, const QString &accepted)
+{
+    const int code = keyCode(event);
     if ((code >= KeyLeft && code <= KeyDown) || code == KeyBackspace)
-        return FieldKey::Typed;
-    return code != KeyNone && accepted.contains(QChar(code)) ? FieldKey::Typed : FieldKey::Refused;
+        return false;
+    return code == KeyNone || !accepted.contains(QChar(code));
 }
 
 void PhaseTrackerPage::openInPlace(QLabel *caption, EditField *edit)
@@ -96,8 +100,7 @@ bool PhaseTrackerPage::PTEditField_KeyDown(int index, QKeyEvent *event)
 {
     if (!validStatIndex(index))
         return true;
-    switch (inPlaceKey(event, acceptedStatCharacters(index))) {
-    case FieldKey::Ends: {
+    if (endsEdit(event)) {
         MainPTEditField *edit = m_controls.PTEditField[index];
         if (edit->text().isEmpty())
             edit->setText(m_controls.PTStaticField[index]->text());
@@ -105,12 +108,7 @@ bool PhaseTrackerPage::PTEditField_KeyDown(int index, QKeyEvent *event)
         m_controls.PTList->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    case FieldKey::Typed:
-        return false;
-    case FieldKey::Refused:
-        break;
-    }
-    return true;
+    return refusedKey(event, acceptedStatCharacters(index));
 }
 
 void PhaseTrackerPage::PTEditField_LostFocus(int index)

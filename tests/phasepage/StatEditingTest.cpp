@@ -145,8 +145,7 @@ TEST_F(StatEditingTest, EmptiedFieldsLeftByAClickStoreAnEmptyValue)
         press(main->PTStaticField[index]);
         empty(index);
         clickPageBackground();
-        const int stat = index == 9 ? TrackerRow::Ocv : index == 10 ? TrackerRow::Dcv : index;
-        EXPECT_TRUE(cell(0, stat).endsWith(QLatin1Char(':')));
+        EXPECT_TRUE(cell(0, TrackerRow::cellOfCaption(index)).endsWith(QLatin1Char(':')));
         EXPECT_TRUE(main->PTStaticField[index]->text().isEmpty());
     }
 }

@@ -112,3 +112,13 @@ TEST_F(ResetTest, ResetAllStartsTheCombatAgainAndLeavesTitlesAlone)
     EXPECT_EQ(segmentTexts(), (QStringList{QStringLiteral("DEX: 23"), QStringLiteral("Ace"), QString(),
                                            QStringLiteral("DEX: 14"), QStringLiteral("Bolt")}));
 }
+
+TEST_F(ResetTest, AnOpenEditIsCommittedBeforeTheResetTakesOver)
+{
+    typeStat(5, QStringLiteral("3"));
+    scripted().clickButton(Prompts::Button::Action);
+    ASSERT_TRUE(choose("ControlsReset"));
+    EXPECT_TRUE(main->PTEditField[5]->isHidden());
+    EXPECT_EQ(pt().Rows[1].cell(TrackerRow::Body), QStringLiteral("10:10"));
+    EXPECT_EQ(main->PTStaticField[5]->text(), QStringLiteral("10"));
+}

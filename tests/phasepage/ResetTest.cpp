@@ -66,9 +66,9 @@ TEST_F(ResetTest, ResetCharacterKeepsTheClockAndShowsTheStartingValues)
     EXPECT_TRUE(modifiers().keys().isEmpty());
     // Shown again at once, OCV and DCV from the starting DEX.
     EXPECT_EQ(characters()->selectedRow(), 1);
-    EXPECT_EQ(statCaptions(), (QStringList{QStringLiteral("23"), QStringLiteral("12"), QStringLiteral("30"),
-                                           QStringLiteral("25"), QStringLiteral("10"), QStringLiteral("6"),
-                                           QStringLiteral("8"), QStringLiteral("8")}));
+    EXPECT_EQ(statCaptions(),
+              (QStringList{QStringLiteral("23"), QStringLiteral("12"), QStringLiteral("30"), QStringLiteral("25"),
+                           QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("8")}));
     EXPECT_EQ(ace.cell(TrackerRow::Ocv), QStringLiteral("8:8"));
     EXPECT_EQ(listCells(1), ace.cells());
     EXPECT_EQ(main->PTNotesField->text(), QStringLiteral("Fast"));

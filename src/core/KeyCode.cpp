@@ -56,7 +56,7 @@ bool isEditCommand(const QKeyEvent *key)
 }
 
 QString typedInsertion(const QString &before, const QString &after, const std::function<bool(QChar)> &accepted,
-                       int *cursor)
+                       int *cursor, int limit)
 {
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype head = 0;
@@ -69,6 +69,8 @@ QString typedInsertion(const QString &before, const QString &after, const std::f
     for (const QChar c : after.mid(head, after.size() - head - tail))
         if (accepted(c))
             kept.append(c);
+    if (limit >= 0)
+        kept.truncate(std::max<qsizetype>(0, limit - head - tail));
     if (cursor)
         *cursor = int(head + kept.size());
     return after.left(head) + kept + after.right(tail);

@@ -39,8 +39,10 @@ bool isEditCommand(const QKeyEvent *key);
 // those for which `accepted` holds: what was there before stays whole, and
 // of the inserted run only the accepted characters are kept. The insertion
 // is the part of `after` between the longest common start and end of the
-// two texts; `cursor` is moved to the end of what was kept of it.
+// two texts; `cursor` is moved to the end of what was kept of it. With a
+// `limit` of 0 or more, no more is kept than the text has room for within
+// that many characters.
 QString typedInsertion(const QString &before, const QString &after, const std::function<bool(QChar)> &accepted,
-                       int *cursor = nullptr);
+                       int *cursor = nullptr, int limit = -1);
 
 } // namespace brevicor

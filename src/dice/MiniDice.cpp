@@ -1,6 +1,5 @@
 #include "dice/MiniDice.h"
 
-#include "core/GlobalState.h"
 #include "core/WindowPositions.h"
 #include "dice/DiceRollerPage.h"
 #include "shell/PageBuilding.h"
@@ -70,7 +69,8 @@ MiniDice::MiniDice(DiceRollerPage &page, int height, QWidget *parent) : QWidget(
     QuickRollList->setCellClickHandler([this](const ListBox::Click &click) { return QuickRollList_CellClick(click); });
     connect(QuickRollList, &ListBox::doubleClick, this, [this] { QuickRollList_DoubleClick(); });
 
-    move(WindowPositions::placement(globalModule().prefMiniLocation));
+    // A stored place off every screen gives way to the default one.
+    move(WindowPositions::startPlacement(WindowPositions::Window::Mini, Width));
     setFixedSize(Width, height);
     Resize(0, 0);
 }

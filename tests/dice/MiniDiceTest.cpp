@@ -212,6 +212,13 @@ TEST_F(MiniDiceWindow, OpensAtTheStoredPlace)
         {"70", QPoint(70, 0)},
         {"garbage", QPoint(0, 0)},
         {"", QPoint(0, 0)},
+        // Off every screen: the default place beside the main window.
+        {"-5000:-5000", WindowPositions::placement(WindowPositions::defaultLocation(
+                            WindowPositions::Window::Mini, WindowPositions::mainScreen().width(),
+                            WindowPositions::designedMainTop(WindowPositions::mainScreen())))},
+        {"9999:80", WindowPositions::placement(WindowPositions::defaultLocation(
+                        WindowPositions::Window::Mini, WindowPositions::mainScreen().width(),
+                        WindowPositions::designedMainTop(WindowPositions::mainScreen())))},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored);

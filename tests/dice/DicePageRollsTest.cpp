@@ -1,4 +1,5 @@
 #include "DicePageFixture.h"
+#include "DiceExamples.h"
 
 #include "core/Prompts.h"
 #include "dice/DamageRoll.h"
@@ -23,8 +24,7 @@ protected:
         click(main->DiceHeader[1]);
         ASSERT_TRUE(choose("ControlsHitLocation"));
         ASSERT_EQ(main->DiceHitPopup->currentIndex(), 0);
-        // The multiplier die (replaced by Chest's), 3d6 = 10 for Chest, the dice.
-        Draws().die(2).sum({4, 4, 2}).dice({5, 3}).queue();
+        test::examples::killingExplosionDraws().queue();
     }
 };
 
@@ -34,24 +34,10 @@ TEST_F(DiceRolls, NormalDamageWithTheHalfDieRowForRow)
 {
     setDiceCaption(1, QStringLiteral("2"));
     click(main->HalfDieCheckBox);
-    Draws().die(4).dice({4, 6, 1}).die(5).dice({2, 2, 3}).die(6).queue();
+    test::examples::normalDamageDraws().queue();
     clickRollButton(0);
 
-    EXPECT_EQ(shownRows(main->DiceRollOutput), test::rows({
-                                                    {"Dice Roller Settings", "bc"},
-                                                    {"3 1/2d6 Rolled", "c"},
-                                                    {""},
-                                                    {"----- Roll #1 -----", "bc"},
-                                                    {"Stun: 14"},
-                                                    {"Body: 3"},
-                                                    {"Half Die: 5 (Value:3)"},
-                                                    {""},
-                                                    {"----- Roll #2 -----", "bc"},
-                                                    {"Stun: 10"},
-                                                    {"Body: 4"},
-                                                    {"Half Die: 6 (Value:3)"},
-                                                    {""},
-                                                }));
+    EXPECT_EQ(shownRows(main->DiceRollOutput), test::examples::normalDamageRows());
     EXPECT_FALSE(test::drawsLeft());
     EXPECT_TRUE(diceRollsChanged());
 }
@@ -61,30 +47,7 @@ TEST_F(DiceRolls, KillingDamageWithAHitLocationAndAnExplosionRowForRow)
     setUpKillingExplosion();
     ASSERT_TRUE(choose("ControlsRoll"));
 
-    EXPECT_EQ(shownRows(main->DiceRollOutput), test::rows({
-                                                    {"Dice Roller Settings", "bc"},
-                                                    {"2d6+1 Rolled", "c"},
-                                                    {"Explosion", "c"},
-                                                    {"Killing Dice", "c"},
-                                                    {"1d6-1 Stun Multiplier Die", "c"},
-                                                    {" with x3 Rolled", "c"},
-                                                    {"Hit: Chest", "c"},
-                                                    {"(Stun Multiplier Modified)", "c"},
-                                                    {""},
-                                                    {"Roll 1:", "b"},
-                                                    {"Each Die", "bc"},
-                                                    {"Center", "bc"},
-                                                    {"Die:5", "c"},
-                                                    {"Body: 9", "c"},
-                                                    {"Stun: 27 (x3)", "c"},
-                                                    {""},
-                                                    {"1 Level Out", "bc"},
-                                                    {"Die:3", "c"},
-                                                    {"Body: 4", "c"},
-                                                    {"Stun: 12 (x3)", "c"},
-                                                    {""},
-                                                    {""},
-                                                }));
+    EXPECT_EQ(shownRows(main->DiceRollOutput), test::examples::killingExplosionRows());
     EXPECT_FALSE(test::drawsLeft());
     refresh();
     EXPECT_TRUE(enabled("FileSave"));
@@ -180,18 +143,12 @@ TEST_F(DiceRolls, SaveWritesEveryRowWithItsLineEndAndClearsTheFlag)
 
 TEST_F(DiceRolls, AQuickRollReplacesTheOutputAndIsNotOfferedForSaving)
 {
-    Draws().die(1).dice({6, 3, 1}).sum({4, 4, 2}).queue();
+    Draws().die(1).dice({6, 3, 1}).queue();
     clickRollButton(0);
     ASSERT_TRUE(diceRollsChanged());
+    test::examples::quickRollDraws().queue();
     clickRollButton(1);
-    EXPECT_EQ(shownRows(main->DiceRollOutput), test::rows({
-                                                    {"Quick Roll Results", "bc"},
-                                                    {""},
-                                                    {"Attacker's OCV: 8"},
-                                                    {"Rolling 3d6: 10"},
-                                                    {""},
-                                                    {"Hitting DCV: 9 or less", "b"},
-                                                }));
+    EXPECT_EQ(shownRows(main->DiceRollOutput), test::examples::quickRollCombatRows());
     EXPECT_FALSE(diceRollsChanged());
     refresh();
     EXPECT_FALSE(enabled("FileSave"));

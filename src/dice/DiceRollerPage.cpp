@@ -128,11 +128,15 @@ void DiceRollerPage::toggleMiniDiceWindow()
     // Only the window in front counts: behind the main window it is brought
     // forward, not closed.
     const QWidget *front = QApplication::activeWindow();
-    if (m_miniDice && front &&
-        front->windowTitle().compare(MiniDice::Title, Qt::CaseInsensitive) == 0) {
+    if (m_miniDice && front && front->windowTitle().compare(MiniDice::Title, Qt::CaseInsensitive) == 0) {
         m_miniDice->close();
+        m_miniDice = nullptr;
         return;
     }
+    // A window closed by its close box waits hidden for its deletion: it
+    // counts as gone, and a new one copies the presets afresh.
+    if (m_miniDice && m_miniDice->isHidden())
+        m_miniDice = nullptr;
     if (!m_miniDice) {
         const int height = m_windowHeight ? m_windowHeight() : MiniDice::ShortHeight;
         m_miniDice = new MiniDice(*this, height, m_context.window);

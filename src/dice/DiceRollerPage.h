@@ -124,6 +124,11 @@ public:
     void DiceRollerHide_MouseEnter();
     void DiceRollerHide_MouseExit();
 
+protected:
+    // Tab and Shift+Tab in a number field, which the focus chain would take
+    // before the field's key handler saw them.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The option rules (DiceRollerPageOptions.cpp).
     void applyBodyRule();

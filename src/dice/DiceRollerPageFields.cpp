@@ -114,6 +114,19 @@ bool DiceRollerPage::DiceEdit_KeyDown(int index, QKeyEvent *event)
     return true;
 }
 
+bool DiceRollerPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        return false;
+    for (int index = 0; index < DiceField::Count; ++index)
+        if (watched == m_controls.DiceEdit[index])
+            return DiceEdit_KeyDown(index, key);
+    return false;
+}
+
 bool DiceRollerPage::DiceRollButton_MouseDown(int)
 {
     return true;

@@ -101,6 +101,7 @@ void Main::buildDiceRollerPage()
         connect(DiceEdit[i], &EditField::gotFocus, dr, [dr, i] { dr->DiceEdit_GotFocus(i); });
         connect(DiceEdit[i], &EditField::lostFocus, dr, [dr, i] { dr->DiceEdit_LostFocus(i); });
         DiceEdit[i]->setKeyDownHook([dr, i](QKeyEvent *event) { return dr->DiceEdit_KeyDown(i, event); });
+        DiceEdit[i]->installEventFilter(dr);
         connect(DiceStatic[i], &ClickableCaption::mouseUp, dr, [dr, i] { dr->DiceStatic_MouseUp(i); });
         connect(DiceStatic[i], &ClickableCaption::mouseDown, dr, [dr, i] { dr->DiceStatic_MouseDown(i); });
     }

@@ -1,5 +1,5 @@
-#include "core/KeyCode.h"
 #include "dice/DiceField.h"
+#include "core/KeyCode.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +71,8 @@ TEST(DiceField, OnlyTheModifierGainsAPlusAboveZero)
         const char *typed;
         const char *caption;
     } cases[] = {
-        {3, "2", "+2"},  {3, "+2", "+2"}, {3, "+3", "+3"}, {3, "0", "0"},  {3, "-3", "-3"}, {3, "", ""},
-        {3, "--5", "--5"}, {3, "1.5", "+1.5"}, {2, "5", "5"}, {0, "12", "12"}, {4, "9", "9"},
+        {3, "2", "+2"},    {3, "+2", "+2"},    {3, "+3", "+3"}, {3, "0", "0"},   {3, "-3", "-3"}, {3, "", ""},
+        {3, "--5", "--5"}, {3, "1.5", "+1.5"}, {2, "5", "5"},   {0, "12", "12"}, {4, "9", "9"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(DiceField::committedCaption(c.field, QString::fromLatin1(c.typed)), QString::fromLatin1(c.caption))

@@ -45,7 +45,7 @@ TEST_F(DiceFields, TheModifierKeepsOrGainsItsPlus)
         const char *typed; // over the selection; empty: nothing typed
         const char *shown;
     } cases[] = {
-        {"+2", "", "+2"}, {"+2", "5", "+5"}, {"-1", "0", "0"},   {"-1", "-3", "-3"},
+        {"+2", "", "+2"},   {"+2", "5", "+5"},   {"-1", "0", "0"}, {"-1", "-3", "-3"},
         {"-1", "+3", "+3"}, {"-1", "12", "+12"}, {"4", "", "+4"},
     };
     for (const auto &c : cases) {
@@ -80,9 +80,9 @@ TEST_F(DiceFields, EachFieldTakesOnlyItsCharactersUpToItsLength)
         const char *keys;
         const char *shown;
     } cases[] = {
-        {0, "1a2-3", "12"},  {1, "+9.9", "99"},  {4, "x1y5z", "15"}, {2, "-12", "-12"}, {2, "1-2", "12"},
-        {2, "+5", "5"},      {2, "-1-", "-1"},   {3, "+12", "+12"},  {3, "-4", "-4"},   {3, "4+", "+4"},
-        {3, "1234", "+123"}, {0, "123", "12"},
+        {0, "1a2-3", "12"}, {1, "+9.9", "99"}, {4, "x1y5z", "15"},  {2, "-12", "-12"},
+        {2, "1-2", "12"},   {2, "+5", "5"},    {2, "-1-", "-1"},    {3, "+12", "+12"},
+        {3, "-4", "-4"},    {3, "4+", "+4"},   {3, "1234", "+123"}, {0, "123", "12"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.keys);

@@ -30,7 +30,10 @@ protected:
     QString editText(int index) const { return main->DiceEdit[index]->text(); }
     bool fieldOpen(int index) const { return main->diceNumberFieldOpen(index); }
 
-    void clickRollButton(int index) { QTest::mouseClick(main->DiceRollButton[index], Qt::LeftButton, {}, QPoint(10, 10)); }
+    void clickRollButton(int index)
+    {
+        QTest::mouseClick(main->DiceRollButton[index], Qt::LeftButton, {}, QPoint(10, 10));
+    }
     // A check box or radio button clicked by the user.
     static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 10)); }
 
@@ -39,8 +42,8 @@ protected:
     {
         QList<brevicor::DiceOutputRow> rows;
         for (int row = 0; row < list->rowCount(); ++row)
-            rows.append({list->cell(row, 0), list->cellBold(row, 0),
-                         bool(list->cellAlignment(row, 0) & Qt::AlignHCenter)});
+            rows.append(
+                {list->cell(row, 0), list->cellBold(row, 0), bool(list->cellAlignment(row, 0) & Qt::AlignHCenter)});
         return rows;
     }
     static QStringList shownTexts(const brevicor::ListBox *list) { return brevicor::test::texts(shownRows(list)); }
@@ -70,8 +73,8 @@ protected:
                               const char *direction = "0", const char *size = "0", const char *kind = "0",
                               const char *value = "8")
     {
-        QStringList cells{QString::fromLatin1(name),     QString::fromLatin1(dice),     QString::fromLatin1(rolls),
-                          QString::fromLatin1(adds),     QString::fromLatin1(modifier), QString::fromLatin1(half),
+        QStringList cells{QString::fromLatin1(name),   QString::fromLatin1(dice),     QString::fromLatin1(rolls),
+                          QString::fromLatin1(adds),   QString::fromLatin1(modifier), QString::fromLatin1(half),
                           QString::fromLatin1(killing)};
         for (const char *option : options)
             cells.append(QString::fromLatin1(option));

@@ -26,8 +26,8 @@ protected:
     {
         setPresets({headerRow("Heroes"), preset("Punch", "4"), preset("Blaster", "12", "1", "0", "-1", "True"),
                     spacerRow(), headerRow("Villains"),
-                    preset("Claws", "2", "1", "1", "-1", "False", "True", {"True", "True", "True", "True", "True"},
-                           "0", "1", "0", "7"),
+                    preset("Claws", "2", "1", "1", "-1", "False", "True", {"True", "True", "True", "True", "True"}, "0",
+                           "1", "0", "7"),
                     preset("Mind Blast", "6")});
     }
 
@@ -62,7 +62,7 @@ TEST_F(DiceLook, ThePageWithColouredResultRows)
     setSomePresets();
     // A normal roll that lands on the legs, then two quick rolls.
     ASSERT_TRUE(choose("ControlsHitLocation"));
-    main->DiceHitPopup->setCurrentIndex(17); // Leg Shot
+    main->DiceHitPopup->setCurrentIndex(17);         // Leg Shot
     Draws().die(3).sum({3}).dice({6, 5, 1}).queue(); // 3 + 12 = 15: the legs
     clickRollButton(0);
     const int hitRow = int(shownTexts(main->DiceRollOutput).indexOf(QStringLiteral("Hit: Legs")));

@@ -122,8 +122,8 @@ TEST_F(DicePresets, SortAndTheHitLocationsAreNotPartOfAPreset)
 TEST_F(DicePresets, AChoiceOtherThanZeroOrOneLeavesItsGroupAsItWas)
 {
     click(main->DiceHeader[1]);
-    setPresets({preset("Odd", "3", "1", "0", "-1", "False", "False", {"True", "True", "True", "True", "True"}, "2",
-                       "7", "-1")});
+    setPresets({preset("Odd", "3", "1", "0", "-1", "False", "False", {"True", "True", "True", "True", "True"}, "2", "7",
+                       "-1")});
     clickRow(main->QuickRollList, 0);
     EXPECT_TRUE(main->DiceEachDirection[0]->isChecked()); // as it was
     EXPECT_TRUE(main->DiceHeader[1]->isChecked());        // as it was
@@ -134,8 +134,7 @@ TEST_F(DicePresets, AChoiceOtherThanZeroOrOneLeavesItsGroupAsItWas)
 
 TEST_F(DicePresets, HeaderAndSpacerRowsTakeNoClick)
 {
-    setPresets({headerRow("Heroes"), preset("Punch", "4"), spacerRow(), headerRow("Villains"),
-                preset("Claws", "2")});
+    setPresets({headerRow("Heroes"), preset("Punch", "4"), spacerRow(), headerRow("Villains"), preset("Claws", "2")});
     clickRow(main->QuickRollList, 1);
     const Shown before = shown();
     for (int row : {0, 2, 3}) {
@@ -150,9 +149,10 @@ TEST_F(DicePresets, ADoubleClickRollsThePresetJustLoaded)
     setPresets({preset("Punch", "2", "1", "1")});
     Draws().die(1).dice({6, 4}).queue();
     doubleClickRow(main->QuickRollList, 0);
-    EXPECT_EQ(shownTexts(main->DiceRollOutput).mid(0, 6),
-              (QStringList{QStringLiteral("Dice Roller Settings"), QStringLiteral("2d6+1 Rolled"), QString(),
-                           QStringLiteral("----- Roll #1 -----"), QStringLiteral("Stun: 11"), QStringLiteral("Body: 3")}));
+    EXPECT_EQ(
+        shownTexts(main->DiceRollOutput).mid(0, 6),
+        (QStringList{QStringLiteral("Dice Roller Settings"), QStringLiteral("2d6+1 Rolled"), QString(),
+                     QStringLiteral("----- Roll #1 -----"), QStringLiteral("Stun: 11"), QStringLiteral("Body: 3")}));
     EXPECT_TRUE(diceRollsChanged());
 }
 
@@ -168,8 +168,8 @@ TEST_F(DicePresets, ADoubleClickOnAHeaderRowRollsWhatTheControlsHold)
 TEST_F(DicePresets, ADoubleClickRollsAPresetOfNoDiceAnyway)
 {
     // A quick-roll preset of the skill kind still gives a damage roll.
-    setPresets({preset("Stealth", "0", "1", "2", "-1", "False", "False", {"True", "True", "False", "True", "True"},
-                       "0", "0", "1", "12")});
+    setPresets({preset("Stealth", "0", "1", "2", "-1", "False", "False", {"True", "True", "False", "True", "True"}, "0",
+                       "0", "1", "12")});
     Draws().die(1).queue();
     doubleClickRow(main->QuickRollList, 0);
     EXPECT_TRUE(scripted().requests().isEmpty());

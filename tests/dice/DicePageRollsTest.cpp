@@ -1,5 +1,5 @@
-#include "DicePageFixture.h"
 #include "DiceExamples.h"
+#include "DicePageFixture.h"
 
 #include "core/Prompts.h"
 #include "dice/DamageRoll.h"
@@ -217,9 +217,13 @@ TEST_F(DiceRolls, OutputRowsCannotBeSelected)
 
 TEST_F(DiceRolls, ResultRowsShowTheirColourAndTheRestTheListsBackground)
 {
-    const QStringList texts{QStringLiteral("Dice Roller Settings"), QStringLiteral("Hit: Chest"),
-                            QStringLiteral("Automatic Miss"), QStringLiteral("Missed by: 2"),
-                            QStringLiteral("Made by: 0"), QStringLiteral("Miss, not a Hit"), QStringLiteral("Stun: 14")};
+    const QStringList texts{QStringLiteral("Dice Roller Settings"),
+                            QStringLiteral("Hit: Chest"),
+                            QStringLiteral("Automatic Miss"),
+                            QStringLiteral("Missed by: 2"),
+                            QStringLiteral("Made by: 0"),
+                            QStringLiteral("Miss, not a Hit"),
+                            QStringLiteral("Stun: 14")};
     setDiceOutput(texts);
     ListBox *list = main->DiceRollOutput;
     const QImage image = list->viewport()->grab().toImage();
@@ -235,4 +239,20 @@ TEST_F(DiceRolls, ResultRowsShowTheirColourAndTheRestTheListsBackground)
     const QRgb expected[] = {plain, yellow, red, red, yellow, red, plain};
     for (int row = 0; row < texts.size(); ++row)
         EXPECT_EQ(background(row), expected[row]) << texts.at(row).toStdString();
+}
+
+TEST_F(DiceRolls, TheLabelAboveTheValueDecidesTheKind)
+{
+    // The page keeps the kind in the label; the radio buttons only write it.
+    ASSERT_TRUE(main->DiceQuickRollRadio[0]->isChecked());
+    main->DiceControlHeader[8]->setText(QStringLiteral("Skill/Activation"));
+    test::examples::quickRollDraws().queue();
+    clickRollButton(1);
+    EXPECT_EQ(shownTexts(main->DiceRollOutput).value(2), QStringLiteral("Rolling For: 8 or less"));
+    EXPECT_EQ(shownTexts(main->DiceRollOutput).value(5), QStringLiteral("Missed by: 2"));
+
+    main->DiceControlHeader[8]->setText(QStringLiteral("ATTACKER'S OCV"));
+    test::examples::quickRollDraws().queue();
+    clickRollButton(1);
+    EXPECT_EQ(shownTexts(main->DiceRollOutput).value(5), QStringLiteral("Hitting DCV: 9 or less"));
 }

@@ -251,3 +251,21 @@ TEST_F(MiniDiceWindow, AMoveIsWrittenToTheWindowPositionsFile)
     ASSERT_TRUE(QTest::qWaitFor([] { return globalModule().prefMiniLocation == QStringLiteral("55:66"); }));
     EXPECT_FALSE(QFile::exists(windowsFile()));
 }
+
+TEST_F(MiniDiceWindow, ClosedByItsCloseBoxItOpensAfreshAtOnce)
+{
+    setPresets({preset("Punch", "4")});
+    MiniDice *mini = open();
+    ASSERT_TRUE(mini);
+    QPointer<MiniDice> first(mini);
+    mini->close(); // its deletion is still to come
+    ASSERT_TRUE(test::bringToFront(main));
+    setPresets({preset("Kick", "5"), preset("Punch", "4")});
+    MiniDice *second = open();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first.data());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->QuickRollList->rowCount(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+    EXPECT_EQ(page->miniDice(), second);
+}

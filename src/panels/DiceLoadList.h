@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Prompts.h"
+#include "panels/PanelListRow.h"
+#include "panels/QuickRollPresetRow.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace brevicor {
+
+// The Dice Roller control panel's Load List: the checked presets of the
+// panel become the Dice Roller's quick-roll rows, in panel order.
+//
+// The window calls run(); when it returns rows, the window closes itself,
+// puts the rows into the quick-roll list (header rows bold and centred) and
+// refreshes the Mini Dice window when that one is open.
+class DiceLoadList
+{
+public:
+    enum class Answer { Save, DontSave, Cancel };
+
+    // What run() needs of the panel window.
+    struct Panel
+    {
+        QString filePath;          // the list file the panel rewrites
+        bool entryUnsaved = false; // the editor holds an entry not yet stored
+        // Stores the editor's entry into the panel list (which may refuse it).
+        std::function<void()> storeEntry;
+        // The panel list as it stands (read after storeEntry).
+        std::function<QList<PanelListRow>()> rows;
+    };
+
+    // The whole button: for an unsaved entry the save question, the entry
+    // stored and the list file rewritten on "Save"; then the rows to load.
+    // A clean panel loads without rewriting its file. Nothing on Cancel.
+    static std::optional<QList<QuickRollPresetRow>> run(const Panel &panel);
+
+    // "Do you want to save changes to your Character List before closing?";
+    // with "Warn If Changes Made" off nothing is asked and the answer is
+    // DontSave.
+    static Answer askSaveEntry();
+
+    // One row per checked panel row, a spacer before each group title that
+    // is not the panel's first row; pure.
+    static QList<QuickRollPresetRow> build(const QList<PanelListRow> &panel);
+
+    static const Prompts::MessageDialog SaveQuestion;
+};
+
+} // namespace brevicor

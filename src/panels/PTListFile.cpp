@@ -1,0 +1,12 @@
+#include "panels/PTListFile.h"
+
+namespace brevicor {
+
+PTListFile::PTListFile() : ControlListFile(ValueColumns, QStringLiteral("Phase Tracker")) {}
+
+bool PTListFile::savePTList(const QString &path, const QList<PanelListRow> &rows)
+{
+    return PTListFile().save(path, rows);
+}
+
+} // namespace brevicor

@@ -1,0 +1,183 @@
+#include "panels/PTLoadList.h"
+
+#include "core/GlobalState.h"
+#include "panels/PTListFile.h"
+#include "phase/Phases.h"
+
+namespace brevicor {
+
+namespace {
+
+Prompts::MessageDialog cautionQuestion(const QString &message, const QString &explanation)
+{
+    Prompts::MessageDialog dialog;
+    dialog.icon = Prompts::Icon::Caution;
+    dialog.message = message;
+    dialog.explanation = explanation;
+    return dialog;
+}
+
+Prompts::MessageDialog modeQuestion()
+{
+    auto dialog = cautionQuestion(QStringLiteral("Do you want to add/remove OR overwrite?"),
+                                  QStringLiteral("If you add/remove, your custom changes will stay in tact.\n"
+                                                 "If you overwrite, your custom changes will be lost."));
+    dialog.actionCaption = QStringLiteral("Add/Remove");
+    dialog.alternateCaption = QStringLiteral("Overwrite");
+    dialog.cancelCaption = QStringLiteral("Cancel");
+    return dialog;
+}
+
+Prompts::MessageDialog saveQuestion()
+{
+    auto dialog = cautionQuestion(QStringLiteral("Do you want to save changes to your Character List?"),
+                                  QStringLiteral("If you don't save, your changes will be lost."));
+    dialog.actionCaption = QStringLiteral("Save");
+    dialog.cancelCaption = QStringLiteral("Don't Save");
+    return dialog;
+}
+
+// The row a character gets when nothing of it is kept: every value both
+// start and current, the notes both starting and current notes.
+TrackerRow freshRow(const PanelListRow &entry)
+{
+    TrackerRow row;
+    for (int cell = TrackerRow::Dex; cell <= TrackerRow::Rec; ++cell) {
+        const QString value = entry.column(cell + 1);
+        row.setCell(cell, value + QLatin1Char(':') + value);
+    }
+    const QString notes = entry.column(PTListFile::Notes);
+    row.setCell(TrackerRow::Notes, notes + QLatin1String("<<<SeparatorLine>>>") + notes);
+    row.setState(TrackerRow::NormalState);
+    return row;
+}
+
+// The first old character of that name, letter case ignored. Group titles
+// and spacers are not characters, so a character never takes a title's
+// cells and turns into one.
+int keptRow(const QList<TrackerRow> &oldRows, const QString &name)
+{
+    for (int i = 0; i < oldRows.size(); ++i)
+        if (oldRows.at(i).isCharacterRow() && oldRows.at(i).name().compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool panelHasName(const QList<PanelListRow> &panel, const QString &name)
+{
+    for (const PanelListRow &entry : panel)
+        if (entry.name().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+const Prompts::MessageDialog PTLoadList::ModeQuestion = modeQuestion();
+const Prompts::MessageDialog PTLoadList::SaveQuestion = saveQuestion();
+
+std::optional<PTLoadList::Mode> PTLoadList::askMode(const Phases &pt)
+{
+    if (pt.Rows.isEmpty())
+        return Mode::Overwrite;
+    switch (prompts().messageDialog(ModeQuestion)) {
+    case Prompts::Button::Action:
+        return Mode::AddRemove;
+    case Prompts::Button::Alternate:
+        return Mode::Overwrite;
+    case Prompts::Button::Cancel:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool PTLoadList::askSaveEntry()
+{
+    if (!globalModule().prefWarnIfChangesMade)
+        return false;
+    return prompts().messageDialog(SaveQuestion) == Prompts::Button::Action;
+}
+
+bool PTLoadList::run(Phases &pt, const Panel &panel)
+{
+    const auto mode = askMode(pt);
+    if (!mode)
+        return false;
+    bool rewrite = true;
+    if (panel.entryUnsaved)
+        rewrite = askSaveEntry();
+    if (panel.settleEditing)
+        panel.settleEditing();
+    if (panel.entryUnsaved && panel.storeEntry)
+        panel.storeEntry();
+    const QList<PanelListRow> rows = panel.rows ? panel.rows() : QList<PanelListRow>();
+    // A file that cannot be written is reported and the list still loads.
+    if (rewrite)
+        PTListFile::savePTList(panel.filePath, rows);
+    transfer(pt, rows, *mode);
+    return true;
+}
+
+PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &panel, Mode mode)
+{
+    const QList<TrackerRow> kept = mode == Mode::AddRemove ? oldRows : QList<TrackerRow>();
+    Result result;
+    for (int j = 0; j < panel.size(); ++j) {
+        const PanelListRow &entry = panel.at(j);
+        if (!entry.checked) {
+            result.resetNames.append(entry.name());
+            continue;
+        }
+        const bool header = entry.isHeader();
+        // A title after the first panel row gets a spacer in front of it,
+        // whether or not anything before it was loaded.
+        if (header && j > 0) {
+            result.rows.append(TrackerRow());
+            result.carriedFrom.append(-1);
+        }
+
+        TrackerRow source = freshRow(entry);
+        const int old = header ? -1 : keptRow(kept, entry.name());
+        if (old >= 0)
+            source = kept.at(old);
+
+        TrackerRow row;
+        row.setCell(TrackerRow::Name, entry.name());
+        for (int cell = TrackerRow::Dex; cell <= TrackerRow::Rec; ++cell) {
+            const QString text = entry.column(cell + 1);
+            if (PanelListRow::isHeaderText(text)) {
+                row.setCell(cell, text);
+                break;
+            }
+            row.setCell(cell, source.cell(cell));
+        }
+        if (!header) {
+            row.setCell(TrackerRow::Notes, source.cell(TrackerRow::Notes));
+            row.setState(source.state());
+            row.setSegmentFlagsForSpd(row.currentValue(TrackerRow::Spd));
+            for (int cell = TrackerRow::Ocv; cell <= TrackerRow::Reminders; ++cell)
+                row.setCell(cell, source.cell(cell));
+        }
+        result.rows.append(row);
+        result.carriedFrom.append(old);
+    }
+    // A character the panel no longer lists leaves the tracker; its events
+    // go with it, so a later character of that name starts clean.
+    for (const TrackerRow &row : kept)
+        if (row.isCharacterRow() && !panelHasName(panel, row.name()))
+            result.resetNames.append(row.name());
+    return result;
+}
+
+void PTLoadList::transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mode)
+{
+    const Result result = build(pt.Rows, panel, mode);
+    for (const QString &name : result.resetNames)
+        pt.ResetPhaseEvents(name);
+    pt.replaceRows(result.rows, result.carriedFrom);
+    if (pt.CurrentPhase == 0)
+        pt.CurrentPhase = 12;
+    pt.WhoGoes();
+}
+
+} // namespace brevicor

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/Prompts.h"
+#include "panels/PanelListRow.h"
+#include "phase/TrackerRow.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace brevicor {
+
+class Phases;
+
+// The Phase Tracker control panel's Load List: the checked characters of the
+// panel become the tracker's rows, in panel order.
+//
+// The window calls run() with its side of the command and closes itself when
+// it returns true; then it shows the engine's new rows (header rows bold and
+// centred) and removes the character list's selection. The questions are
+// asked through the prompts inside run(), so the window holds no rule.
+class PTLoadList
+{
+public:
+    enum class Mode {
+        Overwrite, // every checked character starts afresh
+        AddRemove, // characters already in the tracker keep their combat state
+    };
+
+    // What run() needs of the panel window.
+    struct Panel
+    {
+        QString filePath;          // the list file the panel rewrites
+        bool entryUnsaved = false; // the editor holds an entry not yet stored
+        // Moves the focus to the panel window, so a field being edited
+        // settles its value.
+        std::function<void()> settleEditing;
+        // Stores the editor's entry into the panel list.
+        std::function<void()> storeEntry;
+        // The panel list as it stands (read after storeEntry).
+        std::function<QList<PanelListRow>()> rows;
+    };
+
+    // The whole button: the add/remove question, the save question, the
+    // list file rewritten where the answers say, then transfer(). False when
+    // the user cancelled; nothing has changed then.
+    static bool run(Phases &pt, const Panel &panel);
+
+    // "Do you want to add/remove OR overwrite?", asked only when the tracker
+    // has rows; an empty tracker loads as Overwrite. Nothing on Cancel.
+    static std::optional<Mode> askMode(const Phases &pt);
+    // "Do you want to save changes to your Character List?" for an unsaved
+    // entry; true for "Save". With "Warn If Changes Made" off nothing is
+    // asked and the entry is stored without rewriting the file.
+    static bool askSaveEntry();
+
+    struct Result
+    {
+        QList<TrackerRow> rows;
+        // For each new row, the old tracker row it carries on, -1 for none.
+        QList<int> carriedFrom;
+        // Characters whose phase events are dropped: the unchecked panel
+        // rows and, with Add/Remove, tracker characters the panel lacks.
+        QStringList resetNames;
+    };
+    // The new tracker rows from the old ones and the panel list; pure.
+    static Result build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &panel, Mode mode);
+
+    // Puts the panel's checked rows into the engine: drops the phase events
+    // of the characters left out, replaces the rows (so the engine's records
+    // follow the characters), makes segment 0 segment 12 and recomputes who
+    // acts.
+    static void transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mode);
+
+    static const Prompts::MessageDialog ModeQuestion;
+    static const Prompts::MessageDialog SaveQuestion;
+};
+
+} // namespace brevicor

@@ -1,0 +1,357 @@
+#include "panels/PTLoadList.h"
+#include "core/GlobalState.h"
+#include "panels/PTListFile.h"
+#include "phase/PhaseTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/ScriptedPrompts.h"
+
+#include "core/FileSizeLimit.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace brevicor;
+using test::contents;
+using test::ScriptedPrompts;
+using Mode = PTLoadList::Mode;
+using Button = Prompts::Button;
+
+namespace {
+
+PanelListRow entry(const QString &name, const QString &dex, const QString &spd, bool checked = true,
+                   const QString &notes = QString())
+{
+    return PanelListRow(checked, {name, dex, spd, "30", "40", "12", "8", notes});
+}
+
+PanelListRow title(const QString &text, bool checked = true)
+{
+    return PanelListRow(checked, {text, "Header"});
+}
+
+QStringList flags(const TrackerRow &row)
+{
+    return row.cells().mid(TrackerRow::FirstFlag, 12);
+}
+
+QStringList names(const QList<TrackerRow> &rows)
+{
+    QStringList out;
+    for (const TrackerRow &row : rows)
+        out.append(row.name());
+    return out;
+}
+
+// A character well into a fight: hurt, stunned, with notes, OCV, DCV and a
+// reminder, acting at SPD 3 now.
+TrackerRow hurtAjax()
+{
+    return TrackerRow(
+        QStringList{"ajax",       "23:20", "4:3", "30:12", "40:22", "12:12", "8:8", "start<<<SeparatorLine>>>now",
+                    "Stunned::4", "",      "",    "",      "",      "",      "",    "",
+                    "",           "",      "",    "",      "",      "7",     "5",   "1234"});
+}
+
+class PTLoadListTest : public test::PhaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PhaseTest::SetUp();
+        globalModule().prefWarnIfChangesMade = true;
+    }
+    void addModifier(const QString &key, const QString &value)
+    {
+        modifiers().insert(key, value);
+        pt().KeyHolder.append(key);
+    }
+    ScriptedPrompts &prompts() { return ScriptedPrompts::installed(); }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(PTLoadListTest, ANewCharacterStartsWithEqualValuesNormalStateAndTheChartsFlags)
+{
+    const auto result = PTLoadList::build({}, {entry("Ajax", "23", "4", true, "a<<<EndOfLine>>>b")}, Mode::Overwrite);
+    ASSERT_EQ(result.rows.size(), 1);
+    EXPECT_EQ(result.rows[0].cells(),
+              (QStringList{"Ajax",      "23:23", "4:4", "30:30",
+                           "40:40",     "12:12", "8:8", "a<<<EndOfLine>>>b<<<SeparatorLine>>>a<<<EndOfLine>>>b",
+                           "Normal::0", "x",     "x",   "o",
+                           "x",         "x",     "o",   "x",
+                           "x",         "o",     "x",   "x",
+                           "o",         "",      "",    ""}));
+    EXPECT_EQ(result.carriedFrom, QList<int>{-1});
+}
+
+namespace {
+
+struct SpdCase
+{
+    const char *spd;
+    const char *flags; // twelve letters, or empty for empty flags
+};
+
+class LoadListSpd : public testing::TestWithParam<SpdCase>
+{
+protected:
+    void SetUp() override { resetGlobalModule().fillSpeedChart(); }
+};
+
+} // namespace
+
+TEST_P(LoadListSpd, FlagsComeFromTheChartForTheWholePartOfSpd)
+{
+    const SpdCase c = GetParam();
+    const auto result = PTLoadList::build({}, {entry("Ajax", "20", c.spd)}, Mode::Overwrite);
+    QStringList expected;
+    for (int i = 0; i < 12; ++i)
+        expected.append(QString::fromUtf8(c.flags).mid(i, 1));
+    EXPECT_EQ(flags(result.rows.at(0)), expected) << c.spd;
+}
+
+INSTANTIATE_TEST_SUITE_P(PTLoadList, LoadListSpd,
+                         testing::Values(SpdCase{"4", "xxoxxoxxoxxo"}, SpdCase{"12", "oooooooooooo"},
+                                         SpdCase{"1", "xxxxxxoxxxxx"}, SpdCase{"4.7", "xxoxxoxxoxxo"},
+                                         SpdCase{"3 fast", "xxxoxxxoxxxo"}, SpdCase{"0", ""}, SpdCase{"", ""},
+                                         SpdCase{"fast", ""}, SpdCase{"13", ""}, SpdCase{"-4", ""},
+                                         SpdCase{"99999999999", ""}));
+
+TEST_F(PTLoadListTest, AddRemoveKeepsAKeptCharactersCellsUnderThePanelsSpelling)
+{
+    pt().replaceRows({hurtAjax()});
+    prompts().clickButton(Button::Action);
+    ASSERT_TRUE(PTLoadList::run(pt(), {dir.filePath("Heroes.txt"), false, {}, {}, [] {
+                                           return QList<PanelListRow>{entry("Ajax", "99", "12", true, "changed")};
+                                       }}));
+    ASSERT_EQ(pt().Rows.size(), 1);
+    // The panel's changed values are not taken; the flags follow the
+    // current SPD of 3.
+    EXPECT_EQ(
+        pt().Rows[0].cells(),
+        (QStringList{"Ajax",       "23:20", "4:3", "30:12", "40:22", "12:12", "8:8", "start<<<SeparatorLine>>>now",
+                     "Stunned::4", "x",     "x",   "x",     "o",     "x",     "x",   "x",
+                     "o",          "x",     "x",   "x",     "o",     "7",     "5",   "1234"}));
+}
+
+TEST_F(PTLoadListTest, OverwriteStartsEveryCheckedCharacterAfreshAndKeepsItsModifiers)
+{
+    pt().replaceRows({hurtAjax()});
+    addModifier("ajaxTurn:1Phase:3", "Stunned: Moved");
+    prompts().clickButton(Button::Alternate);
+    ASSERT_TRUE(PTLoadList::run(pt(), {dir.filePath("Heroes.txt"), false, {}, {}, [] {
+                                           return QList<PanelListRow>{entry("Ajax", "23", "4")};
+                                       }}));
+    ASSERT_EQ(pt().Rows.size(), 1);
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), "30:30");
+    EXPECT_EQ(pt().Rows[0].state(), "Normal::0");
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Reminders), QString());
+    EXPECT_EQ(modifierLines(), QStringList{"ajaxTurn:1Phase:3=Stunned: Moved"});
+}
+
+TEST_F(PTLoadListTest, UncheckedAndMissingCharactersLoseTheirPhaseModifiersWithAddRemove)
+{
+    pt().replaceRows({hurtAjax(), test::character("Brute", 18, 4), test::character("Cinder", 20, 6)});
+    addModifier("ajaxTurn:1Phase:3", "Stunned: Moved");
+    addModifier("BruteTurn:1Phase:3", "Abort:");
+    addModifier("CinderTurn:1Phase:4", "Hold: Hold");
+    const auto result =
+        PTLoadList::build(pt().Rows, {entry("Ajax", "23", "4"), entry("Brute", "18", "4", false)}, Mode::AddRemove);
+    EXPECT_EQ(result.resetNames, (QStringList{"Brute", "Cinder"}));
+
+    PTLoadList::transfer(pt(), {entry("Ajax", "23", "4"), entry("Brute", "18", "4", false)}, Mode::AddRemove);
+    EXPECT_EQ(names(pt().Rows), QStringList{"Ajax"});
+    EXPECT_EQ(modifierLines(), QStringList{"ajaxTurn:1Phase:3=Stunned: Moved"});
+    for (const QString &key : pt().KeyHolder)
+        EXPECT_TRUE(key.startsWith("ajax", Qt::CaseInsensitive)) << key.toStdString();
+}
+
+TEST_F(PTLoadListTest, ACharacterNamedAfterAnOldTitleIsNotTurnedIntoATitle)
+{
+    const auto result = PTLoadList::build({test::headerRow("Ajax"), test::character("Brute", 18, 4)},
+                                          {entry("Ajax", "23", "4"), title("Brute")}, Mode::AddRemove);
+    ASSERT_EQ(result.rows.size(), 3);
+    EXPECT_EQ(result.rows[0].cell(TrackerRow::Dex), "23:23");
+    EXPECT_TRUE(result.rows[1].isSpacerRow());
+    EXPECT_EQ(result.rows[2].cells().mid(0, 3), (QStringList{"Brute", "Header", ""}));
+    EXPECT_EQ(result.carriedFrom, (QList<int>{-1, -1, -1}));
+}
+
+TEST_F(PTLoadListTest, TitlesGetASpacerUnlessTheyOpenThePanelList)
+{
+    const struct
+    {
+        QList<PanelListRow> panel;
+        QStringList names;
+    } cases[] = {
+        {{title("Heroes"), entry("Ajax", "23", "4")}, {"Heroes", "Ajax"}},
+        {{entry("Ajax", "23", "4"), title("Villains"), entry("Brute", "18", "4")}, {"Ajax", "", "Villains", "Brute"}},
+        {{entry("Ajax", "23", "4", false), title("Villains")}, {"", "Villains"}},
+        {{title("Heroes", false), title("Villains"), title("Others")}, {"", "Villains", "", "Others"}},
+        {{entry("Ajax", "23", "4", false)}, {}},
+    };
+    for (const auto &c : cases) {
+        const auto result = PTLoadList::build({}, c.panel, Mode::Overwrite);
+        EXPECT_EQ(names(result.rows), c.names) << c.names.join('|').toStdString();
+        EXPECT_EQ(result.carriedFrom.size(), result.rows.size());
+        for (const TrackerRow &row : result.rows)
+            EXPECT_TRUE(row.isSpacerRow() || row.isHeaderRow() || row.isCharacterRow());
+    }
+}
+
+TEST_F(PTLoadListTest, ATitleRowHoldsOnlyItsTitleAndTheMarker)
+{
+    const PanelListRow odd(true, {"Villains", "header", "3", "30", "40", "12", "8", "notes"});
+    const auto result = PTLoadList::build({}, {odd}, Mode::Overwrite);
+    ASSERT_EQ(result.rows.size(), 1);
+    QStringList expected(TrackerRow::CellCount);
+    expected[0] = "Villains";
+    expected[1] = "header";
+    EXPECT_EQ(result.rows[0].cells(), expected);
+    EXPECT_TRUE(result.rows[0].isHeaderRow());
+}
+
+TEST_F(PTLoadListTest, AnUncheckedTitleResetsEventsUnderItsTitle)
+{
+    addModifier("VillainsTurn:1Phase:2", "Moved:");
+    PTLoadList::transfer(pt(), {title("Villains", false)}, Mode::Overwrite);
+    EXPECT_TRUE(modifiers().isEmpty());
+    EXPECT_TRUE(pt().Rows.isEmpty());
+}
+
+TEST_F(PTLoadListTest, AnEmptyLoadStillMakesSegmentZeroTwelveAndRecomputesWhoGoes)
+{
+    setClock(0, 1);
+    const int updates = host.listUpdates;
+    PTLoadList::transfer(pt(), {entry("Ajax", "23", "4", false)}, Mode::Overwrite);
+    EXPECT_TRUE(pt().Rows.isEmpty());
+    EXPECT_EQ(pt().CurrentPhase, 12);
+    EXPECT_GT(host.listUpdates, updates);
+}
+
+TEST_F(PTLoadListTest, TheLoadedCharactersActInTheCurrentSegment)
+{
+    setClock(6, 1);
+    PTLoadList::transfer(pt(), {entry("Ajax", "23", "4"), entry("Brute", "18", "6"), entry("Cinder", "20", "5")},
+                         Mode::Overwrite);
+    EXPECT_EQ(entryTexts(), (QStringList{"Ajax", "Brute"}));
+}
+
+TEST_F(PTLoadListTest, MinuteRecoveryFollowsAKeptCharacterToItsNewRow)
+{
+    pt().replaceRows({test::character("Ajax", 23, 4), test::character("Brute", 18, 4)});
+    pt().MinuteRecovery = {1};
+    PTLoadList::transfer(pt(), {title("Villains"), entry("brute", "18", "4"), entry("Ajax", "23", "4")},
+                         Mode::AddRemove);
+    EXPECT_EQ(names(pt().Rows), (QStringList{"Villains", "brute", "Ajax"}));
+    EXPECT_EQ(pt().MinuteRecovery, QList<int>{1});
+
+    PTLoadList::transfer(pt(), {entry("brute", "18", "4")}, Mode::Overwrite);
+    EXPECT_TRUE(pt().MinuteRecovery.isEmpty());
+}
+
+// ------------------------------------------------------------ the button
+
+TEST_F(PTLoadListTest, AnEmptyTrackerIsNotAskedAndACleanPanelRewritesItsFile)
+{
+    const QString file = dir.filePath("Heroes.txt");
+    int settled = 0;
+    int stored = 0;
+    ASSERT_TRUE(PTLoadList::run(pt(), {file, false, [&] { ++settled; }, [&] { ++stored; },
+                                       [] { return QList<PanelListRow>{entry("Ajax", "23", "4")}; }}));
+    EXPECT_TRUE(prompts().requests().isEmpty());
+    EXPECT_EQ(settled, 1);
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(contents(file), QByteArray("true\tAjax\t23\t4\t30\t40\t12\t8\t\n"));
+    EXPECT_EQ(names(pt().Rows), QStringList{"Ajax"});
+}
+
+TEST_F(PTLoadListTest, TheModeQuestionAsksWithItsThreeButtonsAndCancelChangesNothing)
+{
+    const QString file = dir.filePath("Heroes.txt");
+    pt().replaceRows({hurtAjax()});
+    prompts().clickButton(Button::Cancel);
+    EXPECT_FALSE(PTLoadList::run(pt(), {file,
+                                        true,
+                                        {},
+                                        [] { ADD_FAILURE() << "stored"; },
+                                        [] { return QList<PanelListRow>{entry("Brute", "18", "4")}; }}));
+    ASSERT_EQ(prompts().requests().size(), 1);
+    const Prompts::Request &asked = prompts().requests().at(0);
+    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+    EXPECT_EQ(asked.message, "Do you want to add/remove OR overwrite?");
+    EXPECT_EQ(asked.explanation, "If you add/remove, your custom changes will stay in tact.\n"
+                                 "If you overwrite, your custom changes will be lost.");
+    EXPECT_EQ(asked.buttons, (QStringList{"Add/Remove", "Cancel", "Overwrite"}));
+    EXPECT_EQ(names(pt().Rows), QStringList{"ajax"});
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+namespace {
+
+struct UnsavedCase
+{
+    bool warn;
+    bool answerSave; // the answer when asked
+    bool asked;
+    bool rewritten;
+};
+
+class LoadListUnsavedEntry : public PTLoadListTest, public testing::WithParamInterface<UnsavedCase>
+{
+};
+
+} // namespace
+
+TEST_P(LoadListUnsavedEntry, TheEntryIsAlwaysStoredAndTheFileRewrittenOnlyOnSave)
+{
+    const UnsavedCase c = GetParam();
+    globalModule().prefWarnIfChangesMade = c.warn;
+    const QString file = dir.filePath("Heroes.txt");
+    QList<PanelListRow> list{entry("Ajax", "23", "4")};
+    if (c.asked)
+        prompts().clickButton(c.answerSave ? Button::Action : Button::Cancel);
+    ASSERT_TRUE(
+        PTLoadList::run(pt(), {file, true, {}, [&] { list.append(entry("Brute", "18", "4")); }, [&] { return list; }}));
+    if (c.asked) {
+        ASSERT_EQ(prompts().requests().size(), 1);
+        EXPECT_EQ(prompts().requests()[0].message, "Do you want to save changes to your Character List?");
+        EXPECT_EQ(prompts().requests()[0].explanation, "If you don't save, your changes will be lost.");
+        EXPECT_EQ(prompts().requests()[0].buttons, (QStringList{"Save", "Don't Save"}));
+    } else {
+        EXPECT_TRUE(prompts().requests().isEmpty());
+    }
+    EXPECT_EQ(QFile::exists(file), c.rewritten);
+    if (c.rewritten) {
+        EXPECT_EQ(contents(file),
+                  QByteArray("true\tAjax\t23\t4\t30\t40\t12\t8\t\ntrue\tBrute\t18\t4\t30\t40\t12\t8\t\n"));
+    }
+    EXPECT_EQ(names(pt().Rows), (QStringList{"Ajax", "Brute"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PTLoadList, LoadListUnsavedEntry,
+                         testing::Values(UnsavedCase{true, true, true, true}, UnsavedCase{true, false, true, false},
+                                         UnsavedCase{false, true, false, false}));
+
+TEST_F(PTLoadListTest, AFailedListFileWriteIsReportedAndTheListStillLoads)
+{
+    const QString file = dir.filePath("Heroes.txt");
+    test::writeRaw(file, "old");
+    prompts().acceptMessageBox();
+    bool loaded = false;
+    {
+        test::FileSizeLimit limit;
+        loaded =
+            PTLoadList::run(pt(), {file, false, {}, {}, [] {
+                                       return QList<PanelListRow>{entry("Ajax", "23", "4"), entry("Brute", "18", "4")};
+                                   }});
+    }
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(prompts().messages(), QStringList{"Unable to save the file Heroes.txt."});
+    EXPECT_EQ(contents(file), QByteArray("old"));
+    EXPECT_EQ(names(pt().Rows), (QStringList{"Ajax", "Brute"}));
+}

@@ -7,6 +7,7 @@
 #include "generators/GameManagerPage.h"
 #include "generators/InspirationPage.h"
 #include "generators/NameMakerPage.h"
+#include "importer/ImportWindow.h"
 #include "phasepage/PhaseTrackerPage.h"
 
 namespace brevicor {
@@ -98,6 +99,9 @@ void Main::showDiceControlPanel() {}
 // Side windows.
 
 // Shows the importer, creating it when none is open.
-void Main::showImportWindow() {}
+void Main::showImportWindow()
+{
+    ImportWindow::showWindow();
+}
 
 } // namespace brevicor

@@ -175,17 +175,17 @@ void ImportWindow::createDiceRollerTab(QWidget *tab)
     createRowEditors(tab);
 
     StaticText7 =
-        title(tab, QStringLiteral("StaticText7"), QStringLiteral("Import List"), QRect(332, 44, 152, 20), 14);
-    DRExport = makeImportList(tab, QStringLiteral("DRExport"), QRect(332, 66, 152, 316));
+        title(tab, QStringLiteral("StaticText7"), QStringLiteral("Import List"), QRect(321, 44, 163, 20), 14);
+    DRExport = makeImportList(tab, QStringLiteral("DRExport"), QRect(321, 66, 163, 316));
     const char *const buttons[4] = {"Add", "Open List", "Save", "Delete"};
     for (int i = 0; i < 4; ++i) {
-        const QRect rect(i % 2 == 0 ? 332 : 412, 390 + (i / 2) * 28, 72, 24);
+        const QRect rect(i % 2 == 0 ? 321 : 404, 390 + (i / 2) * 28, 80, 24);
         DRButton[i] = member<ImportDRButton>(i, tab, QStringLiteral("DRButton"), rect);
         setUpButton(DRButton[i], QString::fromLatin1(buttons[i]));
     }
     DRButton[2]->setEnabled(false);
     DRHeaderButton =
-        pushButton(tab, QStringLiteral("DRHeaderButton"), QStringLiteral("Make Header"), QRect(332, 446, 152, 24));
+        pushButton(tab, QStringLiteral("DRHeaderButton"), QStringLiteral("Make Header"), QRect(321, 446, 163, 24));
 }
 
 void ImportWindow::createRowEditors(QWidget *tab)
@@ -193,9 +193,9 @@ void ImportWindow::createRowEditors(QWidget *tab)
     const QString groupName = QStringLiteral("DRGroup");
     const QString staticName = QStringLiteral("DRStatic");
     const QString editName = QStringLiteral("DREdit");
-    DRGroup[0] = member<ImportDRGroup>(0, tab, groupName, QRect(169, 44, 155, 50));
-    DRGroup[1] = member<ImportDRGroup>(1, tab, groupName, QRect(169, 98, 155, 284));
-    DRGroup[2] = member<ImportDRGroup>(2, tab, groupName, QRect(169, 388, 155, 82));
+    DRGroup[0] = member<ImportDRGroup>(0, tab, groupName, QRect(169, 44, 144, 50));
+    DRGroup[1] = member<ImportDRGroup>(1, tab, groupName, QRect(169, 98, 144, 284));
+    DRGroup[2] = member<ImportDRGroup>(2, tab, groupName, QRect(169, 388, 144, 82));
     groupBox(DRGroup[0], QStringLiteral("Dice Value"));
     groupBox(DRGroup[1], QStringLiteral("Extra Info"));
     groupBox(DRGroup[2], QStringLiteral("Quick Roll"));
@@ -209,10 +209,10 @@ void ImportWindow::createRowEditors(QWidget *tab)
     } values[5] = {{0, 66, "Dice:"}, {1, 118, "Rolls:"}, {1, 142, "+/-"}, {1, 208, "1d6"}, {2, 438, "OCV"}};
     for (int i = 0; i < 5; ++i) {
         QWidget *group = DRGroup[values[i].group];
-        DRStatic[i] = member<ImportDRStatic>(i, group, staticName, QRect(177, values[i].top, 60, 20));
+        DRStatic[i] = member<ImportDRStatic>(i, group, staticName, QRect(175, values[i].top, 50, 20));
         pagebuild::setCaption(DRStatic[i], QString::fromLatin1(values[i].caption), systemFont(12, true),
                               Qt::AlignRight);
-        DREdit[i] = member<ImportDREdit>(i, group, editName, QRect(242, values[i].top, 50, 20));
+        DREdit[i] = member<ImportDREdit>(i, group, editName, QRect(230, values[i].top, 50, 20));
         setUpField(DREdit[i]);
     }
     DREdit[3]->setEnabled(false);
@@ -225,18 +225,18 @@ void ImportWindow::createRowEditors(QWidget *tab)
                     {232, "Explosion"}, {302, "Label"},  {322, "Header"}};
     for (int i = 0; i < 7; ++i) {
         DRMoreInfo[i] = member<ImportDRMoreInfo>(i, DRGroup[1], QStringLiteral("DRMoreInfo"),
-                                                 QRect(177, options[i].top, 140, 18));
+                                                 QRect(177, options[i].top, 130, 18));
         setUpOption(DRMoreInfo[i], options[i].caption);
     }
-    Separator1 = control<QFrame>(DRGroup[1], QStringLiteral("Separator1"), QRect(177, 255, 139, 2));
+    Separator1 = control<QFrame>(DRGroup[1], QStringLiteral("Separator1"), QRect(177, 255, 128, 2));
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
 
-    GroupBox1 = control<QGroupBox>(DRGroup[1], QStringLiteral("GroupBox1"), QRect(177, 344, 139, 30));
+    GroupBox1 = control<QGroupBox>(DRGroup[1], QStringLiteral("GroupBox1"), QRect(175, 344, 132, 30));
     const char *const sizes[2] = {"Large", "Small"};
     for (int i = 0; i < 2; ++i) {
         DRHeader[i] = member<ImportDRHeader>(i, GroupBox1, QStringLiteral("DRHeader"),
-                                             QRect(183 + i * 67, 350, 62, 18));
+                                             QRect(180 + i * 64, 350, 60, 18));
         setUpOption(DRHeader[i], sizes[i]);
     }
     DRHeader[0]->setChecked(true);
@@ -244,7 +244,7 @@ void ImportWindow::createRowEditors(QWidget *tab)
     const char *const kinds[2] = {"Attack", "Skill"};
     for (int i = 0; i < 2; ++i) {
         DRQuick[i] =
-            member<ImportDRQuick>(i, DRGroup[2], QStringLiteral("DRQuick"), QRect(177 + i * 73, 410, 66, 18));
+            member<ImportDRQuick>(i, DRGroup[2], QStringLiteral("DRQuick"), QRect(177 + i * 67, 410, 62, 18));
         setUpOption(DRQuick[i], kinds[i]);
     }
     DRQuick[0]->setChecked(true);

@@ -64,7 +64,14 @@ ImportWindow::ImportWindow(QWidget *parent) : QDialog(parent)
     Menu::instance().addShortcutsTo(this);
 }
 
-ImportWindow::~ImportWindow() = default;
+ImportWindow::~ImportWindow()
+{
+    // The controls are deleted after this destructor, and some still signal
+    // on their way out (a list losing the focus, a tab panel losing its
+    // pages): none of that may reach the handlers of a window that is gone.
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 void ImportWindow::Layout()
 {

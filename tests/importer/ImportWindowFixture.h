@@ -51,6 +51,15 @@ protected:
     }
 
     ScriptedPrompts &scripted() { return ScriptedPrompts::installed(); }
+    // The texts of the plain message boxes shown so far.
+    QStringList messageBoxes()
+    {
+        QStringList out;
+        for (const Prompts::Request &request : scripted().requests())
+            if (request.kind == Prompts::Kind::MessageBox)
+                out.append(request.message);
+        return out;
+    }
 
     // Puts an export file into the import folder: the marker line, then the
     // lines given.
@@ -95,6 +104,11 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     }
     void clickButton(const QString &name) { click(button(name)); }
+    // A check box or radio button takes clicks on its mark and caption only.
+    static void clickMark(QWidget *option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(8, option->height() / 2));
+    }
 
     // A click on a row of a list, as the user makes it.
     static void clickRow(ListBox *list, int row, Qt::MouseButton button = Qt::LeftButton)

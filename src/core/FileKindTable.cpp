@@ -2,7 +2,6 @@
 
 #include "core/FileTypes.h"
 #include "core/GlobalState.h"
-#include "core/NilObjectError.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 
@@ -12,6 +11,7 @@
 namespace brevicor {
 
 const QString FileKindTable::SaveDialogTitle = QStringLiteral("Save File");
+const QString FileKindTable::SaveDialogPrompt = QStringLiteral("Save Your File");
 const QString FileKindTable::SaveFailedMessage =
     QStringLiteral("Brevicor could not save the file \"%1\".\n\nYour work has not been saved.");
 
@@ -38,11 +38,10 @@ void FileKindTable::buildLocations()
 {
     auto &at = SaveFileLocation;
     const QString data = dataFolder(globalModule().prefPathToDataFiles);
+    // Entries are taken by name whether or not they exist: a data folder on
+    // a drive that is not plugged in only leaves the pages empty, and the
+    // user can point the preferences elsewhere.
     at[FileKindDataFolder] = data;
-    // Entries are taken by name whether or not they exist, but a folder that
-    // is not there cannot lend its name to a child.
-    if (!QFileInfo(data).isDir())
-        throw NilObjectError("the data folder " + QDir::toNativeSeparators(data).toStdString() + " is not there");
 
     const QString gameManager = child(data, QStringLiteral("Game Manager"));
     const QString controlPanel = child(data, QStringLiteral("Control Panel"));
@@ -73,7 +72,7 @@ void FileKindTable::setDefaultNames()
 
 bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, const QString &text, int kind)
 {
-    const QString path = prompts().saveFile(SaveDialogTitle, folder, name, FileTypes::textPlain);
+    const QString path = prompts().saveFile(SaveDialogTitle, SaveDialogPrompt, folder, name, FileTypes::textPlain);
     if (path.isEmpty())
         return false;
     if (!TextFile::write(path, text)) {

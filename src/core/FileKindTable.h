@@ -42,14 +42,12 @@ public:
 
     // Points every folder at the data folder that prefPathToDataFiles names
     // (relative to the program's folder unless absolute), the data folder
-    // first. The names are left alone. Throws NilObjectError, with the data
-    // folder entry already replaced, when the data folder is not there: no
-    // folder inside it can then be reached.
+    // first, whether or not the folders are there. The names are left alone.
     void buildLocations();
     // The start-up names of kinds 0 to 6 and 8; 7, 9 and 10 stay empty.
     void setDefaultNames();
 
-    // Asks for a file with the "Save File" dialog in folder, suggesting name,
+    // Asks for a file with the "Save File" dialog ("Save Your File") in folder, suggesting name,
     // and writes text to it unchanged. On success the chosen name becomes
     // the kind's suggestion and its unsaved-changes flag is cleared. False
     // when the user cancelled, or when the file could not be written: the
@@ -61,6 +59,7 @@ public:
     static QString dataFolder(const QString &pathText);
 
     static const QString SaveDialogTitle;
+    static const QString SaveDialogPrompt;
     // The message after a failed save; %1 is the file.
     static const QString SaveFailedMessage;
 };

@@ -9,8 +9,8 @@ namespace brevicor::PreferenceRules {
 
 const QString DataPathRefusedMessage =
     QStringLiteral("The folder \"%1\" cannot be used as the Data Files folder: its path contains \"||\" or a "
-                   "line break, which the preferences file cannot hold.\n\nPlease rename the folder or choose "
-                   "another one.");
+                   "line break, or begins or ends with \"|\", which the preferences file cannot hold.\n\nPlease "
+                   "rename the folder or choose another one.");
 const QString DataFolderMissingMessage =
     QStringLiteral("The Data Files folder \"%1\" cannot be found.\n\nPlease choose another folder with \"Path To "
                    "Data Files Folder\", or press Cancel.");
@@ -80,8 +80,11 @@ int calibratedDoubleClickSpeed(qint64 elapsedTicks)
 
 bool storableDataPath(const QString &path)
 {
-    return !path.contains(QLatin1String("||")) && !path.contains(QLatin1Char('\n')) &&
-           !path.contains(QLatin1Char('\r'));
+    // A "|" at either end would join the "||" beside it into a longer run,
+    // which reads back as a separator in another place.
+    const QChar bar(QLatin1Char('|'));
+    return !path.contains(QLatin1String("||")) && !path.startsWith(bar) && !path.endsWith(bar) &&
+           !path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r'));
 }
 
 bool dataFolderPresent(const QString &pathText)

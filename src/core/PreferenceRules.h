@@ -29,7 +29,8 @@ inline constexpr int MaxDoubleClickSpeed = 30;
 int calibratedDoubleClickSpeed(qint64 elapsedTicks);
 
 // Whether a folder path can go into the preferences file, whose fields are
-// joined by "||" on one line: a path holding "||" or a line break cannot.
+// joined by "||" on one line: a path holding "||" or a line break, or
+// beginning or ending with "|", cannot.
 bool storableDataPath(const QString &path);
 // The data folder a preferences path text names (relative to the program's
 // folder unless absolute) is there.

@@ -352,6 +352,8 @@ void PreferenceWindow::createKnockoutPage(QWidget *page)
     StaticText19 = names[1];
     StaticText20 = names[2];
     StaticText21 = names[3];
+    // Four steps of one scale: one size, or two of them look lesser.
+    fitCaptionsAlike({StaticText17, StaticText19, StaticText20, StaticText21}, 12, true);
 }
 
 void PreferenceWindow::ListBox1_Open()

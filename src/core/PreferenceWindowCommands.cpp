@@ -1,7 +1,6 @@
 #include "core/PreferenceWindow.h"
 
 #include "core/FileKindTable.h"
-#include "core/NilObjectError.h"
 #include "core/PreferenceRules.h"
 #include "core/PreferenceWindowControls.h"
 #include "core/PreferencesFile.h"
@@ -25,21 +24,16 @@ const QColor CalibrationGreen(0x00, 0x67, 0x00);
 
 // Save's steps that reach into the main window: the folder table, the
 // loaders that read the data folder, the knock-out grading and the segment
-// list's colours. False when the data folder cannot be reached after all.
-bool refreshMainWindow(Main *main)
+// list's colours.
+void refreshMainWindow(Main *main)
 {
-    try {
-        main->Files.buildLocations();
-    } catch (const NilObjectError &) {
-        return false;
-    }
+    main->Files.buildLocations();
     main->LoadNames();
     main->LoadGMFiles();
     reGradeKnockOutsAfterPreferences();
     // Only the colours changed: the rows are painted again, not recomputed.
     if (auto *segments = main->findChild<ListBox *>(QStringLiteral("PTPhases")))
         segments->refresh();
-    return true;
 }
 
 } // namespace
@@ -51,7 +45,7 @@ void PreferenceWindow::PushButton1_Action()
     if (chosen.isEmpty())
         return;
     // The preferences file keeps the path in a field between "||" on one
-    // line: such a path would spoil every field after it.
+    // line: such a path would shift every field after it.
     if (!PreferenceRules::storableDataPath(chosen)) {
         prompts().messageBox(PreferenceRules::DataPathRefusedMessage.arg(QDir::toNativeSeparators(chosen)));
         return;
@@ -61,9 +55,8 @@ void PreferenceWindow::PushButton1_Action()
 
 void PreferenceWindow::PushButton2_Action()
 {
-    // A data folder that went away since it was chosen would stop the
-    // program at its next start, or now when the folder table is rebuilt:
-    // say so while the user can still pick another.
+    // A data folder that went away since it was chosen would leave every
+    // page empty: say so while the user can still pick another.
     const QString path = PathToDataText->text();
     if (!PreferenceRules::dataFolderPresent(path)) {
         prompts().messageBox(
@@ -91,11 +84,8 @@ void PreferenceWindow::PushButton2_Action()
     g.prefOverwriteDefault = OverwriteDefaultCheck->isChecked();
 
     Main *main = Main::existing();
-    if (main && !refreshMainWindow(main)) {
-        prompts().messageBox(
-            PreferenceRules::DataFolderMissingMessage.arg(QDir::toNativeSeparators(FileKindTable::dataFolder(path))));
-        return;
-    }
+    if (main)
+        refreshMainWindow(main);
 
     const PreferencesFile file;
     if (!file.SavePreferences(main ? main->page() : PreferencesFile::WelcomePage))

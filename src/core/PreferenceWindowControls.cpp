@@ -8,7 +8,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 
 namespace brevicor {
 
@@ -37,6 +39,19 @@ void fitCaption(QWidget *control, int points, bool bold)
     }
 }
 
+void fitCaptionsAlike(const QList<QWidget *> &controls, int points, bool bold)
+{
+    int smallest = points;
+    for (QWidget *control : controls) {
+        fitCaption(control, points, bold);
+        smallest = qMin(smallest, control->font().pixelSize());
+    }
+    QFont font = systemFont(points, bold);
+    font.setPixelSize(smallest);
+    for (QWidget *control : controls)
+        control->setFont(font);
+}
+
 PreferenceWindowCanvas::PreferenceWindowCanvas(int index, QWidget *parent) : QWidget(parent), m_index(index) {}
 
 void PreferenceWindowCanvas::paintEvent(QPaintEvent *)
@@ -59,14 +74,66 @@ void PreferenceWindowColors::mouseReleaseEvent(QMouseEvent *event)
         emit mouseUp(event->position().toPoint());
 }
 
+namespace {
+
+QTextOption pathTextOption()
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+} // namespace
+
+int PreferenceWindowPathText::wrappedHeight(const QString &text) const
+{
+    QTextLayout layout(text, font());
+    layout.setTextOption(pathTextOption());
+    const qreal width = contentsRect().width();
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return qCeil(height);
+}
+
+QString PreferenceWindowPathText::shownText() const
+{
+    const QString path = text();
+    const int room = contentsRect().height();
+    if (wrappedHeight(path) <= room)
+        return path;
+    // The folder's own name, from the last separator on, is the last part
+    // to give up characters; the start of the path gives up its end first.
+    const int nameStart = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const int nameLength = nameStart < 0 ? int(path.size()) : int(path.size()) - nameStart;
+    const QChar ellipsis(0x2026);
+    auto keeping = [&](int kept) {
+        const int tail = qMin(kept, nameLength);
+        return path.left(kept - tail) + ellipsis + path.right(tail);
+    };
+    // More characters kept never takes less room: the most that fit.
+    int fits = 0;
+    int tooMany = int(path.size());
+    while (tooMany - fits > 1) {
+        const int middle = (fits + tooMany) / 2;
+        if (wrappedHeight(keeping(middle)) <= room)
+            fits = middle;
+        else
+            tooMany = middle;
+    }
+    return keeping(fits);
+}
+
 void PreferenceWindowPathText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    painter.drawText(QRectF(contentsRect()), text(), option);
+    painter.drawText(QRectF(contentsRect()), shownText(), pathTextOption());
 }
 
 PreferenceWindowKnockoutSettings::PreferenceWindowKnockoutSettings(int index, QWidget *parent)

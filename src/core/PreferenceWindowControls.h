@@ -17,6 +17,9 @@ namespace brevicor {
 // off at its designed width is set up to two points smaller than "System
 // points" instead. Run again whenever the caption changes.
 void fitCaption(QWidget *control, int points, bool bold = false);
+// Captions that read as one set (the levels of a scale): each fitted as
+// above, then all given the smallest size any of them needed.
+void fitCaptionsAlike(const QList<QWidget *> &controls, int points, bool bold = false);
 
 // A canvas of the Preferences window's colour pages that the window paints:
 // the swatch or sample box of one display state.
@@ -82,14 +85,20 @@ public:
 };
 
 // PathToDataText: the data-folder path, wrapped over as many lines as its
-// area holds. A path has few spaces, so it may break anywhere, and the text
-// stays the path itself for Save to read.
+// area holds. A path has few spaces, so it may break anywhere. A path too
+// long for the area loses characters from its middle, never the folder's
+// own name at its end; the text stays the whole path for Save to read.
 class PreferenceWindowPathText : public QLabel
 {
     Q_OBJECT
 
 public:
     using QLabel::QLabel;
+
+    // What the area shows of the path.
+    QString shownText() const;
+    // The height a text takes wrapped to the area's width.
+    int wrappedHeight(const QString &text) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,8 +1,14 @@
 #include "core/PreferencesSeams.h"
 
+#include "core/GlobalState.h"
+#include "phase/Phases.h"
+
 namespace brevicor {
 
-// The Phase Tracker page supplies the knock-out check.
-void reGradeKnockOutsAfterPreferences() {}
+void reGradeKnockOutsAfterPreferences()
+{
+    if (Phases *engine = globalModule().PT.get())
+        engine->checkKnockOuts();
+}
 
 } // namespace brevicor

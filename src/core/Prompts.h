@@ -22,7 +22,7 @@ public:
         Kind kind = Kind::MessageBox;
         Icon icon = Icon::None;
         QString title;
-        QString message;
+        QString message; // the text shown; a save or folder dialog's prompt
         QString explanation;
         QStringList buttons; // action, cancel, alternate; empty captions left out
         QString folder;      // suggested folder, or the file to open
@@ -35,7 +35,7 @@ public:
     {
         Icon icon = Icon::Note;
         QString title;
-        QString message;
+        QString message; // the text shown; a save or folder dialog's prompt
         QString explanation;
         QString actionCaption = QStringLiteral("OK");
         QString cancelCaption;    // empty: no Cancel button
@@ -49,8 +49,9 @@ public:
     virtual Button messageDialog(const MessageDialog &dialog) = 0;
     // The chosen path, or empty when the user cancelled.
     virtual QString openFile(const QString &title, const QString &folder, const QString &filter) = 0;
-    virtual QString saveFile(const QString &title, const QString &folder, const QString &suggestedName,
-                             const QString &filter) = 0;
+    // The prompt is the line the dialog shows above the file name ("Save Your File").
+    virtual QString saveFile(const QString &title, const QString &prompt, const QString &folder,
+                             const QString &suggestedName, const QString &filter) = 0;
     virtual QString selectFolder(const QString &title, const QString &prompt, const QString &actionCaption,
                                  const QString &startFolder) = 0;
     // The picked colour; the starting colour when the user cancelled.

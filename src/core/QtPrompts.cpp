@@ -5,9 +5,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+
+#include <memory>
 
 namespace brevicor {
 
@@ -36,7 +41,54 @@ QMessageBox::Icon toQt(Prompts::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// Puts the prompt on a row of its own just above the file-name field: the
+// rows from the file name down move one row lower.
+void addPromptAboveFileName(QFileDialog *dialog, const QString &prompt)
+{
+    auto *grid = qobject_cast<QGridLayout *>(dialog->layout());
+    auto *nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const int nameIndex = grid && nameField ? grid->indexOf(nameField) : -1;
+    auto *label = new QLabel(prompt, dialog);
+    label->setObjectName(QStringLiteral("promptLabel"));
+    if (nameIndex < 0) {
+        // Not the layout this was written for: the prompt still shows, below the rest.
+        if (grid)
+            grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+        return;
+    }
+    int nameRow, column, rowSpan, columnSpan;
+    grid->getItemPosition(nameIndex, &nameRow, &column, &rowSpan, &columnSpan);
+    struct Placed
+    {
+        QLayoutItem *item;
+        int row, column, rowSpan, columnSpan;
+    };
+    QList<Placed> moved;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int row, col, rows, cols;
+        grid->getItemPosition(i, &row, &col, &rows, &cols);
+        if (row >= nameRow)
+            moved.prepend(Placed{grid->takeAt(i), row + 1, col, rows, cols});
+    }
+    for (const Placed &p : moved)
+        grid->addItem(p.item, p.row, p.column, p.rowSpan, p.columnSpan);
+    grid->addWidget(label, nameRow, column, 1, 1);
+}
+
 } // namespace
+
+QFileDialog *QtPrompts::createSaveDialog(QWidget *parent, const QString &title, const QString &prompt,
+                                         const QString &folder, const QString &suggestedName, const QString &filter)
+{
+    auto *dialog = new QFileDialog(parent, title, folder, nameFilter(filter));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->selectFile(suggestedName);
+    if (!prompt.isEmpty())
+        addPromptAboveFileName(dialog, prompt);
+    return dialog;
+}
 
 void QtPrompts::messageBox(const QString &message)
 {
@@ -73,11 +125,14 @@ QString QtPrompts::openFile(const QString &title, const QString &folder, const Q
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, nameFilter(filter));
 }
 
-QString QtPrompts::saveFile(const QString &title, const QString &folder, const QString &suggestedName,
-                            const QString &filter)
+QString QtPrompts::saveFile(const QString &title, const QString &prompt, const QString &folder,
+                            const QString &suggestedName, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, QDir(folder).filePath(suggestedName),
-                                        nameFilter(filter));
+    std::unique_ptr<QFileDialog> dialog(
+        createSaveDialog(QApplication::activeWindow(), title, prompt, folder, suggestedName, filter));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
 }
 
 QString QtPrompts::selectFolder(const QString &title, const QString &prompt, const QString &actionCaption,

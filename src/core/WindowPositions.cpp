@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cmath>
 
@@ -52,15 +54,10 @@ void WindowPositions::GetWindowLocation()
 
 bool WindowPositions::DefaultWindowLocations(int screenWidth, int mainTop, int mainWidth)
 {
-    const int mainLeft = int(std::trunc(screenWidth / 2.0 - mainWidth / 2.0));
-    // The importer keeps its half pixel on an odd screen width; placement
-    // truncates it when the window opens.
-    const double importLeft = screenWidth / 2.0 - 250;
-
     GlobalState &g = globalModule();
-    g.prefMainLocation = locationText(QString::number(mainLeft), mainTop);
-    g.prefMiniLocation = locationText(QString::number(mainLeft + 645), mainTop);
-    g.prefImportLocation = locationText(TextFile::decimalText(importLeft), mainTop);
+    g.prefMainLocation = defaultLocation(Window::Main, screenWidth, mainTop, mainWidth);
+    g.prefMiniLocation = defaultLocation(Window::Mini, screenWidth, mainTop, mainWidth);
+    g.prefImportLocation = defaultLocation(Window::Import, screenWidth, mainTop, mainWidth);
     return writeFile();
 }
 
@@ -83,6 +80,68 @@ QPoint WindowPositions::placement(const QString &location)
 {
     const QStringList parts = location.split(QLatin1Char(':'));
     return QPoint(wholeNumber(parts.value(0)), wholeNumber(parts.value(1)));
+}
+
+QString WindowPositions::defaultLocation(Window which, int screenWidth, int mainTop, int mainWidth)
+{
+    const int mainLeft = int(std::trunc(screenWidth / 2.0 - mainWidth / 2.0));
+    switch (which) {
+    case Window::Main:
+        return locationText(QString::number(mainLeft), mainTop);
+    case Window::Mini:
+        return locationText(QString::number(mainLeft + 645), mainTop);
+    case Window::Import:
+        // The importer keeps its half pixel on an odd screen width; placement
+        // truncates it when the window opens.
+        return locationText(TextFile::decimalText(screenWidth / 2.0 - 250), mainTop);
+    }
+    return {};
+}
+
+bool WindowPositions::titleBarReachable(const QPoint &position, int windowWidth, const QList<QRect> &screens)
+{
+    const QRect titleBar(position, QSize(windowWidth, TitleBarHeight));
+    for (const QRect &screen : screens) {
+        const QRect onScreen = titleBar.intersected(screen);
+        if (onScreen.width() >= GripWidth && onScreen.height() >= GripHeight)
+            return true;
+    }
+    return false;
+}
+
+QPoint WindowPositions::reachablePlacement(const QString &location, const QString &fallback, int windowWidth,
+                                           const QList<QRect> &screens)
+{
+    const QPoint stored = placement(location);
+    if (screens.isEmpty() || titleBarReachable(stored, windowWidth, screens))
+        return stored;
+    return placement(fallback);
+}
+
+QPoint WindowPositions::startPlacement(Window which, int windowWidth)
+{
+    const GlobalState &g = globalModule();
+    const QString &stored = which == Window::Main   ? g.prefMainLocation
+                            : which == Window::Mini ? g.prefMiniLocation
+                                                    : g.prefImportLocation;
+    const QRect screen = mainScreen();
+    QList<QRect> screens;
+    for (const QScreen *each : QGuiApplication::screens())
+        screens.append(each->availableGeometry());
+    return reachablePlacement(stored, defaultLocation(which, screen.width(), designedMainTop(screen)), windowWidth,
+                              screens);
+}
+
+QRect WindowPositions::mainScreen()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->geometry();
+    return QRect(0, 0, 1280, 1024);
+}
+
+int WindowPositions::designedMainTop(const QRect &screen)
+{
+    return screen.top() + (screen.height() - MainWindowHeight) / 2;
 }
 
 bool WindowPositions::writeFile() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace brevicor {
@@ -14,6 +16,10 @@ class WindowPositions
 public:
     static const QString FileName;
     static constexpr int MainWindowWidth = 640;
+    static constexpr int MainWindowHeight = 525;
+
+    // The three windows the file keeps a place for.
+    enum class Window { Main, Mini, Import };
 
     // The file in the user's preferences folder (globalModule().paths).
     WindowPositions();
@@ -40,6 +46,38 @@ public:
     // Where a window goes for a stored "left:top": each part read as a
     // number and truncated toward zero; an empty text gives 0, 0.
     static QPoint placement(const QString &location);
+
+    // A window's default place on a main screen screenWidth wide, all three
+    // at the main window's top: the main window centred, the Mini Dice
+    // window beside it, the importer centred on the screen (keeping the half
+    // pixel an odd width gives).
+    static QString defaultLocation(Window which, int screenWidth, int mainTop, int mainWidth = MainWindowWidth);
+
+    // The one rule for placing a window from its stored place: the stored
+    // place, unless the window's title bar would then lie off every screen
+    // (a place from a larger or an unplugged monitor, or a damaged file), so
+    // that the user could not take hold of the window; then the fallback.
+    // The title bar is the top TitleBarHeight pixels of a window
+    // windowWidth wide; it can be taken hold of when a piece of it at least
+    // GripWidth wide and GripHeight high lies in one screen's area. With no
+    // screens known, the stored place stands.
+    static constexpr int TitleBarHeight = 24;
+    static constexpr int GripWidth = 40;
+    static constexpr int GripHeight = 10;
+    static bool titleBarReachable(const QPoint &position, int windowWidth, const QList<QRect> &screens);
+    static QPoint reachablePlacement(const QString &location, const QString &fallback, int windowWidth,
+                                     const QList<QRect> &screens);
+
+    // What every one of the three windows calls when it opens: the rule
+    // above for its stored place (prefMainLocation, prefMiniLocation or
+    // prefImportLocation) on the screens of the running program, with its
+    // default place on the main screen as the fallback.
+    static QPoint startPlacement(Window which, int windowWidth);
+
+    // The main screen's area (a stand-in when there is no screen), and the
+    // top of the main window centred on it at its full height.
+    static QRect mainScreen();
+    static int designedMainTop(const QRect &screen);
 
 private:
     bool writeFile() const;

@@ -107,6 +107,41 @@ void Phases::writeModifier(int row, SegmentTime at, const QString &text)
     modifiers().insert(key, text);
 }
 
+void Phases::writeCells(int row, const QList<std::pair<int, QString>> &cells)
+{
+    if (!isRow(row))
+        return;
+    const TrackerRow before = Rows.at(row);
+    for (const auto &[cell, text] : cells)
+        Rows[row].setCell(cell, text);
+    announceRow(row, before);
+}
+
+void Phases::writeState(int row, const QString &state)
+{
+    writeCells(row, {{TrackerRow::State, state}});
+}
+
+void Phases::announceRow(int row, const TrackerRow &before)
+{
+    if (!isRow(row))
+        return;
+    RowsChange change;
+    change.row = row;
+    for (int cell = 0; cell < TrackerRow::CellCount; ++cell)
+        if (Rows.at(row).cell(cell) != before.cell(cell))
+            change.cells.append(cell);
+    if (!change.cells.isEmpty())
+        hostCall()->rowsChanged(change);
+}
+
+void Phases::announceWholeList()
+{
+    RowsChange change;
+    change.wholeList = true;
+    hostCall()->rowsChanged(change);
+}
+
 // ---------------------------------------------------------------- the clock
 
 void Phases::NewPhase()
@@ -123,10 +158,9 @@ void Phases::NewPhase()
             MinuteRecovery.append(row);
         } else if (modifier.contains(QLatin1String("Recovering"), CI)) {
             Recovering(QStringLiteral("Person"), row);
-            if (isRow(row))
-                Rows[row].setState(TrackerRow::NormalState);
+            writeState(row, TrackerRow::NormalState);
         } else if (modifier.contains(QLatin1String("Abort"), CI)) {
-            Rows[row].setState(TrackerRow::NormalState);
+            writeState(row, TrackerRow::NormalState);
         }
     }
 
@@ -150,14 +184,14 @@ void Phases::post12Step()
 {
     GlobalState &state = globalModule();
     if (state.prefShowPost12Message)
-        host().showMessage(QStringLiteral("Post 12 Recovery"));
+        hostCall()->showMessage(QStringLiteral("Post 12 Recovery"));
     if (!state.prefAutomaticPost12)
         return;
     // Row numbers were recorded when the marker was met; a list changed since
     // may no longer have a character there, and such numbers are passed over.
     for (int row : std::as_const(MinuteRecovery))
         if (isRow(row) && Rows.at(row).isCharacterRow())
-            Rows[row].setState(QStringLiteral("Knocked Out: Phase"));
+            writeState(row, QStringLiteral("Knocked Out: Phase"));
     MinuteRecovery.clear();
     Recovering(QStringLiteral("NewPhase"), 0);
 }
@@ -166,13 +200,20 @@ void Phases::post12Step()
 
 void Phases::WhoGoes()
 {
+    Q_ASSERT_X(m_hostCalls == 0, "Phases::WhoGoes", "a PhasesHost callback must not refresh the segment list");
     bool anyoneActs = refreshSegmentList();
     // Inside NewPhase (a recovery re-grade) the refresh must not move the
     // clock: the step under way starts from the segment being left.
     if (m_newPhaseDepth > 0)
         return;
+    // Before either arrow was used the step is 0: skipping would not move
+    // the clock, only end the current segment again and apply its
+    // recoveries once more at every refresh.
+    const GlobalState &state = globalModule();
+    if (state.PhaseMovement == 0)
+        return;
     int skipped = 0;
-    while (!anyoneActs && globalModule().prefShowOnlyActionPhases && skipped < MaxSkippedSegments) {
+    while (!anyoneActs && state.prefShowOnlyActionPhases && skipped < MaxSkippedSegments) {
         const SegmentTime before = now();
         NewPhase();
         ++skipped;
@@ -187,14 +228,14 @@ bool Phases::refreshSegmentList()
 {
     TurnCaption = number(CurrentTurn);
     SegmentCaption = number(CurrentPhase);
-    host().captionsChanged();
+    hostCall()->captionsChanged();
 
     const int s = CurrentPhase;
     QList<ActingOrder::Entry> entries;
     for (int row = 0; row < Rows.size(); ++row) {
         const TrackerRow current = Rows.at(row);
         const QString name = current.name();
-        if (current.isHeaderRow() || name.isEmpty())
+        if (current.markerEqualsHeader() || name.isEmpty())
             continue;
         const QString modifier = phaseModifier(SetKey(name, CurrentPhase, CurrentTurn, row));
         const bool acts = current.listedInSegment(s) || modifier.contains(QLatin1String("Hold"), CI) ||
@@ -231,12 +272,12 @@ bool Phases::refreshSegmentList()
         } else if (kindIs("Hold")) {
             entries.append({dex, noted + modifier, QStringLiteral("Hold")});
             if (modifier.contains(QLatin1String("Ended"), CI))
-                Rows[row].setState(TrackerRow::NormalState);
+                writeState(row, TrackerRow::NormalState);
         } else if (kindIs("Haymaker")) {
             const bool lands = modifier.contains(QLatin1String("Lands"), CI);
             entries.append({lands ? ActingOrder::HaymakerLands : dex, noted + modifier, QStringLiteral("Haymaker")});
             if (lands)
-                Rows[row].setState(TrackerRow::NormalState);
+                writeState(row, TrackerRow::NormalState);
         } else {
             entries.append({dex, name, QString()});
         }
@@ -248,7 +289,7 @@ bool Phases::refreshSegmentList()
     const QList<int> order =
         ActingOrder::keptOrder(entries, orderKey(), SortPattern, SortPatternMaster, globalModule().Roll.get());
     SegmentList = ActingOrder::rows(entries, order, &SegmentListWidths);
-    host().segmentListChanged();
+    hostCall()->segmentListChanged();
     return !entries.isEmpty();
 }
 
@@ -399,7 +440,7 @@ void Phases::CharacterActions(const QString &name, int row)
     view.status = view.oldStatus;
     const double listRow = TextFile::numericValue(state.section(QLatin1String("::"), 1, 1));
     view.selectedRow = int(std::clamp(listRow, 0.0, 1000.0));
-    host().openCharacterActions(view);
+    hostCall()->openCharacterActions(view);
 }
 
 // ------------------------------------------------------------ the rows
@@ -414,6 +455,7 @@ void Phases::replaceRows(const QList<TrackerRow> &rows, const QList<int> &carrie
     }
     MinuteRecovery = recorded;
     Rows = rows;
+    announceWholeList();
 }
 
 void Phases::removeRow(int row)
@@ -428,6 +470,7 @@ void Phases::removeRow(int row)
         recorded.append(old > row ? old - 1 : old);
     }
     MinuteRecovery = recorded;
+    announceWholeList();
 }
 
 void Phases::insertRow(int row, const TrackerRow &tracker)
@@ -437,6 +480,7 @@ void Phases::insertRow(int row, const TrackerRow &tracker)
     for (int &old : MinuteRecovery)
         if (old >= row)
             ++old;
+    announceWholeList();
 }
 
 // -------------------------------------------------------------- recovery
@@ -468,15 +512,15 @@ void Phases::Recovering(const QString &mode, int row)
 
 void Phases::recoveryStep(int row)
 {
-    TrackerRow &tracker = Rows[row];
+    const TrackerRow tracker = Rows.at(row);
     // Summed wide, so a huge REC cannot wrap round.
     const qint64 rec = wholeNumber(tracker.currentText(TrackerRow::Rec));
     const qint64 stunStart = wholeNumber(tracker.startText(TrackerRow::Stun));
     const qint64 endStart = wholeNumber(tracker.startText(TrackerRow::End));
     const qint64 stun = std::min(stunStart, wholeNumber(tracker.currentText(TrackerRow::Stun)) + rec);
     const qint64 end = std::min(endStart, wholeNumber(tracker.currentText(TrackerRow::End)) + rec);
-    tracker.setCell(TrackerRow::Stun, QString::number(stunStart) + QLatin1Char(':') + QString::number(stun));
-    tracker.setCell(TrackerRow::End, QString::number(endStart) + QLatin1Char(':') + QString::number(end));
+    writeCells(row, {{TrackerRow::Stun, QString::number(stunStart) + QLatin1Char(':') + QString::number(stun)},
+                     {TrackerRow::End, QString::number(endStart) + QLatin1Char(':') + QString::number(end)}});
 
     if (!tracker.state().contains(QLatin1String("Knocked Out"), CI))
         return;
@@ -486,8 +530,7 @@ void Phases::recoveryStep(int row)
     // still recorded for a later reset.
     if (band.knockedOut())
         KnockedOut(row, band.kindWord, 0, 0);
-    if (isRow(row))
-        Rows[row].setState(band.stateText);
+    writeState(row, band.stateText);
     WhoGoes();
 }
 
@@ -506,7 +549,7 @@ void Phases::TimedNotes(const QString &name, int row)
     view.turn = CurrentTurn;
     view.turnCaption = TurnCaption;
     view.segmentCaption = SegmentCaption;
-    if (const auto entry = host().openTimedReminder(view))
+    if (const auto entry = hostCall()->openTimedReminder(view))
         saveTimedReminder(row, *entry);
 }
 
@@ -523,8 +566,7 @@ QString Phases::saveTimedReminder(int row, const TimedReminderEntry &entry)
                          QLatin1String("Set Turn ") + TurnCaption + QLatin1String(" -- Segment ") + SegmentCaption +
                          QLatin1Char('\n') + entry.reason;
     reminders().insert(id, ReminderRecord(TimeFreq, NewTurn, NewSegment, text).toString());
-    TrackerRow &tracker = Rows[row];
-    tracker.setCell(TrackerRow::Reminders, tracker.cell(TrackerRow::Reminders) + QLatin1Char(':') + id);
+    writeCells(row, {{TrackerRow::Reminders, Rows.at(row).cell(TrackerRow::Reminders) + QLatin1Char(':') + id}});
     WhoGoes();
     return id;
 }
@@ -612,21 +654,19 @@ void Phases::TimedMessageShow(const QString &record, const QString &id, int row)
                 view.dialog.message += TimedBleeding();
         }
 
-        const Prompts::Button answer = host().askDueReminder(view);
+        const Prompts::Button answer = hostCall()->askDueReminder(view);
         if (!reminder.isOneOff() && answer == Prompts::Button::Action) {
             TimeFreq = reminder.frequency;
             TimedOff(row);
             reminders().insert(id, ReminderRecord(reminder.frequency, NewTurn, NewSegment, reminder.text).toString());
             return;
         }
-        if (isRow(row)) {
-            TrackerRow &tracker = Rows[row];
-            tracker.setCell(TrackerRow::Reminders,
-                            ReminderRecord::cellWithoutId(tracker.cell(TrackerRow::Reminders), id));
-        }
+        if (isRow(row))
+            writeCells(row, {{TrackerRow::Reminders,
+                              ReminderRecord::cellWithoutId(Rows.at(row).cell(TrackerRow::Reminders), id)}});
         reminders().remove(id);
     } catch (const NilObjectError &) {
-        host().closeTimedReminder();
+        hostCall()->closeTimedReminder();
     }
 }
 

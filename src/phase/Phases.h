@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace brevicor {
 
@@ -70,7 +71,8 @@ public:
     // replaceRows puts a whole new list in place (the control panel's Load
     // List, a loaded combat record); carriedFrom[i] is the old row that new
     // row i carries on, -1 (or missing) for a row that is new. Recorded rows
-    // that are not carried on are dropped.
+    // that are not carried on are dropped. Each tells the host that the
+    // whole list changed.
     void replaceRows(const QList<TrackerRow> &rows, const QList<int> &carriedFrom = {});
     void removeRow(int row);
     void insertRow(int row, const TrackerRow &tracker);
@@ -122,6 +124,52 @@ public:
     // when automatic recovery is on.
     virtual void Recovering(const QString &mode, int row);
 
+    // --- What the Phase Tracker page asks of the engine. Unless said
+    // otherwise each ends with WhoGoes, as every such change does on the
+    // page, and a row number naming no row does nothing.
+
+    // The contextual click on a character listed without a note: marks it
+    // as having moved in this segment. The state cell becomes
+    // "Normal::0::Moved" first, so that SetKey records the key, then "Moved:"
+    // is stored under the character's key of the current segment.
+    void markMoved(int row);
+    // The contextual click on a character listed with a note: its recorded
+    // phase modifiers go and its state cell becomes "Normal::0".
+    void clearPhaseEvents(int row);
+
+    // Grades a character row by its current STUN against the knock-out
+    // thresholds of the preferences and schedules the knock-out; wakes a
+    // knocked-out character above the first threshold; leaves every other
+    // state alone. Header and spacer rows are passed over. No refresh: the
+    // callers decide.
+    void CheckKnockOut(int row);
+    // CheckKnockOut for every row, first to last (the Preferences window's
+    // Save). No refresh either.
+    void checkKnockOuts();
+
+    // A character row back to its starting values, without its events and
+    // reminder ids; the clock and the kept orders stay.
+    void resetCharacter(int row);
+    // Every row except those whose cell 1 is "Header" and those without a
+    // name, then the clock back to segment 12 of turn 0 and the kept orders
+    // emptied, so that ties are drawn anew.
+    void resetAllCharacters();
+
+    // Commits an edit of the stat caption `caption` (1..6 DEX, SPD, STUN,
+    // END, BODY, REC; 9 OCV, 10 DCV) with the text typed: only the current
+    // part of the cell changes. SPD is held to 1..12 ("---" stays and clears
+    // the flags) and rewrites the segment flags; DEX sets OCV and DCV whole;
+    // STUN with automatic knock-out makes END follow at or below the first
+    // threshold and runs CheckKnockOut. Returns the text the caption shows.
+    QString commitStatEdit(int row, int caption, const QString &text);
+    // The current notes as the notes field holds them; the starting notes
+    // stay. No refresh: the segment list does not show notes.
+    void setCurrentNotes(int row, const QString &notes);
+    // OCV and DCV from the current DEX when either cell is still empty (the
+    // first time a character is shown). True when they were written. No
+    // refresh.
+    bool fillCombatValues(int row);
+
     // The modifier stored under a phase key, empty when there is none.
     QString phaseModifier(const QString &key) const;
     // The order key of the current segment: segment then turn, no separator.
@@ -131,7 +179,30 @@ public:
     static constexpr int MaxSkippedSegments = 12;
 
 private:
+    // Every call into the host goes through one of these, so WhoGoes can
+    // tell when a callback re-enters it.
+    class HostCall
+    {
+    public:
+        explicit HostCall(const Phases &engine) : m_engine(engine) { ++m_engine.m_hostCalls; }
+        ~HostCall() { --m_engine.m_hostCalls; }
+        HostCall(const HostCall &) = delete;
+        HostCall &operator=(const HostCall &) = delete;
+        PhasesHost *operator->() const { return &m_engine.host(); }
+
+    private:
+        const Phases &m_engine;
+    };
+    HostCall hostCall() const { return HostCall(*this); }
+
     bool isRow(int row) const { return row >= 0 && row < Rows.size(); }
+    // Cell writes that tell the host which cells now hold other text.
+    void writeCells(int row, const QList<std::pair<int, QString>> &cells);
+    void writeState(int row, const QString &state);
+    void announceRow(int row, const TrackerRow &before);
+    void announceWholeList();
+    // Cells 1..23 of a row back to their starting values.
+    void resetRow(int row);
     // One pass of WhoGoes without skipping; true when somebody acts.
     bool refreshSegmentList();
     void showDueReminders();
@@ -143,6 +214,7 @@ private:
     bool reminderIdTaken(const QString &id) const;
 
     PhasesHost *m_host = nullptr;
+    mutable int m_hostCalls = 0;
     // Above 0 while NewPhase runs: a refresh from inside it must not move the
     // clock under the step that is under way.
     int m_newPhaseDepth = 0;

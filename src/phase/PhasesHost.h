@@ -2,6 +2,7 @@
 
 #include "core/Prompts.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -55,13 +56,40 @@ struct DueReminderView
     Prompts::MessageDialog dialog;
 };
 
+// Tracker row cells the engine wrote, so a page that shows the rows can
+// keep its list in step.
+struct RowsChange
+{
+    // Rows were replaced, inserted or removed, or many rows changed at once
+    // (a loaded combat record, a reset of all characters): read them all.
+    bool wholeList = false;
+    // Otherwise one row and the cells of it that now hold other text.
+    int row = -1;
+    QList<int> cells;
+};
+
 // The engine's way to the page while it works. The Phase Tracker page
 // implements it; tests script it. Everything that waits for the user goes
 // through here, so an engine step can be run without windows.
+//
+// These calls arrive in the middle of engine operations (a refresh, a
+// segment step, a recovery), with the engine's model half way through its
+// change. A callback may read the engine and show what it reads, but it must
+// not call Phases::WhoGoes, directly or through another engine operation:
+// the refresh under way would go on from a model changed beneath it. Debug
+// builds stop with an assertion when a callback does. What a dialog decides
+// later (Character Actions, a Timed Reminder shown without waiting) is
+// applied after the callback has returned.
 class PhasesHost
 {
 public:
     virtual ~PhasesHost() = default;
+
+    // The engine wrote cells of the tracker rows on its own: state cells at
+    // the end of a segment or in a refresh, STUN, END and state cells in a
+    // recovery, reminder ids when a reminder is saved or deleted; or, for
+    // the operations the page asks for, whatever cells those changed.
+    virtual void rowsChanged(const RowsChange &) {}
 
     // A plain message box shown in the middle of an engine step ("Post 12
     // Recovery"); returns once the user has dismissed it.

@@ -3,6 +3,9 @@
 #include "core/GlobalState.h"
 #include "core/TextFile.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace brevicor {
 
 TrackerRow::TrackerRow(const QStringList &cells)
@@ -37,12 +40,17 @@ bool TrackerRow::hasNormalState() const
 
 bool TrackerRow::isHeaderRow() const
 {
+    return m_cells[Dex].contains(HeaderMarker, Qt::CaseInsensitive);
+}
+
+bool TrackerRow::markerEqualsHeader() const
+{
     return m_cells[Dex].compare(HeaderMarker, Qt::CaseInsensitive) == 0;
 }
 
 bool TrackerRow::isCharacterRow() const
 {
-    return !name().isEmpty() && !m_cells[Dex].contains(HeaderMarker, Qt::CaseInsensitive);
+    return !name().isEmpty() && !isHeaderRow();
 }
 
 bool TrackerRow::isSpacerRow() const
@@ -71,6 +79,36 @@ double TrackerRow::startValue(int index) const
 double TrackerRow::currentValue(int index) const
 {
     return TextFile::numericValue(currentText(index));
+}
+
+QString TrackerRow::startNotes() const
+{
+    const QString &notes = m_cells[Notes];
+    const qsizetype at = notes.indexOf(NotesSeparator);
+    return at < 0 ? notes : notes.left(at);
+}
+
+QString TrackerRow::currentNotes() const
+{
+    const QString &notes = m_cells[Notes];
+    const qsizetype at = notes.indexOf(NotesSeparator);
+    if (at < 0)
+        return {};
+    QString current = notes.mid(at + NotesSeparator.size());
+    return current.replace(LineBreakMarker, QStringLiteral("\n"));
+}
+
+void TrackerRow::setCurrentNotes(const QString &notes)
+{
+    QString encoded = TextFile::normalizeLineEnds(notes);
+    encoded.replace(QLatin1Char('\n'), LineBreakMarker);
+    m_cells[Notes] = startNotes() + NotesSeparator + encoded;
+}
+
+qint64 TrackerRow::combatValueForDex(double dex)
+{
+    // Held in a range llround can return, whatever the cell held.
+    return qint64(std::llround(std::clamp(dex / 3.0, -1e15, 1e15)));
 }
 
 QString TrackerRow::segmentFlag(int segment) const

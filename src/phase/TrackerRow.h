@@ -35,7 +35,12 @@ public:
     };
 
     static inline const QString NormalState = QStringLiteral("Normal::0");
+    static inline const QString MovedState = QStringLiteral("Normal::0::Moved");
     static inline const QString HeaderMarker = QStringLiteral("Header");
+    // Notes keep their line ends as this marker, so a row stays one line of
+    // a combat record; the starting notes stand before NotesSeparator.
+    static inline const QString LineBreakMarker = QStringLiteral("<<<EndOfLine>>>");
+    static inline const QString NotesSeparator = QStringLiteral("<<<SeparatorLine>>>");
 
     TrackerRow() = default;
     // The first 24 texts; missing cells stay empty.
@@ -53,9 +58,14 @@ public:
     // The state cell is exactly "Normal::0", letter case ignored.
     bool hasNormalState() const;
 
-    // A group title as the segment list sees it: cell 1 equals "Header".
+    // Two tests of cell 1 that must not be mixed up. A header row is one
+    // whose cell 1 contains "Header"; that is how the page, the knock-out
+    // check and recovery tell group titles apart. Only the segment list and
+    // the reset of all characters ask whether cell 1 is "Header" itself.
+    // Both ignore letter case.
     bool isHeaderRow() const;
-    // A row with a name whose cell 1 does not contain "Header".
+    bool markerEqualsHeader() const;
+    // A row with a name that is not a header row.
     bool isCharacterRow() const;
     bool isSpacerRow() const;
 
@@ -74,6 +84,17 @@ public:
     // The state events schedule on segments whose flag is "o".
     bool isActingSegment(int segment) const;
     bool hasActingSegment() const;
+
+    // The notes of cell 7: the starting notes as stored, and the current
+    // notes (everything after the first separator) with the markers turned
+    // back into line ends.
+    QString startNotes() const;
+    QString currentNotes() const;
+    // Keeps the starting notes; line ends of any convention become markers.
+    void setCurrentNotes(const QString &notes);
+
+    // The OCV and DCV a DEX gives: a third of it, to the nearest whole number.
+    static qint64 combatValueForDex(double dex);
 
     // Flags 1..12 from the speed chart entry of the SPD's whole-number part;
     // an SPD outside 1..12 (or a chart not yet filled) gives empty flags.

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -125,6 +126,12 @@ void Main::buildFrame()
     setCentralWidget(m_content);
     setMenuBar(Menu::instance().createBarFor(this));
     Menu::instance().setCommandTarget(this);
+    // The pages are drawn for 640 x 525 (420 without the button menu): the
+    // window takes exactly the content's size, cannot be dragged larger or
+    // maximised, and follows the content when the button menu comes and goes.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setContentHeight(HeightWithButtons);
 }
 
@@ -150,7 +157,7 @@ void Main::buildControls()
     RefreshMain->setObjectName(QStringLiteral("RefreshMain"));
     RefreshMain->setInterval(globalModule().ticks.refreshPeriodMs);
     connect(RefreshMain, &QTimer::timeout, this, &Main::RefreshMain_Action);
-    RefreshMain->start();
+    // Open() starts it once start-up has made what the first tick needs.
 
     connect(MainPagePanel, &QStackedWidget::currentChanged, this, [this] { MainPagePanel_Change(); });
 }
@@ -171,6 +178,16 @@ void Main::buildAboutAndWelcome()
                                             "Thanks to every game master who tried it at the table."),
                              QRect(337, 74, 275, 245), 9, false, Qt::AlignLeft | Qt::AlignTop);
     StaticText6->setWordWrap(true);
+    // Small print over the hex lines is hard to read: it gets a plain card.
+    QPalette card = StaticText6->palette();
+    card.setColor(QPalette::Window, Qt::white);
+    card.setColor(QPalette::WindowText, Qt::black);
+    StaticText6->setPalette(card);
+    StaticText6->setAutoFillBackground(true);
+    StaticText6->setMargin(8);
+    // The card ends below the last line rather than at the foot of the area.
+    StaticText6->resize(StaticText6->width(),
+                        qMin(StaticText6->height(), StaticText6->heightForWidth(StaticText6->width())));
 
     QWidget *welcome = pageWidget(PageWelcome);
     StaticText9 = staticText(welcome, QStringLiteral("StaticText9"), QStringLiteral("Welcome to Brevicor 2.22"),
@@ -193,6 +210,14 @@ void Main::setPage(int page)
 QWidget *Main::pageWidget(int page) const
 {
     return MainPagePanel->widget(page);
+}
+
+void Main::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & enlarged))
+        setWindowState(windowState() & ~enlarged);
 }
 
 int Main::contentHeight() const

@@ -146,6 +146,8 @@ public:
 
 protected:
     void moveEvent(QMoveEvent *event) override;
+    // Refuses maximising and full screen: the pages have one size.
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -155,10 +157,14 @@ private:
     void buildStrip();
     void buildAboutAndWelcome();
     void requestQuit();
+    // Start-up went wrong: the message, then the quit sequence.
+    void failStartUp(const QString &message);
 
     QWidget *m_content = nullptr;
     bool m_quitRequested = false;
     bool m_startupFailed = false;
+    // Until start-up has read the preferences, the quit must not write them.
+    bool m_preferencesRead = false;
     bool m_opened = false;
     bool m_quitting = false;
 
@@ -196,6 +202,8 @@ public:
 
     static const QString ManualFileName;
     static const QString ManualMissingMessage;
+    // A manual there that nothing opened; %1 is its name, %2 its folder.
+    static const QString ManualNotOpenedMessage;
 
     // Puts the text of every open Dice Roller number field into its caption
     // (the roll commands and buttons commit this way before they roll).

@@ -13,6 +13,7 @@
 #include "shell/Menu.h"
 #include "shell/MenuItem.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace brevicor {
@@ -21,6 +22,9 @@ const QString Main::ManualFileName = QStringLiteral("Brevicor v2.22 Manual.pdf")
 const QString Main::ManualMissingMessage = QStringLiteral("Brevicor is unable to find your Help FIle.\n\n"
                                                           "Please make sure that they are in the Help Folder "
                                                           "located in the Data Files");
+const QString Main::ManualNotOpenedMessage =
+    QStringLiteral("Brevicor could not open its manual \"%1\".\n\nThe manual is in the folder \"%2\". Please open "
+                   "it there with a program that reads PDF files.");
 
 namespace {
 
@@ -237,6 +241,8 @@ bool Main::FileNew_Action()
     const QString path =
         prompts().saveFile(tracker ? QStringLiteral("Create Phase Tracker Control Panel File")
                                    : QStringLiteral("Create Dice Roller Control Panel File"),
+                           tracker ? QStringLiteral("Create a new Phase Tracker Control Panel")
+                                   : QStringLiteral("Create a new Dice Roller Control Panel"),
                            Files.SaveFileLocation[kind], Files.SaveFileName[kind], FileTypes::textPlain);
     if (path.isEmpty())
         return true;
@@ -277,10 +283,14 @@ bool Main::HelpBrevicor_Action()
     const QString path = globalModule().paths.besideApplication(ManualFileName);
     if (path.isEmpty())
         return true;
-    if (QFileInfo(path).isFile())
-        prompts().openWithDefaultApplication(path);
-    else
+    const QFileInfo manual(path);
+    if (!manual.isFile())
         prompts().messageBox(ManualMissingMessage);
+    else if (!prompts().openWithDefaultApplication(path))
+        // Often no PDF reader on the machine: tell the user where the file
+        // is, so that they can open it some other way.
+        prompts().messageBox(
+            ManualNotOpenedMessage.arg(manual.fileName(), QDir::toNativeSeparators(manual.absolutePath())));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/Prompts.h"
 
 #include <QCloseEvent>
+#include <QScopeGuard>
 
 namespace brevicor {
 
@@ -37,6 +38,9 @@ void Main::QuitBrevicor()
     if (m_inQuitSequence || m_quitting)
         return;
     m_inQuitSequence = true;
+    // Cleared however the sequence ends, an error inside it included: left
+    // set, it would ignore every later quit.
+    const QScopeGuard leaveSequence([this] { m_inQuitSequence = false; });
 
     if (globalModule().prefWarnIfChangesMade) {
         Prompts::MessageDialog prompt;
@@ -57,15 +61,14 @@ void Main::QuitBrevicor()
             const QString text = pageSaveText(kind);
             const Prompts::Button answer = prompts().messageDialog(prompt);
             if (answer == Prompts::Button::Cancel ||
-                (answer == Prompts::Button::Action && !SaveMyStuff(folder, name, text, kind))) {
-                m_inQuitSequence = false;
+                (answer == Prompts::Button::Action && !SaveMyStuff(folder, name, text, kind)))
                 return;
-            }
         }
     }
 
-    PreferencesFile().SavePreferences(page());
-    m_inQuitSequence = false;
+    // Values a start-up never read would replace the user's own.
+    if (m_preferencesRead)
+        PreferencesFile().SavePreferences(page());
     m_quitting = true;
     close();
     requestQuit();

@@ -9,11 +9,10 @@
 #include "generators/Inspire.h"
 #include "generators/Names.h"
 #include "phase/Phases.h"
+#include "shell/Application.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 namespace brevicor {
@@ -24,13 +23,6 @@ const QString StartupFailedMessage =
     QStringLiteral("Brevicor has encountered File Import error\n\nBrevicor will quit now.\n"
                    "Please make sure that the Data Files Folder is in the same folder as Brevicor or change the "
                    "path in the Preferences.");
-
-QRect mainScreen()
-{
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        return screen->geometry();
-    return QRect(0, 0, 1280, 1024);
-}
 
 } // namespace
 
@@ -63,13 +55,13 @@ void Main::Open()
     try {
         PreferencesFile preferences;
         preferences.readOrCreate();
+        m_preferencesRead = true;
         if (const auto start = preferences.startPage(); start && *start >= 0 && *start < PageCount)
             setPage(*start);
 
-        const QRect screen = mainScreen();
-        const int designedTop = screen.top() + (screen.height() - HeightWithButtons) / 2;
-        WindowPositions().readOrCreate(screen.width(), designedTop);
-        move(WindowPositions::placement(g.prefMainLocation));
+        const QRect screen = WindowPositions::mainScreen();
+        WindowPositions().readOrCreate(screen.width(), WindowPositions::designedMainTop(screen));
+        move(WindowPositions::startPlacement(WindowPositions::Window::Main, Width));
         setContentHeight(g.prefDisplayMenuGraphics ? HeightWithButtons : HeightWithoutButtons);
 
         Files.buildLocations();
@@ -91,23 +83,38 @@ void Main::Open()
         g.PT->CurrentPhase = 12;
         g.PT->CurrentTurn = 0;
     } catch (const NilObjectError &) {
-        m_startupFailed = true;
-        prompts().messageBox(StartupFailedMessage);
-        QuitBrevicor();
+        failStartUp(StartupFailedMessage);
+        return;
+    } catch (...) {
+        // Left to the event loop, the error would leave a program with no
+        // window to quit from.
+        failStartUp(Application::errorNotice());
+        return;
     }
+    // Started only now: a message box during start-up runs an event loop,
+    // and the first tick must find the phase engine made.
+    RefreshMain->start();
+}
+
+void Main::failStartUp(const QString &message)
+{
+    m_startupFailed = true;
+    prompts().messageBox(message);
+    QuitBrevicor();
 }
 
 void Main::RefreshMain_Action()
 {
-    if (RefreshNow)
-        return;
     GlobalState &g = globalModule();
+    // Start-up makes the phase engine before it starts the timer; without
+    // one there is nothing to give a MovementHolder to yet.
+    if (RefreshNow || !g.PT)
+        return;
     g.LIST = std::make_unique<CIDictionary<QVariant>>();
     g.TEXTHOLDER = std::make_unique<CIDictionary<QVariant>>();
     g.PHASEMODIFIERS = std::make_unique<CIDictionary<QString>>();
     g.TIMEDREMINDERS = std::make_unique<CIDictionary<QString>>();
-    if (g.PT)
-        g.PT->MovementHolder = std::make_unique<CIDictionary<QString>>();
+    g.PT->MovementHolder = std::make_unique<CIDictionary<QString>>();
     RefreshNow = true;
     // Nothing depends on later ticks.
     RefreshMain->stop();

@@ -4,6 +4,7 @@
 #include "shell/Main.h"
 #include "shell/Pictures.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -87,8 +88,20 @@ void SplashWindow::paintEvent(QPaintEvent *)
     painter.drawTiledPixmap(rect(), Pictures::hexbackground());
 }
 
+void SplashWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // Nothing else brings up the main window: a splash closed without
+    // handing over would leave the program running with no window at all.
+    if (!m_handedOver)
+        handOver();
+}
+
 void SplashWindow::handOver()
 {
+    if (m_handedOver)
+        return;
+    m_handedOver = true;
     // Closing first stops the timer, so a press and the timer never both
     // bring up the main window; start-up messages come after the splash is gone.
     Timer1->stop();

@@ -28,12 +28,16 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // The close box hands over as a press does.
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     SplashWindow();
     // Closes the splash, then brings up the main window (which starts up).
     void handOver();
+
+    bool m_handedOver = false;
 };
 
 } // namespace brevicor

@@ -1,6 +1,5 @@
 #include "core/FileKindTable.h"
 #include "core/GlobalState.h"
-#include "core/NilObjectError.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
@@ -90,16 +89,19 @@ TEST_F(FileKindTableTest, FoldersMissingInsideTheDataFolderAreStillListed)
     EXPECT_EQ(table.SaveFileLocation[FileKindGameNotes], folder.dataDir() + QStringLiteral("/Game Manager/Game Notes"));
 }
 
-TEST(FileKindTableMissing, ADataFolderThatIsNotThereIsANilObjectError)
+TEST(FileKindTableMissing, ADataFolderThatIsNotThereIsStillListed)
 {
+    // A renamed folder or an unplugged drive: the pages find nothing there,
+    // and the user can point the preferences elsewhere.
     test::TempAppFolder folder(test::TempAppFolder::Data::Missing);
     globalModule().prefPathToDataFiles = QStringLiteral("Data Files");
     FileKindTable table;
     table.SaveFileLocation[FileKindGameManagerRoot] = QStringLiteral("old");
-    EXPECT_THROW(table.buildLocations(), NilObjectError);
-    // The data folder was replaced before the failure; what follows was not.
+    EXPECT_NO_THROW(table.buildLocations());
     EXPECT_EQ(table.SaveFileLocation[FileKindDataFolder], folder.dataDir());
-    EXPECT_EQ(table.SaveFileLocation[FileKindGameManagerRoot], QStringLiteral("old"));
+    EXPECT_EQ(table.SaveFileLocation[FileKindGameManagerRoot], folder.dataDir() + QStringLiteral("/Game Manager"));
+    EXPECT_EQ(table.SaveFileLocation[FileKindDiceRollerControl],
+              folder.dataDir() + QStringLiteral("/Control Panel/Dice Roller"));
 }
 
 TEST(FileKindTableNames, StartUpNamesAndEmptyEntries)
@@ -142,6 +144,7 @@ TEST_F(FileKindTableTest, SaveAsksForTheFileWritesTheTextAndRemembersTheSave)
     const auto &request = ScriptedPrompts::installed().requests().constFirst();
     EXPECT_EQ(request.kind, Prompts::Kind::SaveFile);
     EXPECT_EQ(request.title, QStringLiteral("Save File"));
+    EXPECT_EQ(request.message, QStringLiteral("Save Your File"));
     EXPECT_EQ(request.folder, dir);
     EXPECT_EQ(request.name, QStringLiteral("Dice Rolls"));
     EXPECT_EQ(request.filter, QStringLiteral("text/plain"));

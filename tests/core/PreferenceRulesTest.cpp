@@ -93,8 +93,17 @@ TEST(PreferenceRules, CalibrationIsCappedAtThirtyTicks)
 TEST(PreferenceRules, DataPathsThatWouldBreakThePreferencesFileAreRefused)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"/home/gm/Data Files", true}, {"Data Files", true},     {"/home/gm/a|b", true},    {"/home/gm/a||b", false},
-        {"/home/gm/a\nb", false},      {"/home/gm/a\rb", false}, {"/home/gm/end||", false},
+        {"/home/gm/Data Files", true},
+        {"Data Files", true},
+        {"/home/gm/a|b", true},
+        {"/home/gm/a||b", false},
+        {"/home/gm/a\nb", false},
+        {"/home/gm/a\rb", false},
+        {"/home/gm/end||", false},
+        // Written out, a "|" at either end joins the separator beside it.
+        {"/home/gm/Campaign|", false},
+        {"|Campaign", false},
+        {"|", false},
     };
     for (const auto &[path, storable] : cases)
         EXPECT_EQ(storableDataPath(QString::fromUtf8(path)), storable) << path;

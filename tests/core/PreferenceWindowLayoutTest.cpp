@@ -157,3 +157,43 @@ TEST_F(PreferenceWindowTest, ThePageListShowsFiveRowsAndScrollsForTheLastTwo)
     showPage(w, 6);
     EXPECT_EQ(w->currentPage(), 6);
 }
+
+TEST_F(PreferenceWindowTest, TheFourKnockoutLevelsShareOneSize)
+{
+    PreferenceWindow *w = openWindow();
+    ASSERT_TRUE(w);
+    const QLabel *levels[] = {w->StaticText17, w->StaticText19, w->StaticText20, w->StaticText21};
+    for (const QLabel *level : levels) {
+        EXPECT_EQ(level->font().pixelSize(), levels[0]->font().pixelSize()) << level->text().toStdString();
+        EXPECT_TRUE(level->font().bold());
+        EXPECT_LE(level->fontMetrics().horizontalAdvance(level->text()), level->width()) << level->text().toStdString();
+    }
+}
+
+TEST_F(PreferenceWindowTest, ALongDataPathKeepsItsFolderNameInView)
+{
+    PreferenceWindow *w = openWindow();
+    ASSERT_TRUE(w);
+    auto *path = static_cast<PreferenceWindowPathText *>(w->PathToDataText);
+    const QString longPath =
+        QStringLiteral("/home/gamemaster/Documents/Role Playing/Champions Campaign 2005/Backup Copies/Season Two "
+                       "Data/Older Sessions/Before The Move/Copied From The Old Machine/Campaign Data Files");
+    path->setText(longPath);
+    const QString shown = path->shownText();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/Campaign Data Files"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/gamemaster/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(path->wrappedHeight(shown), path->contentsRect().height());
+    // Save reads the path itself, not what is shown of it.
+    EXPECT_EQ(path->text(), longPath);
+
+    const QString shortPath = QStringLiteral("/home/gamemaster/Campaign Data Files");
+    path->setText(shortPath);
+    EXPECT_EQ(path->shownText(), shortPath);
+
+    // A folder name too long for the area on its own still shows its end.
+    const QString hugeName = QStringLiteral("/data/") + QString(400, QLatin1Char('x')) + QStringLiteral("END");
+    path->setText(hugeName);
+    EXPECT_TRUE(path->shownText().endsWith(QStringLiteral("xEND")));
+    EXPECT_LE(path->wrappedHeight(path->shownText()), path->contentsRect().height());
+}

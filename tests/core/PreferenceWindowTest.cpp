@@ -350,7 +350,7 @@ TEST_F(PreferenceWindowTest, AChosenFolderThenCancelLeavesThePathAndTheTable)
 
 TEST_F(PreferenceWindowTest, APathThePreferencesFileCannotHoldIsRefused)
 {
-    const char *const paths[] = {"/tmp/a||b/Data Files", "/tmp/two\nlines", "/tmp/carriage\rreturn"};
+    const char *const paths[] = {"/tmp/a||b/Data Files", "/tmp/two\nlines", "/tmp/carriage\rreturn", "/tmp/Campaign|"};
     PreferenceWindow *w = openWindow();
     ASSERT_TRUE(w);
     for (const char *path : paths) {
@@ -360,8 +360,8 @@ TEST_F(PreferenceWindowTest, APathThePreferencesFileCannotHoldIsRefused)
         click(w->PushButton1);
         EXPECT_EQ(scripted().messages().constLast(),
                   QStringLiteral("The folder \"%1\" cannot be used as the Data Files folder: its path contains \"||\" "
-                                 "or a line break, which the preferences file cannot hold.\n\nPlease rename the "
-                                 "folder or choose another one.")
+                                 "or a line break, or begins or ends with \"|\", which the preferences file cannot "
+                                 "hold.\n\nPlease rename the folder or choose another one.")
                       .arg(QDir::toNativeSeparators(chosen)));
         EXPECT_EQ(w->PathToDataText->text(), QStringLiteral("Data Files")) << path;
     }

@@ -19,8 +19,8 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsRequests)
     dialog.cancelCaption = QStringLiteral("Cancel");
     dialog.alternateCaption = QStringLiteral("Don't Save");
     EXPECT_EQ(prompts().messageDialog(dialog), Prompts::Button::Alternate);
-    EXPECT_EQ(prompts().saveFile(QStringLiteral("Save File"), QStringLiteral("/data"), QStringLiteral("x.txt"),
-                                 QStringLiteral("text/plain")),
+    EXPECT_EQ(prompts().saveFile(QStringLiteral("Save File"), QStringLiteral("Save Your File"), QStringLiteral("/data"),
+                                 QStringLiteral("x.txt"), QStringLiteral("text/plain")),
               QStringLiteral("/tmp/x.txt"));
     prompts().messageBox(QStringLiteral("Done"));
 
@@ -28,6 +28,7 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsRequests)
     EXPECT_EQ(scripted.requests()[0].buttons,
               (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Don't Save")}));
     EXPECT_EQ(scripted.requests()[1].name, QStringLiteral("x.txt"));
+    EXPECT_EQ(scripted.requests()[1].message, QStringLiteral("Save Your File"));
     EXPECT_EQ(scripted.requests()[1].folder, QStringLiteral("/data"));
     EXPECT_EQ(scripted.messages().last(), QStringLiteral("Done"));
 }

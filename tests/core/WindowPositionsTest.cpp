@@ -169,3 +169,63 @@ TEST(WindowPlacement, EachPartIsANumberTruncatedTowardZero)
     for (const auto &c : cases)
         EXPECT_EQ(WindowPositions::placement(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
+
+TEST(WindowPlacement, DefaultsAreTheWindowsFirstPlaces)
+{
+    using W = WindowPositions::Window;
+    EXPECT_EQ(WindowPositions::defaultLocation(W::Main, 1280, 150), QStringLiteral("320:150"));
+    EXPECT_EQ(WindowPositions::defaultLocation(W::Mini, 1280, 150), QStringLiteral("965:150"));
+    EXPECT_EQ(WindowPositions::defaultLocation(W::Import, 1281, 150), QStringLiteral("390.5:150"));
+    EXPECT_EQ(WindowPositions::defaultLocation(W::Main, 1281, 7), QStringLiteral("320:7"));
+}
+
+TEST(WindowPlacement, APlaceWhoseTitleBarIsOffEveryScreenGivesTheFallback)
+{
+    const QList<QRect> one{QRect(0, 0, 1280, 1024)};
+    const QList<QRect> two{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+    const QList<QRect> panelAtTop{QRect(0, 30, 1280, 994)};
+    const QString fallback = QStringLiteral("320:150");
+    const struct
+    {
+        const char *stored;
+        const QList<QRect> &screens;
+        QPoint expected;
+    } cases[] = {
+        {"37:81", one, QPoint(37, 81)},
+        {"-5000:-5000", one, QPoint(320, 150)},
+        {"99999:99999", one, QPoint(320, 150)},
+        // Partly off the screen, but the title bar can still be dragged.
+        {"-5:-3", one, QPoint(-5, -3)},
+        {"-600:100", one, QPoint(-600, 100)},
+        {"1200:100", one, QPoint(1200, 100)},
+        {"100:1000", one, QPoint(100, 1000)},
+        // Too little of the title bar left to take hold of.
+        {"-610:100", one, QPoint(320, 150)},
+        {"1250:100", one, QPoint(320, 150)},
+        {"100:-20", one, QPoint(320, 150)},
+        {"100:1020", one, QPoint(320, 150)},
+        // A second monitor, and one unplugged since.
+        {"2000:500", two, QPoint(2000, 500)},
+        {"2000:500", one, QPoint(320, 150)},
+        {"3300:500", two, QPoint(320, 150)},
+        // Under a panel along the top of the screen.
+        {"100:5", panelAtTop, QPoint(320, 150)},
+        {"100:30", panelAtTop, QPoint(100, 30)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WindowPositions::reachablePlacement(QString::fromLatin1(c.stored), fallback, 640, c.screens),
+                  c.expected)
+            << c.stored << " on " << c.screens.size() << " screen(s), first at top " << c.screens.first().top();
+}
+
+TEST(WindowPlacement, WithNoScreensKnownTheStoredPlaceStands)
+{
+    EXPECT_EQ(WindowPositions::reachablePlacement(QStringLiteral("-5000:-5000"), QStringLiteral("320:150"), 640, {}),
+              QPoint(-5000, -5000));
+}
+
+TEST(WindowPlacement, TheMainWindowStartsCentredOnTheMainScreen)
+{
+    EXPECT_EQ(WindowPositions::designedMainTop(QRect(0, 0, 1280, 1025)), 250);
+    EXPECT_EQ(WindowPositions::designedMainTop(QRect(0, 100, 800, 525)), 100);
+}

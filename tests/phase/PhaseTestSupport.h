@@ -21,6 +21,12 @@ public:
         if (onMessage)
             onMessage(message);
     }
+    void rowsChanged(const RowsChange &change) override
+    {
+        rowChanges.append(change);
+        if (onRowsChanged)
+            onRowsChanged(change);
+    }
     void captionsChanged() override { ++captionUpdates; }
     void segmentListChanged() override { ++listUpdates; }
     void openCharacterActions(const CharacterActionsView &view) override { characterActions.append(view); }
@@ -32,6 +38,8 @@ public:
 
     QStringList messages;
     std::function<void(const QString &)> onMessage;
+    QList<RowsChange> rowChanges;
+    std::function<void(const RowsChange &)> onRowsChanged;
     int captionUpdates = 0;
     int listUpdates = 0;
     QList<CharacterActionsView> characterActions;

@@ -81,9 +81,23 @@ TEST_F(PhaseTest, RowKindsFollowNameAndMarker)
 {
     EXPECT_TRUE(headerRow(QStringLiteral("Villains")).isHeaderRow());
     EXPECT_FALSE(headerRow(QStringLiteral("Villains")).isCharacterRow());
-    TrackerRow lower = headerRow(QStringLiteral("Villains"));
-    lower.setCell(TrackerRow::Dex, QStringLiteral("header"));
-    EXPECT_TRUE(lower.isHeaderRow());
+    // "Is a header row" looks for the marker anywhere in cell 1; "the marker
+    // equals Header" asks for exactly that text. Both ignore letter case.
+    const struct
+    {
+        const char *marker;
+        bool header, equals;
+    } markers[] = {
+        {"Header", true, true},    {"header", true, true}, {"HEADER", true, true},  {"Header:", true, false},
+        {"A Header", true, false}, {"Head", false, false}, {"10:10", false, false}, {"", false, false},
+    };
+    for (const auto &m : markers) {
+        TrackerRow row = headerRow(QStringLiteral("Villains"));
+        row.setCell(TrackerRow::Dex, QLatin1String(m.marker));
+        EXPECT_EQ(row.isHeaderRow(), m.header) << m.marker;
+        EXPECT_EQ(row.markerEqualsHeader(), m.equals) << m.marker;
+        EXPECT_EQ(row.isCharacterRow(), !m.header) << m.marker;
+    }
     EXPECT_TRUE(TrackerRow().isSpacerRow());
     EXPECT_FALSE(TrackerRow().isCharacterRow());
     EXPECT_TRUE(character(QStringLiteral("Al"), 10, 3).isCharacterRow());

@@ -436,7 +436,7 @@ TEST_F(WhoGoesTest, SkippingStopsWhenNobodyCanAct)
     };
     const Case cases[] = {
         {"forward: twelve segments, then it gives up", {12, 0}, 1, {12, 1}, 12, 1},
-        {"a step of 0 does not move the clock", {5, 3}, 0, {5, 3}, 1, 0},
+        {"a step of 0 neither moves the clock nor ends the segment", {5, 3}, 0, {5, 3}, 0, 0},
         {"back at segment 12 of turn 0", {12, 0}, -1, {12, 0}, 1, 0},
         {"back down to turn 0 and no further", {3, 1}, -1, {12, 0}, 4, 0},
     };

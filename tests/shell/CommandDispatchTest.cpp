@@ -57,6 +57,7 @@ TEST_P(SaveTable, WritesThePageTextAsItsFileKind)
     ASSERT_EQ(scripted().requests().size(), 1);
     const Prompts::Request &dialog = scripted().requests().at(0);
     EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
+    EXPECT_EQ(dialog.message, QStringLiteral("Save Your File"));
     EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation[c.page]);
     EXPECT_EQ(dialog.name, c.suggestedName);
     EXPECT_EQ(contents(target), c.expectedText.toUtf8());
@@ -380,6 +381,22 @@ TEST_F(CommandsTest, HelpOpensTheManualBesideTheProgram)
     EXPECT_EQ(QFileInfo(scripted().requests().at(0).folder), QFileInfo(manual));
 }
 
+TEST_F(CommandsTest, HelpWithAManualNothingCanOpenSaysWhereItIs)
+{
+    // No PDF viewer on the machine: the file is there, but opening it fails.
+    const QString manual = QDir(folder->appDir()).filePath(QStringLiteral("Brevicor v2.22 Manual.pdf"));
+    test::writeRaw(manual, "%PDF-1.4\n");
+    scripted().openWithDefault(false).acceptMessageBox();
+    ASSERT_TRUE(choose("HelpBrevicor"));
+    ASSERT_EQ(scripted().requests().size(), 2);
+    EXPECT_EQ(scripted().requests().at(1).message,
+              QStringLiteral("Brevicor could not open its manual \"Brevicor v2.22 Manual.pdf\".\n\n"
+                             "The manual is in the folder \"%1\". Please open it there with a program that "
+                             "reads PDF files.")
+                  .arg(QDir::toNativeSeparators(QFileInfo(manual).absolutePath())));
+    EXPECT_FALSE(main->quitRequested());
+}
+
 TEST_F(CommandsTest, HelpWithoutTheManualSaysSo)
 {
     scripted().acceptMessageBox();
@@ -397,14 +414,15 @@ TEST_F(CommandsTest, NewControlPanelEmptiesTheBufferAndTakesTheChosenFile)
         int page;
         int kind;
         QString title;
+        QString prompt;
         QStringList Main::*holder;
         QString Main::*path;
     };
     const Case cases[] = {
         {Main::PagePhaseTracker, FileKindPhaseTrackerControl, QStringLiteral("Create Phase Tracker Control Panel File"),
-         &Main::PTHolder, &Main::PTControlFilePath},
+         QStringLiteral("Create a new Phase Tracker Control Panel"), &Main::PTHolder, &Main::PTControlFilePath},
         {Main::PageDiceRoller, FileKindDiceRollerControl, QStringLiteral("Create Dice Roller Control Panel File"),
-         &Main::DiceHolder, &Main::DiceControlFilePath},
+         QStringLiteral("Create a new Dice Roller Control Panel"), &Main::DiceHolder, &Main::DiceControlFilePath},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);
@@ -417,6 +435,7 @@ TEST_F(CommandsTest, NewControlPanelEmptiesTheBufferAndTakesTheChosenFile)
         const Prompts::Request dialog = scripted().requests().last();
         EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
         EXPECT_EQ(dialog.title, c.title);
+        EXPECT_EQ(dialog.message, c.prompt);
         EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation[c.kind]);
         EXPECT_EQ(dialog.name, main->Files.SaveFileName[c.kind]);
         EXPECT_EQ(dialog.filter, QStringLiteral("text/plain"));

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
@@ -23,6 +25,9 @@ const char *const failureMessage =
     "Please make sure that the Data Files Folder is in the same folder as Brevicor or change the path in the "
     "Preferences.";
 
+const char *const olderVersionMessage =
+    "Your preferences are for an earlier version of Brevicor.\n\nReverting to default settings.";
+
 QString prefsFile()
 {
     return QDir(globalModule().paths.preferencesDir()).filePath(QStringLiteral("Brevicor Preferences 2.22"));
@@ -31,6 +36,20 @@ QString prefsFile()
 QString windowsFile()
 {
     return QDir(globalModule().paths.preferencesDir()).filePath(QStringLiteral("BrevicorWindows"));
+}
+
+// A preferences file of another version: start-up shows its message.
+void writeOlderPreferences()
+{
+    ASSERT_TRUE(QDir().mkpath(globalModule().paths.preferencesDir()));
+    test::writeRaw(prefsFile(), "2.21\ntrue||true||9||true||Data Files||15");
+}
+
+// The main window's place on the main screen when nothing else is known.
+QPoint defaultMainPosition()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return QPoint((screen.width() - 640) / 2, screen.top() + (screen.height() - 525) / 2);
 }
 
 } // namespace
@@ -69,6 +88,15 @@ TEST_F(MainWindowTest, FirstStartWritesBothFilesCentredOnTheWelcomePage)
 
 TEST_F(MainWindowTest, StartUpMakesTheSharedObjectsAndPageFlags)
 {
+    // Both flags the other way round from their defaults, so that only
+    // reading them can give these values.
+    PreferencesFile prefs;
+    prefs.DefaultPreferences();
+    globalModule().prefHitLocationDefault = true;
+    globalModule().prefOverwriteDefault = false;
+    ASSERT_TRUE(prefs.SavePreferences(Main::PageWelcome));
+    globalModule().prefHitLocationDefault = false;
+    globalModule().prefOverwriteDefault = true;
     Main *main = Main::instance();
     const GlobalState &g = globalModule();
     ASSERT_TRUE(g.DieRoll && g.Roll && g.Name && g.PT && g.Idea);
@@ -76,8 +104,8 @@ TEST_F(MainWindowTest, StartUpMakesTheSharedObjectsAndPageFlags)
     EXPECT_EQ(g.PT->CurrentTurn, 0);
     EXPECT_EQ(g.SpeedChart[4], QStringLiteral("x:x:o:x:x:o:x:x:o:x:x:o"));
     EXPECT_TRUE(main->DiceOutputSettings);
-    EXPECT_EQ(main->InspirationCheck, g.prefOverwriteDefault);
-    EXPECT_EQ(main->DiceHitLocation, g.prefHitLocationDefault);
+    EXPECT_FALSE(main->InspirationCheck);
+    EXPECT_TRUE(main->DiceHitLocation);
     EXPECT_EQ(main->Files.SaveFileLocation[FileKindDataFolder], QDir::cleanPath(folder->dataDir()));
     EXPECT_EQ(main->PTListIndex, 0);
     EXPECT_EQ(main->GMRow, 0);
@@ -128,6 +156,29 @@ TEST_F(MainWindowTest, StoredWindowPositionPlacesTheWindow)
     EXPECT_EQ(Main::instance()->pos(), QPoint(37, 81));
 }
 
+class UnreachablePosition : public MainWindowTest, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(UnreachablePosition, PlacesTheWindowWhereItStartsFirstAndKeepsThatPlace)
+{
+    ASSERT_TRUE(QDir().mkpath(globalModule().paths.preferencesDir()));
+    test::writeRaw(windowsFile(), QByteArray(GetParam()) + "\n700:81\n300:81\n");
+    Main *main = Main::instance();
+    EXPECT_EQ(main->pos(), defaultMainPosition());
+    main->show();
+    QCoreApplication::processEvents();
+    const QPoint place = defaultMainPosition();
+    const QByteArray firstLine = QStringLiteral("%1:%2").arg(place.x()).arg(place.y()).toLatin1();
+    EXPECT_EQ(test::contents(windowsFile()), firstLine + "\n700:81\n300:81\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(OffEveryScreen, UnreachablePosition,
+                         testing::Values("-5000:-5000", "99999:99999", "20:-400", "-630:100"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
 TEST_F(MainWindowTest, DictionariesAppearAtTheFirstTickAndAreNotReplaced)
 {
     Main *main = Main::instance();
@@ -146,17 +197,54 @@ TEST_F(MainWindowTest, DictionariesAppearAtTheFirstTickAndAreNotReplaced)
     EXPECT_EQ(g.PHASEMODIFIERS->count(), 1);
 }
 
-TEST_F(MainWindowTest, AMissingDataPathInThePreferencesFailsStartUpAndQuits)
+TEST_F(MainWindowTest, AMissingDataPathInThePreferencesStillStartsUp)
 {
+    // A renamed folder or an unplugged drive: the pages show empty and the
+    // user puts the path right in Preferences.
+    const QString missing = folder->path(QStringLiteral("Unplugged Drive/Campaign"));
     PreferencesFile prefs;
     prefs.DefaultPreferences();
-    globalModule().prefPathToDataFiles = folder->path(QStringLiteral("nowhere"));
+    globalModule().prefPathToDataFiles = missing;
     ASSERT_TRUE(prefs.SavePreferences(Main::PageWelcome));
+    Main *main = Main::instance();
+    EXPECT_TRUE(scripted().requests().isEmpty());
+    EXPECT_FALSE(main->quitRequested());
+    EXPECT_FALSE(main->startupFailed());
+    EXPECT_TRUE(globalModule().PT);
+    EXPECT_EQ(main->Files.SaveFileLocation[FileKindDataFolder], missing);
+    EXPECT_EQ(main->Files.SaveFileLocation[FileKindPhaseTrackerControl], missing + "/Control Panel/Phase Tracker");
+    EXPECT_EQ(main->Files.SaveFileName[FileKindDiceRolls], QStringLiteral("Dice Rolls"));
+}
+
+TEST_F(MainWindowTest, AMessageDuringStartUpLeavesTheFirstTickItsPhaseEngine)
+{
+    // The message box runs an event loop while it is up, as a modal box does.
+    writeOlderPreferences();
+    globalModule().ticks.refreshPeriodMs = 1;
+    scripted().setModalEventLoopMs(30);
     scripted().acceptMessageBox();
     Main *main = Main::instance();
-    EXPECT_EQ(scripted().messages(), QStringList{QString::fromLatin1(failureMessage)});
+    EXPECT_EQ(scripted().messages(), QStringList{QString::fromLatin1(olderVersionMessage)});
+    QTRY_VERIFY_WITH_TIMEOUT(main->RefreshNow, 2000);
+    ASSERT_TRUE(globalModule().PT);
+    EXPECT_TRUE(globalModule().PT->MovementHolder);
+    EXPECT_TRUE(globalModule().PHASEMODIFIERS);
+}
+
+TEST_F(MainWindowTest, AnErrorOtherThanANilObjectInStartUpShowsTheNoticeAndQuits)
+{
+    writeOlderPreferences();
+    const QByteArray before = test::contents(prefsFile());
+    scripted().throwError(QStringLiteral("the dialog failed")).acceptMessageBox();
+    Main *main = Main::instance();
+    ASSERT_EQ(scripted().messages().size(), 2);
+    EXPECT_TRUE(scripted().messages().at(1).startsWith(QStringLiteral("Brevicor has encountered ")));
+    EXPECT_TRUE(scripted().messages().at(1).contains(QStringLiteral("Error Encountered: -")));
     EXPECT_TRUE(main->quitRequested());
-    EXPECT_FALSE(globalModule().PT);
+    EXPECT_TRUE(main->startupFailed());
+    EXPECT_FALSE(main->isVisible());
+    // The preferences were never read, so the quit leaves the user's file alone.
+    EXPECT_EQ(test::contents(prefsFile()), before);
 }
 
 struct NavigationCase
@@ -223,6 +311,36 @@ TEST_F(MainWindowTest, ButtonMenuTogglesTheHeight)
     EXPECT_EQ(main->contentHeight(), 525);
 }
 
+TEST_F(MainWindowTest, TheWindowKeepsItsDesignedSizeWhateverTheFrameIsAskedToDo)
+{
+    Main *main = Main::instance();
+    main->show();
+    QCoreApplication::processEvents();
+    const int bar = main->menuBar()->isNativeMenuBar() ? 0 : main->menuBar()->height();
+    EXPECT_EQ(main->size(), QSize(640, 525 + bar));
+    EXPECT_FALSE(main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(main->minimumSize(), main->maximumSize());
+
+    main->resize(1000, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->size(), QSize(640, 525 + bar));
+    main->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->size(), QSize(640, 525 + bar));
+    EXPECT_EQ(main->contentHeight(), 525);
+
+    // The button menu still finds 525 and hides the strip.
+    MenuItem *toggle = Menu::instance().item(QStringLiteral("ViewMenu"), 5);
+    ASSERT_TRUE(toggle);
+    Menu::instance().dispatch(toggle);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->contentHeight(), 420);
+    EXPECT_EQ(main->size(), QSize(640, 420 + bar));
+    Menu::instance().dispatch(toggle);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->size(), QSize(640, 525 + bar));
+}
+
 TEST_F(MainWindowTest, HoveringAButtonReddensItsCaption)
 {
     Main *main = Main::instance();
@@ -263,6 +381,30 @@ TEST_F(MainWindowTest, AboutAndWelcomePagesShowTheirTitles)
     // Window coordinates, whatever container the control sits in.
     EXPECT_EQ(main->Canvas6->mapTo(main->content(), QPoint(0, 0)), QPoint(170, 64));
     EXPECT_EQ(main->StaticText6->mapTo(main->content(), QPoint(0, 0)), QPoint(337, 74));
+}
+
+TEST_F(MainWindowTest, TheAboutPageCreditsStandOnAPlainBackground)
+{
+    Main *main = Main::instance();
+    main->setPage(Main::PageAbout);
+    main->show();
+    QCoreApplication::processEvents();
+    const QImage page = main->content()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Around the text, inside the credits' area, nothing of the backdrop
+    // shows through: the margin strips are one plain colour.
+    const QRect credits(main->StaticText6->mapTo(main->content(), QPoint(0, 0)), main->StaticText6->size());
+    ASSERT_GT(credits.height(), 20);
+    const QRect strips[] = {QRect(credits.left(), credits.top(), 6, credits.height()),
+                            QRect(credits.left(), credits.bottom() - 5, credits.width(), 6)};
+    const QRgb plain = page.pixel(credits.topLeft());
+    int backdrop = 0;
+    for (const QRect &strip : strips)
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            for (int x = strip.left(); x <= strip.right(); ++x)
+                backdrop += page.pixel(x, y) != plain ? 1 : 0;
+    EXPECT_EQ(backdrop, 0);
+    // The text fits its card.
+    EXPECT_LE(main->StaticText6->heightForWidth(credits.width()), credits.height());
 }
 
 TEST_F(MainWindowTest, AMoveRewritesThePositionsFile)

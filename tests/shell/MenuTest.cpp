@@ -288,16 +288,23 @@ TEST_F(MenuTest, RefreshEnablesTheAutoEnabledItemsAndDisablesTheRest)
 TEST_F(MenuTest, UndoIsNeverEnabled)
 {
     RecordingWindow main;
+    auto *field = new QLineEdit(&main);
+    main.setCentralWidget(field);
     main.enable = QStringList{"EditUndo", "FileSave"};
     Menu::instance().setCommandTarget(&main);
     showInFront(main);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Goblin"));
+    ASSERT_EQ(QApplication::focusWidget(), field);
 
     Menu::instance().refresh();
     EXPECT_EQ(main.enablings, 1);
     EXPECT_TRUE(item("FileSave")->isEnabled());
     EXPECT_FALSE(item("EditUndo")->isEnabled());
 
-    QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier);
+    // Typed into a text field, the shortcut reaches no handler of the program.
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(main.calls.isEmpty()) << main.calls.join(' ').toStdString();
     item("EditUndo")->setEnabled(true); // even when code insists
     item("EditUndo")->trigger();
     EXPECT_TRUE(main.calls.isEmpty()) << main.calls.join(' ').toStdString();
@@ -378,8 +385,11 @@ TEST_F(MenuTest, UnhandledItemDoesNothing)
     }
     EXPECT_EQ(Menu::instance().commandTarget(), nullptr);
     item("ControlsRoll")->trigger();
+    EXPECT_FALSE(Menu::instance().dispatch(item("ControlsRoll")));
+    // With no window to ask, only the items that enable themselves are on.
     Menu::instance().refresh();
-    SUCCEED();
+    EXPECT_FALSE(item("ControlsRoll")->isEnabled());
+    EXPECT_TRUE(item("HelpBrevicor")->isEnabled());
 }
 
 TEST_F(MenuTest, CheckMarkChangesOnlyThroughItsHandler)

@@ -127,8 +127,8 @@ TEST(Placement, SystemFontSizeIsInPixels)
 
 TEST(Placement, NoControlIsNoCrash)
 {
-    placeInWindow(nullptr, 1, 2, 3, 4);
-    SUCCEED();
+    EXPECT_NO_THROW(placeInWindow(nullptr, 1, 2, 3, 4));
+    EXPECT_NO_THROW(placeInWindow(nullptr, QRect(1, 2, 3, 4)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/Prompts.h"
 #include "shell/Application.h"
 
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -20,6 +21,20 @@ const QString namesQuestion = QStringLiteral("Do you want to save the names in M
 const QString combatQuestion = QStringLiteral("Do you want to save your Phase Tracker Combat Record?");
 const QString diceQuestion = QStringLiteral("Do you want to save your Dice Rolls?");
 const QString ideaQuestion = QStringLiteral("Do you want to save changes in Inspiration Text?");
+
+// A control whose press handler fails with the error it is given, as a page
+// handler that reaches for a missing object would.
+class FailingControl : public QWidget
+{
+public:
+    explicit FailingControl(std::function<void()> fail) : m_fail(std::move(fail)) { resize(40, 20); }
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { m_fail(); }
+
+private:
+    std::function<void()> m_fail;
+};
 
 } // namespace
 
@@ -82,7 +97,7 @@ TEST_F(QuitTest, CancelOnTheSecondQuestionKeepsTheFirstSaveAndStops)
 
     main->QuitBrevicor();
 
-    EXPECT_EQ(scripted().messages(), (QStringList{gmQuestion, QString(), diceQuestion}));
+    EXPECT_EQ(scripted().messages(), (QStringList{gmQuestion, QStringLiteral("Save Your File"), diceQuestion}));
     EXPECT_EQ(contents(memo), QByteArray("Villain: Dr. Mayhem"));
     EXPECT_FALSE(main->Files.Changed[FileKindGameNotes]);
     EXPECT_TRUE(main->Files.Changed[FileKindDiceRolls]);
@@ -95,7 +110,7 @@ TEST_F(QuitTest, ACancelledSaveDialogStopsTheQuitBeforeLaterQuestions)
     changeEveryPage();
     scripted().clickButton(Prompts::Button::Alternate).clickButton(Prompts::Button::Action).cancelFileDialog();
     main->QuitBrevicor();
-    EXPECT_EQ(scripted().messages(), (QStringList{gmQuestion, namesQuestion, QString()}));
+    EXPECT_EQ(scripted().messages(), (QStringList{gmQuestion, namesQuestion, QStringLiteral("Save Your File")}));
     EXPECT_TRUE(main->Files.Changed[FileKindMyNames]);
     EXPECT_TRUE(main->Files.Changed[FileKindGameNotes]) << "Don't Save does not clear the flag";
     EXPECT_FALSE(QFile::exists(prefsFile()));
@@ -152,6 +167,7 @@ TEST_P(QuitSaveTable, SaveWritesThePageTextWhereItsKindSaves)
     ASSERT_EQ(scripted().requests().size(), 2);
     const Prompts::Request dialog = scripted().requests().at(1);
     EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
+    EXPECT_EQ(dialog.message, QStringLiteral("Save Your File"));
     EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation[c.kind]);
     EXPECT_EQ(dialog.name, c.suggestedName);
     EXPECT_EQ(contents(target), c.text);
@@ -196,6 +212,19 @@ TEST_F(QuitTest, ThePreferencesRememberThePageShown)
     PreferencesFile written;
     written.ReadInPreferences();
     EXPECT_EQ(written.startPage(), std::optional<int>(Main::PageDiceRoller));
+}
+
+TEST_F(QuitTest, AnErrorInsideTheSequenceLeavesTheProgramAbleToQuit)
+{
+    main->Files.Changed[FileKindDiceRolls] = true;
+    scripted().throwError(QStringLiteral("the prompt failed"));
+    EXPECT_THROW(main->QuitBrevicor(), std::runtime_error);
+    EXPECT_TRUE(stillRunning());
+
+    scripted().clickButton(Prompts::Button::Alternate);
+    main->QuitBrevicor();
+    EXPECT_EQ(scripted().messages(), (QStringList{diceQuestion, diceQuestion}));
+    EXPECT_TRUE(quitCompleted());
 }
 
 TEST_F(QuitTest, QuitFromTheMenuRunsTheSequence)
@@ -245,7 +274,10 @@ TEST_F(QuitTest, ANilObjectErrorIsAnnouncedThenTheQuitSequenceRuns)
     main->Files.Changed[FileKindDiceRolls] = true;
     scripted().acceptMessageBox().clickButton(Prompts::Button::Cancel);
 
-    EXPECT_TRUE(Application::UnhandledException(std::make_exception_ptr(NilObjectError("no Roll"))));
+    ASSERT_TRUE(qobject_cast<Application *>(QCoreApplication::instance()));
+    FailingControl control([] { throw NilObjectError("no Roll"); });
+    control.show();
+    QTest::mouseClick(&control, Qt::LeftButton);
 
     EXPECT_EQ(scripted().messages(), (QStringList{QStringLiteral("Brevicor has encountered a Memory Overload Error.\n\n"
                                                                  "Error Encountered: -1905\n"
@@ -259,8 +291,12 @@ TEST_F(QuitTest, ANilObjectErrorIsAnnouncedThenTheQuitSequenceRuns)
 TEST_F(QuitTest, OtherErrorsAreSwallowedSilently)
 {
     main->Files.Changed[FileKindDiceRolls] = true;
-    EXPECT_TRUE(Application::UnhandledException(std::make_exception_ptr(std::out_of_range("row 12"))));
-    EXPECT_TRUE(Application::UnhandledException(std::make_exception_ptr(42)));
+    FailingControl outOfRange([] { throw std::out_of_range("row 12"); });
+    FailingControl notAnException([] { throw 42; });
+    for (FailingControl *control : {&outOfRange, &notAnException}) {
+        control->show();
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
     EXPECT_TRUE(Application::UnhandledException(nullptr));
     EXPECT_TRUE(scripted().requests().isEmpty());
     EXPECT_TRUE(stillRunning());

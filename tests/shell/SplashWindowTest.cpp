@@ -9,6 +9,9 @@ using namespace brevicor;
 
 TEST_F(MainWindowTest, APressOnTheSplashBringsUpTheMainWindowOnce)
 {
+    // A short delay the test can outlast: the timer, were it still running,
+    // would have brought up the window a second time by the end.
+    globalModule().ticks.splashDelayMs = 20;
     SplashWindow *splash = SplashWindow::instance();
     splash->show();
     EXPECT_EQ(splash->windowTitle(), QStringLiteral("Splash Screen"));
@@ -19,9 +22,27 @@ TEST_F(MainWindowTest, APressOnTheSplashBringsUpTheMainWindowOnce)
     Main *main = Main::existing();
     EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(splash->isVisible());
-    // The timer cannot fire after the press.
-    QTest::qWait(50);
+    // The timer cannot fire after the press: were it to, it would bring the
+    // hidden window up again.
+    main->hide();
+    QTest::qWait(5 * globalModule().ticks.splashDelayMs);
     EXPECT_EQ(Main::existing(), main);
+    EXPECT_FALSE(main->isVisible());
+    QTRY_VERIFY(!SplashWindow::existing());
+}
+
+TEST_F(MainWindowTest, TheSplashCloseBoxBringsUpTheMainWindowAsAPressDoes)
+{
+    globalModule().ticks.splashDelayMs = 20;
+    SplashWindow *splash = SplashWindow::instance();
+    splash->show();
+    EXPECT_TRUE(splash->close());
+    ASSERT_TRUE(Main::existing());
+    Main *main = Main::existing();
+    EXPECT_TRUE(main->isVisible());
+    main->hide();
+    QTest::qWait(5 * globalModule().ticks.splashDelayMs);
+    EXPECT_FALSE(main->isVisible());
     QTRY_VERIFY(!SplashWindow::existing());
 }
 

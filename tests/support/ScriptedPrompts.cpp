@@ -2,7 +2,11 @@
 
 #include "core/GlobalState.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace brevicor::test {
 
@@ -95,6 +99,14 @@ ScriptedPrompts &ScriptedPrompts::openWithDefault(bool succeeds)
     return *this;
 }
 
+ScriptedPrompts &ScriptedPrompts::throwError(const QString &what)
+{
+    Answer a(AnswerKind::Error);
+    a.error = what;
+    m_answers.append(a);
+    return *this;
+}
+
 QStringList ScriptedPrompts::messages() const
 {
     QStringList out;
@@ -113,6 +125,10 @@ void ScriptedPrompts::checkAllAnswersUsed()
 bool ScriptedPrompts::take(const Request &request, AnswerKind kind, Answer *answer)
 {
     m_requests.append(request);
+    if (m_modalEventLoopMs > 0)
+        QTest::qWait(m_modalEventLoopMs);
+    if (!m_answers.isEmpty() && m_answers.constFirst().kind == AnswerKind::Error)
+        throw std::runtime_error(m_answers.takeFirst().error.toStdString());
     if (m_answers.isEmpty() || m_answers.constFirst().kind != kind) {
         ADD_FAILURE() << "Unexpected " << kindName(request.kind) << ": \"" << request.title.toStdString() << "\" \""
                       << request.message.toStdString() << "\" \"" << request.explanation.toStdString() << "\"";
@@ -161,12 +177,13 @@ QString ScriptedPrompts::openFile(const QString &title, const QString &folder, c
     return a.path;
 }
 
-QString ScriptedPrompts::saveFile(const QString &title, const QString &folder, const QString &suggestedName,
-                                  const QString &filter)
+QString ScriptedPrompts::saveFile(const QString &title, const QString &prompt, const QString &folder,
+                                  const QString &suggestedName, const QString &filter)
 {
     Request r;
     r.kind = Kind::SaveFile;
     r.title = title;
+    r.message = prompt;
     r.folder = folder;
     r.name = suggestedName;
     r.filter = filter;

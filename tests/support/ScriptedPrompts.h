@@ -23,6 +23,13 @@ public:
     ScriptedPrompts &pickColor(const QColor &color);  // next colour picker
     ScriptedPrompts &cancelColor();
     ScriptedPrompts &openWithDefault(bool succeeds = true);
+    // The next prompt, of whatever kind, throws std::runtime_error with this
+    // text: a failure inside a dialog's handling.
+    ScriptedPrompts &throwError(const QString &what);
+
+    // Every prompt runs the event loop for this long before it answers, as a
+    // modal dialog does while it is up (timers fire, posted events arrive).
+    void setModalEventLoopMs(int ms) { m_modalEventLoopMs = ms; }
 
     const QList<Request> &requests() const { return m_requests; }
     // The requests' messages, for a compact assertion.
@@ -33,7 +40,7 @@ public:
     void messageBox(const QString &message) override;
     Button messageDialog(const MessageDialog &dialog) override;
     QString openFile(const QString &title, const QString &folder, const QString &filter) override;
-    QString saveFile(const QString &title, const QString &folder, const QString &suggestedName,
+    QString saveFile(const QString &title, const QString &prompt, const QString &folder, const QString &suggestedName,
                      const QString &filter) override;
     QString selectFolder(const QString &title, const QString &prompt, const QString &actionCaption,
                          const QString &startFolder) override;
@@ -41,7 +48,7 @@ public:
     bool openWithDefaultApplication(const QString &path) override;
 
 private:
-    enum class AnswerKind { MessageBox, Button, Path, Color, OpenWith };
+    enum class AnswerKind { MessageBox, Button, Path, Color, OpenWith, Error };
     struct Answer
     {
         Answer() = default;
@@ -52,6 +59,7 @@ private:
         QColor color;
         bool flag = false;
         bool cancelled = false;
+        QString error; // not empty: the prompt throws this
     };
 
     // The queued answer for this request, or nothing (and a test failure).
@@ -59,6 +67,7 @@ private:
 
     QList<Answer> m_answers;
     QList<Request> m_requests;
+    int m_modalEventLoopMs = 0;
 };
 
 } // namespace brevicor::test

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/CIDictionary.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace brevicor {
+
+// The word-list format both generators read: "##" comments, "---" category
+// lines and weighted entries ("entry<TAB>+weight"). A file is read into the
+// shared TEXTHOLDER, where a category key maps to true and the key + " info"
+// to its entries, each repeated by its weight and joined by "::".
+//
+// The two generators differ only in how a category line names its key, so
+// that is the reader's one parameter.
+class CategoryFile
+{
+public:
+    enum class KeyRule {
+        FirstLetter, // Name Maker: "--- Male ---" is "M"
+        WholeWord,   // Inspiration: "--- Required ---" is "Required"
+    };
+
+    struct Entry
+    {
+        QString text;
+        int weight = 1;
+    };
+
+    // A weight this large is a typing slip, not a wish for a million copies
+    // of one word; larger weights are cut down to it so a bad file cannot
+    // exhaust memory.
+    static constexpr int MaxWeight = 10000;
+
+    // What a category line names as its key: its second blank-separated
+    // field (single blanks separate, so two blanks enclose an empty field),
+    // whole or its first character. A line without a second field names "".
+    static QString categoryKey(const QString &line, KeyRule rule);
+
+    // The entry text and weight of an entry line.
+    static Entry parseEntry(const QString &line);
+
+    static bool isComment(const QString &line);
+    static bool isCategoryLine(const QString &line);
+
+    // Adds the lines' categories and entries to the dictionary, appending to
+    // the entry lists of keys it already holds.
+    static void readLines(const QStringList &lines, KeyRule rule, CIDictionary<QVariant> &into);
+    // The same for a file; false (and nothing added) when it cannot be read.
+    static bool readFile(const QString &path, KeyRule rule, CIDictionary<QVariant> &into);
+
+    enum class LoadResult { Loaded, FolderMissing, FileUnreadable };
+    // Reads `file` of the subfolder `subfolder` of a generator's data folder
+    // into TEXTHOLDER; says what was missing when nothing could be read.
+    static LoadResult load(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule);
+    // The same, showing the message for what was missing; the run then goes
+    // on with what other files loaded.
+    static void loadOrReport(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule,
+                             const QString &folderMissingMessage, const QString &fileMissingMessage);
+
+    // The key under which a category's entry list is stored.
+    static QString infoKey(const QString &key);
+    // A category's stored entry list, or nothing when no entry was loaded.
+    static std::optional<QString> entryList(const CIDictionary<QVariant> &dictionary, const QString &key);
+
+    // The shared generator dictionaries; NilObjectError before start-up has
+    // made them.
+    static CIDictionary<QVariant> &textHolder();
+    static CIDictionary<QVariant> &list();
+    // Both generators start every run with both dictionaries empty.
+    static void emptyDictionaries();
+
+    // The file names a generator page lists for a folder: visible files
+    // whose name does not begin with ".", by name. Nothing when the folder
+    // does not exist.
+    static std::optional<QStringList> listFiles(const QString &folder);
+};
+
+} // namespace brevicor

@@ -1,0 +1,157 @@
+#include "phasepage/CombatRecord.h"
+
+#include "core/GlobalState.h"
+#include "core/TextFile.h"
+#include "phase/Phases.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <QStringList>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace brevicor {
+
+namespace {
+
+using Entries = QList<std::pair<QString, QString>>;
+
+// Everything a record holds, read whole before anything is put in place.
+struct Content
+{
+    std::optional<SegmentTime> clock;
+    QList<TrackerRow> rows;
+    Entries modifiers;
+    Entries reminders;
+};
+
+std::pair<QString, QString> keyAndValue(const QString &line)
+{
+    const qsizetype at = line.indexOf(CombatRecord::Separator);
+    if (at < 0)
+        return {line, QString()};
+    return {line.left(at), line.mid(at + CombatRecord::Separator.size())};
+}
+
+// The clock of a "##PhaseTurn" line, or nothing when it is out of bounds:
+// a clock beyond them would be taken into every phase key and step.
+std::optional<SegmentTime> clockOf(const QString &line)
+{
+    const QStringList fields = line.split(CombatRecord::Separator);
+    const double segment = TextFile::numericValue(fields.value(0));
+    const double turn = TextFile::numericValue(fields.value(1));
+    if (segment < 1 || segment > 12)
+        return std::nullopt;
+    if (turn < 0 || turn > 9999 || turn != std::floor(turn))
+        return std::nullopt;
+    return SegmentTime{int(segment), int(turn)};
+}
+
+std::optional<Content> parse(const QString &text)
+{
+    // Line ends of any system; "\r" never survives into a cell.
+    QStringList lines = TextFile::normalizeLineEnds(text).split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.first().right(9).compare(QLatin1String("PhaseTurn"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+
+    enum class Mode { Rows, Keys, Reminders };
+    Mode mode = Mode::Rows;
+    Content content;
+    for (const QString &line : std::as_const(lines)) {
+        if (line.compare(CombatRecord::KeysMarker, Qt::CaseInsensitive) == 0) {
+            mode = Mode::Keys;
+        } else if (line.compare(CombatRecord::RemindersMarker, Qt::CaseInsensitive) == 0) {
+            mode = Mode::Reminders;
+        } else if (mode == Mode::Keys) {
+            content.modifiers.append(keyAndValue(line));
+        } else if (mode == Mode::Reminders) {
+            auto [id, record] = keyAndValue(line);
+            content.reminders.append({id, record.replace(CombatRecord::ReminderLineEnd, QStringLiteral("\n"))});
+        } else if (line.contains(QLatin1String("##PhaseTurn"))) {
+            content.clock = clockOf(line);
+            if (!content.clock)
+                return std::nullopt;
+        } else {
+            // Missing cells stay empty; anything after the 24th is dropped.
+            content.rows.append(TrackerRow(line.split(CombatRecord::Separator)));
+        }
+    }
+    return content;
+}
+
+CIDictionary<QString> &shared(std::unique_ptr<CIDictionary<QString>> &dictionary)
+{
+    if (!dictionary)
+        dictionary = std::make_unique<CIDictionary<QString>>();
+    return *dictionary;
+}
+
+} // namespace
+
+QString CombatRecord::write(const Phases &engine, const CIDictionary<QString> &modifiers,
+                            const CIDictionary<QString> &reminders)
+{
+    QStringList lines;
+    lines.append(QString::number(engine.CurrentPhase) + Separator + QString::number(engine.CurrentTurn) + Separator +
+                 QLatin1String("PhaseTurn"));
+    for (const TrackerRow &row : engine.Rows) {
+        QString line;
+        for (const QString &cell : row.cells())
+            line += cell + Separator;
+        lines.append(line);
+    }
+    lines.append(KeysMarker);
+    for (const auto &entry : modifiers.entries())
+        lines.append(entry.key + Separator + entry.value);
+    lines.append(RemindersMarker);
+    for (const auto &entry : reminders.entries()) {
+        QString record = TextFile::normalizeLineEnds(entry.value);
+        lines.append(entry.key + Separator + record.replace(QLatin1Char('\n'), ReminderLineEnd));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString CombatRecord::write(const Phases &engine)
+{
+    const GlobalState &state = globalModule();
+    const CIDictionary<QString> none;
+    return write(engine, state.PHASEMODIFIERS ? *state.PHASEMODIFIERS : none,
+                 state.TIMEDREMINDERS ? *state.TIMEDREMINDERS : none);
+}
+
+CombatRecord::LoadResult CombatRecord::load(Phases &engine, const QString &text, const QString &fileName)
+{
+    const std::optional<Content> content = parse(text);
+    if (!content)
+        return {Outcome::NotARecord, fileName + NotARecordMessage};
+
+    GlobalState &state = globalModule();
+    CIDictionary<QString> &modifiers = shared(state.PHASEMODIFIERS);
+    for (const auto &[key, value] : content->modifiers)
+        modifiers.insert(key, value);
+    CIDictionary<QString> &reminders = shared(state.TIMEDREMINDERS);
+    for (const auto &[id, record] : content->reminders)
+        reminders.insert(id, record);
+    if (content->clock) {
+        engine.CurrentPhase = content->clock->segment;
+        engine.CurrentTurn = content->clock->turn;
+    }
+    // Last, so the host hears of the new rows with everything in place.
+    engine.replaceRows(content->rows);
+    engine.WhoGoes();
+    return {};
+}
+
+CombatRecord::LoadResult CombatRecord::loadFile(Phases &engine, const QString &path)
+{
+    const std::optional<QString> text = TextFile::read(path);
+    if (!text)
+        return {Outcome::Unreadable, QString()};
+    return load(engine, *text, QFileInfo(path).fileName());
+}
+
+} // namespace brevicor

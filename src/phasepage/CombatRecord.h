@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/CIDictionary.h"
+
+#include <QString>
+
+namespace brevicor {
+
+class Phases;
+
+// The combat record: a running combat as plain text. One line for the
+// clock ("12##0##PhaseTurn"), one line per tracker row (its 24 cells, each
+// followed by "##"), then "***Keys***" with the phase modifiers and
+// "***Reminders***" with the timed reminders, one "key##value" line each;
+// the line ends of a reminder are written "<<ENDOFLINE>>". Every line ends
+// with a line end.
+//
+// "##" has no escape: a cell, key or id holding it is read back shifted.
+// The fields that feed the cells keep it out (SeparatorFilter).
+//
+// The record does not hold the engine's recorded keys, kept orders, minute
+// recoveries or step direction; loading leaves the first three as they are
+// (the minute recoveries name rows of the list being replaced and go).
+class CombatRecord
+{
+public:
+    static inline const QString KeysMarker = QStringLiteral("***Keys***");
+    static inline const QString RemindersMarker = QStringLiteral("***Reminders***");
+    static inline const QString Separator = QStringLiteral("##");
+    static inline const QString ReminderLineEnd = QStringLiteral("<<ENDOFLINE>>");
+    // Shown after the file's name.
+    static inline const QString NotARecordMessage =
+        QStringLiteral(" does not appear to be a Combat Record formatted file");
+
+    // The record of the engine's clock and rows with the given dictionaries.
+    static QString write(const Phases &engine, const CIDictionary<QString> &modifiers,
+                         const CIDictionary<QString> &reminders);
+    // The same with the shared PHASEMODIFIERS and TIMEDREMINDERS; a
+    // dictionary not yet made writes no entries.
+    static QString write(const Phases &engine);
+
+    enum class Outcome {
+        Loaded,
+        Unreadable, // the file could not be read: nothing changed, nothing to say
+        NotARecord, // nothing changed; message says so
+    };
+    struct LoadResult
+    {
+        Outcome outcome = Outcome::Loaded;
+        QString message; // for the user; empty when there is nothing to show
+        bool loaded() const { return outcome == Outcome::Loaded; }
+    };
+
+    // Puts a record into the engine: its rows replace the engine's, its
+    // clock (when it has a "##PhaseTurn" line) replaces the clock, and its
+    // modifiers and reminders are added to the shared dictionaries, replacing
+    // entries of the same key and keeping the others; then the segment list
+    // is refreshed. A text whose first line does not end in "PhaseTurn", or
+    // whose clock is out of bounds (segment 1..12, turn a whole number
+    // 0..9999), changes nothing. `fileName` names the file in the message.
+    static LoadResult load(Phases &engine, const QString &text, const QString &fileName);
+    // Reads the file first; one that cannot be read changes nothing.
+    static LoadResult loadFile(Phases &engine, const QString &path);
+};
+
+} // namespace brevicor

@@ -1,0 +1,306 @@
+#include "PhaseTestSupport.h"
+
+#include "core/GlobalState.h"
+#include "core/RandomSource.h"
+#include "phasepage/CombatRecord.h"
+#include "support/FileBytes.h"
+#include "support/TempAppFolder.h"
+
+using namespace brevicor;
+using namespace brevicor::test;
+
+namespace {
+
+const QString EmptyRecord = QStringLiteral("12##0##PhaseTurn\n***Keys***\n***Reminders***\n");
+
+class CombatRecordTest : public PhaseTest
+{
+protected:
+    // What a load must leave alone when it refuses a record.
+    struct Snapshot
+    {
+        QList<QStringList> rows;
+        SegmentTime clock;
+        QStringList modifiers;
+        QStringList reminders;
+        friend bool operator==(const Snapshot &, const Snapshot &) = default;
+    };
+
+    Snapshot snapshot()
+    {
+        Snapshot s;
+        for (const TrackerRow &row : pt().Rows)
+            s.rows.append(row.cells());
+        s.clock = pt().now();
+        s.modifiers = modifierLines();
+        for (const auto &entry : reminders().entries())
+            s.reminders.append(entry.key + QLatin1Char('=') + entry.value);
+        return s;
+    }
+
+    // A combat under way: a title, a spacer, two characters, a combined
+    // knock-out and a reminder over three lines.
+    void fillCombat()
+    {
+        TrackerRow al = character(QStringLiteral("Al"), 18, 4, QStringLiteral("Knocked Out: Recover Every Phase::10"));
+        al.setCell(TrackerRow::Notes, QStringLiteral("Fast<<<SeparatorLine>>>one<<<EndOfLine>>>two"));
+        al.setCell(TrackerRow::Reminders, QStringLiteral(":77"));
+        pt().Rows = {headerRow(QStringLiteral("Heroes")), al, TrackerRow(), headerRow(QStringLiteral("Villains")),
+                     character(QStringLiteral("Bo"), 10, 12)};
+        setClock(7, 3);
+        modifiers().insert(QStringLiteral("AlTurn:3Phase:6"),
+                           QStringLiteral("Knocked Out: Recover Every Phase##RecNowOK - Phase"));
+        modifiers().insert(QStringLiteral("BoTurn:3Phase:7"), QStringLiteral("Moved:"));
+        reminders().insert(QStringLiteral("77"),
+                           QStringLiteral("Turn:4:6:Message Reminder For Al\nSet Turn 3 -- Segment 6\nDuck"));
+    }
+
+    CombatRecord::LoadResult load(const QString &text)
+    {
+        return CombatRecord::load(pt(), text, QStringLiteral("Battle"));
+    }
+};
+
+QString repeated(const QString &text, int times)
+{
+    QString out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+} // namespace
+
+TEST_F(CombatRecordTest, AnEmptyCombatIsThreeLines)
+{
+    EXPECT_EQ(CombatRecord::write(pt()), EmptyRecord);
+    // Before the first refresh tick there are no dictionaries yet.
+    globalModule().PHASEMODIFIERS.reset();
+    globalModule().TIMEDREMINDERS.reset();
+    EXPECT_EQ(CombatRecord::write(pt()), EmptyRecord);
+}
+
+TEST_F(CombatRecordTest, EveryRowIsOneLineOfTwentyFourCells)
+{
+    fillCombat();
+    const QString al = QStringLiteral("Al##18:18##4:4##30:30##25:25##10:10##8:8##Fast<<<SeparatorLine>>>one"
+                                      "<<<EndOfLine>>>two##Knocked Out: Recover Every Phase::10##"
+                                      "x##x##o##x##x##o##x##x##o##x##x##o######:77##");
+    const QString bo = QStringLiteral("Bo##10:10##12:12##30:30##25:25##10:10##8:8##<<<SeparatorLine>>>##Normal::0##") +
+                       repeated(QStringLiteral("o##"), 12) + QStringLiteral("######");
+    const QString expected = QStringLiteral("7##3##PhaseTurn\n") + QStringLiteral("Heroes##Header##") +
+                             repeated(QStringLiteral("##"), 22) + QLatin1Char('\n') + al + QLatin1Char('\n') +
+                             repeated(QStringLiteral("##"), 24) + QLatin1Char('\n') +
+                             QStringLiteral("Villains##Header##") + repeated(QStringLiteral("##"), 22) +
+                             QLatin1Char('\n') + bo + QLatin1Char('\n') +
+                             QStringLiteral("***Keys***\n"
+                                            "AlTurn:3Phase:6##Knocked Out: Recover Every Phase##RecNowOK - Phase\n"
+                                            "BoTurn:3Phase:7##Moved:\n"
+                                            "***Reminders***\n"
+                                            "77##Turn:4:6:Message Reminder For Al<<ENDOFLINE>>Set Turn 3 -- Segment 6"
+                                            "<<ENDOFLINE>>Duck\n");
+    EXPECT_EQ(CombatRecord::write(pt()), expected);
+}
+
+TEST_F(CombatRecordTest, ARecordComesBackAsItWasSaved)
+{
+    fillCombat();
+    const Snapshot saved = snapshot();
+    const QString record = CombatRecord::write(pt());
+
+    // Start again: a fresh program state, then the load.
+    resetGlobalModule();
+    PhaseTest::SetUp();
+    host.rowChanges.clear();
+    const CombatRecord::LoadResult result = load(record);
+
+    EXPECT_TRUE(result.loaded());
+    EXPECT_EQ(result.message, QString());
+    EXPECT_EQ(snapshot(), saved);
+    EXPECT_EQ(pt().Rows[2].cells(), QStringList(24, QString()));
+    EXPECT_TRUE(pt().Rows[3].isHeaderRow());
+    EXPECT_EQ(pt().Rows[3].name(), QStringLiteral("Villains"));
+    EXPECT_EQ(reminders().value(QStringLiteral("77")).count(QLatin1Char('\n')), 2);
+    EXPECT_EQ(CombatRecord::write(pt()), record);
+    // The page hears of the new list, and the segment list is refreshed for
+    // the loaded clock.
+    ASSERT_FALSE(host.rowChanges.isEmpty());
+    EXPECT_TRUE(host.rowChanges.first().wholeList);
+    EXPECT_EQ(pt().SegmentCaption, QStringLiteral("7"));
+    EXPECT_EQ(pt().TurnCaption, QStringLiteral("3"));
+    EXPECT_EQ(entryTexts(), QStringList{QStringLiteral("Bo -- Already Moved")});
+}
+
+TEST_F(CombatRecordTest, LoadingAddsToTheDictionariesItFinds)
+{
+    modifiers().insert(QStringLiteral("CyTurn:1Phase:4"), QStringLiteral("Hold: Full Phase"));
+    modifiers().insert(QStringLiteral("AlTurn:1Phase:4"), QStringLiteral("Moved:"));
+    reminders().insert(QStringLiteral("5"), QStringLiteral("Turn:2:4:Message Reminder For Cy"));
+    pt().KeyHolder = {QStringLiteral("CyTurn:1Phase:4")};
+    pt().SortPattern.insert(QStringLiteral("52"), QStringLiteral("0:"));
+    pt().MinuteRecovery = {0};
+    pt().Rows = {character(QStringLiteral("Cy"), 10, 4)};
+
+    ASSERT_TRUE(load(QStringLiteral("4##1##PhaseTurn\n"
+                                    "***keys***\n"
+                                    "alTURN:1phase:4##Stunned: Not Moved\n"
+                                    "BoTurn:1Phase:4##Abort: Reset\n"
+                                    "***REMINDERS***\n"
+                                    "6##Other...:1:5:Message Reminder For Bo\n"))
+                    .loaded());
+
+    EXPECT_EQ(modifierLines(),
+              (QStringList{QStringLiteral("CyTurn:1Phase:4=Hold: Full Phase"),
+                           QStringLiteral("AlTurn:1Phase:4=Stunned: Not Moved"), // replaced, first spelling kept
+                           QStringLiteral("BoTurn:1Phase:4=Abort: Reset")}));
+    EXPECT_EQ(reminders().keys(), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
+    // The engine's own records stay; the minute recoveries named rows that
+    // are gone.
+    EXPECT_EQ(pt().KeyHolder, QStringList{QStringLiteral("CyTurn:1Phase:4")});
+    EXPECT_EQ(pt().SortPattern.value(QStringLiteral("52")), QStringLiteral("0:"));
+    EXPECT_TRUE(pt().MinuteRecovery.isEmpty());
+    EXPECT_TRUE(pt().Rows.isEmpty());
+}
+
+TEST_F(CombatRecordTest, AFirstLineInOtherLetterCaseIsReadAsARow)
+{
+    setClock(7, 3);
+    ASSERT_TRUE(load(QStringLiteral("12##0##phaseturn\n***Keys***\n***Reminders***\n")).loaded());
+    EXPECT_EQ(pt().now(), (SegmentTime{7, 3}));
+    ASSERT_EQ(pt().Rows.size(), 1);
+    EXPECT_EQ(pt().Rows[0].cells().mid(0, 4),
+              (QStringList{QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("phaseturn"), QString()}));
+}
+
+TEST_F(CombatRecordTest, WhatIsNotARecordChangesNothing)
+{
+    fillCombat();
+    const Snapshot before = snapshot();
+    const char *texts[] = {
+        "",
+        "\n",
+        "Al##10:10##\n***Keys***\n",
+        "12##0##Phase Turn\n",
+        "12##0##PhaseTurn \n", // the last nine characters are what count
+        // Clocks out of bounds, on the first line or a later one.
+        "13##0##PhaseTurn\n",
+        "0##1##PhaseTurn\n",
+        "x##1##PhaseTurn\n",
+        "12.5##1##PhaseTurn\n",
+        "5##-1##PhaseTurn\n",
+        "5##10000##PhaseTurn\n",
+        "5##2.5##PhaseTurn\n",
+        "5##99999999999999999999##PhaseTurn\n",
+        "5##2##PhaseTurn\nAl##\n7##40000##PhaseTurn\n***Keys***\n",
+    };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        host.rowChanges.clear();
+        host.listUpdates = 0;
+        const CombatRecord::LoadResult result = load(QLatin1String(text));
+        EXPECT_EQ(result.outcome, CombatRecord::Outcome::NotARecord);
+        EXPECT_EQ(result.message, QStringLiteral("Battle does not appear to be a Combat Record formatted file"));
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_TRUE(host.rowChanges.isEmpty());
+        EXPECT_EQ(host.listUpdates, 0);
+    }
+}
+
+TEST_F(CombatRecordTest, ClocksWithinBoundsAreTaken)
+{
+    const std::pair<const char *, SegmentTime> cases[] = {
+        {"12##9999##PhaseTurn", {12, 9999}},
+        {"1##0##PhaseTurn", {1, 0}},
+        {"5.5##2##PhaseTurn", {5, 2}},
+        // A later clock line sets the clock again; it need not end the line.
+        {"1##1##PhaseTurn\n07##0003##PhaseTurn##extra", {7, 3}},
+    };
+    for (const auto &[line, clock] : cases) {
+        SCOPED_TRACE(line);
+        setClock(12, 0);
+        ASSERT_TRUE(load(QLatin1String(line) + QLatin1Char('\n')).loaded());
+        EXPECT_EQ(pt().now(), clock);
+    }
+}
+
+TEST_F(CombatRecordTest, LinesFromOtherSystemsAndShortRowsLoad)
+{
+    const QString text = QStringLiteral("3##1##PhaseTurn\r\n"
+                                        "Al##10:10##\r\n"
+                                        "Bo##8:8##4:4##30:30##25:25##10:10##8:8##n##Normal::0##o##o##o##o##o##o##o##o##"
+                                        "o##o##o##o##5:5##5:5##:9##after the last cell##\r\n"
+                                        "\r\n"
+                                        "***Keys***\r"
+                                        "AlTurn:1Phase:3##Moved:\r"
+                                        "no separator here\r"
+                                        "***Reminders***\r\n"
+                                        "9##Turn:2:3:Message Reminder For Bo<<ENDOFLINE>><<ENDOFLINE>>Duck\r\n");
+    ASSERT_TRUE(load(text).loaded());
+    EXPECT_EQ(pt().now(), (SegmentTime{3, 1}));
+    ASSERT_EQ(pt().Rows.size(), 3);
+    QStringList al(24, QString());
+    al[0] = QStringLiteral("Al");
+    al[1] = QStringLiteral("10:10");
+    EXPECT_EQ(pt().Rows[0].cells(), al);
+    EXPECT_EQ(pt().Rows[1].cell(TrackerRow::Reminders), QStringLiteral(":9"));
+    EXPECT_TRUE(pt().Rows[2].isSpacerRow()); // the empty line
+    EXPECT_EQ(modifierLines(),
+              (QStringList{QStringLiteral("AlTurn:1Phase:3=Moved:"), QStringLiteral("no separator here=")}));
+    EXPECT_EQ(reminders().value(QStringLiteral("9")), QStringLiteral("Turn:2:3:Message Reminder For Bo\n\nDuck"));
+}
+
+TEST_F(CombatRecordTest, NoTextMakesTheLoadFall)
+{
+    // Pieces of records thrown together in every order.
+    const QStringList pieces{QStringLiteral("##"),         QStringLiteral("PhaseTurn"),
+                             QStringLiteral("***Keys***"), QStringLiteral("***Reminders***"),
+                             QStringLiteral("\n"),         QStringLiteral("\r"),
+                             QStringLiteral("5"),          QStringLiteral("-"),
+                             QStringLiteral("Al"),         QStringLiteral("<<ENDOFLINE>>"),
+                             QStringLiteral(":"),          QStringLiteral("Header")};
+    RandomSource chance(4109);
+    // Should a reminder come due in what was thrown together, it is deleted.
+    host.dueAnswers = QList<Prompts::Button>(10000, Prompts::Button::Cancel);
+    int loaded = 0;
+    for (int round = 0; round < 400; ++round) {
+        QString text;
+        const int length = chance.inRange(1, 30);
+        for (int i = 0; i < length; ++i)
+            text += pieces.at(chance.below(int(pieces.size())));
+        if (round % 2 == 0)
+            text.prepend(QStringLiteral("9##9##PhaseTurn\n"));
+        const CombatRecord::LoadResult result = load(text);
+        if (result.loaded()) {
+            ++loaded;
+            EXPECT_GE(pt().CurrentPhase, 1);
+            EXPECT_LE(pt().CurrentPhase, 12);
+            for (const TrackerRow &row : pt().Rows)
+                EXPECT_EQ(row.cells().size(), 24);
+            EXPECT_TRUE(CombatRecord::write(pt()).endsWith(QLatin1Char('\n')));
+        }
+    }
+    EXPECT_GT(loaded, 0);
+}
+
+TEST_F(CombatRecordTest, FilesAreReadWholeAndNamedByTheirName)
+{
+    TempAppFolder folder;
+    const QString path = folder.path(QStringLiteral("Battle.txt"));
+    writeRaw(path, "4##2##PhaseTurn\r\nAl##10:10##\r\n***Keys***\r\n***Reminders***\r\n");
+    const CombatRecord::LoadResult loaded = CombatRecord::loadFile(pt(), path);
+    EXPECT_TRUE(loaded.loaded());
+    EXPECT_EQ(pt().now(), (SegmentTime{4, 2}));
+    EXPECT_EQ(pt().Rows.size(), 1);
+
+    const QString notes = folder.path(QStringLiteral("Notes.txt"));
+    writeRaw(notes, "Buy milk\n");
+    const CombatRecord::LoadResult refused = CombatRecord::loadFile(pt(), notes);
+    EXPECT_EQ(refused.outcome, CombatRecord::Outcome::NotARecord);
+    EXPECT_EQ(refused.message, QStringLiteral("Notes.txt does not appear to be a Combat Record formatted file"));
+
+    const Snapshot before = snapshot();
+    const CombatRecord::LoadResult missing = CombatRecord::loadFile(pt(), folder.path(QStringLiteral("Gone.txt")));
+    EXPECT_EQ(missing.outcome, CombatRecord::Outcome::Unreadable);
+    EXPECT_EQ(missing.message, QString());
+    EXPECT_EQ(snapshot(), before);
+}

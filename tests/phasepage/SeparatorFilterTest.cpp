@@ -1,0 +1,48 @@
+#include "phasepage/SeparatorFilter.h"
+
+#include <gtest/gtest.h>
+
+using namespace brevicor;
+
+TEST(SeparatorFilterTest, ASecondHashNextToAHashIsRefused)
+{
+    struct Case
+    {
+        const char *text;
+        qsizetype cursor;
+        char typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a#", 2, '#', true},                           // after a "#"
+        {"a#", 1, '#', true},                           // before one
+        {"#", 0, '#', true},    {"a#b", 3, '#', false}, // a single "#" is fine
+        {"", 0, '#', false},    {"a#", 2, 'b', false},  // other keys pass
+        {"a#", 9, '#', false},                          // a cursor outside the text reads nothing
+        {"a#", -1, '#', false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SeparatorFilter::refusesTyped(QLatin1String(c.text), c.cursor, QLatin1Char(c.typed)), c.refused)
+            << c.text << " at " << c.cursor;
+}
+
+TEST(SeparatorFilterTest, PastedRunsOfHashesBecomeOne)
+{
+    struct Case
+    {
+        const char *text;
+        qsizetype cursor;
+        const char *filtered;
+        qsizetype cursorAfter;
+    };
+    const Case cases[] = {
+        {"a##b", 4, "a#b", 3},     {"###", 3, "#", 1}, {"#a#", 3, "#a#", 3},  {"a###b##", 2, "a#b#", 2},
+        {"a###b##", 4, "a#b#", 2}, {"", 0, "", 0},     {"x####", 1, "x#", 1},
+    };
+    for (const Case &c : cases) {
+        qsizetype cursor = c.cursor;
+        EXPECT_EQ(SeparatorFilter::filtered(QLatin1String(c.text), &cursor), QLatin1String(c.filtered)) << c.text;
+        EXPECT_EQ(cursor, c.cursorAfter) << c.text;
+        EXPECT_EQ(SeparatorFilter::filtered(QLatin1String(c.text)), QLatin1String(c.filtered));
+    }
+}

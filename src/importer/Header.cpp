@@ -1,7 +1,6 @@
 #include "importer/Header.h"
 
 #include "core/Prompts.h"
-#include "core/TypedText.h"
 #include "importer/ImportList.h"
 #include "importer/ImportRules.h"
 #include "importer/ImportWindow.h"
@@ -93,7 +92,7 @@ void Header::PushButton1_Action()
                                         ? ImportList::List::PhaseTracker
                                         : ImportList::List::DiceRoller;
     ListBox *list = m_importer->importList(target);
-    const QString title = TypedText::storable(EditField1->text());
+    const QString title = ImportList::storable(EditField1->text());
     if (ImportList::rowNamed(ImportWindow::rowNames(list), title) >= 0) {
         prompts().messageBox(ImportRules::duplicateTitleMessage(EditField1->text()));
         return;

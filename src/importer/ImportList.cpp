@@ -1,11 +1,11 @@
 #include "importer/ImportList.h"
 
 #include "core/TextFile.h"
-#include "core/TypedText.h"
 #include "importer/PTFilter.h"
 #include "panels/DiceListFile.h"
 #include "panels/PTListFile.h"
 #include "panels/PanelListRow.h"
+#include "phasepage/SeparatorFilter.h"
 
 #include <QFileInfo>
 
@@ -27,6 +27,13 @@ int ImportList::cellCount(List list)
     return list == List::PhaseTracker ? PTListFile::ValueColumns + 1 : DiceListFile::ValueColumns + 1;
 }
 
+QString ImportList::storable(const QString &text, qsizetype *cursor)
+{
+    QString kept = text;
+    kept.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return SeparatorFilter::filtered(kept, cursor);
+}
+
 int ImportList::rowNamed(const QStringList &names, const QString &name)
 {
     for (int row = 0; row < names.size(); ++row) {
@@ -43,7 +50,7 @@ int ImportList::insertionRow(int selectedRow, int rowCount)
 
 ImportList::Row ImportList::headerRow(List list, const QString &title)
 {
-    Row row{True, TypedText::storable(title), PanelListRow::HeaderMarker};
+    Row row{True, storable(title), PanelListRow::HeaderMarker};
     while (row.size() < cellCount(list))
         row.append(QString());
     return row;
@@ -57,17 +64,17 @@ bool ImportList::isHeader(const QString &markerCell)
 ImportList::Row ImportList::characterRow(const QString &name, const std::array<QString, 6> &stats,
                                          const QString &notes)
 {
-    const auto stat = [&stats](int which) { return TypedText::storable(stats[which]); };
+    const auto stat = [&stats](int which) { return storable(stats[which]); };
     return Row{
         True,
-        TypedText::storable(name),
+        storable(name),
         stat(PTFilter::Dex),
         stat(PTFilter::Spd),
         stat(PTFilter::Stun),
         stat(PTFilter::End),
         stat(PTFilter::Body),
         stat(PTFilter::Rec),
-        ControlListFile::fieldText(TypedText::storable(notes)),
+        ControlListFile::fieldText(storable(notes)),
     };
 }
 

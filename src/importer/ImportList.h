@@ -22,6 +22,13 @@ public:
 
     static int cellCount(List list);
 
+    // What a cell keeps of a text typed, pasted or read for it: a TAB becomes
+    // a blank, since it would split the cell's field when the file is read
+    // back, and "##" becomes "#", since the combat record the rows end up in
+    // joins its cells with it (SeparatorFilter). When cursor is given it is a
+    // position in text, moved to the same place in the result.
+    static QString storable(const QString &text, qsizetype *cursor = nullptr);
+
     // The first row whose name (cell 1) is the name, letter case ignored;
     // group titles take part. -1 when none is.
     static int rowNamed(const QStringList &names, const QString &name);

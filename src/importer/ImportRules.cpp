@@ -131,4 +131,10 @@ QString ImportRules::saveTitle(List list)
                                       : QStringLiteral("Save Dice Roller Import File");
 }
 
+QString ImportRules::savePrompt(List list)
+{
+    return list == List::PhaseTracker ? QStringLiteral("Save Your PhaseTracker Import File")
+                                      : QStringLiteral("Save Your Dice Roller Import File");
+}
+
 } // namespace brevicor

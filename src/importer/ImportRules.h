@@ -41,6 +41,7 @@ public:
 
     static QString openTitle(List list);
     static QString saveTitle(List list);
+    static QString savePrompt(List list);
 };
 
 } // namespace brevicor

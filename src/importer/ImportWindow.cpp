@@ -84,7 +84,8 @@ void ImportWindow::Layout()
 
 void ImportWindow::Open()
 {
-    move(WindowPositions::placement(globalModule().prefImportLocation));
+    // The stored place, unless its title bar would be off every screen.
+    move(WindowPositions::startPlacement(WindowPositions::Window::Import, Width));
     GetExportList();
     m_opened = true;
 }

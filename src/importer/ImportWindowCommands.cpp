@@ -181,8 +181,9 @@ void ImportWindow::openList(List list)
 
 bool ImportWindow::saveList(List list)
 {
-    const QString path = prompts().saveFile(ImportRules::saveTitle(list), files().SaveFileLocation[fileKind(list)],
-                                            lastListName(list), FileTypes::textPlain);
+    const QString path = prompts().saveFile(ImportRules::saveTitle(list), ImportRules::savePrompt(list),
+                                            files().SaveFileLocation[fileKind(list)], lastListName(list),
+                                            FileTypes::textPlain);
     if (path.isEmpty())
         return false;
     QList<QStringList> rows;

@@ -4,7 +4,6 @@
 #include "importer/ImportWindow.h"
 
 #include "core/KeyCodes.h"
-#include "core/TypedText.h"
 #include "importer/DiceFilter.h"
 #include "importer/ImportRules.h"
 #include "shell/PageBuilding.h"
@@ -116,7 +115,7 @@ void ImportWindow::writePowerCell(int column, const QString &text)
 {
     if (m_loadedPowerRow < 0 || m_loadedPowerRow >= DRList->rowCount())
         return;
-    DRList->setCell(m_loadedPowerRow, column, TypedText::storable(text));
+    DRList->setCell(m_loadedPowerRow, column, ImportList::storable(text));
 }
 
 bool ImportWindow::DREdit_KeyDown(int, QKeyEvent *key)

@@ -6,7 +6,6 @@
 
 #include "core/KeyCodes.h"
 #include "core/Prompts.h"
-#include "core/TypedText.h"
 #include "importer/ImportRules.h"
 #include "shell/PageBuilding.h"
 
@@ -94,13 +93,13 @@ void ImportWindow::applyNameRule()
 void ImportWindow::keepStorable(ImportField *field)
 {
     const QString text = field->text();
-    const QString kept = TypedText::storable(text);
+    qsizetype cursor = field->textCursor().position();
+    const QString kept = ImportList::storable(text, &cursor);
     if (kept == text)
         return;
-    const int cursor = field->textCursor().position() - int(text.size() - kept.size());
     field->setText(kept);
     QTextCursor moved = field->textCursor();
-    moved.setPosition(qBound(0, cursor, int(kept.size())));
+    moved.setPosition(int(cursor));
     field->setTextCursor(moved);
 }
 
@@ -228,7 +227,7 @@ bool ImportWindow::paintHeaderRow(const ListBox *list, int row, int column, List
 void ImportWindow::keepStorableCell(ListBox *list, int row, int column)
 {
     const QString text = list->cell(row, column);
-    const QString kept = TypedText::storable(text);
+    const QString kept = ImportList::storable(text);
     if (kept != text)
         list->setCell(row, column, kept);
 }

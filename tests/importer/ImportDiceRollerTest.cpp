@@ -288,6 +288,7 @@ TEST_F(ImportDiceRoller, SaveWritesSeventeenFieldsALine)
     save(path);
     const Prompts::Request &asked = scripted().requests().last();
     EXPECT_EQ(asked.title, QStringLiteral("Save Dice Roller Import File"));
+    EXPECT_EQ(asked.message, QStringLiteral("Save Your Dice Roller Import File"));
     EXPECT_EQ(asked.folder, controlPanelFolder(QStringLiteral("Dice Roller")));
     EXPECT_EQ(contents(path), QByteArray("true\tEnergy Blast\t12\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\t"
                                          "true\t0\t0\t0\t7\n"

@@ -22,6 +22,26 @@ TEST(ImportList, ARowHoldsOneCellPerFieldOfItsFile)
     EXPECT_EQ(ImportList::cellCount(List::DiceRoller), 17);
 }
 
+TEST(ImportList, ACellKeepsNeitherTabsNorTheRecordSeparator)
+{
+    const struct
+    {
+        const char *typed;
+        const char *kept;
+        qsizetype cursor; // in typed, and where it ends up
+        qsizetype movedTo;
+    } cases[] = {
+        {"Ajax", "Ajax", 4, 4},    {"A\tB", "A B", 2, 2},      {"x##y", "x#y", 3, 2},
+        {"###", "#", 3, 1},        {"#a#", "#a#", 1, 1},        {"a\t##\tb", "a # b", 6, 5},
+        {"line\nnext", "line\nnext", 0, 0}, {"", "", 0, 0},
+    };
+    for (const auto &c : cases) {
+        qsizetype cursor = c.cursor;
+        EXPECT_EQ(ImportList::storable(QString::fromLatin1(c.typed), &cursor), QString::fromLatin1(c.kept)) << c.typed;
+        EXPECT_EQ(cursor, c.movedTo) << c.typed;
+    }
+}
+
 TEST(ImportList, ANameIsFoundByItsFirstRowWhateverTheLetterCase)
 {
     const QStringList names = {"Ajax", "Heroes", "brute", "Brute"};

@@ -226,6 +226,7 @@ TEST_F(ImportPhaseTracker, SaveWritesNineFieldsALineWithHeaderRows)
     const Prompts::Request &asked = scripted().requests().last();
     EXPECT_EQ(asked.kind, Prompts::Kind::SaveFile);
     EXPECT_EQ(asked.title, QStringLiteral("Save Phase Tracker Import File"));
+    EXPECT_EQ(asked.message, QStringLiteral("Save Your PhaseTracker Import File"));
     EXPECT_EQ(asked.folder, controlPanelFolder(QStringLiteral("Phase Tracker")));
     EXPECT_EQ(asked.name, QString());
     EXPECT_EQ(asked.filter, QStringLiteral("text/plain"));

@@ -37,6 +37,16 @@ TEST_F(ImportWindowTest, TheImportCommandOpensOneModelessImporterAtItsStoredPlac
     EXPECT_EQ(ImportWindow::existing(), window);
 }
 
+TEST_F(ImportWindowTest, AStoredPlaceOffEveryScreenGivesWayToTheDefaultPlace)
+{
+    globalModule().prefImportLocation = QStringLiteral("-5000:-5000");
+    openImporter();
+    const QRect screen = WindowPositions::mainScreen();
+    const QString fallback = WindowPositions::defaultLocation(WindowPositions::Window::Import, screen.width(),
+                                                              WindowPositions::designedMainTop(screen));
+    EXPECT_EQ(window->pos(), WindowPositions::placement(fallback));
+}
+
 TEST_F(ImportWindowTest, MovingTheImporterStoresItsPlaceInTheWindowPositionsFile)
 {
     openImporter();

@@ -1,32 +1,9 @@
 #include "core/KeyCodes.h"
-#include "core/TypedText.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace brevicor;
-
-TEST(TypedText, KeepsNeitherTabsNorTheRecordSeparator)
-{
-    const struct
-    {
-        const char *typed;
-        const char *kept;
-    } cases[] = {
-        {"Ajax", "Ajax"},
-        {"A\tB", "A B"},
-        {"\t\t", "  "},
-        {"x##y", "x#y"},
-        {"x####y", "x#y"},
-        {"###", "#"},
-        {"#a#", "#a#"},
-        {"a\t##\tb", "a # b"},
-        {"line\nnext", "line\nnext"},
-        {"", ""},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(TypedText::storable(QString::fromLatin1(c.typed)), QString::fromLatin1(c.kept)) << c.typed;
-}
 
 TEST(KeyCodes, AKeyReadsAsItsClassicCode)
 {

@@ -98,7 +98,7 @@ void Main::showDiceControlPanel() {}
 
 // Side windows.
 
-// Shows the importer, creating it when none is open.
+// The importer, created when none is open.
 void Main::showImportWindow()
 {
     ImportWindow::showWindow();

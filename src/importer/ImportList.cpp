@@ -61,8 +61,7 @@ bool ImportList::isHeader(const QString &markerCell)
     return PanelListRow::isHeaderText(markerCell);
 }
 
-ImportList::Row ImportList::characterRow(const QString &name, const std::array<QString, 6> &stats,
-                                         const QString &notes)
+ImportList::Row ImportList::characterRow(const QString &name, const std::array<QString, 6> &stats, const QString &notes)
 {
     const auto stat = [&stats](int which) { return storable(stats[which]); };
     return Row{

@@ -82,8 +82,9 @@ Prompts::MessageDialog ImportRules::notImportingQuestion(List list)
     Prompts::MessageDialog dialog;
     dialog.icon = Prompts::Icon::Caution;
     dialog.message = QStringLiteral("You are not importing to a file.");
-    dialog.explanation = QStringLiteral("Click continue if you want to create a new file\nor click Cancel and Open A ") +
-                         listName(list) + QStringLiteral(" List");
+    dialog.explanation =
+        QStringLiteral("Click continue if you want to create a new file\nor click Cancel and Open A ") +
+        listName(list) + QStringLiteral(" List");
     dialog.actionCaption = QStringLiteral("Continue");
     dialog.cancelCaption = QStringLiteral("Cancel");
     return dialog;

@@ -143,12 +143,10 @@ bool ImportWindow::eventFilter(QObject *watched, QEvent *event)
         case QEvent::KeyPress: {
             // The keyboard's way of switching tabs is locked like the mouse's.
             const auto *key = static_cast<QKeyEvent *>(event);
-            const bool switches = key->matches(QKeySequence::NextChild) ||
-                                  key->matches(QKeySequence::PreviousChild) ||
-                                  (watched == TabPanel1->tabBar() && (key->key() == Qt::Key_Left ||
-                                                                      key->key() == Qt::Key_Right ||
-                                                                      key->key() == Qt::Key_Home ||
-                                                                      key->key() == Qt::Key_End));
+            const bool switches =
+                key->matches(QKeySequence::NextChild) || key->matches(QKeySequence::PreviousChild) ||
+                (watched == TabPanel1->tabBar() && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+                                                    key->key() == Qt::Key_Home || key->key() == Qt::Key_End));
             if (switches)
                 return TabPanel1_MouseDown();
             break;
@@ -209,9 +207,9 @@ void ImportWindow::GetExportList()
 void ImportWindow::PushButton1_Action()
 {
     const QString start = brevicor::ExportFolder::importFolderPath();
-    const QString picked = prompts().selectFolder(QStringLiteral("Select Import Folder"),
-                                                  QStringLiteral("Select an Import folder"), QStringLiteral("Select"),
-                                                  start);
+    const QString picked =
+        prompts().selectFolder(QStringLiteral("Select Import Folder"), QStringLiteral("Select an Import folder"),
+                               QStringLiteral("Select"), start);
     if (!picked.isEmpty())
         globalModule().PathToImportFolder = picked;
     GetExportList();

@@ -155,6 +155,8 @@ public:
     static QStringList rowNames(const ListBox *list);
     // A row's cells as the list file holds them.
     QStringList importRow(List list, int row) const;
+    // The first count cells of a list's row.
+    static QStringList rowCells(const ListBox *list, int row, int count);
     // Puts a row into a list at that row number, moving the rows below down.
     static void insertListRow(ListBox *list, int row, const QStringList &cells);
 
@@ -214,6 +216,10 @@ private:
     // The "You are not importing to a file." question for an empty list:
     // true to go on.
     bool confirmImportingToNewFile(List list);
+    // Puts a row into an import list: over the row of the same name when the
+    // user agrees to overwrite it, else below the selected row or at the
+    // end. False when the user kept the row there was; nothing changed then.
+    bool placeRow(List list, const QStringList &cells);
     void openHeaderDialog(List list, const QString &title);
 
     // The folders and names of the control-panel files (the main window's).

@@ -61,20 +61,8 @@ void ImportWindow::DRAdd()
     if (DRExport->rowCount() == 0 && !confirmImportingToNewFile(List::DiceRoller))
         return;
 
-    QStringList cells;
-    for (int column = 0; column < ImportList::cellCount(List::DiceRoller); ++column)
-        cells.append(DRList->cell(power, column));
-    const QString name = cells.at(1);
-    const int same = ImportList::rowNamed(rowNames(DRExport), name);
-    if (same >= 0) {
-        if (prompts().messageDialog(ImportRules::overwriteQuestion(List::DiceRoller, name)) !=
-            Prompts::Button::Action)
-            return;
-        for (int column = 0; column < cells.size(); ++column)
-            DRExport->setCell(same, column, cells.at(column));
-    } else {
-        insertListRow(DRExport, ImportList::insertionRow(DRExport->selectedRow(), DRExport->rowCount()), cells);
-    }
+    if (!placeRow(List::DiceRoller, rowCells(DRList, power, ImportList::cellCount(List::DiceRoller))))
+        return;
     // The editors no longer belong to a row once it is gone.
     m_loadedPowerRow = -1;
     DRList->removeRow(power);
@@ -126,9 +114,14 @@ void ImportWindow::updateDefaultButton()
 
 QStringList ImportWindow::importRow(List list, int row) const
 {
+    return rowCells(importList(list), row, ImportList::cellCount(list));
+}
+
+QStringList ImportWindow::rowCells(const ListBox *list, int row, int count)
+{
     QStringList cells;
-    for (int column = 0; column < ImportList::cellCount(list); ++column)
-        cells.append(importList(list)->cell(row, column));
+    for (int column = 0; column < count; ++column)
+        cells.append(list->cell(row, column));
     return cells;
 }
 
@@ -140,6 +133,22 @@ void ImportWindow::insertListRow(ListBox *list, int row, const QStringList &cell
 bool ImportWindow::confirmImportingToNewFile(List list)
 {
     return prompts().messageDialog(ImportRules::notImportingQuestion(list)) == Prompts::Button::Action;
+}
+
+bool ImportWindow::placeRow(List list, const QStringList &cells)
+{
+    ListBox *rows = importList(list);
+    const QString name = cells.value(1);
+    const int same = ImportList::rowNamed(rowNames(rows), name);
+    if (same < 0) {
+        insertListRow(rows, ImportList::insertionRow(rows->selectedRow(), rows->rowCount()), cells);
+        return true;
+    }
+    if (prompts().messageDialog(ImportRules::overwriteQuestion(list, name)) != Prompts::Button::Action)
+        return false;
+    for (int column = 0; column < cells.size(); ++column)
+        rows->setCell(same, column, cells.at(column));
+    return true;
 }
 
 void ImportWindow::openHeaderDialog(List list, const QString &title)
@@ -163,8 +172,8 @@ void ImportWindow::openList(List list)
             break;
         }
     }
-    const QString path = prompts().openFile(ImportRules::openTitle(list),
-                                            files().SaveFileLocation[fileKind(list)], FileTypes::textPlain);
+    const QString path = prompts().openFile(ImportRules::openTitle(list), files().SaveFileLocation[fileKind(list)],
+                                            FileTypes::textPlain);
     if (path.isEmpty())
         return;
     const auto opened = ImportList::open(list, path);
@@ -181,9 +190,9 @@ void ImportWindow::openList(List list)
 
 bool ImportWindow::saveList(List list)
 {
-    const QString path = prompts().saveFile(ImportRules::saveTitle(list), ImportRules::savePrompt(list),
-                                            files().SaveFileLocation[fileKind(list)], lastListName(list),
-                                            FileTypes::textPlain);
+    const QString path =
+        prompts().saveFile(ImportRules::saveTitle(list), ImportRules::savePrompt(list),
+                           files().SaveFileLocation[fileKind(list)], lastListName(list), FileTypes::textPlain);
     if (path.isEmpty())
         return false;
     QList<QStringList> rows;

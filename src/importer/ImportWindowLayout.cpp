@@ -68,6 +68,24 @@ QGroupBox *groupBox(QGroupBox *box, const QString &caption)
     return box;
 }
 
+// The buttons below an import list, in a column left..left + width: Add and
+// Open List, Save (off: nothing to save yet) and Delete, and Make Header
+// across the column, which is returned. prefix + "Button" names the array.
+template <class Button>
+QPushButton *listButtons(QWidget *tab, const QString &prefix, std::array<Button *, 4> &buttons, int left, int width)
+{
+    const char *const captions[4] = {"Add", "Open List", "Save", "Delete"};
+    const int buttonWidth = (width - 3) / 2;
+    for (int i = 0; i < 4; ++i) {
+        const QRect rect(i % 2 == 0 ? left : left + width - buttonWidth, 390 + (i / 2) * 28, buttonWidth, 24);
+        buttons[i] = member<Button>(i, tab, prefix + QStringLiteral("Button"), rect);
+        setUpButton(buttons[i], QString::fromLatin1(captions[i]));
+    }
+    buttons[2]->setEnabled(false);
+    return pushButton(tab, prefix + QStringLiteral("HeaderButton"), QStringLiteral("Make Header"),
+                      QRect(left, 446, width, 24));
+}
+
 template <class Button> void setUpOption(Button *button, const char *caption)
 {
     button->setText(QString::fromLatin1(caption));
@@ -104,8 +122,8 @@ void ImportWindow::CreateControls()
 
 void ImportWindow::createFileImportTab(QWidget *tab)
 {
-    StaticText1 = title(tab, QStringLiteral("StaticText1"), QStringLiteral("Import Character Files"),
-                        QRect(24, 50, 453, 24), 16);
+    StaticText1 =
+        title(tab, QStringLiteral("StaticText1"), QStringLiteral("Import Character Files"), QRect(24, 50, 453, 24), 16);
     ExportList = control<ListBox>(tab, QStringLiteral("ExportList"), QRect(120, 84, 261, 340));
     ExportList->setFont(systemFont(12));
     ExportList->setColumnCount(1);
@@ -126,8 +144,8 @@ void ImportWindow::createPhaseTrackerTab(QWidget *tab)
     PTStatic[6] = member<ImportPTStatic>(6, tab, staticName, QRect(24, 46, 210, 20));
     PTEdit[6] = member<ImportPTEdit>(6, tab, editName, QRect(24, 68, 210, 22));
 
-    PTGroup = groupBox(control<QGroupBox>(tab, QStringLiteral("PTGroup"), QRect(24, 98, 210, 118)),
-                       QStringLiteral("STATS"));
+    PTGroup =
+        groupBox(control<QGroupBox>(tab, QStringLiteral("PTGroup"), QRect(24, 98, 210, 118)), QStringLiteral("STATS"));
     const char *const stats[6] = {"DEX:", "SPEED:", "BODY:", "STUN:", "END:", "REC:"};
     for (int i = 0; i < 6; ++i) {
         const int left = i < 3 ? 30 : 128;
@@ -147,19 +165,10 @@ void ImportWindow::createPhaseTrackerTab(QWidget *tab)
     PTStatic[8] = member<ImportPTStatic>(8, tab, staticName, QRect(254, 46, 222, 20));
     const char *const titles[3] = {"Character Name", "Notes", "Import List"};
     for (int i = 6; i < 9; ++i)
-        pagebuild::setCaption(PTStatic[i], QString::fromLatin1(titles[i - 6]), systemFont(14, true),
-                              Qt::AlignHCenter);
+        pagebuild::setCaption(PTStatic[i], QString::fromLatin1(titles[i - 6]), systemFont(14, true), Qt::AlignHCenter);
 
     PTList = makeImportList(tab, QStringLiteral("PTList"), QRect(254, 68, 222, 314));
-    const char *const buttons[4] = {"Add", "Open List", "Save", "Delete"};
-    for (int i = 0; i < 4; ++i) {
-        const QRect rect(i % 2 == 0 ? 254 : 370, 390 + (i / 2) * 28, 106, 24);
-        PTButton[i] = member<ImportPTButton>(i, tab, QStringLiteral("PTButton"), rect);
-        setUpButton(PTButton[i], QString::fromLatin1(buttons[i]));
-    }
-    PTButton[2]->setEnabled(false);
-    PTHeaderButton =
-        pushButton(tab, QStringLiteral("PTHeaderButton"), QStringLiteral("Make Header"), QRect(254, 446, 222, 24));
+    PTHeaderButton = listButtons(tab, QStringLiteral("PT"), PTButton, 254, 222);
 }
 
 void ImportWindow::createDiceRollerTab(QWidget *tab)
@@ -174,18 +183,9 @@ void ImportWindow::createDiceRollerTab(QWidget *tab)
 
     createRowEditors(tab);
 
-    StaticText7 =
-        title(tab, QStringLiteral("StaticText7"), QStringLiteral("Import List"), QRect(321, 44, 163, 20), 14);
+    StaticText7 = title(tab, QStringLiteral("StaticText7"), QStringLiteral("Import List"), QRect(321, 44, 163, 20), 14);
     DRExport = makeImportList(tab, QStringLiteral("DRExport"), QRect(321, 66, 163, 316));
-    const char *const buttons[4] = {"Add", "Open List", "Save", "Delete"};
-    for (int i = 0; i < 4; ++i) {
-        const QRect rect(i % 2 == 0 ? 321 : 404, 390 + (i / 2) * 28, 80, 24);
-        DRButton[i] = member<ImportDRButton>(i, tab, QStringLiteral("DRButton"), rect);
-        setUpButton(DRButton[i], QString::fromLatin1(buttons[i]));
-    }
-    DRButton[2]->setEnabled(false);
-    DRHeaderButton =
-        pushButton(tab, QStringLiteral("DRHeaderButton"), QStringLiteral("Make Header"), QRect(321, 446, 163, 24));
+    DRHeaderButton = listButtons(tab, QStringLiteral("DR"), DRButton, 321, 163);
 }
 
 void ImportWindow::createRowEditors(QWidget *tab)
@@ -221,11 +221,11 @@ void ImportWindow::createRowEditors(QWidget *tab)
     {
         int top;
         const char *caption;
-    } options[7] = {{166, "Half Die"}, {186, "Killing"}, {262, "Dice Total"}, {282, "Body"},
-                    {232, "Explosion"}, {302, "Label"},  {322, "Header"}};
+    } options[7] = {{166, "Half Die"},  {186, "Killing"}, {262, "Dice Total"}, {282, "Body"},
+                    {232, "Explosion"}, {302, "Label"},   {322, "Header"}};
     for (int i = 0; i < 7; ++i) {
-        DRMoreInfo[i] = member<ImportDRMoreInfo>(i, DRGroup[1], QStringLiteral("DRMoreInfo"),
-                                                 QRect(177, options[i].top, 130, 18));
+        DRMoreInfo[i] =
+            member<ImportDRMoreInfo>(i, DRGroup[1], QStringLiteral("DRMoreInfo"), QRect(177, options[i].top, 130, 18));
         setUpOption(DRMoreInfo[i], options[i].caption);
     }
     Separator1 = control<QFrame>(DRGroup[1], QStringLiteral("Separator1"), QRect(177, 255, 128, 2));
@@ -235,16 +235,15 @@ void ImportWindow::createRowEditors(QWidget *tab)
     GroupBox1 = control<QGroupBox>(DRGroup[1], QStringLiteral("GroupBox1"), QRect(175, 344, 132, 30));
     const char *const sizes[2] = {"Large", "Small"};
     for (int i = 0; i < 2; ++i) {
-        DRHeader[i] = member<ImportDRHeader>(i, GroupBox1, QStringLiteral("DRHeader"),
-                                             QRect(180 + i * 64, 350, 60, 18));
+        DRHeader[i] =
+            member<ImportDRHeader>(i, GroupBox1, QStringLiteral("DRHeader"), QRect(180 + i * 64, 350, 60, 18));
         setUpOption(DRHeader[i], sizes[i]);
     }
     DRHeader[0]->setChecked(true);
 
     const char *const kinds[2] = {"Attack", "Skill"};
     for (int i = 0; i < 2; ++i) {
-        DRQuick[i] =
-            member<ImportDRQuick>(i, DRGroup[2], QStringLiteral("DRQuick"), QRect(177 + i * 67, 410, 62, 18));
+        DRQuick[i] = member<ImportDRQuick>(i, DRGroup[2], QStringLiteral("DRQuick"), QRect(177 + i * 67, 410, 62, 18));
         setUpOption(DRQuick[i], kinds[i]);
     }
     DRQuick[0]->setChecked(true);

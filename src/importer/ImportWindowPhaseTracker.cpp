@@ -167,17 +167,8 @@ void ImportWindow::PTAdd()
         stats[i] = PTEdit[i]->text();
     const QStringList cells = ImportList::characterRow(name, stats, PTEdit[NotesField]->text());
 
-    const int same = ImportList::rowNamed(rowNames(PTList), name);
-    if (same >= 0) {
-        if (prompts().messageDialog(ImportRules::overwriteQuestion(List::PhaseTracker, name)) !=
-            Prompts::Button::Action)
-            return;
-        for (int column = 0; column < cells.size(); ++column)
-            PTList->setCell(same, column, cells.at(column));
-    } else {
-        insertListRow(PTList, ImportList::insertionRow(PTList->selectedRow(), PTList->rowCount()), cells);
-    }
-    setUnsaved(List::PhaseTracker, true);
+    if (placeRow(List::PhaseTracker, cells))
+        setUnsaved(List::PhaseTracker, true);
 }
 
 bool ImportWindow::SavePTList()

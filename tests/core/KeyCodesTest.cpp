@@ -14,14 +14,10 @@ TEST(KeyCodes, AKeyReadsAsItsClassicCode)
         const char *text;
         int code;
     } cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, "\r", KeyReturn},
-        {Qt::Key_Enter, Qt::KeypadModifier, "\r", KeyEnter},
-        {Qt::Key_Backtab, Qt::ShiftModifier, "", KeyTab},
-        {Qt::Key_Left, Qt::NoModifier, "", KeyLeft},
-        {Qt::Key_Delete, Qt::NoModifier, "", KeyDelete},
-        {Qt::Key_7, Qt::NoModifier, "7", '7'},
-        {Qt::Key_Minus, Qt::NoModifier, "-", '-'},
-        {Qt::Key_Shift, Qt::ShiftModifier, "", KeyNone},
+        {Qt::Key_Return, Qt::NoModifier, "\r", KeyReturn}, {Qt::Key_Enter, Qt::KeypadModifier, "\r", KeyEnter},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "", KeyTab},  {Qt::Key_Left, Qt::NoModifier, "", KeyLeft},
+        {Qt::Key_Delete, Qt::NoModifier, "", KeyDelete},   {Qt::Key_7, Qt::NoModifier, "7", '7'},
+        {Qt::Key_Minus, Qt::NoModifier, "-", '-'},         {Qt::Key_Shift, Qt::ShiftModifier, "", KeyNone},
     };
     for (const auto &c : cases) {
         const QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));

@@ -13,9 +13,7 @@ protected:
     void SetUp() override
     {
         ImportWindowTest::SetUp();
-        openOnAjax();
-        clickTab(ImportWindow::TabPhaseTracker);
-        ASSERT_EQ(tabs()->currentIndex(), ImportWindow::TabPhaseTracker);
+        openOnAjaxAt(ImportWindow::TabPhaseTracker);
         ptList = list(QStringLiteral("PTList"));
     }
 

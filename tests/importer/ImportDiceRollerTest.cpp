@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         ImportWindowTest::SetUp();
-        openOnAjax();
-        clickTab(ImportWindow::TabDiceRoller);
-        ASSERT_EQ(tabs()->currentIndex(), ImportWindow::TabDiceRoller);
+        openOnAjaxAt(ImportWindow::TabDiceRoller);
         powers = list(QStringLiteral("DRList"));
         imports = list(QStringLiteral("DRExport"));
     }
@@ -234,7 +232,8 @@ TEST_F(ImportDiceRoller, AddMovesThePowerRowIntoTheImportList)
 
     scripted().clickButton(Button::Action);
     click(drButton(0));
-    EXPECT_EQ(rows(imports, 17), QStringList{"true|Energy Blast|12|1|0|-1|false|false|true|true|false|true|true|0|0|0|7"});
+    EXPECT_EQ(rows(imports, 17),
+              QStringList{"true|Energy Blast|12|1|0|-1|false|false|true|true|false|true|true|0|0|0|7"});
     EXPECT_EQ(names(powers).first(), QStringLiteral("Mind Scan"));
     EXPECT_TRUE(unsaved());
     EXPECT_EQ(powers->selectedRow(), -1);
@@ -313,7 +312,8 @@ TEST_F(ImportDiceRoller, SaveWritesSeventeenFieldsALine)
 
 TEST_F(ImportDiceRoller, OpenListReadsADiceRollerFileUpToItsFirstBadLine)
 {
-    const QString good = QStringLiteral("true\tBlast\t8\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t7\n");
+    const QString good =
+        QStringLiteral("true\tBlast\t8\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t7\n");
     const QString path = listPath(QStringLiteral("Three.txt"));
     writeRaw(path, (good + good + good + QStringLiteral("true\tshort\n") + good).toUtf8());
     scripted().choosePath(path).acceptMessageBox();

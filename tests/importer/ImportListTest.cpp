@@ -31,9 +31,14 @@ TEST(ImportList, ACellKeepsNeitherTabsNorTheRecordSeparator)
         qsizetype cursor; // in typed, and where it ends up
         qsizetype movedTo;
     } cases[] = {
-        {"Ajax", "Ajax", 4, 4},    {"A\tB", "A B", 2, 2},      {"x##y", "x#y", 3, 2},
-        {"###", "#", 3, 1},        {"#a#", "#a#", 1, 1},        {"a\t##\tb", "a # b", 6, 5},
-        {"line\nnext", "line\nnext", 0, 0}, {"", "", 0, 0},
+        {"Ajax", "Ajax", 4, 4},
+        {"A\tB", "A B", 2, 2},
+        {"x##y", "x#y", 3, 2},
+        {"###", "#", 3, 1},
+        {"#a#", "#a#", 1, 1},
+        {"a\t##\tb", "a # b", 6, 5},
+        {"line\nnext", "line\nnext", 0, 0},
+        {"", "", 0, 0},
     };
     for (const auto &c : cases) {
         qsizetype cursor = c.cursor;
@@ -160,10 +165,10 @@ TEST(ImportRules, KeyFiltersOfTheStatAndValueFields)
         bool stat;
         bool value;
     } accepted[] = {
-        {'0', true, true},        {'9', true, true},       {'+', false, true},      {'-', false, true},
-        {'a', false, false},      {'.', false, false},     {' ', false, false},     {KeyReturn, true, true},
-        {KeyEnter, true, true},   {KeyTab, true, true},    {KeyBackspace, true, true}, {KeyLeft, true, true},
-        {KeyRight, true, true},   {KeyUp, false, false},   {KeyDelete, false, false}, {KeyNone, false, false},
+        {'0', true, true},      {'9', true, true},     {'+', false, true},         {'-', false, true},
+        {'a', false, false},    {'.', false, false},   {' ', false, false},        {KeyReturn, true, true},
+        {KeyEnter, true, true}, {KeyTab, true, true},  {KeyBackspace, true, true}, {KeyLeft, true, true},
+        {KeyRight, true, true}, {KeyUp, false, false}, {KeyDelete, false, false},  {KeyNone, false, false},
     };
     for (const auto &c : accepted) {
         EXPECT_EQ(!ImportRules::statKeyRefused(c.code), c.stat) << c.code;
@@ -185,8 +190,9 @@ TEST(ImportRules, TheQuestionsNameTheirListAndAction)
 {
     const Prompts::MessageDialog dice = ImportRules::notImportingQuestion(List::DiceRoller);
     EXPECT_EQ(dice.icon, Prompts::Icon::Caution);
-    EXPECT_EQ(dice.explanation,
-              QStringLiteral("Click continue if you want to create a new file\nor click Cancel and Open A Dice Roller List"));
+    EXPECT_EQ(
+        dice.explanation,
+        QStringLiteral("Click continue if you want to create a new file\nor click Cancel and Open A Dice Roller List"));
     const Prompts::MessageDialog overwrite = ImportRules::overwriteQuestion(List::DiceRoller, QStringLiteral("Bolt"));
     EXPECT_EQ(overwrite.actionCaption, QStringLiteral("Overwrite"));
     EXPECT_EQ(overwrite.cancelCaption, QStringLiteral("Don't Overwrite"));

@@ -17,9 +17,7 @@ protected:
     void SetUp() override
     {
         ImportWindowTest::SetUp();
-        openOnAjax();
-        clickTab(ImportWindow::TabPhaseTracker);
-        ASSERT_EQ(tabs()->currentIndex(), ImportWindow::TabPhaseTracker);
+        openOnAjaxAt(ImportWindow::TabPhaseTracker);
         ptList = list(QStringLiteral("PTList"));
     }
 
@@ -69,10 +67,10 @@ struct KeyCase
 TEST_F(ImportPhaseTracker, StatFieldsTakeDigitsUpToTheirLengthAndNothingElse)
 {
     const KeyCase cases[] = {
-        {0, "2a-5", "25"},   // a letter and a minus sign are refused
-        {0, "1234", "123"},  // DEX holds three digits
-        {1, "123", "12"},    // SPD two
-        {2, "+7 .8", "78"},  // no sign, blank or point either
+        {0, "2a-5", "25"},         // a letter and a minus sign are refused
+        {0, "1234", "123"},        // DEX holds three digits
+        {1, "123", "12"},          // SPD two
+        {2, "+7 .8", "78"},        // no sign, blank or point either
         {6, "Dr. X-1", "Dr. X-1"}, // the name takes everything
     };
     for (const KeyCase &c : cases) {
@@ -272,8 +270,8 @@ TEST_F(ImportPhaseTracker, OpenListOnASavedListReplacesTheRowsAndLeavesSaveAsItW
     EXPECT_EQ(asked.kind, Prompts::Kind::OpenFile);
     EXPECT_EQ(asked.title, QStringLiteral("Open Phase Tracker Control Panel File"));
     EXPECT_EQ(asked.folder, controlPanelFolder(QStringLiteral("Phase Tracker")));
-    EXPECT_EQ(rows(ptList, 9), (QStringList{"TRUE|Ajax|23|5|30|40|12|8|note<<<EndOfLine>>>two",
-                                           "false|Team|Header||||||"}));
+    EXPECT_EQ(rows(ptList, 9),
+              (QStringList{"TRUE|Ajax|23|5|30|40|12|8|note<<<EndOfLine>>>two", "false|Team|Header||||||"}));
     EXPECT_FALSE(unsaved());
     EXPECT_EQ(window->LastPTName, QStringLiteral("Team.txt"));
 

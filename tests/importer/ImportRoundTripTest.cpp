@@ -83,7 +83,6 @@ TEST_F(ImportRoundTrip, ImportedPowersLoadAsQuickRollPresets)
     ASSERT_TRUE(lines.has_value());
     const QList<QuickRollPresetRow> presets = DiceLoadList::build(ControlListFile::rowsFrom(*lines));
     ASSERT_EQ(presets.size(), 1);
-    EXPECT_EQ(presets.first().cells(),
-              (QStringList{"Energy Blast", "12", "1", "0", "-1", "false", "false", "true", "true", "false", "true",
-                           "true", "0", "0", "0", "7"}));
+    EXPECT_EQ(presets.first().cells(), (QStringList{"Energy Blast", "12", "1", "0", "-1", "false", "false", "true",
+                                                    "true", "false", "true", "true", "0", "0", "0", "7"}));
 }

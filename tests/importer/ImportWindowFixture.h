@@ -192,6 +192,13 @@ protected:
         openImporter();
         chooseExport(0);
     }
+    // The same with a tab in front.
+    void openOnAjaxAt(int tab)
+    {
+        openOnAjax();
+        clickTab(tab);
+        ASSERT_EQ(tabs()->currentIndex(), tab);
+    }
 
     Main *main = nullptr;
 };

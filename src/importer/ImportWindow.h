@@ -220,6 +220,8 @@ private:
     // user agrees to overwrite it, else below the selected row or at the
     // end. False when the user kept the row there was; nothing changed then.
     bool placeRow(List list, const QStringList &cells);
+    // Make Header: on an empty list the question first, then the dialog
+    // with the title proposed.
     void openHeaderDialog(List list, const QString &title);
 
     // The folders and names of the control-panel files (the main window's).

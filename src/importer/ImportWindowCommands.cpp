@@ -46,8 +46,6 @@ void ImportWindow::DRButton_Action(int index)
 
 void ImportWindow::DRHeaderButton_Action()
 {
-    if (DRExport->rowCount() == 0 && !confirmImportingToNewFile(List::DiceRoller))
-        return;
     openHeaderDialog(List::DiceRoller, chosenExportName() + QStringLiteral(" Attacks"));
 }
 
@@ -153,6 +151,8 @@ bool ImportWindow::placeRow(List list, const QStringList &cells)
 
 void ImportWindow::openHeaderDialog(List list, const QString &title)
 {
+    if (importList(list)->rowCount() == 0 && !confirmImportingToNewFile(list))
+        return;
     Header::showFor(this, list == List::PhaseTracker ? QStringLiteral("PT") : QStringLiteral("DR"), title);
 }
 

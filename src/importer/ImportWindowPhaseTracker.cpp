@@ -154,8 +154,6 @@ void ImportWindow::PTButton_Action(int index)
 
 void ImportWindow::PTHeaderButton_Action()
 {
-    if (PTList->rowCount() == 0 && !confirmImportingToNewFile(List::PhaseTracker))
-        return;
     openHeaderDialog(List::PhaseTracker, PTEdit[NameField]->text());
 }
 

@@ -232,6 +232,8 @@ public:
     void OpenDiceControl();
     void showPTControlPanel();
     void showDiceControlPanel();
+
+    // The Import command: the importer shown in front (src/importer).
     void showImportWindow();
 
     // Page state read by the menus (MainPageState.cpp) -------------------

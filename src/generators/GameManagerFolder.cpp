@@ -10,9 +10,9 @@ namespace {
 // Names the desktop runs rather than opens in a viewer, whatever the file's
 // permission bits say.
 const QStringList LauncherSuffixes = {
-    QStringLiteral("desktop"), QStringLiteral("exe"),     QStringLiteral("com"),     QStringLiteral("bat"),
-    QStringLiteral("cmd"),     QStringLiteral("msi"),     QStringLiteral("lnk"),     QStringLiteral("scr"),
-    QStringLiteral("ps1"),     QStringLiteral("vbs"),     QStringLiteral("jar"),     QStringLiteral("command"),
+    QStringLiteral("desktop"), QStringLiteral("exe"),      QStringLiteral("com"), QStringLiteral("bat"),
+    QStringLiteral("cmd"),     QStringLiteral("msi"),      QStringLiteral("lnk"), QStringLiteral("scr"),
+    QStringLiteral("ps1"),     QStringLiteral("vbs"),      QStringLiteral("jar"), QStringLiteral("command"),
     QStringLiteral("app"),     QStringLiteral("appimage"), QStringLiteral("sh"),
 };
 

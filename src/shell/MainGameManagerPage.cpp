@@ -38,9 +38,8 @@ void Main::buildGameManagerPage()
     connect(GMFileList, &ListBox::rowExpanded, gm, &GameManagerPage::GMFileList_ExpandRow);
     connect(GMFileList, &ListBox::doubleClick, gm, [gm] { gm->GMFileList_DoubleClick(); });
     connect(GMFileList, &ListBox::selectedRowChanged, gm, [gm] { gm->GMFileList_Change(); });
-    GMFileList->setPaintHook([gm](int row, int column, ListBox::CellPaint &paint) {
-        gm->GMFileList_CellPaint(row, column, paint);
-    });
+    GMFileList->setPaintHook(
+        [gm](int row, int column, ListBox::CellPaint &paint) { gm->GMFileList_CellPaint(row, column, paint); });
     GMFileList->setContentPainter([gm](QPainter &painter, int row, int column, const QRect &rect) {
         gm->GMFileList_CellTextPaint(painter, row, column, rect);
     });

@@ -13,8 +13,8 @@ void GameManagerTest::SetUp()
     CommandsTest::SetUp();
     root = folder->path(QStringLiteral("Notes/Game Manager"));
     outside = folder->path(QStringLiteral("Notes/Elsewhere"));
-    for (const QString &dir : {root + QStringLiteral("/Campaign/Arc 1/Deeper"), root + QStringLiteral("/Game Notes"),
-                               outside})
+    for (const QString &dir :
+         {root + QStringLiteral("/Campaign/Arc 1/Deeper"), root + QStringLiteral("/Game Notes"), outside})
         ASSERT_TRUE(QDir().mkpath(dir));
     test::writeRaw(root + QStringLiteral("/Adventure Log.txt"), "Villain: Dr. Mayhem\r\nLair: pier 9\r\n");
     test::writeRaw(root + QStringLiteral("/readme"), "Read me first");

@@ -219,8 +219,8 @@ TEST_P(SaveQuestion, SwitchingNotesWithUnsavedChangesAsksFirst)
     EXPECT_EQ(question.icon, Prompts::Icon::Caution);
     EXPECT_EQ(question.message, QStringLiteral("Do you want to save your changes?"));
     EXPECT_EQ(question.explanation, QString());
-    EXPECT_EQ(question.buttons, (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"),
-                                             QStringLiteral("Don't Save")}));
+    EXPECT_EQ(question.buttons,
+              (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Don't Save")}));
     if (c.answer == Prompts::Button::Action) {
         // Offered in the shown note's own folder, under its name.
         const Prompts::Request &dialog = scripted().requests().at(1);

@@ -42,10 +42,10 @@ TEST_F(GameManagerTest, TheTopLevelListsTheVisibleItemsUnsorted)
     for (int row = 0; row < list()->rowCount(); ++row) {
         const QString name = list()->cell(row, 0);
         SCOPED_TRACE(name.toStdString());
-        const bool isFolder = name == QLatin1String("Campaign") || name == QLatin1String("Game Notes") ||
-                              name == QLatin1String("Loop");
-        EXPECT_EQ(cells(row), (QStringList{name, root + QLatin1Char('/') + name, isFolder ? Closed : File,
-                                           QStringLiteral("0")}));
+        const bool isFolder =
+            name == QLatin1String("Campaign") || name == QLatin1String("Game Notes") || name == QLatin1String("Loop");
+        EXPECT_EQ(cells(row),
+                  (QStringList{name, root + QLatin1Char('/') + name, isFolder ? Closed : File, QStringLiteral("0")}));
         EXPECT_EQ(list()->isFolder(row), isFolder);
         EXPECT_EQ(page()->textOffset(row), 0);
     }

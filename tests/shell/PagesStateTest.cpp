@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -225,6 +226,11 @@ TEST_F(PagesState, MissingArrayMembersStayEmpty)
 TEST_F(PagesState, ListsStartWithTheirColumnsAndOnlyTheTitleRows)
 {
     Main *main = Main::instance();
+    // Start-up lists the notes folder of the data folder.
+    const int notes = int(QDir(main->Files.SaveFileLocation[FileKindGameManagerRoot])
+                              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                              .size());
+    ASSERT_GT(notes, 0);
     const struct
     {
         ListBox *list;
@@ -232,7 +238,7 @@ TEST_F(PagesState, ListsStartWithTheirColumnsAndOnlyTheTitleRows)
         const char *widths;
         int rows;
     } cases[] = {
-        {main->GMFileList, 4, "100%", 0},     {main->NMControlList[0], 2, "30", 0},
+        {main->GMFileList, 4, "100%", notes}, {main->NMControlList[0], 2, "30", 0},
         {main->NMControlList[3], 2, "30", 0}, {main->NameMakerOutput, 1, "275", 1},
         {main->NameMakerMyList, 1, "260", 1}, {main->InspirationListBox, 2, "30", 0},
         {main->PTPhases, 2, "100%", 0},       {main->PTList, 24, "100%", 0},
@@ -263,6 +269,7 @@ TEST_F(PagesState, ListsWithHiddenColumnsShowOnlyColumnZero)
         QStringList cells;
         for (int i = 0; i < list->columnCount(); ++i)
             cells << QStringLiteral("cell %1").arg(i);
+        list->removeAllRows();
         list->addRow(cells);
         EXPECT_GT(list->columnWidth(0), 0);
         for (int i = 1; i < list->columnCount(); ++i)

@@ -152,6 +152,23 @@ void setUpTab(PictureButton *button, QLabel *caption, const QString &text, bool 
     setCaption(caption, text, chosen ? systemFont(16, true) : systemFont(14), Qt::AlignHCenter);
 }
 
+void restyleTab(PictureButton *button, QLabel *caption, bool chosen)
+{
+    setUpTab(button, caption, caption->text(), chosen);
+    fitText(caption);
+}
+
+bool isChosenTab(const PictureButton *tab)
+{
+    return tab->picture().cacheKey() == Pictures::NMButtonSelected().cacheKey();
+}
+
+void hoverTab(PictureButton *tab, bool entering)
+{
+    if (!isChosenTab(tab))
+        tab->setPicture(entering ? Pictures::NMButtonOver() : Pictures::NMButtonNormal());
+}
+
 void setCellPaintHandlers(ListBox *list, CellPaintHandler background, CellPaintHandler text)
 {
     list->setPaintHook(

@@ -9,18 +9,26 @@ namespace brevicor {
 class FileKindTable;
 
 // What a tool page needs of the main window besides its own controls: the
-// file-kind table its saves go through, the window its sheets open on, and a
-// way to have the menus look at its state again.
+// file-kind table its saves go through, the window its sheets open on, a
+// way to have the menus look at its state again, and the window's record of
+// whether the last save went through.
 struct PageContext
 {
     FileKindTable *files = nullptr;
     QWidget *window = nullptr;
     std::function<void()> menuStateChanged;
+    bool *fileSaved = nullptr;
 
     void refreshMenus() const
     {
         if (menuStateChanged)
             menuStateChanged();
+    }
+
+    void noteSaved(bool saved) const
+    {
+        if (fileSaved)
+            *fileSaved = saved;
     }
 };
 

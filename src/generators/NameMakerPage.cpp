@@ -59,10 +59,11 @@ void NameMakerPage::fillFileList(int list)
     ListBox *files = m_controls.NMControlList[list];
     files->removeAllRows();
     const QString folderName = NameMakerRun::folderOf(NameMakerRun::pageOfFileList(list));
-    // A missing subfolder is an empty list; only a Name Maker folder that is
-    // not there at all leaves nothing to look in, and that is worth saying.
+    // A folder that is not there is an empty list, as every page shows a
+    // data path that went missing; only a list with no place to look at all
+    // is worth a message.
     const QString nameMakerFolder = m_context.files->SaveFileLocation[FileKindNameMakerData];
-    if (nameMakerFolder.isEmpty() || !QDir(nameMakerFolder).exists()) {
+    if (nameMakerFolder.isEmpty()) {
         prompts().messageBox(NameMakerRun::folderUnavailableMessage(folderName));
         return;
     }

@@ -51,8 +51,8 @@ protected:
 
 TEST_F(InspirationPageTest, StartUpListsPlotSeedsWithTheFirstFileChecked)
 {
-    EXPECT_EQ(cells(files(), 1), (QStringList{QStringLiteral("Fantasy Plots"), QStringLiteral("Space Plots"),
-                                              QStringLiteral("Super Hero Plots")}));
+    EXPECT_EQ(cells(files(), 1),
+              (QStringList{QStringLiteral("Fantasy"), QStringLiteral("Space"), QStringLiteral("Super Hero")}));
     EXPECT_EQ(checks(files()), (QList<bool>{true, false, false}));
     EXPECT_TRUE(files()->isEnabled());
     EXPECT_EQ(main->InspirationChoice, 0);
@@ -61,7 +61,7 @@ TEST_F(InspirationPageTest, StartUpListsPlotSeedsWithTheFirstFileChecked)
 TEST_F(InspirationPageTest, ATabListsItsFolderAndAloneLooksChosen)
 {
     chooseTab(1);
-    EXPECT_EQ(cells(files(), 1), (QStringList{QStringLiteral("Fantasy Backgrounds"), QStringLiteral("Hero Origins")}));
+    EXPECT_EQ(cells(files(), 1), (QStringList{QStringLiteral("Fantasy"), QStringLiteral("Super Hero")}));
     EXPECT_EQ(checks(files()), (QList<bool>{true, false}));
     EXPECT_EQ(main->InspirationChoice, 1);
     for (int i = 0; i < 5; ++i) {

@@ -54,7 +54,7 @@ protected:
 TEST_F(NameMakerPageTest, StartUpListsTheFourFoldersWithTheFirstFileChecked)
 {
     const QStringList expected[4] = {
-        {QStringLiteral("Common Names"), QStringLiteral("Old World Names"), QStringLiteral("World Names")},
+        {QStringLiteral("Common Names"), QStringLiteral("Old World"), QStringLiteral("World Names")},
         {QStringLiteral("Dwarvish Names"), QStringLiteral("Elvish Names"), QStringLiteral("Orcish Names")},
         {QStringLiteral("Alien Names"), QStringLiteral("Robot Names"), QStringLiteral("Spacer Callsigns")},
         {QStringLiteral("Street Names"), QStringLiteral("Tavern Rumors")},
@@ -75,7 +75,7 @@ TEST_F(NameMakerPageTest, ReloadListsAgainAndChecksOnlyTheFirstRowAgain)
     ASSERT_TRUE(choose("ControlReload"));
     EXPECT_EQ(cells(main->NMControlList[0], 1),
               (QStringList{QStringLiteral("Baltic Names"), QStringLiteral("Common Names"),
-                           QStringLiteral("Old World Names"), QStringLiteral("World Names")}));
+                           QStringLiteral("Old World"), QStringLiteral("World Names")}));
     EXPECT_EQ(checks(main->NMControlList[0]), (QList<bool>{true, false, false, false}));
 }
 
@@ -96,9 +96,18 @@ TEST_F(NameMakerPageTest, FoldersAndHiddenFilesAreNotListedAndAMissingFolderIsNo
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
 
-TEST_F(NameMakerPageTest, WithoutTheNameMakerFolderEachListSaysWhichFolderItCannotFind)
+TEST_F(NameMakerPageTest, WithoutTheNameMakerFolderTheListsAreEmptyWithoutAMessage)
 {
     ASSERT_TRUE(QDir(main->Files.SaveFileLocation[FileKindNameMakerData]).removeRecursively());
+    ASSERT_TRUE(choose("ControlReload"));
+    for (int list = 0; list < 4; ++list)
+        EXPECT_EQ(main->NMControlList[list]->rowCount(), 0);
+    EXPECT_TRUE(scripted().requests().isEmpty());
+}
+
+TEST_F(NameMakerPageTest, WithNoNameMakerFolderToLookInEachListSaysWhichFolderItCannotFind)
+{
+    main->Files.SaveFileLocation[FileKindNameMakerData].clear();
     for (int i = 0; i < 4; ++i)
         scripted().acceptMessageBox();
 

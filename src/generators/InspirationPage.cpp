@@ -189,9 +189,8 @@ void InspirationPage::InspireMe()
         if (!list->cellCheck(row, 0))
             continue;
         const int choice = qBound(0, m_controls.InspirationChoice, int(m_controls.InspirationButtonText.size()) - 1);
-        const auto idea =
-            g.Idea->IdeaPrintout(m_context.files->SaveFileLocation[FileKindInspirationData],
-                                 m_controls.InspirationButtonText[choice]->text(), list->cell(row, 1));
+        const auto idea = g.Idea->IdeaPrintout(m_context.files->SaveFileLocation[FileKindInspirationData],
+                                               m_controls.InspirationButtonText[choice]->text(), list->cell(row, 1));
         if (idea)
             InspirationOutputSub(*idea);
         break;

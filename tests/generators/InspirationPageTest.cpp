@@ -162,8 +162,8 @@ TEST_F(InspirationPageTest, WithoutOverwriteTheIdeaGoesAboveTheSeparatorAndTheNo
 
     setIdeaText(sheet() + QStringLiteral("my notes"));
     run();
-    EXPECT_EQ(sheet(), OneIdea + QStringLiteral("\n") + OneIdea + QStringLiteral("\n") + Sep +
-                           QStringLiteral("\nmy notes"));
+    EXPECT_EQ(sheet(),
+              OneIdea + QStringLiteral("\n") + OneIdea + QStringLiteral("\n") + Sep + QStringLiteral("\nmy notes"));
 }
 
 TEST_F(InspirationPageTest, OverwriteTextOnTheMenuTurnsTheOptionOverAndRollRuns)
@@ -240,8 +240,8 @@ TEST_P(InspirationQuestion, UnsavedNotesAreOfferedBeforeARun)
     const Prompts::Request &question = scripted().requests().at(0);
     EXPECT_EQ(question.message, QStringLiteral("Do you want to save your changes?"));
     EXPECT_EQ(question.icon, Prompts::Icon::Caution);
-    EXPECT_EQ(question.buttons, (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"),
-                                             QStringLiteral("Don't Save")}));
+    EXPECT_EQ(question.buttons,
+              (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Don't Save")}));
     EXPECT_EQ(sheet(), c.runs ? OneIdea + QStringLiteral("\n") + Sep + QStringLiteral("\n") : notes);
     EXPECT_EQ(changed(), c.changedAfter);
     if (c.answerSave) {

@@ -74,8 +74,8 @@ TEST_F(NameMakerPageTest, ReloadListsAgainAndChecksOnlyTheFirstRowAgain)
     writeFile(QDir(nameMakerFolder(ListFolders[0])).filePath(QStringLiteral("Baltic Names")), "--- Male ---\nJanis\n");
     ASSERT_TRUE(choose("ControlReload"));
     EXPECT_EQ(cells(main->NMControlList[0], 1),
-              (QStringList{QStringLiteral("Baltic Names"), QStringLiteral("Common Names"),
-                           QStringLiteral("Old World"), QStringLiteral("World Names")}));
+              (QStringList{QStringLiteral("Baltic Names"), QStringLiteral("Common Names"), QStringLiteral("Old World"),
+                           QStringLiteral("World Names")}));
     EXPECT_EQ(checks(main->NMControlList[0]), (QList<bool>{true, false, false, false}));
 }
 
@@ -152,7 +152,8 @@ TEST_F(NameMakerPageTest, ATabShowsItsInnerPageAndAloneLooksChosen)
         EXPECT_EQ(main->NameMakerPagePanel->currentIndex(), tab);
         for (int i = 0; i < 8; ++i) {
             const bool chosen = i == tab;
-            EXPECT_TRUE(shows(main->NameMakerButton[i], chosen ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal()))
+            EXPECT_TRUE(
+                shows(main->NameMakerButton[i], chosen ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal()))
                 << i;
             EXPECT_EQ(main->NMButtonText[i]->font().bold(), chosen) << i;
             EXPECT_EQ(main->NMButtonText[i]->font().pixelSize(), chosen ? 16 : 14) << i;

@@ -96,31 +96,25 @@ namespace {
 // forms given is right.
 const QHash<QString, QStringList> &knownPlurals()
 {
+    // "singular:plural", more than one plural joined by "|".
     static const QHash<QString, QStringList> table = [] {
+        const QString list = QStringLiteral(
+            "man:men woman:women child:children foot:feet tooth:teeth goose:geese mouse:mice louse:lice "
+            "ox:oxen person:people die:dice calf:calves elf:elves half:halves hoof:hooves|hoofs knife:knives "
+            "leaf:leaves life:lives loaf:loaves scarf:scarves|scarfs self:selves sheaf:sheaves shelf:shelves "
+            "thief:thieves wife:wives wolf:wolves dwarf:dwarves|dwarfs wharf:wharves|wharfs "
+            "staff:staves|staffs hero:heroes potato:potatoes tomato:tomatoes echo:echoes torpedo:torpedoes "
+            "volcano:volcanoes|volcanos cargo:cargoes|cargos veto:vetoes domino:dominoes mosquito:mosquitoes "
+            "tornado:tornadoes|tornados buffalo:buffaloes|buffalo cactus:cacti|cactuses fungus:fungi "
+            "nucleus:nuclei radius:radii stimulus:stimuli crisis:crises thesis:theses oasis:oases "
+            "phenomenon:phenomena criterion:criteria codex:codices vortex:vortices|vortexes matrix:matrices "
+            "sheep:sheep fish:fish|fishes deer:deer moose:moose series:series species:species "
+            "aircraft:aircraft spacecraft:spacecraft swine:swine salmon:salmon trout:trout bison:bison "
+            "offspring:offspring werewolf:werewolves quarterstaff:quarterstaves|quarterstaffs grouse:grouse "
+            "elk:elk|elks ");
         QHash<QString, QStringList> t;
-        const char *const pairs[][2] = {
-            {"man", "men"},         {"woman", "women"},       {"child", "children"},     {"foot", "feet"},
-            {"tooth", "teeth"},     {"goose", "geese"},       {"mouse", "mice"},         {"louse", "lice"},
-            {"ox", "oxen"},         {"person", "people"},     {"die", "dice"},           {"calf", "calves"},
-            {"elf", "elves"},       {"half", "halves"},       {"hoof", "hooves|hoofs"},  {"knife", "knives"},
-            {"leaf", "leaves"},     {"life", "lives"},        {"loaf", "loaves"},        {"scarf", "scarves|scarfs"},
-            {"self", "selves"},     {"sheaf", "sheaves"},     {"shelf", "shelves"},      {"thief", "thieves"},
-            {"wife", "wives"},      {"wolf", "wolves"},       {"dwarf", "dwarves|dwarfs"}, {"wharf", "wharves|wharfs"},
-            {"staff", "staves|staffs"}, {"hero", "heroes"},   {"potato", "potatoes"},    {"tomato", "tomatoes"},
-            {"echo", "echoes"},     {"torpedo", "torpedoes"}, {"volcano", "volcanoes|volcanos"},
-            {"cargo", "cargoes|cargos"}, {"veto", "vetoes"},  {"domino", "dominoes"},    {"mosquito", "mosquitoes"},
-            {"tornado", "tornadoes|tornados"}, {"buffalo", "buffaloes|buffalo"},         {"cactus", "cacti|cactuses"},
-            {"fungus", "fungi"},    {"nucleus", "nuclei"},    {"radius", "radii"},       {"stimulus", "stimuli"},
-            {"crisis", "crises"},   {"thesis", "theses"},     {"oasis", "oases"},        {"phenomenon", "phenomena"},
-            {"criterion", "criteria"}, {"codex", "codices"},  {"vortex", "vortices|vortexes"},
-            {"matrix", "matrices"}, {"sheep", "sheep"},       {"fish", "fish|fishes"},   {"deer", "deer"},
-            {"moose", "moose"},     {"series", "series"},     {"species", "species"},    {"aircraft", "aircraft"},
-            {"spacecraft", "spacecraft"}, {"swine", "swine"}, {"salmon", "salmon"},      {"trout", "trout"},
-            {"bison", "bison"},     {"offspring", "offspring"}, {"werewolf", "werewolves"},
-            {"quarterstaff", "quarterstaves|quarterstaffs"}, {"grouse", "grouse"},      {"elk", "elk|elks"},
-        };
-        for (const auto &pair : pairs)
-            t.insert(QLatin1String(pair[0]), QString::fromLatin1(pair[1]).split(QLatin1Char('|')));
+        for (const QString &pair : list.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            t.insert(pair.section(QLatin1Char(':'), 0, 0), pair.section(QLatin1Char(':'), 1).split(QLatin1Char('|')));
         return t;
     }();
     return table;

@@ -54,14 +54,14 @@ protected:
 
 TEST_F(ShippedPanels, PhaseTrackerListsHoldCharactersOfSpeed1To12)
 {
-    checkLists(QStringLiteral("Control Panel/Phase Tracker"), PTListFile(),
-               [](const PanelListRow &row, const QString &at) {
-                   const double spd = TextFile::numericValue(row.column(PTListFile::Spd));
-                   EXPECT_TRUE(spd >= 1 && spd <= 12) << at.toStdString() << "SPD " << spd;
-                   for (const int column : {PTListFile::Dex, PTListFile::Stun, PTListFile::End, PTListFile::Body,
-                                            PTListFile::Rec})
-                       EXPECT_GT(TextFile::numericValue(row.column(column)), 0) << at.toStdString() << "column " << column;
-               });
+    checkLists(
+        QStringLiteral("Control Panel/Phase Tracker"), PTListFile(), [](const PanelListRow &row, const QString &at) {
+            const double spd = TextFile::numericValue(row.column(PTListFile::Spd));
+            EXPECT_TRUE(spd >= 1 && spd <= 12) << at.toStdString() << "SPD " << spd;
+            for (const int column :
+                 {PTListFile::Dex, PTListFile::Stun, PTListFile::End, PTListFile::Body, PTListFile::Rec})
+                EXPECT_GT(TextFile::numericValue(row.column(column)), 0) << at.toStdString() << "column " << column;
+        });
 }
 
 TEST_F(ShippedPanels, DiceRollerListsHoldPresetsThatRoll)
@@ -73,8 +73,8 @@ TEST_F(ShippedPanels, DiceRollerListsHoldPresetsThatRoll)
                        EXPECT_TRUE(flag == ControlListFile::TrueText || flag == ControlListFile::FalseText)
                            << at.toStdString() << "column " << column;
                    }
-                   for (const int column : {DiceListFile::ExplosionDirection, DiceListFile::HeaderSize,
-                                            DiceListFile::QuickRollKind}) {
+                   for (const int column :
+                        {DiceListFile::ExplosionDirection, DiceListFile::HeaderSize, DiceListFile::QuickRollKind}) {
                        const QString index = row.column(column);
                        EXPECT_TRUE(index == QLatin1String("0") || index == QLatin1String("1"))
                            << at.toStdString() << "column " << column;

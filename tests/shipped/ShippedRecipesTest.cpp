@@ -96,8 +96,7 @@ TEST_F(ShippedRecipes, EveryRecipeParsesAndResolves)
             if (!defined(fields.at(0)))
                 ADD_FAILURE() << where(file, line).toStdString() << "names no category of the file with entries";
             const QString count = fields.at(1);
-            const double number =
-                TextFile::numericValue(count.contains(QLatin1Char('*')) ? count.mid(1) : count);
+            const double number = TextFile::numericValue(count.contains(QLatin1Char('*')) ? count.mid(1) : count);
             if (number < 1)
                 ADD_FAILURE() << where(file, line).toStdString() << "a count below 1";
             if (fields.at(2).contains(QLatin1Char('*')))

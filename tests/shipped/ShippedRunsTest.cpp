@@ -58,8 +58,8 @@ QList<Kind> nameKinds()
 QSet<QString> templateLetters(const QString &kind)
 {
     QSet<QString> letters;
-    for (const QString &word : NamePatterns::patternList(kind).split(QRegularExpression(QStringLiteral("[ :]+")),
-                                                                     Qt::SkipEmptyParts))
+    for (const QString &word :
+         NamePatterns::patternList(kind).split(QRegularExpression(QStringLiteral("[ :]+")), Qt::SkipEmptyParts))
         if (word.front().isUpper() && word.compare(QLatin1String("The"), Qt::CaseInsensitive) != 0)
             letters.insert(word.left(1));
     return letters;
@@ -70,8 +70,8 @@ QSet<QString> templateLetters(const QString &kind)
 QStringList articleFaults(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("\\b(a|an|A|An)\\s+([A-Za-z][A-Za-z'-]*)"));
-    static const QStringList voicedVowelStarts = {QStringLiteral("uni"), QStringLiteral("use"), QStringLiteral("usu"),
-                                                  QStringLiteral("ure"), QStringLiteral("eu"),  QStringLiteral("one"),
+    static const QStringList voicedVowelStarts = {QStringLiteral("uni"),  QStringLiteral("use"), QStringLiteral("usu"),
+                                                  QStringLiteral("ure"),  QStringLiteral("eu"),  QStringLiteral("one"),
                                                   QStringLiteral("once"), QStringLiteral("ufo"), QStringLiteral("uti")};
     static const QStringList silentH = {QStringLiteral("hour"), QStringLiteral("honest"), QStringLiteral("honor"),
                                         QStringLiteral("honour"), QStringLiteral("heir")};
@@ -189,14 +189,16 @@ TEST_F(ShippedRuns, EveryRecipeGivesAnIdeaEveryTime)
                 if (items == 0)
                     faults << QStringLiteral("an idea without items");
             }
-            EXPECT_TRUE(faults.isEmpty()) << QStringList(faults.cbegin(), faults.cend()).join(QLatin1String("\n")).toStdString();
+            EXPECT_TRUE(faults.isEmpty())
+                << QStringList(faults.cbegin(), faults.cend()).join(QLatin1String("\n")).toStdString();
         }
     }
 }
 
 TEST(ShippedArticleCheck, TellsArticlesThatDoNotSuitTheirWord)
 {
-    EXPECT_TRUE(articleFaults(QStringLiteral("An axe, a sword and an hour; a unicorn; A one-eyed cat. Plan A is set")).isEmpty());
+    EXPECT_TRUE(articleFaults(QStringLiteral("An axe, a sword and an hour; a unicorn; A one-eyed cat. Plan A is set"))
+                    .isEmpty());
     EXPECT_EQ(articleFaults(QStringLiteral("a axe and an sword; the a cat")),
               (QStringList{QStringLiteral("a axe"), QStringLiteral("an sword"), QStringLiteral("the a")}));
 }

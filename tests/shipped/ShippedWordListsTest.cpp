@@ -29,8 +29,8 @@ enum class Use {
 struct Folder
 {
     const char *name;
-    Use use;       // for every file of a list folder
-    bool isList;   // a page file list shows the folder's files
+    Use use;     // for every file of a list folder
+    bool isList; // a page file list shows the folder's files
     const char *kinds[5];
 };
 
@@ -52,14 +52,8 @@ const Folder folders[] = {
     {"Custom Lists", Use::Numbered, true, {}},
     {"Super Names", Use::TwoWords, false, {"Super Names", "Team Names", "Occupations"}},
     {"Super Items", Use::Pattern, false, {"Deathtraps", "Gadget Names", "Power Namer"}},
-    {"Fantasy Items",
-     Use::Pattern,
-     false,
-     {"Magic Items", "Tavern Names", "Dimensions", "Quest Items", "Town Names"}},
-    {"Space Items",
-     Use::Pattern,
-     false,
-     {"Space Events", "Planet Names", "Ship Names", "Weapon Names", "Alien Races"}},
+    {"Fantasy Items", Use::Pattern, false, {"Magic Items", "Tavern Names", "Dimensions", "Quest Items", "Town Names"}},
+    {"Space Items", Use::Pattern, false, {"Space Events", "Planet Names", "Ship Names", "Weapon Names", "Alien Races"}},
 };
 
 // One file a run reads, with the use its kind makes of it.
@@ -83,8 +77,8 @@ QList<UsedFile> usedFiles()
         }
         for (const char *kind : folder.kinds)
             if (kind)
-                files.append({QDir(dir).filePath(QLatin1String(kind)), QLatin1String(kind),
-                              useOfKind(QLatin1String(kind))});
+                files.append(
+                    {QDir(dir).filePath(QLatin1String(kind)), QLatin1String(kind), useOfKind(QLatin1String(kind))});
     }
     return files;
 }
@@ -197,7 +191,8 @@ TEST_F(ShippedWordLists, EveryFileParsesWithCleanEntries)
         for (const Category &category : file->categories) {
             if (!category.line.text.startsWith(QLatin1String("--- ")) ||
                 !category.line.text.endsWith(QLatin1String(" ---")) || category.key.trimmed().isEmpty())
-                ADD_FAILURE() << where(*file, category.line).toStdString() << "a category line not of the form --- Word ---";
+                ADD_FAILURE() << where(*file, category.line).toStdString()
+                              << "a category line not of the form --- Word ---";
             if (category.entries.isEmpty())
                 ADD_FAILURE() << where(*file, category.line).toStdString() << "a category without entries";
             for (const Line &line : category.entries)
@@ -232,8 +227,8 @@ TEST_F(ShippedWordLists, EveryFileDefinesTheKeysItsKindUses)
             const int n = int(keys.size());
             EXPECT_LE(n, 9);
             for (int i = 1; i <= n; ++i)
-                EXPECT_TRUE(keys.contains(QString::number(i))) << "numbered keys must run 1.." << n << ", " << i
-                                                               << " is missing";
+                EXPECT_TRUE(keys.contains(QString::number(i)))
+                    << "numbered keys must run 1.." << n << ", " << i << " is missing";
             if (used.kind == QLatin1String("Power Namer"))
                 expectKeys(*file, {QStringLiteral("1"), QStringLiteral("2")});
             break;
@@ -274,8 +269,8 @@ TEST_F(ShippedWordLists, SuperNameListsSuitEveryStyle)
     };
     for (const char *kind : {"Super Names", "Team Names"}) {
         SCOPED_TRACE(kind);
-        const auto file =
-            parse(dataPath(QStringLiteral("Name Maker/Super Names/") + QLatin1String(kind)), CategoryFile::KeyRule::FirstLetter);
+        const auto file = parse(dataPath(QStringLiteral("Name Maker/Super Names/") + QLatin1String(kind)),
+                                CategoryFile::KeyRule::FirstLetter);
         ASSERT_TRUE(file);
         const QStringList first = weightedEntries(*file, QStringLiteral("1"));
         const QStringList second = weightedEntries(*file, QStringLiteral("2"));
@@ -287,8 +282,9 @@ TEST_F(ShippedWordLists, SuperNameListsSuitEveryStyle)
         EXPECT_GE(style3, enough) << "style 3: both words of 4 letters or more, without - or .";
         EXPECT_GE(shareOf(first, [&](const QString &w) { return !shortOrMarked(w) && w.size() <= 6; }), enough)
             << "style 4: a first word of 4 to 6 letters, without - or .";
-        EXPECT_GE(shareOf(first, [](const QString &w) { return !w.contains(QLatin1String("mr"), Qt::CaseInsensitive); }),
-                  enough)
+        EXPECT_GE(
+            shareOf(first, [](const QString &w) { return !w.contains(QLatin1String("mr"), Qt::CaseInsensitive); }),
+            enough)
             << "style 6: a first word without \"Mr\"";
     }
 }

@@ -19,16 +19,6 @@ namespace brevicor {
 
 const QString InspirationPage::SaveQuestion = QStringLiteral("Do you want to save your changes?");
 
-namespace {
-
-void checkOnly(ListBox *list, int row)
-{
-    for (int r = 0; r < list->rowCount(); ++r)
-        list->setCellCheck(r, 0, r == row);
-}
-
-} // namespace
-
 InspirationPage::InspirationPage(InspirationPageControls &controls, PageContext context, QObject *parent)
     : QObject(parent), m_controls(controls), m_context(std::move(context))
 {
@@ -70,13 +60,13 @@ bool InspirationPage::InspirationListBox_CellClick(const ListBox::Click &click)
 {
     ListBox *list = m_controls.InspirationListBox;
     if (click.row >= 0 && click.row < list->rowCount())
-        checkOnly(list, click.row);
+        pagebuild::checkOnly(list, click.row);
     return true;
 }
 
 void InspirationPage::InspirationListBox_CellAction(int row, int)
 {
-    checkOnly(m_controls.InspirationListBox, row);
+    pagebuild::checkOnly(m_controls.InspirationListBox, row);
 }
 
 bool InspirationPage::InspirationListBox_CellBackgroundPaint(int, int, ListBox::CellPaint &)

@@ -33,12 +33,6 @@ bool onlyOneChecked(int list)
     return list != 0;
 }
 
-void checkOnly(ListBox *list, int row)
-{
-    for (int r = 0; r < list->rowCount(); ++r)
-        list->setCellCheck(r, 0, r == row);
-}
-
 } // namespace
 
 NameMakerPage::NameMakerPage(NameMakerPageControls &controls, PageContext context, QObject *parent)
@@ -196,7 +190,7 @@ bool NameMakerPage::NMControlList_CellClick(int index, const ListBox::Click &cli
     ListBox *files = m_controls.NMControlList[index];
     if (click.row >= 0 && click.row < files->rowCount()) {
         if (onlyOneChecked(index))
-            checkOnly(files, click.row);
+            pagebuild::checkOnly(files, click.row);
         else
             files->setCellCheck(click.row, 0, !files->cellCheck(click.row, 0));
     }
@@ -209,7 +203,7 @@ void NameMakerPage::NMControlList_CellAction(int index, int row, int)
     // The list has already turned the box over; in list 0 that is the
     // whole change, and only the selection it brought is taken back.
     if (onlyOneChecked(index))
-        checkOnly(files, row);
+        pagebuild::checkOnly(files, row);
     else
         files->setSelected(row, false);
 }

@@ -188,6 +188,12 @@ void setUpCheckList(ListBox *list)
     list->setScrollBarVertical(true);
 }
 
+void checkOnly(ListBox *list, int row)
+{
+    for (int r = 0; r < list->rowCount(); ++r)
+        list->setCellCheck(r, 0, r == row);
+}
+
 void setWhiteBackground(QWidget *field)
 {
     // A disabled field keeps the style's ground, so it looks disabled.

@@ -120,6 +120,8 @@ void setCellPaintHandlers(ListBox *list, CellPaintHandler background, CellPaintH
 
 // A list of files with a check box before each name.
 void setUpCheckList(ListBox *list);
+// Checks that row of a check list and clears every other row.
+void checkOnly(ListBox *list, int row);
 
 // Text colour of a label, check box or radio button while it is enabled; a
 // disabled control keeps the style's grey.

@@ -142,6 +142,23 @@ TEST_F(NameMakerPageTest, StandardNamesFilesAreCheckedFreelyTheOtherListsOneAtAT
     EXPECT_EQ(fantasy->selectedRow(), -1);
 }
 
+TEST_F(NameMakerPageTest, ABoxTurnedOverByTheListFollowsTheSameRule)
+{
+    NameMakerPage *page = main->nameMakerPage();
+    ListBox *fantasy = main->NMControlList[1];
+    fantasy->setCellCheck(2, 0, true);
+    page->NMControlList_CellAction(1, 2, 0);
+    EXPECT_EQ(checks(fantasy), (QList<bool>{false, false, true}));
+
+    // In list 0 the list's own turn of the box stands; only the selection goes.
+    ListBox *standard = main->NMControlList[0];
+    standard->setSelectedRow(1);
+    standard->setCellCheck(1, 0, true);
+    page->NMControlList_CellAction(0, 1, 0);
+    EXPECT_EQ(checks(standard), (QList<bool>{true, true, false}));
+    EXPECT_EQ(standard->selectedRow(), -1);
+}
+
 // --- Tabs and options.
 
 TEST_F(NameMakerPageTest, ATabShowsItsInnerPageAndAloneLooksChosen)

@@ -67,8 +67,6 @@ public:
     ~Main() override;
 
     // Shared state of the pages.
-    int InspirationChoice = 0;
-    bool InspirationCheck = false;
     QStringList PhaseTrackerHolder;
     bool DiceHitLocation = false;
     QStringList PTHolder;
@@ -292,8 +290,6 @@ private:
     void buildPhaseTrackerStats();
     void buildDiceRollerPage();
     void buildDiceSettingsBox();
-    void NameMakerOutput_Open();
-    void NameMakerMyList_Open();
 };
 
 } // namespace brevicor

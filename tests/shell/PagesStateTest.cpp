@@ -223,7 +223,7 @@ TEST_F(PagesState, MissingArrayMembersStayEmpty)
         EXPECT_EQ(main->PTStaticField[i]->index(), i);
 }
 
-TEST_F(PagesState, ListsStartWithTheirColumnsAndOnlyTheTitleRows)
+TEST_F(PagesState, ListsStartWithTheirColumnsTitleRowsAndListedFiles)
 {
     Main *main = Main::instance();
     // Start-up lists the notes folder of the data folder.
@@ -238,9 +238,9 @@ TEST_F(PagesState, ListsStartWithTheirColumnsAndOnlyTheTitleRows)
         const char *widths;
         int rows;
     } cases[] = {
-        {main->GMFileList, 4, "100%", notes}, {main->NMControlList[0], 2, "30", 0},
-        {main->NMControlList[3], 2, "30", 0}, {main->NameMakerOutput, 1, "275", 1},
-        {main->NameMakerMyList, 1, "260", 1}, {main->InspirationListBox, 2, "30", 0},
+        {main->GMFileList, 4, "100%", notes}, {main->NMControlList[0], 2, "30", 3},
+        {main->NMControlList[3], 2, "30", 2}, {main->NameMakerOutput, 1, "275", 1},
+        {main->NameMakerMyList, 1, "260", 1}, {main->InspirationListBox, 2, "30", 3},
         {main->PTPhases, 2, "100%", 0},       {main->PTList, 24, "100%", 0},
         {main->DiceRollOutput, 1, "100%", 0}, {main->QuickRollList, 16, "100%", 0},
     };
@@ -257,7 +257,9 @@ TEST_F(PagesState, ListsStartWithTheirColumnsAndOnlyTheTitleRows)
     EXPECT_EQ(main->NameMakerMyList->cell(0, 0), QStringLiteral("Double Click To Remove"));
     EXPECT_TRUE(main->NameMakerMyList->cellBold(0, 0));
     EXPECT_EQ(main->NameMakerPagePanel->currentIndex(), 0);
-    EXPECT_FALSE(main->InspirationListBox->isEnabled());
+    // Start-up's loaders have listed the shipped files, and the Inspiration
+    // list came alive with them.
+    EXPECT_TRUE(main->InspirationListBox->isEnabled());
 }
 
 TEST_F(PagesState, ListsWithHiddenColumnsShowOnlyColumnZero)

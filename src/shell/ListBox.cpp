@@ -121,7 +121,18 @@ void ListBox::onFocusChanged(QWidget *old, QWidget *now)
         emit focusLost();
 }
 
-ListBox::~ListBox() = default;
+ListBox::~ListBox()
+{
+    // The view and its model are children, deleted after this object's own
+    // members: what they report on their way out (the rows going, the
+    // selection emptied) must neither reach those members nor a handler as
+    // a change the user made.
+    blockSignals(true);
+    QObject::disconnect(m_view->model(), nullptr, this, nullptr);
+    QObject::disconnect(m_view->selectionModel(), nullptr, this, nullptr);
+    QObject::disconnect(m_view, nullptr, this, nullptr);
+    QObject::disconnect(QCoreApplication::instance(), nullptr, this, nullptr);
+}
 
 // ---- rows and their numbers -------------------------------------------------
 

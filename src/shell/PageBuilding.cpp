@@ -114,6 +114,21 @@ void fitText(QWidget *control)
     }
 }
 
+void fitWrapped(QLabel *label, int points, int smallest)
+{
+    QFont font = label->font();
+    const QRect box = label->contentsRect();
+    for (int size = points;; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000),
+                                                  Qt::TextWordWrap | int(label->alignment()), label->text());
+        if (size <= smallest || (needed.width() <= box.width() && needed.height() <= box.height()))
+            break;
+    }
+    label->setFont(font);
+}
+
 void fitCaptions(QWidget *page)
 {
     QPalette pal = page->palette();

@@ -137,6 +137,11 @@ QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &pictu
 void fitCaptions(QWidget *page);
 // The same for one control, after its text has changed.
 void fitText(QWidget *control);
+// A label of several lines (word wrap on) whose text may not fit its box (a
+// long name in a title): its font is made smaller, a pixel at a time down to
+// `smallest`, until the wrapped text fits the box. Starts from `points`, so
+// it can be run again whenever the text changes.
+void fitWrapped(QLabel *label, int points, int smallest = 9);
 
 inline const QColor Blue{0x00, 0x00, 0xFF};
 

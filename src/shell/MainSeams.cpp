@@ -9,6 +9,9 @@
 #include "generators/NameMakerPage.h"
 #include "phasepage/PhaseTrackerPage.h"
 
+#include "core/FileTypes.h"
+#include "core/Prompts.h"
+
 namespace brevicor {
 
 // Phase Tracker page.
@@ -84,7 +87,17 @@ void Main::expandGMFolderRow(int row)
 // Control panels: the panels' own issue gives them a home of their own.
 
 // Asks for a Phase Tracker control-panel file and shows the panel with it.
-void Main::OpenPTControl() {}
+void Main::OpenPTControl()
+{
+    const QString path =
+        prompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"),
+                           Files.SaveFileLocation[FileKindPhaseTrackerControl], FileTypes::textPlain);
+    if (!path.isEmpty())
+        openPTControlFile(path);
+}
+
+// Checks the chosen file, reads it into PTHolder and shows the panel on it.
+void Main::openPTControlFile(const QString &) {}
 
 // Asks for a Dice Roller control-panel file and shows the panel with it.
 void Main::OpenDiceControl() {}

@@ -105,12 +105,12 @@ void PTCharacterAction::createControls()
     });
     connect(ListBox1, &ListBox::selectedRowChanged, this, [this] { ListBox1_Change(); });
 
-    StaticText2 = label(this, QStringLiteral("StaticText2"), QStringLiteral("Current Status"),
-                        QRect(211, 65, 130, 20), StatusPoints);
+    StaticText2 = label(this, QStringLiteral("StaticText2"), QStringLiteral("Current Status"), QRect(211, 65, 130, 20),
+                        StatusPoints);
     OldStatus = label(this, QStringLiteral("OldStatus"), QStringLiteral("Normal"), QRect(211, 87, 130, 60),
                       StatusPoints, OldStatusColor);
-    StaticText3 = label(this, QStringLiteral("StaticText3"), QStringLiteral("Changing To"),
-                        QRect(211, 169, 130, 20), StatusPoints);
+    StaticText3 = label(this, QStringLiteral("StaticText3"), QStringLiteral("Changing To"), QRect(211, 169, 130, 20),
+                        StatusPoints);
     Status = label(this, QStringLiteral("Status"), QStringLiteral("Normal"), QRect(211, 191, 130, 60), StatusPoints,
                    StatusColor);
     for (QLabel *state : {OldStatus, Status}) {

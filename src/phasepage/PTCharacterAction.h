@@ -48,8 +48,8 @@ public:
     ListBox *ListBox1 = nullptr;
     QLabel *StaticText2 = nullptr; // "Current Status"
     QLabel *OldStatus = nullptr;
-    QLabel *StaticText3 = nullptr; // "Changing To"
-    QLabel *Status = nullptr;      // the state OK writes
+    QLabel *StaticText3 = nullptr;      // "Changing To"
+    QLabel *Status = nullptr;           // the state OK writes
     QPushButton *PushButton2 = nullptr; // OK
     QPushButton *PushButton1 = nullptr; // Cancel
 

@@ -76,10 +76,9 @@ void setFitted(QLabel *caption, const QString &text)
 const QStringList &PTReminder::frequencies()
 {
     static const QStringList items = {
-        QStringLiteral("Phase"),   QStringLiteral("Phase 12"),  QStringLiteral("Turn"),
-        QStringLiteral("Minute"),  QStringLiteral("5 Minutes"), QStringLiteral("------"),
-        QStringLiteral("Segment"), QStringLiteral("Segment 1"), QStringLiteral("Bleeding"),
-        QStringLiteral("Other..."),
+        QStringLiteral("Phase"),     QStringLiteral("Phase 12"), QStringLiteral("Turn"),    QStringLiteral("Minute"),
+        QStringLiteral("5 Minutes"), QStringLiteral("------"),   QStringLiteral("Segment"), QStringLiteral("Segment 1"),
+        QStringLiteral("Bleeding"),  QStringLiteral("Other..."),
     };
     return items;
 }
@@ -174,8 +173,8 @@ void PTReminder::createPickers()
     PhaseArrows = control<UpDownArrows>(this, QStringLiteral("PhaseArrows"), QRect(133, 255, 13, 23));
     StaticText6 = label(this, QStringLiteral("StaticText6"), QStringLiteral("Turn:"), QRect(37, 282, 58, 20),
                         arial(14, true), Qt::AlignRight);
-    TurnStatic = label(this, QStringLiteral("TurnStatic"), QStringLiteral("1"), QRect(97, 282, 30, 20),
-                       arial(14, true), Qt::AlignRight, pagebuild::Blue);
+    TurnStatic = label(this, QStringLiteral("TurnStatic"), QStringLiteral("1"), QRect(97, 282, 30, 20), arial(14, true),
+                       Qt::AlignRight, pagebuild::Blue);
     TurnArrows = control<UpDownArrows>(this, QStringLiteral("TurnArrows"), QRect(133, 282, 13, 23));
     for (UpDownArrows *arrows : {PhaseArrows, TurnArrows})
         arrows->setEnabled(false);
@@ -247,8 +246,8 @@ void PTReminder::PopupMenu1_Change()
         PhaseArrows->setEnabled(true);
         TurnArrows->setEnabled(true);
         showPick();
-        setFitted(StaticText5, QLatin1String("Current: Phase ") + QString::number(m_segment) +
-                                   QLatin1String(" Turn ") + QString::number(m_turn));
+        setFitted(StaticText5, QLatin1String("Current: Phase ") + QString::number(m_segment) + QLatin1String(" Turn ") +
+                                   QString::number(m_turn));
         return;
     }
     if (item == SeparatorItem) {

@@ -24,9 +24,8 @@ protected:
     {
         const QFontMetrics metrics(label->font());
         const QRect box = label->contentsRect();
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap | int(label->alignment()),
-                                 label->text());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000),
+                                                  Qt::TextWordWrap | int(label->alignment()), label->text());
         EXPECT_LE(needed.width(), box.width()) << label->objectName().toStdString();
         EXPECT_LE(needed.height(), box.height()) << label->objectName().toStdString();
     }

@@ -34,7 +34,10 @@ protected:
     QString text(PTReminder *dialog, const char *name) { return find<QLabel>(dialog, name)->text(); }
     QComboBox *frequency(PTReminder *dialog) { return find<QComboBox>(dialog, "PopupMenu1"); }
     UpDownArrows *arrows(PTReminder *dialog, const char *name) { return find<UpDownArrows>(dialog, name); }
-    QString pick(PTReminder *dialog) { return text(dialog, "PhaseStatic") + QLatin1Char('/') + text(dialog, "TurnStatic"); }
+    QString pick(PTReminder *dialog)
+    {
+        return text(dialog, "PhaseStatic") + QLatin1Char('/') + text(dialog, "TurnStatic");
+    }
 
     // Each press a left click on the upper or lower arrow.
     void press(PTReminder *dialog, const char *name, bool up)
@@ -105,11 +108,16 @@ TEST_F(ReminderTest, EachFrequencyNamesItself)
         int index;
     };
     const Case cases[] = {
-        {"Phase 12", "Frequency (Every Phase 12)", 1}, {"Turn", "Frequency (Every Turn)", 2},
-        {"Minute", "Frequency (Every Minute)", 3},     {"5 Minutes", "Frequency (Every 5 Minutes)", 4},
-        {"Segment", "Frequency (Every Segment)", 6},   {"Segment 1", "Frequency (Every Segment 1)", 7},
-        {"Bleeding", "Bleeding", 8},                   {"Other...", "Frequency (Other...)", 9},
-        {"------", "Frequency (Every Phase)", 0},       {"Phase", "Frequency (Every Phase)", 0},
+        {"Phase 12", "Frequency (Every Phase 12)", 1},
+        {"Turn", "Frequency (Every Turn)", 2},
+        {"Minute", "Frequency (Every Minute)", 3},
+        {"5 Minutes", "Frequency (Every 5 Minutes)", 4},
+        {"Segment", "Frequency (Every Segment)", 6},
+        {"Segment 1", "Frequency (Every Segment 1)", 7},
+        {"Bleeding", "Bleeding", 8},
+        {"Other...", "Frequency (Other...)", 9},
+        {"------", "Frequency (Every Phase)", 0},
+        {"Phase", "Frequency (Every Phase)", 0},
     };
     PTReminder *dialog = openAt(5, 2);
     choose(dialog, QStringLiteral("Turn"));

@@ -5,11 +5,9 @@
 #include "phase/PhasesHost.h"
 #include "phasepage/CharacterActionChoices.h"
 #include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
 #include "shell/SystemFont.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -39,15 +37,6 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
     // Names and states are shown as typed, never read as markup.
     created->setTextFormat(Qt::PlainText);
     pagebuild::setCaption(created, text, systemFont(points, true), Qt::AlignHCenter, color);
-    return created;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
-{
-    auto *created = control<QPushButton>(parent, name, place, caption);
-    created->setFont(systemFont(12));
-    // Return presses the default button whichever control has the focus.
-    created->setAutoDefault(false);
     return created;
 }
 
@@ -118,14 +107,15 @@ void PTCharacterAction::createControls()
         state->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
 
-    PushButton2 = button(this, QStringLiteral("PushButton2"), QStringLiteral("OK"), QRect(243, 358, 69, 20));
+    PushButton2 =
+        pagebuild::pushButton(this, QStringLiteral("PushButton2"), QStringLiteral("OK"), QRect(243, 358, 69, 20));
     PushButton2->setDefault(true);
-    PushButton1 = button(this, QStringLiteral("PushButton1"), QStringLiteral("Cancel"), QRect(243, 390, 69, 20));
+    PushButton1 =
+        pagebuild::pushButton(this, QStringLiteral("PushButton1"), QStringLiteral("Cancel"), QRect(243, 390, 69, 20));
     connect(PushButton2, &QPushButton::clicked, this, &PTCharacterAction::PushButton2_Action);
     connect(PushButton1, &QPushButton::clicked, this, &PTCharacterAction::PushButton1_Action);
 
-    for (QWidget *caption : {static_cast<QWidget *>(StaticText2), static_cast<QWidget *>(StaticText3),
-                             static_cast<QWidget *>(PushButton2), static_cast<QWidget *>(PushButton1)})
+    for (QLabel *caption : {StaticText2, StaticText3})
         pagebuild::fitText(caption);
     ListBox1->setSelectedRow(0);
 }
@@ -148,9 +138,7 @@ void PTCharacterAction::showStatus(QLabel *state, const QString &text)
 
 void PTCharacterAction::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawTiledPixmap(rect(), Pictures::hexbackground());
+    pagebuild::paintBackdrop(this);
 }
 
 // Handlers -------------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include "phase/Phases.h"
 #include "phase/PhasesHost.h"
 #include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
 #include "shell/SelectAllField.h"
 #include "shell/SystemFont.h"
 #include "shell/UpDownArrows.h"
@@ -12,7 +11,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -51,16 +49,6 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
     // A name is shown as typed, never read as markup.
     created->setTextFormat(Qt::PlainText);
     pagebuild::setCaption(created, text, font, alignment, color);
-    return created;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
-{
-    auto *created = control<QPushButton>(parent, name, place, caption);
-    created->setFont(systemFont(12));
-    // Return presses the default button whichever control has the focus.
-    created->setAutoDefault(false);
-    pagebuild::fitText(created);
     return created;
 }
 
@@ -141,9 +129,11 @@ void PTReminder::createControls()
     PopupMenu1->setCurrentIndex(0);
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
 
-    PushButton2 = button(this, QStringLiteral("PushButton2"), QStringLiteral("Save"), QRect(248, 160, 69, 20));
+    PushButton2 =
+        pagebuild::pushButton(this, QStringLiteral("PushButton2"), QStringLiteral("Save"), QRect(248, 160, 69, 20));
     PushButton2->setDefault(true);
-    PushButton1 = button(this, QStringLiteral("PushButton1"), QStringLiteral("Cancel"), QRect(248, 189, 69, 20));
+    PushButton1 =
+        pagebuild::pushButton(this, QStringLiteral("PushButton1"), QStringLiteral("Cancel"), QRect(248, 189, 69, 20));
     connect(PushButton2, &QPushButton::clicked, this, &PTReminder::PushButton2_Action);
     connect(PushButton1, &QPushButton::clicked, this, &PTReminder::PushButton1_Action);
 
@@ -204,9 +194,7 @@ void PTReminder::fill(const TimedReminderView &view)
 
 void PTReminder::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawTiledPixmap(rect(), Pictures::hexbackground());
+    pagebuild::paintBackdrop(this);
 }
 
 void PTReminder::showFrequency(const QString &text)

@@ -9,8 +9,10 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <utility>
 
@@ -216,6 +218,22 @@ SelectAllField *textArea(QWidget *parent, const QString &name, const QRect &wind
     area->setFont(systemFont(12));
     setWhiteBackground(area);
     return area;
+}
+
+QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, const QRect &windowRect)
+{
+    auto *button = control<QPushButton>(parent, name, windowRect, caption);
+    button->setFont(systemFont(12));
+    button->setAutoDefault(false);
+    fitText(button);
+    return button;
+}
+
+void paintBackdrop(QWidget *window)
+{
+    QPainter painter(window);
+    painter.fillRect(window->rect(), Qt::white);
+    painter.drawTiledPixmap(window->rect(), Pictures::hexbackground());
 }
 
 QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect)

@@ -14,6 +14,7 @@
 class QFont;
 class QLabel;
 class QPixmap;
+class QPushButton;
 class QWidget;
 
 namespace brevicor {
@@ -124,6 +125,13 @@ void setUpValueField(QLabel *caption, const QString &captionText, EditField *edi
 
 // A page's multi-line text area: System 12 on white.
 SelectAllField *textArea(QWidget *parent, const QString &name, const QRect &windowRect);
+
+// A dialog's push button: System 12, its caption fitted; Return presses the
+// dialog's default button whichever button has the focus.
+QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, const QRect &windowRect);
+
+// A dialog's ground: white under the hex backdrop picture. For paintEvent.
+void paintBackdrop(QWidget *window);
 
 // A canvas that only shows a picture.
 QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect);

@@ -128,12 +128,8 @@ void PhaseTrackerPage::NextPhase()
     takeFocus();
     PTDoubleClick = -1;
     m_controls.PTList->setSelectedRow(-1);
-    // Also when nothing was selected, and with every edit field closed.
+    // Also when nothing was selected.
     showNoCharacter();
-    for (int i : PhaseTrackerPageControls::StatIndexes) {
-        m_controls.PTEditField[i]->hide();
-        m_controls.PTStaticField[i]->show();
-    }
     Phases *pt = engine();
     if (!pt)
         return;
@@ -171,11 +167,13 @@ bool PhaseTrackerPage::confirmReset(const QString &message, const QString &expla
 
 void PhaseTrackerPage::ResetAllCharacters()
 {
+    // An open edit commits before the question, as it would when the
+    // dialog took the focus.
+    takeFocus();
     if (!confirmReset(QStringLiteral("Do you want to reset all of the characters?"),
                       QStringLiteral("This will reset all characters to the default settings. All of your "
                                      "modifications will be lost")))
         return;
-    takeFocus();
     m_controls.PTList->setSelectedRow(-1);
     if (Phases *pt = engine())
         pt->resetAllCharacters();
@@ -183,17 +181,13 @@ void PhaseTrackerPage::ResetAllCharacters()
 
 void PhaseTrackerPage::resetSelectedCharacter()
 {
+    takeFocus();
     const int row = selectedRow();
     if (row < 0)
         return;
     if (!confirmReset(QStringLiteral("Do you want to reset ") + name(row) + QStringLiteral("?"),
                       QStringLiteral("This will reset all of the character's information to the default settings. "
                                      "All of your modifications will be lost")))
-        return;
-    // An open edit would otherwise write its value over the reset one.
-    takeFocus();
-    // The answer may have come after the row went.
-    if (row != selectedRow())
         return;
     engine()->resetCharacter(row);
     showCharacter(row);
@@ -209,8 +203,10 @@ int PhaseTrackerPage::rowCount() const
 
 int PhaseTrackerPage::selectedRow() const
 {
+    // A group title is never chosen, also not for the moment a key leaves the
+    // selection on one.
     const int row = m_controls.PTList->selectedRow();
-    return row >= 0 && row < rowCount() ? row : -1;
+    return isCharacterRow(row) ? row : -1;
 }
 
 QString PhaseTrackerPage::name(int row) const

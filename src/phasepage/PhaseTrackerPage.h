@@ -64,7 +64,7 @@ public:
 
     // What the menus read and change.
     int rowCount() const;
-    int selectedRow() const; // -1 when none
+    int selectedRow() const; // the chosen character's row, -1 when none
     QString name(int row) const;
     void removeRow(int row);
 

@@ -103,7 +103,7 @@ bool PhaseTrackerPage::PTList_CellClick(const ListBox::Click &click)
 
 void PhaseTrackerPage::PTList_Change()
 {
-    const int row = selectedRow();
+    const int row = m_controls.PTList->selectedRow();
     if (m_context.files)
         m_context.files->Changed[FileKindCombatSave] = true;
     if (row >= 0 && !isCharacterRow(row)) {
@@ -112,7 +112,7 @@ void PhaseTrackerPage::PTList_Change()
         QMetaObject::invokeMethod(
             this,
             [this, row, from = m_lastSelected] {
-                if (selectedRow() == row)
+                if (m_controls.PTList->selectedRow() == row)
                     steerSelection(row, from);
             },
             Qt::QueuedConnection);

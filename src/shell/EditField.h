@@ -61,7 +61,7 @@ private:
     KeyDownHook m_keyDownHook;
     QString m_accepted;
     int m_maxLength = 32767; // QLineEdit's own default
-    QString m_shownText; // the text before the change being validated
+    QString m_shownText;     // the text before the change being validated
     bool m_settingText = false;
 };
 

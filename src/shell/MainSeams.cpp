@@ -89,9 +89,8 @@ void Main::expandGMFolderRow(int row)
 // Asks for a Phase Tracker control-panel file and shows the panel with it.
 void Main::OpenPTControl()
 {
-    const QString path =
-        prompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"),
-                           Files.SaveFileLocation[FileKindPhaseTrackerControl], FileTypes::textPlain);
+    const QString path = prompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"),
+                                            Files.SaveFileLocation[FileKindPhaseTrackerControl], FileTypes::textPlain);
     if (!path.isEmpty())
         openPTControlFile(path);
 }

@@ -67,10 +67,14 @@ TEST(KeyCodeTest, KeysThatTypeNothingHaveTheirClassicCodes)
         QString text;
         int code;
     } cases[] = {
-        {Qt::Key_Return, QStringLiteral("\r"), KeyReturn}, {Qt::Key_Enter, QStringLiteral("\r"), KeyEnter},
-        {Qt::Key_Tab, QStringLiteral("\t"), KeyTab},       {Qt::Key_Left, QString(), KeyLeft},
-        {Qt::Key_Down, QString(), KeyDown},                {Qt::Key_Delete, QString(), KeyDelete},
-        {Qt::Key_Minus, QStringLiteral("-"), '-'},         {Qt::Key_Shift, QString(), KeyNone},
+        {Qt::Key_Return, QStringLiteral("\r"), KeyReturn},
+        {Qt::Key_Enter, QStringLiteral("\r"), KeyEnter},
+        {Qt::Key_Tab, QStringLiteral("\t"), KeyTab},
+        {Qt::Key_Left, QString(), KeyLeft},
+        {Qt::Key_Down, QString(), KeyDown},
+        {Qt::Key_Delete, QString(), KeyDelete},
+        {Qt::Key_Minus, QStringLiteral("-"), '-'},
+        {Qt::Key_Shift, QString(), KeyNone},
     };
     for (const Case &c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);

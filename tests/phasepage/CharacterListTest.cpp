@@ -162,9 +162,9 @@ TEST_F(CharacterListTest, AChosenCharacterFillsTheDetailFields)
     EXPECT_TRUE(main->Files.Changed[FileKindCombatSave]);
     EXPECT_EQ(page->PTListIndex, 1);
     // DEX 23 gives OCV and DCV 8, written into the row the first time.
-    EXPECT_EQ(statCaptions(), (QStringList{QStringLiteral("23"), QStringLiteral("12"), QStringLiteral("30"),
-                                           QStringLiteral("25"), QStringLiteral("10"), QStringLiteral("6"),
-                                           QStringLiteral("8"), QStringLiteral("8")}));
+    EXPECT_EQ(statCaptions(),
+              (QStringList{QStringLiteral("23"), QStringLiteral("12"), QStringLiteral("30"), QStringLiteral("25"),
+                           QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("8")}));
     EXPECT_EQ(pt().Rows[1].cell(TrackerRow::Ocv), QStringLiteral("8:8"));
     EXPECT_EQ(characters()->cell(1, TrackerRow::Dcv), QStringLiteral("8:8"));
     EXPECT_TRUE(main->PTStaticField[1]->isEnabled());

@@ -54,9 +54,10 @@ TEST_F(PhaseTrackerPageTest, TheSegmentListShowsGroupsEntriesAndSpacers)
     loadFour();
     const QStringList texts = segmentTexts();
     ASSERT_EQ(texts.size(), 9);
-    EXPECT_EQ(texts.mid(0, 4), (QStringList{QStringLiteral("DEX: 23"), QStringLiteral("Ace"), QString(),
-                                            QStringLiteral("DEX: 18")}));
-    EXPECT_EQ((QSet<QString>{texts.at(4), texts.at(5)}), (QSet<QString>{QStringLiteral("Bolt"), QStringLiteral("Cog")}));
+    EXPECT_EQ(texts.mid(0, 4),
+              (QStringList{QStringLiteral("DEX: 23"), QStringLiteral("Ace"), QString(), QStringLiteral("DEX: 18")}));
+    EXPECT_EQ((QSet<QString>{texts.at(4), texts.at(5)}),
+              (QSet<QString>{QStringLiteral("Bolt"), QStringLiteral("Cog")}));
     EXPECT_EQ(texts.mid(6), (QStringList{QString(), QStringLiteral("DEX: 10"), QStringLiteral("Dart")}));
     EXPECT_EQ(segments()->cellTag(0, 0).toString(), QStringLiteral("Dex"));
     EXPECT_EQ(segments()->cellTag(1, 0).toString(), QStringLiteral("Ace"));

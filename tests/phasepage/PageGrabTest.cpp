@@ -18,8 +18,9 @@ protected:
         const QImage image = main->grab().toImage();
         ASSERT_FALSE(image.isNull());
         const QString folder = qEnvironmentVariable("BREVICOR_GRAB_DIR");
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             ASSERT_TRUE(image.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        }
     }
 };
 

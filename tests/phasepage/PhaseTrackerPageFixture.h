@@ -49,10 +49,7 @@ protected:
         row.setSegmentFlagsForSpd(spd);
         return row;
     }
-    static TrackerRow header(const QString &title)
-    {
-        return TrackerRow(QStringList{title, TrackerRow::HeaderMarker});
-    }
+    static TrackerRow header(const QString &title) { return TrackerRow(QStringList{title, TrackerRow::HeaderMarker}); }
     static TrackerRow spacer() { return TrackerRow(); }
 
     // A cell changed as a loaded record or a dialog changes it, the list
@@ -144,7 +141,10 @@ protected:
     }
     static void press(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
     // A click on an empty stretch of the page.
-    void clickPageBackground() { QTest::mouseClick(main->pageWidget(Main::PagePhaseTracker), Qt::LeftButton, {}, {300, 20}); }
+    void clickPageBackground()
+    {
+        QTest::mouseClick(main->pageWidget(Main::PagePhaseTracker), Qt::LeftButton, {}, {300, 20});
+    }
 
     // Opens a caption's field, which selects its text, and types over it;
     // with Return after it, the edit ends.

@@ -66,9 +66,9 @@ TEST_F(ResetTest, ResetCharacterKeepsTheClockAndShowsTheStartingValues)
     EXPECT_TRUE(modifiers().keys().isEmpty());
     // Shown again at once, OCV and DCV from the starting DEX.
     EXPECT_EQ(characters()->selectedRow(), 1);
-    EXPECT_EQ(statCaptions(), (QStringList{QStringLiteral("23"), QStringLiteral("12"), QStringLiteral("30"),
-                                           QStringLiteral("25"), QStringLiteral("10"), QStringLiteral("6"),
-                                           QStringLiteral("8"), QStringLiteral("8")}));
+    EXPECT_EQ(statCaptions(),
+              (QStringList{QStringLiteral("23"), QStringLiteral("12"), QStringLiteral("30"), QStringLiteral("25"),
+                           QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("8")}));
     EXPECT_EQ(ace.cell(TrackerRow::Ocv), QStringLiteral("8:8"));
     EXPECT_EQ(listCells(1), ace.cells());
     EXPECT_EQ(main->PTNotesField->text(), QStringLiteral("Fast"));
@@ -111,4 +111,14 @@ TEST_F(ResetTest, ResetAllStartsTheCombatAgainAndLeavesTitlesAlone)
     EXPECT_EQ(pt().SortPattern.keys(), QStringList{QStringLiteral("120")});
     EXPECT_EQ(segmentTexts(), (QStringList{QStringLiteral("DEX: 23"), QStringLiteral("Ace"), QString(),
                                            QStringLiteral("DEX: 14"), QStringLiteral("Bolt")}));
+}
+
+TEST_F(ResetTest, AnOpenEditIsCommittedBeforeTheResetTakesOver)
+{
+    typeStat(5, QStringLiteral("3"));
+    scripted().clickButton(Prompts::Button::Action);
+    ASSERT_TRUE(choose("ControlsReset"));
+    EXPECT_TRUE(main->PTEditField[5]->isHidden());
+    EXPECT_EQ(pt().Rows[1].cell(TrackerRow::Body), QStringLiteral("10:10"));
+    EXPECT_EQ(main->PTStaticField[5]->text(), QStringLiteral("10"));
 }

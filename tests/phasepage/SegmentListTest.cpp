@@ -21,10 +21,7 @@ protected:
         actions = std::make_unique<QSignalSpy>(page, &PhaseTrackerPage::characterActionsRequested);
     }
 
-    QString actedOn(int request) const
-    {
-        return actions->at(request).at(0).value<CharacterActionsView>().name;
-    }
+    QString actedOn(int request) const { return actions->at(request).at(0).value<CharacterActionsView>().name; }
 
     std::unique_ptr<QSignalSpy> actions;
 };

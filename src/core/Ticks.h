@@ -13,6 +13,9 @@ public:
 
     // Ticks since the program started, or the value a test set.
     qint64 now() const;
+    // The same clock in seconds, finer than a tick while it runs on its own
+    // (animations that move by the time passed between their steps).
+    double seconds() const;
     void setManual(qint64 ticks)
     {
         m_manual = true;

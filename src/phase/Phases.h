@@ -136,6 +136,12 @@ public:
     // The contextual click on a character listed with a note: its recorded
     // phase modifiers go and its state cell becomes "Normal::0".
     void clearPhaseEvents(int row);
+    // The Character Actions dialog's OK: the state cell becomes `status` +
+    // "::" + `listRow` (the dialog's list row), the character's recorded
+    // phase modifiers go, and the state's own modifiers are scheduled from
+    // the current segment. A character marked as having moved who is
+    // confirmed as "Normal" keeps the mark and its modifiers.
+    void applyCharacterAction(int row, const QString &status, int listRow);
 
     // Grades a character row by its current STUN against the knock-out
     // thresholds of the preferences and schedules the knock-out; wakes a

@@ -63,6 +63,37 @@ void Phases::clearPhaseEvents(int row)
     WhoGoes();
 }
 
+void Phases::applyCharacterAction(int row, const QString &status, int listRow)
+{
+    if (!isRow(row))
+        return;
+    const bool keepsMovedMark = Rows.at(row).state().contains(QLatin1String("Moved"), CI) &&
+                                status.contains(QLatin1String("Normal"), CI);
+    if (!keepsMovedMark) {
+        // The state cell first: SetKey records the keys of the modifiers
+        // scheduled below only for a row that is not "Normal::0", and a later
+        // reset must find them.
+        writeState(row, status + QLatin1String("::") + QString::number(listRow));
+        ResetPhaseEvents(Rows.at(row).name());
+        auto is = [&status](const char *start) { return status.startsWith(QLatin1String(start), CI); };
+        if (is("Rec"))
+            Recovery(row);
+        else if (is("No "))
+            NoRecovery(row, 0, 0);
+        else if (is("Stu"))
+            Stunned(row, status);
+        else if (is("Kno"))
+            KnockedOut(row, status, 0, 0);
+        else if (is("Abo"))
+            Abort(row);
+        else if (is("Hol"))
+            Hold(row, status.contains(QLatin1String("Full"), CI) ? QStringLiteral("Full") : QStringLiteral("Half"));
+        else if (is("Hay"))
+            Haymaker(row);
+    }
+    WhoGoes();
+}
+
 // ------------------------------------------------------- the knock-out check
 
 void Phases::CheckKnockOut(int row)

@@ -3,6 +3,8 @@
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
 #include "phase/Phases.h"
+#include "phasepage/PTCharacterAction.h"
+#include "phasepage/PTReminder.h"
 #include "shell/PhaseTrackerPageControls.h"
 #include "shell/PictureButton.h"
 #include "shell/Pictures.h"
@@ -83,20 +85,24 @@ void PhaseTrackerPage::captionsChanged()
 
 void PhaseTrackerPage::openCharacterActions(const CharacterActionsView &view)
 {
-    // The Character Actions dialog comes with its own work; until then the
-    // request is only announced.
+    // A sheet that does not wait: its OK applies the state later, once this
+    // request has returned to the engine.
+    PTCharacterAction::openFor(view, m_context.window);
     emit characterActionsRequested(view);
 }
 
 std::optional<TimedReminderEntry> PhaseTrackerPage::openTimedReminder(const TimedReminderView &view)
 {
-    // The Timed Reminder dialog comes with its own work; until then the
-    // request is only announced and nothing is stored.
+    // A sheet that does not wait: its Save stores the reminder itself.
+    PTReminder::openFor(view, m_context.window);
     emit timedReminderRequested(view);
     return std::nullopt;
 }
 
-void PhaseTrackerPage::closeTimedReminder() {}
+void PhaseTrackerPage::closeTimedReminder()
+{
+    PTReminder::closeOpen();
+}
 
 Prompts::Button PhaseTrackerPage::askDueReminder(const DueReminderView &view)
 {

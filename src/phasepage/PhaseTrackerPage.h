@@ -129,8 +129,8 @@ public:
     static QString acceptedClockCharacters();
 
 signals:
-    // The Character Actions and Timed Reminder dialogs' seams: the engine
-    // asked for the dialog for this character. The dialogs are not built yet.
+    // The engine asked for the Character Actions or Timed Reminder dialog
+    // for this character; the dialog is open when these are emitted.
     void characterActionsRequested(const brevicor::CharacterActionsView &view);
     void timedReminderRequested(const brevicor::TimedReminderView &view);
 

@@ -9,8 +9,10 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <utility>
 
@@ -112,6 +114,21 @@ void fitText(QWidget *control)
         while (!placeInk(label, font, text) && font.pixelSize() > smallest)
             font.setPixelSize(font.pixelSize() - 1);
     }
+}
+
+void fitWrapped(QLabel *label, int points, int smallest)
+{
+    QFont font = label->font();
+    const QRect box = label->contentsRect();
+    for (int size = points;; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000),
+                                                  Qt::TextWordWrap | int(label->alignment()), label->text());
+        if (size <= smallest || (needed.width() <= box.width() && needed.height() <= box.height()))
+            break;
+    }
+    label->setFont(font);
 }
 
 void fitCaptions(QWidget *page)
@@ -224,6 +241,22 @@ SelectAllField *textArea(QWidget *parent, const QString &name, const QRect &wind
     area->setFont(systemFont(12));
     setWhiteBackground(area);
     return area;
+}
+
+QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, const QRect &windowRect)
+{
+    auto *button = control<QPushButton>(parent, name, windowRect, caption);
+    button->setFont(systemFont(12));
+    button->setAutoDefault(false);
+    fitText(button);
+    return button;
+}
+
+void paintBackdrop(QWidget *window)
+{
+    QPainter painter(window);
+    painter.fillRect(window->rect(), Qt::white);
+    painter.drawTiledPixmap(window->rect(), Pictures::hexbackground());
 }
 
 QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect)

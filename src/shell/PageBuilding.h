@@ -14,6 +14,7 @@
 class QFont;
 class QLabel;
 class QPixmap;
+class QPushButton;
 class QWidget;
 
 namespace brevicor {
@@ -144,6 +145,13 @@ void setUpValueField(QLabel *caption, const QString &captionText, EditField *edi
 // A page's multi-line text area: System 12 on white.
 SelectAllField *textArea(QWidget *parent, const QString &name, const QRect &windowRect);
 
+// A dialog's push button: System 12, its caption fitted; Return presses the
+// dialog's default button whichever button has the focus.
+QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, const QRect &windowRect);
+
+// A dialog's ground: white under the hex backdrop picture. For paintEvent.
+void paintBackdrop(QWidget *window);
+
 // A canvas that only shows a picture.
 QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &windowRect);
 
@@ -156,6 +164,11 @@ QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &pictu
 void fitCaptions(QWidget *page);
 // The same for one control, after its text has changed.
 void fitText(QWidget *control);
+// A label of several lines (word wrap on) whose text may not fit its box (a
+// long name in a title): its font is made smaller, a pixel at a time down to
+// `smallest`, until the wrapped text fits the box. Starts from `points`, so
+// it can be run again whenever the text changes.
+void fitWrapped(QLabel *label, int points, int smallest = 9);
 
 inline const QColor Blue{0x00, 0x00, 0xFF};
 

@@ -10,3 +10,6 @@ target_sources(brevicor_widgets PRIVATE
   SelectAllField.cpp SelectAllField.h
   SystemFont.cpp SystemFont.h
 )
+target_sources(brevicor_widgets PRIVATE
+  UpDownArrows.cpp UpDownArrows.h
+)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace brevicor {
+
+// The list of combat states the Character Actions dialog offers. A row is a
+// spacer (empty), a group title ("Stunned", "Knocked Out", "Hold", which
+// title the choices under them) or a choice. A character's state cell keeps
+// the index of its choice after "::", which is how the dialog finds the
+// current state again.
+class CharacterActionChoices
+{
+public:
+    static const QStringList &rows();
+    static int rowCount() { return int(rows().size()); }
+    // The row's text, empty outside the list.
+    static QString text(int row);
+
+    // A group title: its text holds "Knocked", "Stunned" or "Hold" (letter
+    // case ignored).
+    static bool isGroupText(const QString &text);
+    // A row a click may choose: neither a spacer nor a group title.
+    static bool isChoiceText(const QString &text);
+
+    // What choosing a row with that text puts under "Changing To", which is
+    // also the state label OK writes: "-- Recover Every Phase" becomes
+    // "Knocked Out:  Recover Every Phase" (two blanks), "-- Full Phase"
+    // "Hold: Full Phase", "-- Has Not Acted" "Stunned: Has Not Acted"; the
+    // plain choices stand as they are.
+    static QString changingTo(const QString &text);
+
+    // The row to select for a state cell's list index: one that is not in
+    // the list, a spacer or a group title falls back to row 0 ("Normal").
+    static int preselectedRow(int listIndex);
+};
+
+} // namespace brevicor

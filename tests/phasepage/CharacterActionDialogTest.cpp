@@ -1,0 +1,370 @@
+#include "DialogFixture.h"
+
+#include "phase/TrackerRow.h"
+#include "shell/ListBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace brevicor;
+using namespace brevicor::test;
+
+namespace {
+
+QString key(int segment, int turn)
+{
+    return QStringLiteral("BobTurn:%1Phase:%2").arg(turn).arg(segment);
+}
+
+QString line(int segment, int turn, const QString &modifier)
+{
+    return key(segment, turn) + QLatin1Char('=') + modifier;
+}
+
+class CharacterActionTest : public DialogTest
+{
+protected:
+    // Bob acts in every segment; the clock stands at segment 5 of turn 2.
+    PTCharacterAction *openFor(const QString &state)
+    {
+        pt().Rows = {character(QStringLiteral("Bob"), 14, 12, state)};
+        setClock(5, 2);
+        return openCharacterActions(0);
+    }
+
+    ListBox *list(PTCharacterAction *dialog) { return find<ListBox>(dialog, "ListBox1"); }
+    QString status(PTCharacterAction *dialog) { return find<QLabel>(dialog, "Status")->text(); }
+    QString oldStatus(PTCharacterAction *dialog) { return find<QLabel>(dialog, "OldStatus")->text(); }
+    void clickRow(PTCharacterAction *dialog, int row)
+    {
+        ListBox *rows = list(dialog);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->cellRect(row, 0).center());
+    }
+    void ok(PTCharacterAction *dialog) { click(find<QPushButton>(dialog, "PushButton2")); }
+    void cancel(PTCharacterAction *dialog) { click(find<QPushButton>(dialog, "PushButton1")); }
+    QString stateCell() { return pt().Rows.at(0).state(); }
+};
+
+} // namespace
+
+TEST_F(CharacterActionTest, OpensAsASheetWithTheCharactersState)
+{
+    PTCharacterAction *dialog = openFor(QStringLiteral("Knocked Out:  Recover Every Phase::10"));
+    ASSERT_EQ(PTCharacterAction::existing(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->parentWidget(), window.get());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Character Actions"));
+    EXPECT_EQ(dialog->size(), QSize(360, 440));
+    EXPECT_EQ(find<QLabel>(dialog, "StaticText1")->text(), QStringLiteral("Bob\nAction For Phase 5"));
+    EXPECT_EQ(oldStatus(dialog), QStringLiteral("Knocked Out:  Recover Every Phase"));
+    EXPECT_EQ(status(dialog), QStringLiteral("Knocked Out:  Recover Every Phase"));
+    EXPECT_EQ(list(dialog)->selectedRow(), 10);
+    EXPECT_EQ(list(dialog)->rowCount(), 22);
+    EXPECT_EQ(dialog->trackerRow(), 0);
+}
+
+TEST_F(CharacterActionTest, PreselectsTheRowOfTheStateCell)
+{
+    struct Case
+    {
+        const char *state;
+        int row;
+        const char *label;
+    };
+    const Case cases[] = {
+        {"Haymaker::21", 21, "Haymaker"},
+        {"Normal::0::Moved", 0, "Normal"},
+        {"", 0, ""},
+        {"Knocked Out: Phase", 0, "Knocked Out: Phase"},
+        // Indexes of no choice fall back to "Normal".
+        {"Abort::4", 0, "Abort"},
+        {"Hold: Full Phase::17", 0, "Hold: Full Phase"},
+        {"Haymaker::22", 0, "Haymaker"},
+        {"Haymaker::999", 0, "Haymaker"},
+        {"Haymaker::-3", 0, "Haymaker"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        PTCharacterAction *dialog = openFor(QLatin1String(c.state));
+        EXPECT_EQ(list(dialog)->selectedRow(), c.row);
+        EXPECT_EQ(oldStatus(dialog), QLatin1String(c.label));
+        EXPECT_EQ(status(dialog), QLatin1String(c.label));
+        cancel(dialog);
+    }
+}
+
+TEST_F(CharacterActionTest, EachChoiceWritesItsStateAndSchedulesIt)
+{
+    struct Case
+    {
+        int row;
+        const char *changingTo;
+        QStringList modifiers; // among the modifiers afterwards
+    };
+    const Case cases[] = {
+        {0, "Normal", {}},
+        {2, "Recovering", {line(5, 2, QStringLiteral("Recovering:"))}},
+        {3, "No Recovery", {line(5, 2, QStringLiteral("No Recovery:"))}},
+        {6, "Stunned: Has Not Acted", {line(5, 2, QStringLiteral("Stunned: Not Moved"))}},
+        {7,
+         "Stunned: Has Already Acted",
+         {line(5, 2, QStringLiteral("Stunned: Moved")), line(6, 2, QStringLiteral("Stunned: Not Moved"))}},
+        {10, "Knocked Out:  Recover Every Phase", {line(5, 2, QStringLiteral("Knocked Out: Recover Every Phase"))}},
+        {11, "Knocked Out:  Recover Every Post 12", {line(5, 2, QStringLiteral("Knocked Out: Recover Every Post 12"))}},
+        {12,
+         "Knocked Out:  Recover Every Minute",
+         {line(5, 2, QStringLiteral("Knocked Out: Recover Every Minute")),
+          line(5, 7, QStringLiteral("Knocked Out: Minute Recovery"))}},
+        {13, "Knocked Out:  Never Recover ", {line(5, 2, QStringLiteral("Knocked Out: Never Recover"))}},
+        {15, "Abort", {line(5, 2, QStringLiteral("Abort: (On Phase 5)")), line(6, 2, QStringLiteral("Abort: Reset"))}},
+        {18,
+         "Hold: Full Phase",
+         {line(5, 2, QStringLiteral("Hold: Full Phase")),
+          line(6, 2, QStringLiteral("Hold: Full Phase ---  Hold Ended"))}},
+        {19,
+         "Hold: Half Phase",
+         {line(5, 2, QStringLiteral("Hold: Half Phase")),
+          line(6, 2, QStringLiteral("Hold: Half Phase ---  Hold Ended"))}},
+        {21,
+         "Haymaker",
+         {line(5, 2, QStringLiteral("Haymaker: Started")), line(6, 2, QStringLiteral("Haymaker: Lands"))}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        modifiers().clear();
+        pt().KeyHolder.clear();
+        // Opened on "Abort", so that every other row is one click away.
+        PTCharacterAction *dialog = openFor(QStringLiteral("Abort::15"));
+        if (c.row == 15)
+            clickRow(dialog, 21);
+        clickRow(dialog, c.row);
+        EXPECT_EQ(list(dialog)->selectedRow(), c.row);
+        EXPECT_EQ(status(dialog), QLatin1String(c.changingTo));
+        const int refreshes = host.listUpdates;
+        ok(dialog);
+        EXPECT_EQ(PTCharacterAction::existing(), nullptr);
+        EXPECT_EQ(stateCell(), QLatin1String(c.changingTo) + QStringLiteral("::") + QString::number(c.row));
+        for (const QString &expected : c.modifiers)
+            EXPECT_TRUE(modifierLines().contains(expected)) << expected.toStdString();
+        if (c.modifiers.isEmpty()) {
+            EXPECT_TRUE(modifierLines().isEmpty()) << modifierLines().join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_GT(host.listUpdates, refreshes);
+    }
+}
+
+TEST_F(CharacterActionTest, NormalConfirmedKeepsTheMovedMark)
+{
+    pt().Rows = {character(QStringLiteral("Bob"), 14, 12)};
+    setClock(5, 2);
+    pt().markMoved(0);
+    ASSERT_EQ(stateCell(), QStringLiteral("Normal::0::Moved"));
+    const QStringList before = modifierLines();
+    ASSERT_EQ(before, QStringList{line(5, 2, QStringLiteral("Moved:"))});
+
+    PTCharacterAction *dialog = openCharacterActions(0);
+    EXPECT_EQ(status(dialog), QStringLiteral("Normal"));
+    const int refreshes = host.listUpdates;
+    ok(dialog);
+    EXPECT_EQ(stateCell(), QStringLiteral("Normal::0::Moved"));
+    EXPECT_EQ(modifierLines(), before);
+    EXPECT_GT(host.listUpdates, refreshes);
+    EXPECT_EQ(PTCharacterAction::existing(), nullptr);
+}
+
+TEST_F(CharacterActionTest, AnotherChoiceForAMovedCharacterResetsItsModifiersFirst)
+{
+    pt().Rows = {character(QStringLiteral("Bob"), 14, 12)};
+    setClock(5, 2);
+    pt().markMoved(0);
+
+    PTCharacterAction *dialog = openCharacterActions(0);
+    clickRow(dialog, 6);
+    ok(dialog);
+    EXPECT_EQ(stateCell(), QStringLiteral("Stunned: Has Not Acted::6"));
+    // The mark's key is the stun's key: it now holds the stun alone.
+    EXPECT_EQ(modifierLines(), QStringList{line(5, 2, QStringLiteral("Stunned: Not Moved"))});
+    EXPECT_TRUE(pt().KeyHolder.contains(key(5, 2)));
+}
+
+TEST_F(CharacterActionTest, OkWithoutAClickAppliesTheCurrentStateAnew)
+{
+    pt().Rows = {character(QStringLiteral("Bob"), 14, 12, QStringLiteral("Stunned: Has Not Acted::6"))};
+    setClock(3, 2);
+    pt().Stunned(0, QStringLiteral("Stunned: Has Not Acted"));
+    ASSERT_EQ(modifierLines(), QStringList{line(3, 2, QStringLiteral("Stunned: Not Moved"))});
+
+    setClock(5, 2);
+    PTCharacterAction *dialog = openCharacterActions(0);
+    ok(dialog);
+    EXPECT_EQ(stateCell(), QStringLiteral("Stunned: Has Not Acted::6"));
+    EXPECT_EQ(modifierLines(), QStringList{line(5, 2, QStringLiteral("Stunned: Not Moved"))});
+}
+
+TEST_F(CharacterActionTest, AnEmptyStateCellBecomesTheBareIndex)
+{
+    pt().Rows = {character(QStringLiteral("Bob"), 14, 12, QString())};
+    setClock(3, 2);
+    pt().Recovery(0);
+    ASSERT_EQ(modifierLines().size(), 1);
+
+    setClock(5, 2);
+    PTCharacterAction *dialog = openCharacterActions(0);
+    EXPECT_EQ(oldStatus(dialog), QString());
+    EXPECT_EQ(status(dialog), QString());
+    EXPECT_EQ(list(dialog)->selectedRow(), 0);
+    ok(dialog);
+    EXPECT_EQ(stateCell(), QStringLiteral("::0"));
+    EXPECT_TRUE(modifierLines().isEmpty());
+}
+
+TEST_F(CharacterActionTest, AStateWithoutIndexKeepsItsLabelAndTakesRowZero)
+{
+    PTCharacterAction *dialog = openFor(QStringLiteral("Knocked Out: Phase"));
+    EXPECT_EQ(list(dialog)->selectedRow(), 0);
+    ok(dialog);
+    EXPECT_EQ(stateCell(), QStringLiteral("Knocked Out: Phase::0"));
+    EXPECT_TRUE(modifierLines().contains(line(5, 2, QStringLiteral("Knocked Out: Recover Every Phase"))));
+}
+
+TEST_F(CharacterActionTest, ClicksOnGroupTitlesAndEmptyRowsAreIgnored)
+{
+    PTCharacterAction *dialog = openFor(QStringLiteral("Abort::15"));
+    clickRow(dialog, 2);
+    ASSERT_EQ(status(dialog), QStringLiteral("Recovering"));
+    for (int row : {1, 4, 5, 8, 9, 14, 16, 17, 20}) {
+        SCOPED_TRACE(row);
+        clickRow(dialog, row);
+        EXPECT_EQ(list(dialog)->selectedRow(), 2);
+        EXPECT_EQ(status(dialog), QStringLiteral("Recovering"));
+    }
+    // Below the last row.
+    ListBox *rows = list(dialog);
+    const QRect last = rows->cellRect(21, 0);
+    ASSERT_LT(last.bottom() + 5, rows->viewport()->height());
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 5));
+    EXPECT_EQ(list(dialog)->selectedRow(), 2);
+    EXPECT_EQ(status(dialog), QStringLiteral("Recovering"));
+}
+
+TEST_F(CharacterActionTest, ASecondClickOnTheChosenRowGoesBackToNormal)
+{
+    PTCharacterAction *dialog = openFor(QStringLiteral("Normal::0"));
+    clickRow(dialog, 19);
+    ASSERT_EQ(status(dialog), QStringLiteral("Hold: Half Phase"));
+    clickRow(dialog, 19);
+    EXPECT_EQ(list(dialog)->selectedRow(), 0);
+    EXPECT_EQ(status(dialog), QStringLiteral("Normal"));
+    // And the preselected row the same way.
+    cancel(dialog);
+    dialog = openFor(QStringLiteral("Abort::15"));
+    clickRow(dialog, 15);
+    EXPECT_EQ(list(dialog)->selectedRow(), 0);
+    EXPECT_EQ(status(dialog), QStringLiteral("Normal"));
+}
+
+TEST_F(CharacterActionTest, TheKeyboardOntoAGroupTitleKeepsTheChangingToText)
+{
+    PTCharacterAction *dialog = openFor(QStringLiteral("Stunned: Has Not Acted::6"));
+    ListBox *rows = list(dialog);
+    rows->setFocus();
+    QTest::keyClick(rows->viewport(), Qt::Key_Up);
+    ASSERT_EQ(rows->selectedRow(), 5);
+    EXPECT_EQ(status(dialog), QStringLiteral("Stunned: Has Not Acted"));
+    ok(dialog);
+    EXPECT_EQ(stateCell(), QStringLiteral("Stunned: Has Not Acted::5"));
+}
+
+TEST_F(CharacterActionTest, TheKeyboardOntoAnEmptyRowFallsBackToNormal)
+{
+    PTCharacterAction *dialog = openFor(QStringLiteral("No Recovery::3"));
+    ListBox *rows = list(dialog);
+    rows->setFocus();
+    QTest::keyClick(rows->viewport(), Qt::Key_Down);
+    EXPECT_EQ(rows->selectedRow(), 0);
+    EXPECT_EQ(status(dialog), QStringLiteral("Normal"));
+}
+
+TEST_F(CharacterActionTest, CancelChangesNothing)
+{
+    pt().Rows = {character(QStringLiteral("Bob"), 14, 12, QStringLiteral("Recovering::2"))};
+    setClock(5, 2);
+    pt().Recovery(0);
+    const QStringList before = modifierLines();
+    const QStringList keys = pt().KeyHolder;
+
+    PTCharacterAction *dialog = openCharacterActions(0);
+    clickRow(dialog, 10);
+    clickRow(dialog, 21);
+    bool applied = false;
+    QObject::connect(dialog, &PTCharacterAction::applied, [&applied] { applied = true; });
+    cancel(dialog);
+    EXPECT_EQ(PTCharacterAction::existing(), nullptr);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(stateCell(), QStringLiteral("Recovering::2"));
+    EXPECT_EQ(modifierLines(), before);
+    EXPECT_EQ(pt().KeyHolder, keys);
+}
+
+TEST_F(CharacterActionTest, EscapeCancelsAndReturnConfirms)
+{
+    PTCharacterAction *dialog = openFor(QStringLiteral("Normal::0"));
+    clickRow(dialog, 15);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_EQ(PTCharacterAction::existing(), nullptr);
+    EXPECT_EQ(stateCell(), QStringLiteral("Normal::0"));
+
+    dialog = openFor(QStringLiteral("Normal::0"));
+    clickRow(dialog, 15);
+    QTest::keyClick(dialog, Qt::Key_Return);
+    EXPECT_EQ(PTCharacterAction::existing(), nullptr);
+    EXPECT_EQ(stateCell(), QStringLiteral("Abort::15"));
+}
+
+TEST_F(CharacterActionTest, AFreshOpeningStartsFromTheDesignedValues)
+{
+    PTCharacterAction *first = openFor(QStringLiteral("Normal::0"));
+    clickRow(first, 21);
+    // Opened again while open: the one dialog takes the new request.
+    pt().Rows.append(character(QStringLiteral("Cy"), 10, 4, QStringLiteral("Abort::15")));
+    PTCharacterAction *again = openCharacterActions(1);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->trackerRow(), 1);
+    EXPECT_EQ(status(again), QStringLiteral("Abort"));
+    EXPECT_EQ(list(again)->selectedRow(), 15);
+    cancel(again);
+
+    PTCharacterAction *fresh = openCharacterActions(0);
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_EQ(list(fresh)->selectedRow(), 0);
+    EXPECT_EQ(status(fresh), QStringLiteral("Normal"));
+}
+
+TEST_F(CharacterActionTest, ARowThatIsGoneIsLeftAlone)
+{
+    PTCharacterAction *dialog = openFor(QStringLiteral("Normal::0"));
+    clickRow(dialog, 15);
+    pt().Rows.clear();
+    ok(dialog);
+    EXPECT_EQ(PTCharacterAction::existing(), nullptr);
+    EXPECT_TRUE(modifierLines().isEmpty());
+}
+
+TEST_F(CharacterActionTest, GroupTitlesArePaintedApart)
+{
+    PTCharacterAction *dialog = openFor(QStringLiteral("Normal::0"));
+    for (int row = 0; row < 22; ++row) {
+        SCOPED_TRACE(row);
+        ListBox::CellPaint paint;
+        paint.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        EXPECT_FALSE(dialog->ListBox1_CellBackgroundPaint(row, 0, paint));
+        const bool group = row == 5 || row == 9 || row == 17;
+        EXPECT_EQ(paint.bold, group);
+        EXPECT_EQ(paint.background.has_value(), group);
+        if (group) {
+            EXPECT_EQ(*paint.background, QColor(0xE8, 0xEB, 0xFF));
+            EXPECT_EQ(paint.alignment & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        }
+    }
+}

@@ -67,6 +67,9 @@ public:
     int selectedRow() const; // the chosen character's row, -1 when none
     QString name(int row) const;
     void removeRow(int row);
+    // The engine's rows put in the character list after a change made
+    // elsewhere (the control panel's Load List), without a selection.
+    void showEngineRows();
 
     // The page's memory of the user's clicks.
     // The tracker row chosen last; kept when the selection is cleared.

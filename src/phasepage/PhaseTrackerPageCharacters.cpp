@@ -47,6 +47,15 @@ void PhaseTrackerPage::mirrorCells(int row, const QList<int> &cells)
         m_controls.PTList->setCell(row, cell, tracker->cell(cell));
 }
 
+void PhaseTrackerPage::showEngineRows()
+{
+    // The rows came through rowsChanged already; what is left is the
+    // selection, which belonged to the rows that went.
+    mirrorAllRows();
+    m_controls.PTList->setSelectedRow(-1);
+    m_context.refreshMenus();
+}
+
 // Painting and clicks -----------------------------------------------------------
 
 bool PhaseTrackerPage::PTList_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)

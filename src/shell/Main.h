@@ -226,7 +226,6 @@ public:
     void InspireMe();
     void expandGMFolderRow(int row);
     void OpenPTControl();
-    void openPTControlFile(const QString &path);
     void OpenDiceControl();
     void showPTControlPanel();
     void showDiceControlPanel();

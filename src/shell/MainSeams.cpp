@@ -8,10 +8,8 @@
 #include "generators/InspirationPage.h"
 #include "generators/NameMakerPage.h"
 #include "importer/ImportWindow.h"
+#include "panels/PTControlPanel.h"
 #include "phasepage/PhaseTrackerPage.h"
-
-#include "core/FileTypes.h"
-#include "core/Prompts.h"
 
 namespace brevicor {
 
@@ -85,25 +83,22 @@ void Main::expandGMFolderRow(int row)
     m_gameManagerPage->expandGMFolderRow(row);
 }
 
-// Control panels: the panels' own issue gives them a home of their own.
+// Control panels.
 
 // Asks for a Phase Tracker control-panel file and shows the panel with it.
 void Main::OpenPTControl()
 {
-    const QString path = prompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"),
-                                            Files.SaveFileLocation[FileKindPhaseTrackerControl], FileTypes::textPlain);
-    if (!path.isEmpty())
-        openPTControlFile(path);
+    PTControlPanel::OpenPTControl(*this);
 }
-
-// Checks the chosen file, reads it into PTHolder and shows the panel on it.
-void Main::openPTControlFile(const QString &) {}
 
 // Asks for a Dice Roller control-panel file and shows the panel with it.
 void Main::OpenDiceControl() {}
 
 // Shows the Phase Tracker control panel on PTHolder and PTControlFilePath.
-void Main::showPTControlPanel() {}
+void Main::showPTControlPanel()
+{
+    PTControlPanel::showWindow(PTHolder, PTControlFilePath);
+}
 
 // Shows the Dice Roller control panel on DiceHolder and DiceControlFilePath.
 void Main::showDiceControlPanel() {}

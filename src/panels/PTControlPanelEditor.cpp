@@ -9,6 +9,7 @@
 #include "panels/PTListFile.h"
 #include "panels/PanelList.h"
 #include "phasepage/SeparatorFilter.h"
+#include "phasepage/SeparatorGuard.h"
 #include "shell/SelectAllField.h"
 
 #include <QCheckBox>
@@ -51,30 +52,6 @@ bool isPassingKey(const QKeyEvent *event)
     }
 }
 
-// The field's text with its selection gone, and where the insertion point
-// then is: what a typed or pasted text meets.
-struct Surroundings
-{
-    QString before;
-    QString after;
-};
-
-Surroundings surroundings(const SelectAllField *field)
-{
-    const QString text = field->text();
-    const QTextCursor cursor = field->textCursor();
-    return {text.left(cursor.selectionStart()), text.mid(cursor.selectionEnd())};
-}
-
-// A "#" typed next to another one would make the combat record's separator.
-bool makesSeparator(const SelectAllField *field, const QKeyEvent *event)
-{
-    if (event->text() != QLatin1String("#"))
-        return false;
-    const Surroundings around = surroundings(field);
-    return SeparatorFilter::refusesTyped(around.before + around.after, around.before.size(), QLatin1Char('#'));
-}
-
 } // namespace
 
 // Stat and notes fields -------------------------------------------------------
@@ -100,7 +77,7 @@ bool PTControlPanel::PTControlEdit_KeyDown(int index, QKeyEvent *event)
         return true;
     }
     // The notes take every other key; their change marks the entry unsaved.
-    return makesSeparator(PTControlEdit[index], event);
+    return SeparatorGuard::typingMakesSeparator(PTControlEdit[index], event);
 }
 
 void PTControlPanel::PTControlEdit_LostFocus(int index)
@@ -133,8 +110,7 @@ QString PTControlPanel::pastedText(int index, const QString &text)
         return digits;
     }
     const SelectAllField *field = index == NotesField ? PTControlEdit[NotesField] : PTControlName;
-    const Surroundings around = surroundings(field);
-    QString kept = SeparatorFilter::filteredInsert(text, around.before, around.after);
+    QString kept = SeparatorGuard::pasted(field, text);
     // A TAB would split the name's field in the list file.
     if (field == PTControlName)
         kept.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -160,7 +136,7 @@ void PTControlPanel::showNameInBlack()
 
 bool PTControlPanel::PTControlName_KeyDown(QKeyEvent *event)
 {
-    return makesSeparator(PTControlName, event);
+    return SeparatorGuard::typingMakesSeparator(PTControlName, event);
 }
 
 void PTControlPanel::setNameText(const QString &text)

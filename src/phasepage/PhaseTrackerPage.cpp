@@ -1,14 +1,17 @@
 #include "phasepage/PhaseTrackerPage.h"
 
+#include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
 #include "phase/Phases.h"
+#include "phasepage/CombatRecord.h"
 #include "phasepage/PTCharacterAction.h"
 #include "phasepage/PTReminder.h"
 #include "shell/PhaseTrackerPageControls.h"
 #include "shell/PictureButton.h"
 #include "shell/Pictures.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 namespace brevicor {
@@ -113,15 +116,31 @@ Prompts::Button PhaseTrackerPage::askDueReminder(const DueReminderView &view)
 
 QString PhaseTrackerPage::SavePTCombat()
 {
-    return {};
+    const auto &engine = globalModule().PT;
+    return engine ? CombatRecord::write(*engine) : QString();
 }
 
 bool PhaseTrackerPage::canSaveCombat() const
 {
-    return false;
+    return globalModule().PT != nullptr;
 }
 
-void PhaseTrackerPage::LoadPTCombat() {}
+void PhaseTrackerPage::LoadPTCombat()
+{
+    auto &engine = globalModule().PT;
+    if (!engine || !m_context.files)
+        return;
+    FileKindTable &files = *m_context.files;
+    const QString path = prompts().openFile(QStringLiteral("Select A Combat Record File"),
+                                            files.SaveFileLocation[FileKindCombatLoad], QStringLiteral("text/plain"));
+    if (path.isEmpty())
+        return;
+    const CombatRecord::LoadResult result = CombatRecord::loadFile(*engine, path);
+    if (!result.message.isEmpty())
+        prompts().messageBox(result.message);
+    if (result.loaded())
+        files.SaveFileName[FileKindCombatLoad] = QFileInfo(path).fileName();
+}
 
 void PhaseTrackerPage::NextPhase()
 {

@@ -3,6 +3,8 @@
 
 #include "phasepage/PhaseTrackerPage.h"
 
+#include "phasepage/SeparatorGuard.h"
+
 #include "core/KeyCode.h"
 #include "phase/Phases.h"
 #include "shell/EditField.h"
@@ -139,9 +141,10 @@ void PhaseTrackerPage::commitStat(int index)
     showStatCaptions(row);
 }
 
-bool PhaseTrackerPage::PTNotesField_KeyDown(QKeyEvent *)
+bool PhaseTrackerPage::PTNotesField_KeyDown(QKeyEvent *event)
 {
-    return selectedRow() < 0;
+    // "##" would split the notes cell when the combat record is read back.
+    return selectedRow() < 0 || SeparatorGuard::typingMakesSeparator(m_controls.PTNotesField, event);
 }
 
 void PhaseTrackerPage::PTNotesField_LostFocus()

@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
 #include "phasepage/PhaseTrackerPage.h"
+#include "phasepage/SeparatorGuard.h"
 
 #include "shell/EditField.h"
 #include "shell/ListBox.h"
@@ -143,6 +144,8 @@ void Main::buildPhaseTrackerPage()
     PTNotesField = textArea(page, QStringLiteral("PTNotesField"), QRect(368, 264, 195, 135));
     connect(PTNotesField, &SelectAllField::lostFocus, pt, &PhaseTrackerPage::PTNotesField_LostFocus);
     PTNotesField->setKeyDownHook([pt](QKeyEvent *event) { return pt->PTNotesField_KeyDown(event); });
+    PTNotesField->setInsertFilter(
+        [field = PTNotesField](const QString &text) { return SeparatorGuard::pasted(field, text); });
 
     buildPhaseTrackerStats();
     fitCaptions(page);

@@ -71,15 +71,18 @@ INSTANTIATE_TEST_SUITE_P(Pages, SaveTable, testing::ValuesIn(saveCases),
 
 } // namespace
 
-TEST_F(CommandsTest, SaveOnThePhaseTrackerWritesNothingWhileThereIsNoCombatRecord)
+TEST_F(CommandsTest, SaveOnThePhaseTrackerSavesTheCombatRecordAsKindTwo)
 {
     showPage(Main::PagePhaseTracker);
     setCharacters({QStringLiteral("Bob")});
     main->Files.Changed[FileKindCombatSave] = true;
-    EXPECT_FALSE(choose("FileSave"));
-    EXPECT_TRUE(scripted().requests().isEmpty());
-    EXPECT_FALSE(QFile::exists(savedPath(QStringLiteral("combat.txt"))));
-    EXPECT_TRUE(main->Files.Changed[FileKindCombatSave]);
+    scripted().choosePath(savedPath(QStringLiteral("combat.txt")));
+    ASSERT_TRUE(choose("FileSave"));
+    ASSERT_EQ(scripted().requests().size(), 1);
+    EXPECT_EQ(scripted().requests().at(0).folder, main->Files.SaveFileLocation[FileKindCombatSave]);
+    EXPECT_EQ(scripted().requests().at(0).name, QStringLiteral("Combat Sequence"));
+    EXPECT_TRUE(QFile::exists(savedPath(QStringLiteral("combat.txt"))));
+    EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
 }
 
 TEST_F(CommandsTest, CancelledSaveChangesNothing)

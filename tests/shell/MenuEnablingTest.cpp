@@ -60,18 +60,19 @@ const EnablingCase cases[] = {
     {"PhaseTrackerRowsNoSelection", 2, with([](CommandsTest &t) {
          t.setCharacters({QStringLiteral("Bob"), QStringLiteral("Alice")});
      }),
-     phaseTracker + items({"ControlsResetAll"}), QStringLiteral("Save..."), QStringLiteral("Next P&hase")},
+     phaseTracker + items({"FileSave", "ControlsResetAll"}), QStringLiteral("Save Combat..."),
+     QStringLiteral("Next P&hase")},
     {"PhaseTrackerBobSelected", 2, with([](CommandsTest &t) {
          t.setCharacters({QStringLiteral("Alice"), QStringLiteral("Bob")}, 1);
      }),
-     phaseTracker + items({"ControlsResetAll", "ControlsDelete", "ControlsCharacterAction", "ControlsTimedReminder",
-                           "ControlsReset"}),
-     QStringLiteral("Save..."), QStringLiteral("Next P&hase"), QStringLiteral("Remove Bob...")},
+     phaseTracker + items({"FileSave", "ControlsResetAll", "ControlsDelete", "ControlsCharacterAction",
+                           "ControlsTimedReminder", "ControlsReset"}),
+     QStringLiteral("Save Combat..."), QStringLiteral("Next P&hase"), QStringLiteral("Remove Bob...")},
     {"PhaseTrackerNameTakenAsItStands", 2,
      with([](CommandsTest &t) { t.setCharacters({QStringLiteral(" Dr. Mayhem ")}, 0); }),
-     phaseTracker + items({"ControlsResetAll", "ControlsDelete", "ControlsCharacterAction", "ControlsTimedReminder",
-                           "ControlsReset"}),
-     QStringLiteral("Save..."), QStringLiteral("Next P&hase"), QStringLiteral("Remove  Dr. Mayhem ...")},
+     phaseTracker + items({"FileSave", "ControlsResetAll", "ControlsDelete", "ControlsCharacterAction",
+                           "ControlsTimedReminder", "ControlsReset"}),
+     QStringLiteral("Save Combat..."), QStringLiteral("Next P&hase"), QStringLiteral("Remove  Dr. Mayhem ...")},
     {"DiceRollerEmptyOutput", 3, nothing, diceRoller, QStringLiteral("Save..."), QStringLiteral("Roll"),
      QStringLiteral("Remove..."), QStringLiteral("Dice Roller Output"), true},
     {"DiceRollerAfterOrdinaryRoll", 3, with([](CommandsTest &t) {

@@ -141,7 +141,8 @@ const QuitSaveCase quitSaveCases[] = {
          t.setMyList({QStringLiteral("Aldric"), QStringLiteral("Brenna")});
      },
      "Aldric\nBrenna\n", QStringLiteral("My Name List")},
-    {"CombatRecord", FileKindCombatSave, [](CommandsTest &) {}, QByteArray(), QStringLiteral("Combat Sequence")},
+    {"CombatRecord", FileKindCombatSave, [](CommandsTest &) {},
+     QByteArray("12##0##PhaseTurn\n***Keys***\n***Reminders***\n"), QStringLiteral("Combat Sequence")},
     {"DiceRolls", FileKindDiceRolls,
      [](CommandsTest &t) {
          t.setDiceOutput({QStringLiteral("Roll 1: 14"), QString(), QStringLiteral("Roll 2: 9")});

@@ -1,0 +1,42 @@
+#include "phasepage/SeparatorGuard.h"
+
+#include "phasepage/SeparatorFilter.h"
+#include "shell/SelectAllField.h"
+
+#include <QKeyEvent>
+#include <QTextCursor>
+
+namespace brevicor::SeparatorGuard {
+
+namespace {
+
+struct Surroundings
+{
+    QString before;
+    QString after;
+};
+
+Surroundings surroundings(const SelectAllField *field)
+{
+    const QString text = field->text();
+    const QTextCursor cursor = field->textCursor();
+    return {text.left(cursor.selectionStart()), text.mid(cursor.selectionEnd())};
+}
+
+} // namespace
+
+bool typingMakesSeparator(const SelectAllField *field, const QKeyEvent *event)
+{
+    if (event->text() != QLatin1String("#"))
+        return false;
+    const Surroundings around = surroundings(field);
+    return SeparatorFilter::refusesTyped(around.before + around.after, around.before.size(), QLatin1Char('#'));
+}
+
+QString pasted(const SelectAllField *field, const QString &inserted)
+{
+    const Surroundings around = surroundings(field);
+    return SeparatorFilter::filteredInsert(inserted, around.before, around.after);
+}
+
+} // namespace brevicor::SeparatorGuard

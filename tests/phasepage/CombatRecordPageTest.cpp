@@ -1,0 +1,110 @@
+#include "PhaseTrackerPageFixture.h"
+
+#include "phasepage/CombatRecord.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+
+using namespace brevicor;
+using namespace brevicor::test;
+
+namespace {
+
+class CombatRecordPage : public PhaseTrackerPageTest
+{
+protected:
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = savedPath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(CombatRecordPage, SaveThenLoadBringsBackTheSameCombat)
+{
+    loadFour();
+    main->Files.Changed[FileKindCombatSave] = true;
+    const QString path = savedPath(QStringLiteral("Fight"));
+    scripted().choosePath(path);
+    ASSERT_TRUE(choose("FileSave"));
+    const QByteArray saved = contents(path);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(saved, main->SavePTCombat().toUtf8());
+    EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
+
+    pt().replaceRows({});
+    pt().WhoGoes();
+    ASSERT_EQ(characters()->rowCount(), 0);
+
+    scripted().choosePath(path);
+    ASSERT_TRUE(choose("FileOpenCombat"));
+    ASSERT_EQ(scripted().requests().size(), 2);
+    EXPECT_EQ(scripted().requests().at(1).title, QStringLiteral("Select A Combat Record File"));
+    EXPECT_EQ(scripted().requests().at(1).folder, main->Files.SaveFileLocation[FileKindCombatLoad]);
+    EXPECT_EQ(characters()->rowCount(), 4);
+    EXPECT_EQ(characters()->cell(3, 0), QStringLiteral("Dart"));
+    EXPECT_EQ(main->SavePTCombat().toUtf8(), saved);
+    EXPECT_EQ(main->Files.SaveFileName[FileKindCombatLoad], QStringLiteral("Fight"));
+}
+
+TEST_F(CombatRecordPage, AFileThatIsNotARecordIsRefusedAndChangesNothing)
+{
+    loadFour();
+    const QString before = main->SavePTCombat();
+    scripted().choosePath(write(QStringLiteral("notes.txt"), "just some notes\n")).acceptMessageBox();
+    ASSERT_TRUE(choose("FileOpenCombat"));
+    ASSERT_EQ(scripted().requests().size(), 2);
+    EXPECT_EQ(scripted().requests().at(1).message,
+              QStringLiteral("notes.txt does not appear to be a Combat Record formatted file"));
+    EXPECT_EQ(main->SavePTCombat(), before);
+    EXPECT_EQ(characters()->rowCount(), 4);
+}
+
+TEST_F(CombatRecordPage, ACancelledDialogLoadsNothing)
+{
+    loadFour();
+    const QString before = main->SavePTCombat();
+    scripted().cancelFileDialog();
+    ASSERT_TRUE(choose("FileOpenCombat"));
+    EXPECT_EQ(main->SavePTCombat(), before);
+    EXPECT_EQ(main->Files.SaveFileName[FileKindCombatLoad], QStringLiteral("Combat Record"));
+}
+
+} // namespace
+
+namespace {
+
+using namespace brevicor;
+using namespace brevicor::test;
+
+class NotesSeparator : public PhaseTrackerPageTest
+{
+};
+
+TEST_F(NotesSeparator, TheRecordSeparatorCannotBeTypedOrPastedIntoTheNotes)
+{
+    loadFour();
+    characters()->setSelectedRow(0);
+    SelectAllField *notes = main->PTNotesField;
+    notes->setFocus();
+    notes->setText(QString());
+    QTest::keyClicks(notes, QStringLiteral("a#"));
+    QTest::keyClick(notes, Qt::Key_NumberSign, Qt::ShiftModifier, 0);
+    QTest::keyClicks(notes, QStringLiteral("#b"));
+    EXPECT_FALSE(notes->text().contains(QStringLiteral("##")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x##y"));
+    notes->paste();
+    EXPECT_TRUE(notes->text().contains(QStringLiteral("x#y"))) << notes->text().toStdString();
+    EXPECT_FALSE(notes->text().contains(QStringLiteral("##"))) << notes->text().toStdString();
+}
+
+} // namespace

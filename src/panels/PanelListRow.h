@@ -13,6 +13,9 @@ class PanelListRow
 {
 public:
     static inline const QString HeaderMarker = QStringLiteral("Header");
+    // The columns every panel list has in the same place.
+    static constexpr int NameColumn = 1;
+    static constexpr int MarkerColumn = 2; // "Header" on a group title
 
     PanelListRow() = default;
     // columns[0] is column 1 (the name), columns[1] column 2, and so on.
@@ -27,9 +30,9 @@ public:
     // The highest column the row holds.
     int lastColumn() const { return int(m_columns.size()); }
 
-    QString name() const { return column(1); }
+    QString name() const { return column(NameColumn); }
     // A group title: column 2 holds "Header", letter case ignored.
-    bool isHeader() const { return isHeaderText(column(2)); }
+    bool isHeader() const { return isHeaderText(column(MarkerColumn)); }
 
     // The one test of the header marker that the lists and loaders share.
     static bool isHeaderText(const QString &text);

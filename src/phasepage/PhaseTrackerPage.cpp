@@ -63,6 +63,22 @@ void PhaseTrackerPage::removeRow(int row)
     m_context.refreshMenus();
 }
 
+void PhaseTrackerPage::showEngineRows()
+{
+    ListBox *list = m_controls.PTList;
+    list->removeAllRows();
+    if (const auto &engine = globalModule().PT)
+        for (const TrackerRow &row : engine->Rows) {
+            const int added = list->addRow(row.cells());
+            if (row.isHeaderRow()) {
+                list->setCellBold(added, TrackerRow::Name, true);
+                list->setCellAlignment(added, TrackerRow::Name, Qt::AlignHCenter);
+            }
+        }
+    list->setSelectedRow(-1);
+    m_context.refreshMenus();
+}
+
 // Control handlers -----------------------------------------------------------
 
 bool PhaseTrackerPage::PTPhases_CellClick(const ListBox::Click &)

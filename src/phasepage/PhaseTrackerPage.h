@@ -43,6 +43,9 @@ public:
     int selectedRow() const; // -1 when none
     QString name(int row) const;
     void removeRow(int row);
+    // The engine's rows put in the character list after a change made
+    // elsewhere (the control panel's Load List), without a selection.
+    void showEngineRows();
 
     // Control handlers.
     bool PTPhases_CellClick(const ListBox::Click &click);

@@ -38,4 +38,14 @@ QString SeparatorFilter::filtered(const QString &text, qsizetype *cursor)
     return out;
 }
 
+QString SeparatorFilter::filteredInsert(const QString &inserted, const QString &before, const QString &after)
+{
+    QString out = filtered(inserted);
+    if (before.endsWith(Hash) && out.startsWith(Hash))
+        out.remove(0, 1);
+    if (after.startsWith(Hash) && out.endsWith(Hash))
+        out.chop(1);
+    return out;
+}
+
 } // namespace brevicor

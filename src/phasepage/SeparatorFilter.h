@@ -21,6 +21,11 @@ public:
     // or a whole field after a paste). When `cursor` is given it is a
     // position in `text` and is moved to the same place in the result.
     static QString filtered(const QString &text, qsizetype *cursor = nullptr);
+
+    // What may go in of a text pasted between `before` and `after` (the
+    // field's text on either side of the selection it replaces): filtered,
+    // and without a "#" at either end that would meet a "#" there.
+    static QString filteredInsert(const QString &inserted, const QString &before, const QString &after);
 };
 
 } // namespace brevicor

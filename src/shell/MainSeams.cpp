@@ -7,6 +7,7 @@
 #include "generators/GameManagerPage.h"
 #include "generators/InspirationPage.h"
 #include "generators/NameMakerPage.h"
+#include "panels/PTControlPanel.h"
 #include "phasepage/PhaseTrackerPage.h"
 
 namespace brevicor {
@@ -81,16 +82,22 @@ void Main::expandGMFolderRow(int row)
     m_gameManagerPage->expandGMFolderRow(row);
 }
 
-// Control panels: the panels' own issue gives them a home of their own.
+// Control panels.
 
 // Asks for a Phase Tracker control-panel file and shows the panel with it.
-void Main::OpenPTControl() {}
+void Main::OpenPTControl()
+{
+    PTControlPanel::OpenPTControl(*this);
+}
 
 // Asks for a Dice Roller control-panel file and shows the panel with it.
 void Main::OpenDiceControl() {}
 
 // Shows the Phase Tracker control panel on PTHolder and PTControlFilePath.
-void Main::showPTControlPanel() {}
+void Main::showPTControlPanel()
+{
+    PTControlPanel::showWindow(PTHolder, PTControlFilePath);
+}
 
 // Shows the Dice Roller control panel on DiceHolder and DiceControlFilePath.
 void Main::showDiceControlPanel() {}

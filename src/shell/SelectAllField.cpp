@@ -138,6 +138,11 @@ void SelectAllField::insertFromMimeData(const QMimeData *source)
     // A line end pasted where only one line belongs joins the lines.
     if (!m_multiLine)
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (m_insertFilter) {
+        text = m_insertFilter(text);
+        if (text.isEmpty())
+            return;
+    }
     if (text.length() > room()) {
         text.truncate(room());
         // Half a character would be no character at all.

@@ -21,6 +21,10 @@ class SelectAllField : public QPlainTextEdit
 public:
     // Returns true to consume the key: it is then neither typed nor passed on.
     using KeyDownHook = std::function<bool(QKeyEvent *)>;
+    // What text the user pastes or drops becomes before it goes in, where
+    // the selection now is (its line ends already "\n", joined for a one-line
+    // field); nothing goes in when it returns an empty text.
+    using InsertFilter = std::function<QString(const QString &)>;
 
     explicit SelectAllField(QWidget *parent = nullptr);
 
@@ -43,6 +47,7 @@ public:
     void setSelectionLength(int length);
 
     void setKeyDownHook(KeyDownHook hook) { m_keyDownHook = std::move(hook); }
+    void setInsertFilter(InsertFilter filter) { m_insertFilter = std::move(filter); }
 
     // The menu refresh runs this while the field has the focus.
     Q_INVOKABLE void EnableMenuItems();
@@ -65,6 +70,7 @@ private:
     bool m_multiLine = false;
     int m_maximumLength = 0;
     KeyDownHook m_keyDownHook;
+    InsertFilter m_insertFilter;
 };
 
 } // namespace brevicor

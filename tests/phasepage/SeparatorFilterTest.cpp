@@ -46,3 +46,23 @@ TEST(SeparatorFilterTest, PastedRunsOfHashesBecomeOne)
         EXPECT_EQ(SeparatorFilter::filtered(QLatin1String(c.text)), QLatin1String(c.filtered));
     }
 }
+
+TEST(SeparatorFilterTest, PastedTextMeetsTheHashesAroundIt)
+{
+    struct Case
+    {
+        const char *before;
+        const char *inserted;
+        const char *after;
+        const char *kept;
+    };
+    const Case cases[] = {
+        {"a#", "#b", "", "b"},       {"", "b#", "#c", "b"}, {"a#", "#", "#c", ""}, {"a#", "##x##", "#", "x"},
+        {"a", "#b##c", "d", "#b#c"}, {"#", "x", "#", "x"},  {"", "", "", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(
+            SeparatorFilter::filteredInsert(QLatin1String(c.inserted), QLatin1String(c.before), QLatin1String(c.after)),
+            QLatin1String(c.kept))
+            << c.before << "|" << c.inserted << "|" << c.after;
+}

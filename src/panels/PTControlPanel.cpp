@@ -1,0 +1,216 @@
+#include "panels/PTControlPanel.h"
+
+#include "core/FileTypes.h"
+#include "core/GlobalState.h"
+#include "core/Prompts.h"
+#include "panels/PTListFile.h"
+#include "panels/PanelList.h"
+#include "shell/Main.h"
+#include "shell/Pictures.h"
+#include "shell/SelectAllField.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+namespace brevicor {
+
+const QString PTControlPanel::DesignName = QStringLiteral("Enter Character Name Here");
+const QString PTControlPanel::SpeedRangeMessage = QStringLiteral("SPEED needs to be between 1 to 12");
+const QString PTControlPanel::DeleteExplanation = QStringLiteral("You cannot undo this action.");
+const QString PTControlPanel::LoseChangesExplanation = QStringLiteral("If you don't save, your changes will be lost.");
+const QString PTControlPanel::SwitchQuestion =
+    QStringLiteral("Do you want to save changes to your Character before switching?");
+const QString PTControlPanel::CloseQuestion =
+    QStringLiteral("Do you want to save changes to your Character List before closing?");
+
+namespace {
+
+QPointer<PTControlPanel> &slot()
+{
+    static QPointer<PTControlPanel> panel;
+    return panel;
+}
+
+} // namespace
+
+QString PTControlPanel::defaultStat(int index)
+{
+    static const std::array<const char *, 7> defaults = {"", "20", "5", "50", "50", "10", "8"};
+    return index >= DexField && index <= RecField ? QString::fromLatin1(defaults[index]) : QString();
+}
+
+PTControlPanel *PTControlPanel::existing()
+{
+    PTControlPanel *panel = slot().data();
+    return panel && !panel->m_closing ? panel : nullptr;
+}
+
+void PTControlPanel::OpenPTControl(Main &main)
+{
+    const QString path =
+        prompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"),
+                           main.Files.SaveFileLocation[FileKindPhaseTrackerControl], FileTypes::textPlain);
+    if (path.isEmpty())
+        return;
+    // A file that cannot be read says nothing; one of another format says so.
+    const auto lines = PTListFile().openLines(path);
+    if (!lines)
+        return;
+    main.PTHolder = *lines;
+    main.PTControlFilePath = path;
+    main.showPTControlPanel();
+}
+
+void PTControlPanel::showWindow(const QStringList &lines, const QString &filePath)
+{
+    QPoint place;
+    if (PTControlPanel *open = existing()) {
+        // The list shown is always the list of the file the panel rewrites:
+        // the panel on the old file goes, as its Cancel would take it.
+        if (!open->confirmClose())
+            return;
+        place = open->pos();
+        open->closePanel();
+    }
+    auto *panel = new PTControlPanel(Main::existing());
+    slot() = panel;
+    panel->Open(lines, filePath);
+    if (!place.isNull())
+        panel->move(place);
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+}
+
+PTControlPanel::PTControlPanel(QWidget *parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("PTControlPanel"));
+    setWindowTitle(QStringLiteral("Phase Tracker Control Panel"));
+    setModal(false);
+    setSizeGripEnabled(false);
+    // The window itself takes the focus when a command settles the field
+    // being edited.
+    setFocusPolicy(Qt::ClickFocus);
+    CreateControls();
+}
+
+PTControlPanel::~PTControlPanel()
+{
+    // The fields report losing the focus while the window is taken apart;
+    // nothing of the panel is left to hear it.
+    m_closing = true;
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
+
+void PTControlPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawTiledPixmap(rect(), Pictures::hexbackground());
+}
+
+void PTControlPanel::Open(const QStringList &lines, const QString &filePath)
+{
+    m_filePath = filePath;
+    openPTList(lines);
+    PTControlButton[LoadListButton]->setEnabled(PTControlList->rowCount() > 0);
+    markClean();
+}
+
+void PTControlPanel::openPTList(const QStringList &lines)
+{
+    PTControlList->setEntries(PTListFile::rowsFrom(lines));
+    if (!lines.isEmpty())
+        rebuildNameIndex();
+}
+
+bool PTControlPanel::savePTList()
+{
+    return PTListFile::savePTList(m_filePath, PTControlList->rows());
+}
+
+void PTControlPanel::rebuildNameIndex()
+{
+    PTNameHolder = PTListFile::nameIndex(PTControlList->rows());
+}
+
+bool PTControlPanel::entryUnsaved() const
+{
+    return PTControlButton[SaveButton]->isDefault();
+}
+
+void PTControlPanel::markUnsaved()
+{
+    PTControlButton[LoadListButton]->setDefault(false);
+    PTControlButton[SaveButton]->setDefault(true);
+}
+
+void PTControlPanel::markClean()
+{
+    PTControlButton[SaveButton]->setDefault(false);
+    PTControlButton[LoadListButton]->setDefault(true);
+}
+
+void PTControlPanel::settleEditing()
+{
+    const QWidget *editing = focusWidget();
+    // Qt sends focus events only within the active window; elsewhere the
+    // field is settled here as its focus handler would.
+    const bool focusEventsFlow = isActiveWindow();
+    setFocus(Qt::OtherFocusReason);
+    if (focusEventsFlow)
+        return;
+    for (int index = DexField; index <= NotesField; ++index)
+        if (editing == PTControlEdit[index])
+            PTControlEdit_LostFocus(index);
+}
+
+bool PTControlPanel::confirmClose()
+{
+    if (!entryUnsaved() || !globalModule().prefWarnIfChangesMade)
+        return true;
+    Prompts::MessageDialog question;
+    question.icon = Prompts::Icon::Caution;
+    question.message = CloseQuestion;
+    question.explanation = LoseChangesExplanation;
+    question.actionCaption = QStringLiteral("Save");
+    question.alternateCaption = QStringLiteral("Don't Save");
+    question.cancelCaption = QStringLiteral("Cancel");
+    switch (prompts().messageDialog(question)) {
+    case Prompts::Button::Action:
+        settleEditing();
+        saveCharacterList();
+        // A file that cannot be written is reported; the panel still closes.
+        savePTList();
+        return true;
+    case Prompts::Button::Alternate:
+        return true;
+    case Prompts::Button::Cancel:
+        break;
+    }
+    return false;
+}
+
+void PTControlPanel::closePanel()
+{
+    m_closing = true;
+    QDialog::reject();
+    // Gone now, not at the next turn of the event loop: a panel opened next
+    // must not meet this one.
+    if (slot() == this)
+        slot() = nullptr;
+    deleteLater();
+}
+
+void PTControlPanel::reject()
+{
+    if (m_closing)
+        return;
+    cancel();
+}
+
+} // namespace brevicor

@@ -1,0 +1,119 @@
+// The push buttons of the Phase Tracker control panel: Load List, Cancel,
+// Save Character and Delete.
+
+#include "panels/PTControlPanel.h"
+
+#include "core/GlobalState.h"
+#include "core/Prompts.h"
+#include "panels/PTListFile.h"
+#include "panels/PTLoadList.h"
+#include "panels/PanelList.h"
+#include "phase/Phases.h"
+#include "phasepage/PhaseTrackerPage.h"
+#include "shell/Main.h"
+#include "shell/SelectAllField.h"
+
+#include <QPushButton>
+
+namespace brevicor {
+
+void PTControlPanel::PTControlButton_Action(int index)
+{
+    switch (index) {
+    case LoadListButton:
+        loadList();
+        break;
+    case CancelButton:
+        cancel();
+        break;
+    case SaveButton:
+        saveCharacter();
+        break;
+    case DeleteButton:
+        deleteCharacter();
+        break;
+    default:
+        break;
+    }
+}
+
+void PTControlPanel::loadList()
+{
+    Phases *pt = globalModule().PT.get();
+    if (!pt)
+        return;
+    PTLoadList::Panel panel;
+    panel.filePath = m_filePath;
+    panel.entryUnsaved = entryUnsaved();
+    panel.settleEditing = [this] { settleEditing(); };
+    panel.storeEntry = [this] { saveCharacterList(); };
+    panel.rows = [this] { return PTControlList->rows(); };
+    if (!PTLoadList::run(*pt, panel))
+        return;
+    if (Main *main = Main::existing())
+        main->phaseTrackerPage()->showEngineRows();
+    closePanel();
+}
+
+void PTControlPanel::cancel()
+{
+    if (confirmClose())
+        closePanel();
+}
+
+void PTControlPanel::saveCharacter()
+{
+    settleEditing();
+    saveCharacterList();
+    markClean();
+    PTControlButton[LoadListButton]->setEnabled(true);
+    // A file that cannot be written is reported; the list keeps the entry.
+    savePTList();
+    rebuildNameIndex();
+    PTControlList->setEditedRow(-1);
+}
+
+void PTControlPanel::deleteCharacter()
+{
+    const QString name = PTControlName->text();
+    Prompts::MessageDialog question;
+    question.icon = Prompts::Icon::Caution;
+    question.message = QStringLiteral("Do you want to delete '") + name + QStringLiteral("'?");
+    question.explanation = DeleteExplanation;
+    question.actionCaption = QStringLiteral("Delete");
+    question.cancelCaption = QStringLiteral("Cancel");
+    if (prompts().messageDialog(question) != Prompts::Button::Action)
+        return;
+    const int row = PTControlList->findName(name);
+    if (row >= 0) {
+        removeFromTracker(PTControlList->cell(row, PTListFile::Name));
+        PTControlList->removeRow(row);
+        setNameText(QString());
+        savePTList();
+    }
+    rebuildNameIndex();
+    PTControlList->setEditedRow(-1);
+}
+
+void PTControlPanel::removeFromTracker(const QString &name)
+{
+    Phases *pt = globalModule().PT.get();
+    if (!pt)
+        return;
+    for (int row = 0; row < pt->Rows.size(); ++row) {
+        if (pt->Rows.at(row).name().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        // Through the engine, so its records of rows follow; the character's
+        // phase events go too, so the segment list names nobody who is gone
+        // and a later character of that name starts clean.
+        if (Main *main = Main::existing())
+            main->removePTRow(row);
+        else
+            pt->removeRow(row);
+        pt->ResetPhaseEvents(name);
+        pt->WhoGoes();
+        return;
+    }
+}
+
+} // namespace brevicor

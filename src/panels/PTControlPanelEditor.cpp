@@ -1,0 +1,296 @@
+// The entry editor of the Phase Tracker control panel: the six stat fields,
+// the notes, the name field and "Make Header", and storing the entry into
+// the list.
+
+#include "panels/PTControlPanel.h"
+
+#include "core/Prompts.h"
+#include "core/TextFile.h"
+#include "panels/PTListFile.h"
+#include "panels/PanelList.h"
+#include "phasepage/SeparatorFilter.h"
+#include "shell/SelectAllField.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace brevicor {
+
+namespace {
+
+const QString SeparatorLine = QStringLiteral("<<<SeparatorLine>>>");
+
+bool isDigitKey(const QKeyEvent *event)
+{
+    const QString typed = event->text();
+    return typed.size() == 1 && typed.at(0) >= QLatin1Char('0') && typed.at(0) <= QLatin1Char('9');
+}
+
+// Keys every field lets through without changing the entry's state.
+bool isPassingKey(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Escape: // the window's cancel key
+        return true;
+    default:
+        return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
+               event->matches(QKeySequence::SelectAll);
+    }
+}
+
+// The field's text with its selection gone, and where the insertion point
+// then is: what a typed or pasted text meets.
+struct Surroundings
+{
+    QString before;
+    QString after;
+};
+
+Surroundings surroundings(const SelectAllField *field)
+{
+    const QString text = field->text();
+    const QTextCursor cursor = field->textCursor();
+    return {text.left(cursor.selectionStart()), text.mid(cursor.selectionEnd())};
+}
+
+// A "#" typed next to another one would make the combat record's separator.
+bool makesSeparator(const SelectAllField *field, const QKeyEvent *event)
+{
+    if (event->text() != QLatin1String("#"))
+        return false;
+    const Surroundings around = surroundings(field);
+    return SeparatorFilter::refusesTyped(around.before + around.after, around.before.size(), QLatin1Char('#'));
+}
+
+} // namespace
+
+// Stat and notes fields -------------------------------------------------------
+
+void PTControlPanel::PTControlEdit_GotFocus(int index)
+{
+    SelectAllField *field = PTControlEdit[index];
+    if (isStatField(index) && !field->text().isEmpty())
+        field->selectAll();
+}
+
+bool PTControlPanel::PTControlEdit_KeyDown(int index, QKeyEvent *event)
+{
+    if (isPassingKey(event))
+        return false;
+    if (isStatField(index)) {
+        // A digit counts as a change even when the field is full and the
+        // length limit drops it.
+        if (isDigitKey(event) || event->key() == Qt::Key_Backspace) {
+            markUnsaved();
+            return false;
+        }
+        return true;
+    }
+    // The notes take every other key; their change marks the entry unsaved.
+    return makesSeparator(PTControlEdit[index], event);
+}
+
+void PTControlPanel::PTControlEdit_LostFocus(int index)
+{
+    if (m_closing)
+        return;
+    if (index == SpdField) {
+        SelectAllField *speed = PTControlEdit[SpdField];
+        const double spd = TextFile::numericValue(speed->text());
+        if (spd < 1 || spd > 12) {
+            speed->setText(QString::number(SpeedDefault));
+            prompts().messageBox(SpeedRangeMessage);
+        }
+    }
+    // Whichever field it was, no stat is left empty.
+    for (int stat = DexField; stat <= RecField; ++stat)
+        if (PTControlEdit[stat]->text().isEmpty())
+            PTControlEdit[stat]->setText(defaultStat(stat));
+}
+
+QString PTControlPanel::pastedText(int index, const QString &text)
+{
+    if (isStatField(index)) {
+        QString digits;
+        for (const QChar c : text)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                digits += c;
+        if (!digits.isEmpty())
+            markUnsaved();
+        return digits;
+    }
+    const SelectAllField *field = index == NotesField ? PTControlEdit[NotesField] : PTControlName;
+    const Surroundings around = surroundings(field);
+    QString kept = SeparatorFilter::filteredInsert(text, around.before, around.after);
+    // A TAB would split the name's field in the list file.
+    if (field == PTControlName)
+        kept.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return kept;
+}
+
+// Name field ------------------------------------------------------------------
+
+void PTControlPanel::PTControlName_GotFocus()
+{
+    showNameInBlack();
+    if (PTControlName->text().compare(DesignName, Qt::CaseInsensitive) == 0)
+        PTControlName->setText(QString());
+}
+
+void PTControlPanel::showNameInBlack()
+{
+    QPalette pal = PTControlName->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::Text, Qt::black);
+    PTControlName->setPalette(pal);
+}
+
+bool PTControlPanel::PTControlName_KeyDown(QKeyEvent *event)
+{
+    return makesSeparator(PTControlName, event);
+}
+
+void PTControlPanel::setNameText(const QString &text)
+{
+    showNameInBlack();
+    PTControlName->setText(text);
+}
+
+void PTControlPanel::PTControlName_TextChange()
+{
+    const QString text = PTControlName->text();
+    QPushButton *save = PTControlButton[SaveButton];
+    QPushButton *remove = PTControlButton[DeleteButton];
+    if (text.compare(DesignName, Qt::CaseInsensitive) == 0) {
+        setEditorEnabled(false);
+        PTControlCheck->setEnabled(false);
+        save->setEnabled(false);
+        remove->setEnabled(false);
+        return;
+    }
+
+    // A name of the list shows whether it is a group title; nothing else of
+    // its row is loaded.
+    if (PTListFile::nameIndexContains(PTNameHolder, text)) {
+        remove->setEnabled(true);
+        const int row = PTControlList->findName(text);
+        PTControlCheck->setChecked(row >= 0 && PTControlList->isHeaderRow(row));
+    } else {
+        PTControlCheck->setChecked(false);
+        remove->setEnabled(false);
+    }
+    const bool header = PTControlCheck->isChecked();
+    PTGroup->setEnabled(!header);
+    PTControlEdit[NotesField]->setEnabled(!header);
+    save->setEnabled(true);
+    PTControlCheck->setEnabled(true);
+
+    if (text.isEmpty() || header) {
+        setEditorEnabled(false);
+        if (text.isEmpty()) {
+            save->setEnabled(false);
+            markClean();
+            PTControlCheck->setEnabled(false);
+        }
+        return;
+    }
+    if (ComingFromList) {
+        markClean();
+    } else {
+        save->setEnabled(true);
+        markUnsaved();
+    }
+    setEditorEnabled(true);
+    PTControlCheck->setEnabled(true);
+}
+
+// Make Header -----------------------------------------------------------------
+
+void PTControlPanel::PTControlCheck_MouseUp()
+{
+    markUnsaved();
+}
+
+void PTControlPanel::PTControlCheck_Action()
+{
+    const bool header = PTControlCheck->isChecked();
+    PTGroup->setEnabled(!header);
+    PTControlEdit[NotesField]->setEnabled(!header);
+}
+
+void PTControlPanel::setEditorEnabled(bool enabled)
+{
+    PTGroup->setEnabled(enabled);
+    PTControlStatic[6]->setEnabled(enabled);
+    PTControlEdit[NotesField]->setEnabled(enabled);
+}
+
+// Loading and storing the entry -------------------------------------------------
+
+void PTControlPanel::loadEditor(int row)
+{
+    if (PTControlList->isHeaderRow(row)) {
+        // The fields keep what they show, disabled.
+        PTControlCheck->setChecked(true);
+        return;
+    }
+    PTControlCheck->setChecked(false);
+    for (int index = DexField; index <= RecField; ++index)
+        PTControlEdit[index]->setText(PTControlList->cell(row, index + 1).section(QLatin1Char(':'), 0, 0));
+    QString notes = PTControlList->cell(row, PTListFile::Notes);
+    const qsizetype separator = notes.indexOf(SeparatorLine);
+    if (separator >= 0)
+        notes.truncate(separator);
+    notes.replace(PTListFile::EndOfLineMarker, QStringLiteral("\n"));
+    m_loadingNotes = true;
+    PTControlEdit[NotesField]->setText(notes);
+    m_loadingNotes = false;
+    PTControlEdit[NotesField]->verticalScrollBar()->setValue(0);
+}
+
+void PTControlPanel::saveCharacterList()
+{
+    // What no field may put into a cell: a TAB or line end that would split
+    // the file's line, a "##" that would split the combat record's.
+    const QString name = SeparatorFilter::filtered(PTListFile::fieldText(PTControlName->text()));
+    if (name.isEmpty())
+        return;
+    int row = PTControlList->findName(name);
+    if (row < 0) {
+        const PanelListRow fresh(true, {});
+        const int selected = PTControlList->selectedRow();
+        if (selected >= 0) {
+            row = PTControlList->insertEntry(selected + 1, fresh);
+            PTRowSelectedHolder = row;
+            PTControlList->setSelected(selected, false);
+            PTControlList->setSelectedRow(row);
+        } else {
+            row = PTControlList->insertEntry(PTControlList->rowCount(), fresh);
+        }
+    }
+    PTControlList->setCell(row, PTListFile::Name, name);
+    if (PTControlCheck->isChecked()) {
+        PTControlList->setCell(row, PTListFile::Dex, PanelListRow::HeaderMarker);
+        return;
+    }
+    for (int index = DexField; index <= RecField; ++index)
+        PTControlList->setCell(row, index + 1, PTControlEdit[index]->text());
+    const QString notes = PTControlEdit[NotesField]->text();
+    PTControlList->setCell(row, PTListFile::Notes, SeparatorFilter::filtered(PTListFile::fieldText(notes)));
+    PTControlEdit[NotesField]->verticalScrollBar()->setValue(0);
+}
+
+} // namespace brevicor

@@ -1,0 +1,297 @@
+#include "PTControlPanelFixture.h"
+
+#include "panels/PTLoadList.h"
+
+using namespace brevicor;
+using test::character;
+using test::headerRow;
+
+namespace {
+
+const QString closeQuestion = QStringLiteral("Do you want to save changes to your Character List before closing?");
+
+QStringList trackerNames()
+{
+    QStringList out;
+    for (const TrackerRow &row : globalModule().PT->Rows)
+        out.append(row.name());
+    return out;
+}
+
+} // namespace
+
+// Delete ----------------------------------------------------------------------
+
+TEST_F(PTControlPanelTest, DeleteAsksThenRemovesTheRowAndRewritesTheFile)
+{
+    open(heroesFile);
+    clickRow(2);
+    scripted().clickButton(Button::Cancel);
+    press(Panel::DeleteButton);
+    EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Cinder"}));
+    EXPECT_EQ(file(), heroesFile);
+
+    scripted().clickButton(Button::Action);
+    press(Panel::DeleteButton);
+    const Prompts::Request asked = scripted().requests().last();
+    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+    EXPECT_EQ(asked.message, QStringLiteral("Do you want to delete 'Brute'?"));
+    EXPECT_EQ(asked.explanation, QStringLiteral("You cannot undo this action."));
+    EXPECT_EQ(asked.buttons, (QStringList{"Delete", "Cancel"}));
+
+    EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Cinder"}));
+    EXPECT_EQ(file(), "true\tHeroes\tHeader\t\t\t\t\t\t\n"
+                      "true\tAjax\t23\t5\t30\t40\t12\t8\tStrong<<<EndOfLine>>>Brave\n"
+                      "true\tCinder\t18\t4\t25\t35\t10\t6\tFire\n");
+    EXPECT_EQ(name()->text(), QString());
+    EXPECT_FALSE(button(Panel::DeleteButton)->isEnabled());
+    EXPECT_FALSE(button(Panel::SaveButton)->isEnabled());
+    EXPECT_EQ(panel->PTNameHolder, QStringLiteral("\tHeroes\tAjax\tCinder\t"));
+}
+
+TEST_F(PTControlPanelTest, DeletingTheLastRowLeavesAnEmptyFile)
+{
+    open("true\tAjax\t23\t5\t30\t40\t12\t8\t\n");
+    clickRow(0);
+    scripted().clickButton(Button::Action);
+    press(Panel::DeleteButton);
+    EXPECT_EQ(list()->rowCount(), 0);
+    EXPECT_EQ(file(), QByteArray());
+}
+
+TEST_F(PTControlPanelTest, DeleteOfANameNoRowHasRemovesAndWritesNothing)
+{
+    open(heroesFile);
+    clickRow(1);
+    typeName(QStringLiteral("Nobody"));
+    // Delete is off for a new name; the command itself still finds nothing.
+    scripted().clickButton(Button::Action);
+    panel->PTControlButton_Action(Panel::DeleteButton);
+    EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Cinder"}));
+    EXPECT_EQ(file(), heroesFile);
+}
+
+TEST_F(PTControlPanelTest, DeleteTakesTheCharacterOutOfTheTrackerWithItsEventsAndRefreshesTheSegments)
+{
+    pt().replaceRows(
+        {headerRow("Heroes"), character("ajax", 23, 5), character("Brute", 14, 3), character("Cinder", 18, 4)});
+    modifiers().insert(QStringLiteral("ajaxTurn:1Phase:3"), QStringLiteral("Moved:"));
+    pt().KeyHolder.append(QStringLiteral("ajaxTurn:1Phase:3"));
+    modifiers().insert(QStringLiteral("CinderTurn:1Phase:3"), QStringLiteral("Moved:"));
+    pt().KeyHolder.append(QStringLiteral("CinderTurn:1Phase:3"));
+    pt().MinuteRecovery = {1, 3};
+    const int refreshes = host.listUpdates;
+
+    open(heroesFile);
+    clickRow(1);
+    scripted().clickButton(Button::Action);
+    press(Panel::DeleteButton);
+
+    EXPECT_EQ(trackerNames(), (QStringList{"Heroes", "Brute", "Cinder"}));
+    EXPECT_EQ(pt().MinuteRecovery, QList<int>{2});
+    EXPECT_EQ(modifierLines(), QStringList{"CinderTurn:1Phase:3=Moved:"});
+    EXPECT_EQ(pt().KeyHolder, QStringList{"CinderTurn:1Phase:3"});
+    EXPECT_GT(host.listUpdates, refreshes);
+    for (const SegmentListRow &row : pt().SegmentList)
+        EXPECT_FALSE(row.text.contains(QStringLiteral("ajax"), Qt::CaseInsensitive));
+
+    // A title goes from the tracker with the panel's title row.
+    clickRow(0);
+    scripted().clickButton(Button::Action);
+    press(Panel::DeleteButton);
+    EXPECT_EQ(trackerNames(), (QStringList{"Brute", "Cinder"}));
+}
+
+// Save Character and Return ------------------------------------------------------
+
+TEST_F(PTControlPanelTest, ReturnSavesAnUnsavedEntryThenLoadsTheList)
+{
+    open(heroesFile);
+    typeName(QStringLiteral("Dart"));
+    typeInto(field(Panel::SpdField), QStringLiteral("4"));
+    QTest::keyClick(field(Panel::SpdField), Qt::Key_Return);
+    EXPECT_EQ(file(), heroesFile + "true\tDart\t20\t4\t50\t50\t10\t8\t\n");
+    EXPECT_FALSE(panel->entryUnsaved());
+    ASSERT_EQ(Panel::existing(), panel);
+
+    // Clean now: Return is Load List. The tracker is empty, so nothing is asked.
+    QTest::keyClick(name(), Qt::Key_Return);
+    EXPECT_EQ(Panel::existing(), nullptr);
+    EXPECT_EQ(trackerNames(), (QStringList{"Heroes", "Ajax", "Cinder", "Dart"}));
+}
+
+TEST_F(PTControlPanelTest, AFileThatCannotBeWrittenIsReportedAndTheListKeepsTheChange)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+    path = dir.filePath(QStringLiteral("gone/Heroes"));
+    open(heroesFile);
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
+
+    typeName(QStringLiteral("Dart"));
+    scripted().acceptMessageBox();
+    press(Panel::SaveButton);
+    EXPECT_EQ(scripted().messages(), QStringList{QStringLiteral("Unable to save the file Heroes.")});
+    EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Cinder", "Dart"}));
+    EXPECT_FALSE(panel->entryUnsaved());
+
+    // A move is reported the same way and stays made.
+    clickRow(4);
+    scripted().acceptMessageBox();
+    arrow(0);
+    EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Dart", "Cinder"}));
+    EXPECT_EQ(scripted().messages().size(), 2);
+}
+
+// Cancel and the close box --------------------------------------------------------
+
+TEST_F(PTControlPanelTest, CancelWithACleanEntryClosesAtOnceDroppingToggledCheckBoxes)
+{
+    open(heroesFile);
+    clickRow(2, 0);
+    press(Panel::CancelButton);
+    EXPECT_EQ(Panel::existing(), nullptr);
+    EXPECT_EQ(file(), heroesFile);
+    EXPECT_TRUE(scripted().requests().isEmpty());
+}
+
+namespace {
+
+enum class CloseBy { CancelButton, CloseBox, CancelKey };
+
+struct CloseCase
+{
+    CloseBy by;
+    Prompts::Button answer;
+    bool stays;
+    bool written;
+};
+
+class CloseQuestion : public PTControlPanelTest, public testing::WithParamInterface<CloseCase>
+{
+};
+
+} // namespace
+
+TEST_P(CloseQuestion, AnUnsavedEntryIsOfferedBeforeThePanelCloses)
+{
+    const CloseCase c = GetParam();
+    open(heroesFile);
+    typeName(QStringLiteral("Dart"));
+    scripted().clickButton(c.answer);
+    switch (c.by) {
+    case CloseBy::CancelButton:
+        press(Panel::CancelButton);
+        break;
+    case CloseBy::CloseBox:
+        panel->close();
+        break;
+    case CloseBy::CancelKey:
+        QTest::keyClick(name(), Qt::Key_Escape);
+        break;
+    }
+    ASSERT_EQ(scripted().requests().size(), 1);
+    const Prompts::Request asked = scripted().requests().first();
+    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+    EXPECT_EQ(asked.message, closeQuestion);
+    EXPECT_EQ(asked.explanation, QStringLiteral("If you don't save, your changes will be lost."));
+    EXPECT_EQ(asked.buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
+
+    EXPECT_EQ(Panel::existing() != nullptr, c.stays);
+    if (c.stays) {
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(name()->text(), QStringLiteral("Dart"));
+        EXPECT_TRUE(panel->entryUnsaved());
+    }
+    EXPECT_EQ(file(), c.written ? heroesFile + "true\tDart\t20\t5\t50\t50\t10\t8\t\n" : heroesFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(PTControlPanel, CloseQuestion,
+                         testing::Values(CloseCase{CloseBy::CancelButton, Prompts::Button::Action, false, true},
+                                         CloseCase{CloseBy::CancelButton, Prompts::Button::Alternate, false, false},
+                                         CloseCase{CloseBy::CancelButton, Prompts::Button::Cancel, true, false},
+                                         CloseCase{CloseBy::CloseBox, Prompts::Button::Action, false, true},
+                                         CloseCase{CloseBy::CloseBox, Prompts::Button::Alternate, false, false},
+                                         CloseCase{CloseBy::CloseBox, Prompts::Button::Cancel, true, false},
+                                         CloseCase{CloseBy::CancelKey, Prompts::Button::Alternate, false, false},
+                                         CloseCase{CloseBy::CancelKey, Prompts::Button::Cancel, true, false}));
+
+TEST_F(PTControlPanelTest, WithWarningsOffCancelClosesWithoutAQuestion)
+{
+    globalModule().prefWarnIfChangesMade = false;
+    open(heroesFile);
+    typeName(QStringLiteral("Dart"));
+    panel->close();
+    EXPECT_EQ(Panel::existing(), nullptr);
+    EXPECT_EQ(file(), heroesFile);
+}
+
+// Load List -------------------------------------------------------------------------
+
+TEST_F(PTControlPanelTest, LoadListPutsTheCheckedRowsIntoTheTrackerAndCloses)
+{
+    open(heroesFile);
+    clickRow(2, 0); // Brute checked now
+    press(Panel::LoadListButton);
+    EXPECT_EQ(Panel::existing(), nullptr);
+    EXPECT_EQ(trackerNames(), (QStringList{"Heroes", "Ajax", "Brute", "Cinder"}));
+    // The toggled check box reached the file.
+    EXPECT_EQ(file().split('\n').at(2), QByteArray("true\tBrute\t14\t3\t50\t50\t15\t10\t"));
+    EXPECT_GT(host.listUpdates, 0);
+}
+
+TEST_F(PTControlPanelTest, LoadListWithAnUnsavedEntryAsksAndTheAnswerDecidesTheFile)
+{
+    pt().replaceRows({character("Ajax", 23, 5)});
+    for (const Button answer : {Button::Cancel, Button::Action}) {
+        SCOPED_TRACE(int(answer));
+        open(heroesFile);
+        typeName(QStringLiteral("Dart"));
+        scripted().clickButton(Button::Alternate); // Overwrite
+        scripted().clickButton(answer);            // Save, or Don't Save
+        press(Panel::LoadListButton);
+        EXPECT_EQ(Panel::existing(), nullptr);
+        EXPECT_EQ(scripted().messages().mid(scripted().messages().size() - 2),
+                  (QStringList{PTLoadList::ModeQuestion.message, PTLoadList::SaveQuestion.message}));
+        // The entry is loaded either way; only Save writes it.
+        EXPECT_EQ(trackerNames(), (QStringList{"Heroes", "Ajax", "Cinder", "Dart"}));
+        EXPECT_EQ(file(), answer == Button::Action ? heroesFile + "true\tDart\t20\t5\t50\t50\t10\t8\t\n" : heroesFile);
+        flushDeletes();
+    }
+}
+
+TEST_F(PTControlPanelTest, LoadListCancelledAtTheModeQuestionChangesNothing)
+{
+    pt().replaceRows({character("Zed", 10, 2)});
+    open(heroesFile);
+    scripted().clickButton(Button::Cancel);
+    press(Panel::LoadListButton);
+    EXPECT_EQ(Panel::existing(), panel);
+    EXPECT_EQ(trackerNames(), QStringList{"Zed"});
+    EXPECT_EQ(file(), heroesFile);
+}
+
+// Opening on another file ---------------------------------------------------------------
+
+TEST_F(PTControlPanelTest, ShowingAnotherFileReplacesTheOpenPanelAfterItsQuestion)
+{
+    open(heroesFile);
+    typeName(QStringLiteral("Dart"));
+    const QString first = path;
+    path = dir.filePath(QStringLiteral("Villains"));
+    test::writeRaw(path, "true\tZed\t10\t2\t20\t20\t10\t5\t\n");
+
+    // Cancel keeps the open panel on its own file.
+    scripted().clickButton(Button::Cancel);
+    Panel::showWindow({QStringLiteral("true\tZed\t10\t2\t20\t20\t10\t5\t")}, path);
+    EXPECT_EQ(Panel::existing(), panel);
+    EXPECT_EQ(panel->filePath(), first);
+    EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Cinder"}));
+
+    scripted().clickButton(Button::Alternate);
+    show({QStringLiteral("true\tZed\t10\t2\t20\t20\t10\t5\t")});
+    EXPECT_EQ(panel->filePath(), path);
+    EXPECT_EQ(names(), QStringList{"Zed"});
+    EXPECT_EQ(name()->text(), Panel::DesignName);
+    EXPECT_FALSE(panel->entryUnsaved());
+    EXPECT_EQ(test::contents(first), heroesFile);
+}

@@ -1,29 +1,10 @@
 #pragma once
 
+#include "core/KeyCode.h"
+
 #include <QString>
 
 namespace brevicor::PreferenceRules {
-
-// Classic character codes of the keys the threshold fields care about; a
-// key's code is the first character it types, or one of these for the keys
-// that type none.
-enum KeyCode : int {
-    KeyNone = 0,
-    KeyHome = 1,
-    KeyEnter = 3,
-    KeyEnd = 4,
-    KeyBackspace = 8,
-    KeyTab = 9,
-    KeyPageUp = 11,
-    KeyPageDown = 12,
-    KeyReturn = 13,
-    KeyEscape = 27,
-    KeyLeft = 28,
-    KeyRight = 29,
-    KeyUp = 30,
-    KeyDown = 31,
-    KeyDelete = 127,
-};
 
 // The key filter of the knock-out threshold fields: true when a key with
 // that code must not reach the field. A sign is let through only at the

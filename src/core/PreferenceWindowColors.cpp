@@ -1,5 +1,6 @@
 #include "core/PreferenceWindow.h"
 
+#include "core/KeyCode.h"
 #include "core/PreferenceRules.h"
 #include "core/PreferenceWindowControls.h"
 #include "core/Prompts.h"
@@ -11,59 +12,6 @@
 namespace brevicor {
 
 namespace {
-
-// The classic code of a key: the character it types, or the code of the
-// keys that type none.
-int keyCode(const QKeyEvent *key)
-{
-    using namespace PreferenceRules;
-    switch (key->key()) {
-    case Qt::Key_Return:
-        return KeyReturn;
-    case Qt::Key_Enter:
-        return KeyEnter;
-    case Qt::Key_Backspace:
-        return KeyBackspace;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return KeyTab;
-    case Qt::Key_Left:
-        return KeyLeft;
-    case Qt::Key_Right:
-        return KeyRight;
-    case Qt::Key_Up:
-        return KeyUp;
-    case Qt::Key_Down:
-        return KeyDown;
-    case Qt::Key_Delete:
-        return KeyDelete;
-    case Qt::Key_Escape:
-        return KeyEscape;
-    case Qt::Key_Home:
-        return KeyHome;
-    case Qt::Key_End:
-        return KeyEnd;
-    case Qt::Key_PageUp:
-        return KeyPageUp;
-    case Qt::Key_PageDown:
-        return KeyPageDown;
-    default:
-        break;
-    }
-    const QString text = key->text();
-    return text.isEmpty() ? int(KeyNone) : int(text.at(0).unicode());
-}
-
-// The edit commands reach the field as keys here, where the menu would
-// take them elsewhere: what they put in passes the paste filter.
-bool isEditCommand(QKeyEvent *key)
-{
-    for (const auto command : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
-                               QKeySequence::Undo, QKeySequence::Redo})
-        if (key->matches(command))
-            return true;
-    return false;
-}
 
 void paintSample(QPainter &painter, const QWidget *control, const QColor &fill)
 {

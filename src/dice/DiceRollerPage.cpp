@@ -1,23 +1,20 @@
 #include "dice/DiceRollerPage.h"
 
-#include "core/TextFile.h"
+#include "core/FileKindTable.h"
+#include "core/Prompts.h"
+#include "dice/MiniDice.h"
 #include "shell/DiceRollerPageControls.h"
-#include "shell/EditField.h"
 #include "shell/ListBox.h"
 #include "shell/PictureButton.h"
 #include "shell/Pictures.h"
 #include "shell/Placement.h"
 
+#include <QApplication>
 #include <QGroupBox>
 
 namespace brevicor {
 
 namespace {
-
-bool validNumberIndex(int index)
-{
-    return index >= 0 && index < 5;
-}
 
 QStringList firstColumn(const ListBox *list)
 {
@@ -62,17 +59,112 @@ DiceRollerPage::DiceRollerPage(DiceRollerPageControls &controls, PageContext con
 {
 }
 
-// Entry points ---------------------------------------------------------------
+DiceRollerPage::~DiceRollerPage() = default;
 
-void DiceRollerPage::RegularRoll() {}
+void DiceRollerPage::connectMainWindow(const bool *hitLocations, const bool *settingsBlock,
+                                       std::function<int()> windowHeight)
+{
+    m_hitLocations = hitLocations;
+    m_settingsBlock = settingsBlock;
+    m_windowHeight = std::move(windowHeight);
+}
 
-void DiceRollerPage::QuickRoll() {}
+// Rolls ----------------------------------------------------------------------
 
-void DiceRollerPage::setHitLocationControlsEnabled(bool) {}
+void DiceRollerPage::RegularRoll()
+{
+    if (DamageRoll::needsDice(rollSettings()))
+        ZeroDice();
+    else
+        DiceRoller();
+}
 
-void DiceRollerPage::toggleMiniDiceWindow() {}
+void DiceRollerPage::ZeroDice()
+{
+    Prompts::MessageDialog dialog;
+    dialog.icon = Prompts::Icon::Stop;
+    dialog.message = DamageRoll::zeroDiceMessage();
+    dialog.explanation = DamageRoll::zeroDiceExplanation();
+    dialog.actionCaption = QStringLiteral("OK");
+    prompts().messageDialog(dialog);
+}
 
-void DiceRollerPage::MiniDiceResize() {}
+void DiceRollerPage::DiceRoller()
+{
+    const auto rows = damageRoll(DamageRollTarget::MainWindow);
+    if (!rows)
+        return;
+    if (m_context.files)
+        m_context.files->Changed[FileKindDiceRolls] = true;
+    showRows(m_controls.DiceRollOutput, *rows);
+    m_context.refreshMenus();
+}
+
+std::optional<QList<DiceOutputRow>> DiceRollerPage::damageRoll(DamageRollTarget target)
+{
+    const DamageRollResult result = DamageRoll::roll(rollSettings(), target);
+    if (result.refused()) {
+        prompts().messageBox(result.refusal);
+        return std::nullopt;
+    }
+    return result.rows;
+}
+
+void DiceRollerPage::QuickRoll()
+{
+    // Drawn before the list changes, so the list is never left half written.
+    const QList<DiceOutputRow> rows = brevicor::QuickRoll::roll(quickRollSettings());
+    showRows(m_controls.DiceRollOutput, rows);
+    // A quick roll is a glance at the dice, not worth a file.
+    if (m_context.files)
+        m_context.files->Changed[FileKindDiceRolls] = false;
+    m_context.refreshMenus();
+}
+
+// The Mini Dice window ---------------------------------------------------------
+
+void DiceRollerPage::toggleMiniDiceWindow()
+{
+    // Only the window in front counts: behind the main window it is brought
+    // forward, not closed.
+    const QWidget *front = QApplication::activeWindow();
+    if (m_miniDice && front && front->windowTitle().compare(MiniDice::Title, Qt::CaseInsensitive) == 0) {
+        m_miniDice->close();
+        m_miniDice = nullptr;
+        return;
+    }
+    // A window closed by its close box waits hidden for its deletion: it
+    // counts as gone, and a new one copies the presets afresh.
+    if (m_miniDice && m_miniDice->isHidden())
+        m_miniDice = nullptr;
+    if (!m_miniDice) {
+        const int height = m_windowHeight ? m_windowHeight() : MiniDice::ShortHeight;
+        m_miniDice = new MiniDice(*this, height, m_context.window);
+        m_miniDice->AddToMiniDice(*m_controls.QuickRollList);
+    }
+    m_miniDice->show();
+    m_miniDice->raise();
+    m_miniDice->activateWindow();
+}
+
+MiniDice *DiceRollerPage::miniDice() const
+{
+    return m_miniDice;
+}
+
+void DiceRollerPage::MiniDiceResize()
+{
+    if (m_miniDice)
+        m_miniDice->Resize(MiniDice::ShortHeight, MiniDice::TallHeight);
+}
+
+void DiceRollerPage::AddToMiniDice()
+{
+    if (m_miniDice)
+        m_miniDice->AddToMiniDice(*m_controls.QuickRollList);
+}
+
+// The settings box ---------------------------------------------------------------
 
 // The settings box trades places with the strip that opens it; the output
 // list makes room for it while it is open.
@@ -88,139 +180,6 @@ void DiceRollerPage::showSettingsBox(bool open)
     placeAcross(c.DiceControlHeader[6], place.headerLeft);
     placeAcross(c.DiceRollButton[0], place.buttonLeft);
 }
-
-QString DiceRollerPage::committedCaption(int index, const QString &text)
-{
-    constexpr int modifierField = 3;
-    if (index == modifierField && TextFile::numericValue(text) > 0 && !text.startsWith(QLatin1Char('+')))
-        return QStringLiteral("+") + text;
-    return text;
-}
-
-void DiceRollerPage::commitNumberFields()
-{
-    for (int index = 0; index < 5; ++index) {
-        if (numberFieldOpen(index))
-            closeNumberField(index, committedCaption(index, numberEditText(index)));
-    }
-}
-
-// What the menus read and change -------------------------------------------
-
-QStringList DiceRollerPage::outputRows() const
-{
-    return firstColumn(m_controls.DiceRollOutput);
-}
-
-int DiceRollerPage::quickRollSelectedRow() const
-{
-    return m_controls.QuickRollList->selectedRow();
-}
-
-QString DiceRollerPage::quickRollName(int row) const
-{
-    return m_controls.QuickRollList->cell(row, 0);
-}
-
-void DiceRollerPage::removeQuickRollRow(int row)
-{
-    ListBox *list = m_controls.QuickRollList;
-    if (row < 0 || row >= list->rowCount())
-        return;
-    list->removeRow(row);
-    list->setSelectedRow(-1);
-    m_context.refreshMenus();
-}
-
-bool DiceRollerPage::numberFieldOpen(int index) const
-{
-    return validNumberIndex(index) && m_controls.DiceEdit[index] && !m_controls.DiceEdit[index]->isHidden();
-}
-
-QString DiceRollerPage::numberEditText(int index) const
-{
-    return validNumberIndex(index) && m_controls.DiceEdit[index] ? m_controls.DiceEdit[index]->text() : QString();
-}
-
-QString DiceRollerPage::numberCaption(int index) const
-{
-    return validNumberIndex(index) && m_controls.DiceStatic[index] ? m_controls.DiceStatic[index]->text() : QString();
-}
-
-void DiceRollerPage::closeNumberField(int index, const QString &caption)
-{
-    if (!validNumberIndex(index) || !m_controls.DiceEdit[index] || !m_controls.DiceStatic[index])
-        return;
-    m_controls.DiceEdit[index]->hide();
-    m_controls.DiceStatic[index]->setText(caption);
-    m_controls.DiceStatic[index]->show();
-}
-
-// Control handlers -----------------------------------------------------------
-
-bool DiceRollerPage::QuickRollList_CellTextPaint(int, int, ListBox::CellPaint &)
-{
-    return false;
-}
-
-bool DiceRollerPage::QuickRollList_CellBackgroundPaint(int, int, ListBox::CellPaint &)
-{
-    return false;
-}
-
-bool DiceRollerPage::QuickRollList_CellClick(const ListBox::Click &)
-{
-    return false;
-}
-
-void DiceRollerPage::QuickRollList_DoubleClick() {}
-
-bool DiceRollerPage::DiceRollOutput_CellClick(const ListBox::Click &)
-{
-    return false;
-}
-
-bool DiceRollerPage::DiceRollOutput_CellBackgroundPaint(int, int, ListBox::CellPaint &)
-{
-    return false;
-}
-
-void DiceRollerPage::DiceEdit_GotFocus(int) {}
-
-void DiceRollerPage::DiceEdit_LostFocus(int) {}
-
-bool DiceRollerPage::DiceEdit_KeyDown(int, QKeyEvent *)
-{
-    return false;
-}
-
-bool DiceRollerPage::DiceStatic_MouseDown(int)
-{
-    return true;
-}
-
-void DiceRollerPage::DiceStatic_MouseUp(int) {}
-
-void DiceRollerPage::DiceQuickRollRadio_Action(int) {}
-
-bool DiceRollerPage::DiceRollButton_MouseDown(int)
-{
-    return true;
-}
-
-void DiceRollerPage::DiceRollButton_MouseUp(int) {}
-
-void DiceRollerPage::DiceRollButton_MouseEnter(int) {}
-
-void DiceRollerPage::DiceRollButton_MouseExit(int) {}
-
-void DiceRollerPage::KillingCheckBox_Action() {}
-
-void DiceRollerPage::DiceOutput_Action(int) {}
-
-void DiceRollerPage::DiceEachDirection_Action(int) {}
-
-void DiceRollerPage::DiceHitPopup_Change() {}
 
 bool DiceRollerPage::DiceRollerSetting_MouseDown()
 {
@@ -260,6 +219,34 @@ void DiceRollerPage::DiceRollerHide_MouseEnter()
 void DiceRollerPage::DiceRollerHide_MouseExit()
 {
     m_controls.DiceRollerHide->setPicture(Pictures::DiceRollerHideDown());
+}
+
+// What the menus read and change -------------------------------------------
+
+QStringList DiceRollerPage::outputRows() const
+{
+    return firstColumn(m_controls.DiceRollOutput);
+}
+
+int DiceRollerPage::quickRollSelectedRow() const
+{
+    return m_controls.QuickRollList->selectedRow();
+}
+
+QString DiceRollerPage::quickRollName(int row) const
+{
+    return m_controls.QuickRollList->cell(row, 0);
+}
+
+void DiceRollerPage::removeQuickRollRow(int row)
+{
+    ListBox *list = m_controls.QuickRollList;
+    if (row < 0 || row >= list->rowCount())
+        return;
+    // The Mini Dice window keeps its copy until it is filled again.
+    list->removeRow(row);
+    list->setSelectedRow(-1);
+    m_context.refreshMenus();
 }
 
 } // namespace brevicor

@@ -1,32 +1,53 @@
 #pragma once
 
+#include "dice/DamageRoll.h"
+#include "dice/QuickRoll.h"
 #include "shell/ListBox.h"
 #include "shell/PageContext.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class QKeyEvent;
 
 namespace brevicor {
 
+class MiniDice;
 struct DiceRollerPageControls;
 
 // The Dice Roller page's behaviour: the value captions and their in-place
 // edits, the options that depend on each other, the settings box, the preset
-// and output lists and the rolls. The rules of a roll live apart from it.
+// and output lists, the rolls and the Mini Dice window. The page keeps its
+// state in its controls; the rules of a roll (DamageRoll, QuickRoll,
+// DicePreset) live apart from it and get the settings read from them.
 class DiceRollerPage : public QObject
 {
     Q_OBJECT
 
 public:
     DiceRollerPage(DiceRollerPageControls &controls, PageContext context, QObject *parent = nullptr);
+    ~DiceRollerPage() override;
+
+    // What the page reads of the main window besides its controls: the
+    // Hit Location and Dice Roller Output flags, and the window's height
+    // (525 with the button menu, else 420), which the Mini Dice window takes.
+    void connectMainWindow(const bool *hitLocations, const bool *settingsBlock, std::function<int()> windowHeight);
 
     // Entry points the menus and other windows call through Main.
-    // A roll with the page's values (refuses zero dice).
+    // The Roll command: refuses zero dice without the half die, else rolls.
     void RegularRoll();
-    // One 3d6 quick roll against the quick-roll value.
+    // The zero-dice stop dialog.
+    void ZeroDice();
+    // The damage roll into the page's output list, without the zero-dice
+    // check; the dice rolls then have unsaved changes.
+    void DiceRoller();
+    // One 3d6 quick roll against the quick-roll value; its rows are never
+    // offered for saving.
     void QuickRoll();
     // The hit-location label and pop-up follow the Hit Location mark.
     void setHitLocationControlsEnabled(bool enabled);
@@ -34,6 +55,27 @@ public:
     void toggleMiniDiceWindow();
     // Keeps an open Mini Dice window's height in step with the button menu.
     void MiniDiceResize();
+    // Copies the preset list into an open Mini Dice window (the control
+    // panel's Load List); does nothing while it is closed.
+    void AddToMiniDice();
+    // The open Mini Dice window, or null.
+    MiniDice *miniDice() const;
+
+    // The settings the rolls read, from the page's controls.
+    DamageRollSettings rollSettings() const;
+    QuickRollSettings quickRollSettings() const;
+    // A damage roll with the page's settings, or nothing when it is refused
+    // (the refusal has been shown). The Mini Dice window rolls through it.
+    std::optional<QList<DiceOutputRow>> damageRoll(DamageRollTarget target);
+    // A preset row's settings into the page's controls, with the enabled
+    // states and the quick-roll label that follow from them. False, with
+    // nothing changed, for a header or spacer row.
+    bool loadPreset(const QStringList &cells);
+
+    // Rows of a roll into an output list, in place of what it held.
+    static void showRows(ListBox *list, const QList<DiceOutputRow> &rows);
+    // A preset list's header row: bold, centred, in the header colours.
+    static void paintPresetHeader(const ListBox *list, int row, ListBox::CellPaint &paint);
 
     // The settings box: the strip opens it, the bar above it closes it.
     void showSettingsBox(bool open);
@@ -41,9 +83,6 @@ public:
     // Puts the text of every open number field into its caption (the roll
     // commands and buttons commit this way before they roll).
     void commitNumberFields();
-    // The caption a committed number field shows: the modifier (index 3)
-    // gains a "+" when its value is above 0.
-    static QString committedCaption(int index, const QString &text);
 
     // What the menus read and change.
     QStringList outputRows() const;
@@ -85,9 +124,28 @@ public:
     void DiceRollerHide_MouseEnter();
     void DiceRollerHide_MouseExit();
 
+protected:
+    // Tab and Shift+Tab in a number field, which the focus chain would take
+    // before the field's key handler saw them.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The option rules (DiceRollerPageOptions.cpp).
+    void applyBodyRule();
+    void applySortRule();
+    void applyEnabledStates();
+    void showQuickRollKind();
+    void writeSettings(const DamageRollSettings &damage, const QuickRollSettings &quick);
+
     DiceRollerPageControls &m_controls;
     PageContext m_context;
+    const bool *m_hitLocations = nullptr;
+    const bool *m_settingsBlock = nullptr;
+    std::function<int()> m_windowHeight;
+    // While a preset is written into the controls, their change handlers
+    // stay out of the way; the load applies the rules once at its end.
+    bool m_loadingPreset = false;
+    QPointer<MiniDice> m_miniDice;
 };
 
 } // namespace brevicor

@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
 #include "dice/DiceRollerPage.h"
+#include "dice/HitLocation.h"
 
 #include "shell/EditField.h"
 #include "shell/ListBox.h"
@@ -18,12 +19,6 @@ using namespace pagebuild;
 
 namespace {
 
-const char *const hitLocations[] = {
-    "Random",    "-- Locations --", "Head",     "Hands",    "Arms", "Shoulders",          "Chest",
-    "Stomach",   "Vitals",          "Thighs",   "Legs",     "Feet", "-- Placed Shots --", "Head Shot",
-    "High Shot", "Body Shot",       "Low Shot", "Leg Shot",
-};
-
 template <class Button> void setOption(Button *button, const char *text, const QFont &font, bool on)
 {
     button->setText(QString::fromLatin1(text));
@@ -36,6 +31,7 @@ template <class Button> void setOption(Button *button, const char *text, const Q
 void Main::buildDiceRollerPage()
 {
     DiceRollerPage *dr = m_diceRollerPage;
+    dr->connectMainWindow(&DiceHitLocation, &DiceOutputSettings, [this] { return contentHeight(); });
     QWidget *page = pageWidget(PageDiceRoller);
     const QString header = QStringLiteral("DiceControlHeader");
     const QString group = QStringLiteral("DiceGroupBox");
@@ -105,6 +101,7 @@ void Main::buildDiceRollerPage()
         connect(DiceEdit[i], &EditField::gotFocus, dr, [dr, i] { dr->DiceEdit_GotFocus(i); });
         connect(DiceEdit[i], &EditField::lostFocus, dr, [dr, i] { dr->DiceEdit_LostFocus(i); });
         DiceEdit[i]->setKeyDownHook([dr, i](QKeyEvent *event) { return dr->DiceEdit_KeyDown(i, event); });
+        DiceEdit[i]->installEventFilter(dr);
         connect(DiceStatic[i], &ClickableCaption::mouseUp, dr, [dr, i] { dr->DiceStatic_MouseUp(i); });
         connect(DiceStatic[i], &ClickableCaption::mouseDown, dr, [dr, i] { dr->DiceStatic_MouseDown(i); });
     }
@@ -235,10 +232,9 @@ void Main::buildDiceSettingsBox()
 
     DiceHitPopup = control<QComboBox>(box, QStringLiteral("DiceHitPopup"), QRect(29, 372, 150, 20));
     DiceHitPopup->setFont(systemFont(12));
-    for (const char *location : hitLocations)
-        DiceHitPopup->addItem(QString::fromLatin1(location));
+    DiceHitPopup->addItems(HitLocation::popupRows());
     // Row 0, "Random", asks the roll to pick the location.
-    DiceHitPopup->setCurrentIndex(0);
+    DiceHitPopup->setCurrentIndex(HitLocation::RandomRow);
     DiceHitPopup->setEnabled(false);
 
     connect(KillingCheckBox, &QCheckBox::toggled, dr, [dr] { dr->KillingCheckBox_Action(); });

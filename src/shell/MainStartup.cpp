@@ -74,6 +74,7 @@ void Main::Open()
         InspirationCheck = g.prefOverwriteDefault;
         DiceOutputSettings = true;
         DiceHitLocation = g.prefHitLocationDefault;
+        setHitLocationControlsEnabled(DiceHitLocation);
 
         g.fillSpeedChart();
         g.createRandomSource();

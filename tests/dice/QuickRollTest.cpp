@@ -1,5 +1,5 @@
 #include "dice/QuickRoll.h"
-#include "DiceTestSupport.h"
+#include "DiceExamples.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,8 @@ using namespace brevicor::test;
 
 TEST(QuickRoll, CombatRollAgainstTheAttackersOcv)
 {
-    Draws().sum({4, 4, 2}).queue();
-    EXPECT_EQ(QuickRoll::roll({QuickRollKind::Combat, QStringLiteral("8")}), rows({
-                                                                                 {"Quick Roll Results", "bc"},
-                                                                                 {""},
-                                                                                 {"Attacker's OCV: 8"},
-                                                                                 {"Rolling 3d6: 10"},
-                                                                                 {""},
-                                                                                 {"Hitting DCV: 9 or less", "b"},
-                                                                             }));
+    examples::quickRollDraws().queue();
+    EXPECT_EQ(QuickRoll::roll({QuickRollKind::Combat, QStringLiteral("8")}), examples::quickRollCombatRows());
     EXPECT_EQ(drawsTaken(), 3);
 }
 

@@ -201,6 +201,10 @@ TEST_F(CommandsTest, RollOnTheDiceRollerCommitsTheOpenNumberFields)
         for (int i = 0; i < 5; ++i)
             setDiceCaption(i, QStringLiteral("untouched"));
         openDiceField(c.index, c.typed);
+        // A dice caption that reads no number is a roll of no dice, which
+        // the Roll command refuses after the commit.
+        if (c.index != 0)
+            scripted().clickButton(brevicor::Prompts::Button::Action);
         ASSERT_TRUE(choose("ControlsRoll"));
         EXPECT_FALSE(main->diceNumberFieldOpen(c.index));
         for (int i = 0; i < 5; ++i)

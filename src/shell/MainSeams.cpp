@@ -7,6 +7,7 @@
 #include "generators/GameManagerPage.h"
 #include "generators/InspirationPage.h"
 #include "generators/NameMakerPage.h"
+#include "panels/DiceControlPanel.h"
 #include "panels/PTControlPanel.h"
 #include "phasepage/PhaseTrackerPage.h"
 
@@ -90,8 +91,10 @@ void Main::OpenPTControl()
     PTControlPanel::OpenPTControl(*this);
 }
 
-// Asks for a Dice Roller control-panel file and shows the panel with it.
-void Main::OpenDiceControl() {}
+void Main::OpenDiceControl()
+{
+    DiceControlPanel::OpenDiceControl(*this);
+}
 
 // Shows the Phase Tracker control panel on PTHolder and PTControlFilePath.
 void Main::showPTControlPanel()
@@ -99,8 +102,10 @@ void Main::showPTControlPanel()
     PTControlPanel::showWindow(PTHolder, PTControlFilePath);
 }
 
-// Shows the Dice Roller control panel on DiceHolder and DiceControlFilePath.
-void Main::showDiceControlPanel() {}
+void Main::showDiceControlPanel()
+{
+    DiceControlPanel::showWindow(DiceHolder, DiceControlFilePath);
+}
 
 // Side windows.
 

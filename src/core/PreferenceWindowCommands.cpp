@@ -34,6 +34,10 @@ void refreshMainWindow(Main *main)
     // Only the colours changed: the rows are painted again, not recomputed.
     if (auto *segments = main->findChild<ListBox *>(QStringLiteral("PTPhases")))
         segments->refresh();
+    // The group titles of the character list are painted in a display
+    // state's colours too.
+    if (auto *characters = main->findChild<ListBox *>(QStringLiteral("PTList")))
+        characters->refresh();
 }
 
 } // namespace

@@ -169,18 +169,23 @@ void PTControlPanel::settleEditing()
             PTControlEdit_LostFocus(index);
 }
 
-bool PTControlPanel::confirmClose()
+Prompts::Button PTControlPanel::askToSaveEntry(const QString &message)
 {
-    if (!entryUnsaved() || !globalModule().prefWarnIfChangesMade)
-        return true;
     Prompts::MessageDialog question;
     question.icon = Prompts::Icon::Caution;
-    question.message = CloseQuestion;
+    question.message = message;
     question.explanation = LoseChangesExplanation;
     question.actionCaption = QStringLiteral("Save");
     question.alternateCaption = QStringLiteral("Don't Save");
     question.cancelCaption = QStringLiteral("Cancel");
-    switch (prompts().messageDialog(question)) {
+    return prompts().messageDialog(question);
+}
+
+bool PTControlPanel::confirmClose()
+{
+    if (!entryUnsaved() || !globalModule().prefWarnIfChangesMade)
+        return true;
+    switch (askToSaveEntry(CloseQuestion)) {
     case Prompts::Button::Action:
         settleEditing();
         saveCharacterList();

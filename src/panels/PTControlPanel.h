@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Prompts.h"
 #include "shell/ListBox.h"
 
 #include <QDialog>
@@ -151,6 +152,9 @@ private:
     // The questions of Cancel for an unsaved entry; false when the user
     // chose to stay.
     bool confirmClose();
+    // "Save", "Don't Save" (the alternate) or Cancel for the entry in the
+    // editor, before it would be lost.
+    static Prompts::Button askToSaveEntry(const QString &message);
     // Focus to the window, so the field being edited settles its value.
     void settleEditing();
 

@@ -27,14 +27,7 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
 
     int row = click.row;
     if (entryUnsaved() && row != PTRowSelectedHolder && globalModule().prefWarnIfChangesMade) {
-        Prompts::MessageDialog question;
-        question.icon = Prompts::Icon::Caution;
-        question.message = SwitchQuestion;
-        question.explanation = LoseChangesExplanation;
-        question.actionCaption = QStringLiteral("Save");
-        question.alternateCaption = QStringLiteral("Don't Save");
-        question.cancelCaption = QStringLiteral("Cancel");
-        switch (prompts().messageDialog(question)) {
+        switch (askToSaveEntry(SwitchQuestion)) {
         case Prompts::Button::Action: {
             const int rowsBefore = PTControlList->rowCount();
             saveCharacterList();

@@ -27,18 +27,6 @@ QString bothParts(const QString &value)
     return value + QLatin1Char(':') + value;
 }
 
-// The cell a stat caption edits; -1 for a caption that edits none.
-int cellOfCaption(int caption)
-{
-    if (caption >= TrackerRow::Dex && caption <= TrackerRow::Rec)
-        return caption;
-    if (caption == 9)
-        return TrackerRow::Ocv;
-    if (caption == 10)
-        return TrackerRow::Dcv;
-    return -1;
-}
-
 QString heldSpd(const QString &text)
 {
     if (text == QLatin1String("---"))
@@ -153,7 +141,7 @@ void Phases::resetAllCharacters()
 
 QString Phases::commitStatEdit(int row, int caption, const QString &text)
 {
-    const int cell = cellOfCaption(caption);
+    const int cell = TrackerRow::cellOfCaption(caption);
     if (!isRow(row) || cell < 0)
         return text;
     const GlobalState &state = globalModule();

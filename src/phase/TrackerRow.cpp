@@ -158,4 +158,15 @@ std::optional<SegmentTime> TrackerRow::nextActingSegment(SegmentTime from) const
     return std::nullopt;
 }
 
+int TrackerRow::cellOfCaption(int caption)
+{
+    if (caption >= Dex && caption <= Rec)
+        return caption;
+    if (caption == 9)
+        return Ocv;
+    if (caption == 10)
+        return Dcv;
+    return -1;
+}
+
 } // namespace brevicor

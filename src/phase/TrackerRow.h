@@ -95,6 +95,9 @@ public:
 
     // The OCV and DCV a DEX gives: a third of it, to the nearest whole number.
     static qint64 combatValueForDex(double dex);
+    // The cell a stat caption of the Phase Tracker page shows and edits (1..6
+    // DEX to REC, 9 OCV, 10 DCV); -1 for a caption that shows none.
+    static int cellOfCaption(int caption);
 
     // Flags 1..12 from the speed chart entry of the SPD's whole-number part;
     // an SPD outside 1..12 (or a chart not yet filled) gives empty flags.

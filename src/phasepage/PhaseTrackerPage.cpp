@@ -1,14 +1,106 @@
 #include "phasepage/PhaseTrackerPage.h"
 
 #include "core/GlobalState.h"
+#include "core/Prompts.h"
 #include "phase/Phases.h"
 #include "shell/PhaseTrackerPageControls.h"
+#include "shell/PictureButton.h"
+#include "shell/Pictures.h"
+
+#include <QLabel>
 
 namespace brevicor {
+
+namespace {
+
+// The segment list gives up its lower part to the words strip while a button
+// is hovered.
+constexpr int SegmentListHeight = 210;
+constexpr int SegmentListHoverHeight = 180;
+
+void setListHeight(ListBox *list, int height)
+{
+    list->resize(list->width(), height);
+}
+
+} // namespace
 
 PhaseTrackerPage::PhaseTrackerPage(PhaseTrackerPageControls &controls, PageContext context, QObject *parent)
     : QObject(parent), m_controls(controls), m_context(std::move(context))
 {
+}
+
+PhaseTrackerPage::~PhaseTrackerPage()
+{
+    // The engine outlives the page; it must not call back into a page that
+    // is gone.
+    if (Phases *pt = engine(); pt && &pt->host() == this)
+        pt->setHost(nullptr);
+}
+
+Phases *PhaseTrackerPage::engine()
+{
+    return globalModule().PT.get();
+}
+
+const TrackerRow *PhaseTrackerPage::trackerRow(int row)
+{
+    const Phases *pt = engine();
+    if (!pt || row < 0 || row >= pt->Rows.size())
+        return nullptr;
+    return &pt->Rows.at(row);
+}
+
+bool PhaseTrackerPage::isCharacterRow(int row)
+{
+    const TrackerRow *tracker = trackerRow(row);
+    return tracker && tracker->isCharacterRow();
+}
+
+// The engine's door to the page -----------------------------------------------
+
+void PhaseTrackerPage::rowsChanged(const RowsChange &change)
+{
+    if (change.wholeList)
+        mirrorAllRows();
+    else
+        mirrorCells(change.row, change.cells);
+}
+
+void PhaseTrackerPage::showMessage(const QString &message)
+{
+    prompts().messageBox(message);
+}
+
+void PhaseTrackerPage::captionsChanged()
+{
+    const Phases *pt = engine();
+    if (!pt)
+        return;
+    m_controls.PTPhaseStatic[0]->setText(pt->TurnCaption);
+    m_controls.PTPhaseStatic[1]->setText(pt->SegmentCaption);
+}
+
+void PhaseTrackerPage::openCharacterActions(const CharacterActionsView &view)
+{
+    // The Character Actions dialog comes with its own work; until then the
+    // request is only announced.
+    emit characterActionsRequested(view);
+}
+
+std::optional<TimedReminderEntry> PhaseTrackerPage::openTimedReminder(const TimedReminderView &view)
+{
+    // The Timed Reminder dialog comes with its own work; until then the
+    // request is only announced and nothing is stored.
+    emit timedReminderRequested(view);
+    return std::nullopt;
+}
+
+void PhaseTrackerPage::closeTimedReminder() {}
+
+Prompts::Button PhaseTrackerPage::askDueReminder(const DueReminderView &view)
+{
+    return prompts().messageDialog(view.dialog);
 }
 
 // Entry points ---------------------------------------------------------------
@@ -23,170 +115,206 @@ bool PhaseTrackerPage::canSaveCombat() const
     return false;
 }
 
-void PhaseTrackerPage::NextPhase() {}
-
 void PhaseTrackerPage::LoadPTCombat() {}
 
-void PhaseTrackerPage::ResetAllCharacters() {}
+void PhaseTrackerPage::NextPhase()
+{
+    takeFocus();
+    PTDoubleClick = -1;
+    m_controls.PTList->setSelectedRow(-1);
+    // Also when nothing was selected.
+    showNoCharacter();
+    Phases *pt = engine();
+    if (!pt)
+        return;
+    pt->NewPhase();
+    pt->WhoGoes();
+}
 
-void PhaseTrackerPage::resetSelectedCharacter() {}
+void PhaseTrackerPage::takeFocus()
+{
+    if (m_context.window)
+        m_context.window->setFocus(Qt::OtherFocusReason);
+    // Without an active window the focus moves without focus events; the
+    // open fields commit all the same.
+    commitOpenFields();
+}
 
-// The rows belong to the engine; the character list mirrors them and holds
-// the selection.
+void PhaseTrackerPage::commitOpenFields()
+{
+    for (int i : PhaseTrackerPageControls::StatIndexes)
+        commitStat(i);
+    commitClockField(0);
+    commitClockField(1);
+}
+
+bool PhaseTrackerPage::confirmReset(const QString &message, const QString &explanation)
+{
+    Prompts::MessageDialog dialog;
+    dialog.icon = Prompts::Icon::Caution;
+    dialog.message = message;
+    dialog.explanation = explanation + QLatin1String("\n\nThis action cannot be undone.");
+    dialog.actionCaption = QStringLiteral("Reset Character");
+    dialog.cancelCaption = QStringLiteral("Cancel");
+    return prompts().messageDialog(dialog) == Prompts::Button::Action;
+}
+
+void PhaseTrackerPage::ResetAllCharacters()
+{
+    // An open edit commits before the question, as it would when the
+    // dialog took the focus.
+    takeFocus();
+    if (!confirmReset(QStringLiteral("Do you want to reset all of the characters?"),
+                      QStringLiteral("This will reset all characters to the default settings. All of your "
+                                     "modifications will be lost")))
+        return;
+    m_controls.PTList->setSelectedRow(-1);
+    if (Phases *pt = engine())
+        pt->resetAllCharacters();
+}
+
+void PhaseTrackerPage::resetSelectedCharacter()
+{
+    takeFocus();
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    if (!confirmReset(QStringLiteral("Do you want to reset ") + name(row) + QStringLiteral("?"),
+                      QStringLiteral("This will reset all of the character's information to the default settings. "
+                                     "All of your modifications will be lost")))
+        return;
+    engine()->resetCharacter(row);
+    showCharacter(row);
+}
+
+// What the menus read and change --------------------------------------------
 
 int PhaseTrackerPage::rowCount() const
 {
-    const auto &engine = globalModule().PT;
-    return engine ? int(engine->Rows.size()) : 0;
+    const Phases *pt = engine();
+    return pt ? int(pt->Rows.size()) : 0;
 }
 
 int PhaseTrackerPage::selectedRow() const
 {
+    // A group title is never chosen, also not for the moment a key leaves the
+    // selection on one.
     const int row = m_controls.PTList->selectedRow();
-    return row >= 0 && row < rowCount() ? row : -1;
+    return isCharacterRow(row) ? row : -1;
 }
 
 QString PhaseTrackerPage::name(int row) const
 {
-    if (row < 0 || row >= rowCount())
-        return {};
-    return globalModule().PT->Rows.at(row).name();
+    const TrackerRow *tracker = trackerRow(row);
+    return tracker ? tracker->name() : QString();
 }
 
 void PhaseTrackerPage::removeRow(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
-    globalModule().PT->removeRow(row);
+    // The list first: the engine's notice of the removal then finds the
+    // mirror already in step.
     m_controls.PTList->removeRow(row);
+    engine()->removeRow(row);
     m_controls.PTList->setSelectedRow(-1);
     m_context.refreshMenus();
 }
 
-void PhaseTrackerPage::showEngineRows()
+// The three buttons -------------------------------------------------------------
+
+void PhaseTrackerPage::stepSegment(int movement)
 {
-    ListBox *list = m_controls.PTList;
-    list->removeAllRows();
-    if (const auto &engine = globalModule().PT)
-        for (const TrackerRow &row : engine->Rows) {
-            const int added = list->addRow(row.cells());
-            if (row.isHeaderRow()) {
-                list->setCellBold(added, TrackerRow::Name, true);
-                list->setCellAlignment(added, TrackerRow::Name, Qt::AlignHCenter);
-            }
-        }
-    list->setSelectedRow(-1);
-    m_context.refreshMenus();
+    // A DEX group row and at least one entry: somebody acts in this segment.
+    if (m_controls.PTPhases->rowCount() > 1) {
+        globalModule().PhaseMovement = movement;
+        NextPhase();
+    } else {
+        openControlPanel();
+    }
 }
 
-// Control handlers -----------------------------------------------------------
-
-bool PhaseTrackerPage::PTPhases_CellClick(const ListBox::Click &)
+void PhaseTrackerPage::openControlPanel()
 {
-    return false;
+    if (m_context.openPTControl)
+        m_context.openPTControl();
 }
-
-bool PhaseTrackerPage::PTPhases_CellTextPaint(int, int, ListBox::CellPaint &)
-{
-    return false;
-}
-
-bool PhaseTrackerPage::PTPhases_CellBackgroundPaint(int, int, ListBox::CellPaint &)
-{
-    return false;
-}
-
-bool PhaseTrackerPage::PTList_CellTextPaint(int, int, ListBox::CellPaint &)
-{
-    return false;
-}
-
-bool PhaseTrackerPage::PTList_CellBackgroundPaint(int, int, ListBox::CellPaint &)
-{
-    return false;
-}
-
-bool PhaseTrackerPage::PTList_CellClick(const ListBox::Click &)
-{
-    return false;
-}
-
-void PhaseTrackerPage::PTList_Change() {}
-
-void PhaseTrackerPage::PTNotesField_LostFocus() {}
-
-bool PhaseTrackerPage::PTNotesField_KeyDown(QKeyEvent *)
-{
-    return false;
-}
-
-void PhaseTrackerPage::PTEditField_GotFocus(int) {}
-
-void PhaseTrackerPage::PTEditField_LostFocus(int) {}
-
-bool PhaseTrackerPage::PTEditField_KeyDown(int, QKeyEvent *)
-{
-    return false;
-}
-
-bool PhaseTrackerPage::PTStaticField_MouseDown(int)
-{
-    return true;
-}
-
-void PhaseTrackerPage::PTStaticField_MouseUp(int) {}
-
-void PhaseTrackerPage::PTPhaseEdit_GotFocus(int) {}
-
-void PhaseTrackerPage::PTPhaseEdit_LostFocus(int) {}
-
-bool PhaseTrackerPage::PTPhaseEdit_KeyDown(int, QKeyEvent *)
-{
-    return false;
-}
-
-bool PhaseTrackerPage::PTPhaseStatic_MouseDown(int)
-{
-    return true;
-}
-
-void PhaseTrackerPage::PTPhaseStatic_MouseUp(int) {}
-
-void PhaseTrackerPage::PTPhaseStatic_MouseEnter(int) {}
-
-void PhaseTrackerPage::PTPhaseStatic_MouseExit(int) {}
-
-bool PhaseTrackerPage::PhaseTrackerLast_MouseDown()
-{
-    return true;
-}
-
-void PhaseTrackerPage::PhaseTrackerLast_MouseUp() {}
-
-void PhaseTrackerPage::PhaseTrackerLast_MouseEnter() {}
-
-void PhaseTrackerPage::PhaseTrackerLast_MouseExit() {}
 
 bool PhaseTrackerPage::PhaseTrackerNext_MouseDown()
 {
     return true;
 }
 
-void PhaseTrackerPage::PhaseTrackerNext_MouseUp() {}
+void PhaseTrackerPage::PhaseTrackerNext_MouseUp()
+{
+    stepSegment(+1);
+}
 
-void PhaseTrackerPage::PhaseTrackerNext_MouseEnter() {}
+bool PhaseTrackerPage::PhaseTrackerLast_MouseDown()
+{
+    return true;
+}
 
-void PhaseTrackerPage::PhaseTrackerNext_MouseExit() {}
+void PhaseTrackerPage::PhaseTrackerLast_MouseUp()
+{
+    stepSegment(-1);
+}
 
 bool PhaseTrackerPage::PTMiddle_MouseDown()
 {
     return true;
 }
 
-void PhaseTrackerPage::PTMiddle_MouseUp() {}
+void PhaseTrackerPage::PTMiddle_MouseUp()
+{
+    if (rowCount() == 0)
+        openControlPanel();
+    else
+        ResetAllCharacters();
+}
 
-void PhaseTrackerPage::PTMiddle_MouseEnter() {}
+void PhaseTrackerPage::hoverButton(PictureButton *button, const QPixmap &hover, const QPixmap &words)
+{
+    button->setPicture(hover);
+    setListHeight(m_controls.PTPhases, SegmentListHoverHeight);
+    m_controls.PhaseTrackerWords->setPixmap(rowCount() == 0 ? Pictures::opencontrolwords() : words);
+}
 
-void PhaseTrackerPage::PTMiddle_MouseExit() {}
+void PhaseTrackerPage::leaveButton(PictureButton *button, const QPixmap &rest)
+{
+    button->setPicture(rest);
+    m_controls.PhaseTrackerWords->clear();
+    setListHeight(m_controls.PTPhases, SegmentListHeight);
+}
+
+void PhaseTrackerPage::PhaseTrackerNext_MouseEnter()
+{
+    hoverButton(m_controls.PhaseTrackerNext, Pictures::nextphaseover(), Pictures::nextwords());
+}
+
+void PhaseTrackerPage::PhaseTrackerNext_MouseExit()
+{
+    leaveButton(m_controls.PhaseTrackerNext, Pictures::nextphasenormal());
+}
+
+void PhaseTrackerPage::PhaseTrackerLast_MouseEnter()
+{
+    hoverButton(m_controls.PhaseTrackerLast, Pictures::lastphaseover(), Pictures::backwords());
+}
+
+void PhaseTrackerPage::PhaseTrackerLast_MouseExit()
+{
+    leaveButton(m_controls.PhaseTrackerLast, Pictures::lastphasenormal());
+}
+
+void PhaseTrackerPage::PTMiddle_MouseEnter()
+{
+    hoverButton(m_controls.PTMiddle, Pictures::middlephaseover(), Pictures::resetwords());
+}
+
+void PhaseTrackerPage::PTMiddle_MouseExit()
+{
+    leaveButton(m_controls.PTMiddle, Pictures::middlephase());
+}
 
 } // namespace brevicor

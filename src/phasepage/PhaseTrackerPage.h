@@ -1,36 +1,60 @@
 #pragma once
 
+#include "phase/PhasesHost.h"
 #include "shell/ListBox.h"
 #include "shell/PageContext.h"
 
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 
+#include <array>
+
 class QKeyEvent;
+class QLabel;
 
 namespace brevicor {
 
+class EditField;
+class Phases;
+class PictureButton;
+class TrackerRow;
 struct PhaseTrackerPageControls;
 
 // The Phase Tracker page's behaviour: the segment list, the character list
 // and its detail fields, the turn and segment fields and the three buttons.
+//
 // The combat itself (rows, dictionaries, clock) belongs to the engine,
-// globalModule().PT; the page shows it and passes the user's actions on.
-class PhaseTrackerPage : public QObject
+// globalModule().PT, whose host this page is. The character list PTList is a
+// mirror of the engine's tracker rows: every cell the page changes goes
+// through an engine operation, and every cell the engine changes comes back
+// through rowsChanged, so the two never disagree. The list holds the
+// selection.
+//
+// The behaviour is split by concern over several sources: this class's own
+// file (the host, navigation, the buttons and the resets),
+// PhaseTrackerPageSegmentList.cpp, PhaseTrackerPageCharacters.cpp (the
+// character list and its detail fields), PhaseTrackerPageClock.cpp (the turn
+// and segment fields) and PhaseTrackerPageEditing.cpp (the stat and notes
+// edits).
+class PhaseTrackerPage : public QObject, public PhasesHost
 {
     Q_OBJECT
 
 public:
     PhaseTrackerPage(PhaseTrackerPageControls &controls, PageContext context, QObject *parent = nullptr);
+    ~PhaseTrackerPage() override;
 
     // Entry points the menus and other windows call through Main.
     // The combat record of the tracker as it stands, every line ended.
     QString SavePTCombat();
-    // Ends the current segment and moves the clock by PhaseMovement.
+    // Commits the open fields, clears the selection, ends the current
+    // segment and moves the clock by PhaseMovement.
     void NextPhase();
     // Asks for a combat record and loads it.
     void LoadPTCombat();
-    // Asks, then puts every character back to its starting values.
+    // Asks, then puts every character back to its starting values and the
+    // clock back to segment 12 of turn 0.
     void ResetAllCharacters();
     // Asks, then puts the selected character back to its starting values.
     void resetSelectedCharacter();
@@ -40,12 +64,31 @@ public:
 
     // What the menus read and change.
     int rowCount() const;
-    int selectedRow() const; // -1 when none
+    int selectedRow() const; // the chosen character's row, -1 when none
     QString name(int row) const;
     void removeRow(int row);
     // The engine's rows put in the character list after a change made
     // elsewhere (the control panel's Load List), without a selection.
     void showEngineRows();
+
+    // The page's memory of the user's clicks.
+    // The tracker row chosen last; kept when the selection is cleared.
+    int PTListIndex = 0;
+    // Tick count of the click that may begin a double click on the selected
+    // character, 0 for none.
+    qint64 firsttick = 0;
+    // The segment-list row of the last plain click on an entry, -1 for none.
+    int PTDoubleClick = -1;
+
+    // PhasesHost.
+    void rowsChanged(const RowsChange &change) override;
+    void showMessage(const QString &message) override;
+    void captionsChanged() override;
+    void segmentListChanged() override;
+    void openCharacterActions(const CharacterActionsView &view) override;
+    std::optional<TimedReminderEntry> openTimedReminder(const TimedReminderView &view) override;
+    void closeTimedReminder() override;
+    Prompts::Button askDueReminder(const DueReminderView &view) override;
 
     // Control handlers.
     bool PTPhases_CellClick(const ListBox::Click &click);
@@ -82,9 +125,74 @@ public:
     void PTMiddle_MouseEnter();
     void PTMiddle_MouseExit();
 
+    static const QString SegmentRangeMessage;
+    // What the user may type or paste into a stat edit field of that index,
+    // and into the turn and segment fields.
+    static QString acceptedStatCharacters(int index);
+    static QString acceptedClockCharacters();
+
+signals:
+    // The Character Actions and Timed Reminder dialogs' seams: the engine
+    // asked for the dialog for this character. The dialogs are not built yet.
+    void characterActionsRequested(const brevicor::CharacterActionsView &view);
+    void timedReminderRequested(const brevicor::TimedReminderView &view);
+
 private:
+    // The engine, absent before the main window's start-up.
+    static Phases *engine();
+    // The engine's row, or null when there is none of that number.
+    static const TrackerRow *trackerRow(int row);
+    static bool isCharacterRow(int row);
+
+    // Navigation and hover (PhaseTrackerPage.cpp).
+    void stepSegment(int movement);
+    void openControlPanel();
+    void hoverButton(PictureButton *button, const QPixmap &hover, const QPixmap &words);
+    void leaveButton(PictureButton *button, const QPixmap &rest);
+    bool confirmReset(const QString &message, const QString &explanation);
+    // Focus to the window itself: an open field commits first.
+    void takeFocus();
+    void commitOpenFields();
+
+    // The character list and its detail fields (PhaseTrackerPageCharacters.cpp).
+    void mirrorAllRows();
+    void mirrorCells(int row, const QList<int> &cells);
+    // The detail fields with nothing chosen: captions "---", labels off.
+    void showNoCharacter();
+    // The detail fields filled from a character row.
+    void showCharacter(int row);
+    void showStatCaptions(int row);
+    // Keeps the selection off group titles and spacers: moves it from that
+    // row on to the nearest character in the direction it went from `from`,
+    // or back to `from` when there is none that way.
+    void steerSelection(int row, int from);
+
+    // The value fields that open in place of a caption, the stats' and the
+    // clock's (PhaseTrackerPageEditing.cpp).
+    // Return and Enter end the edit; of the other keys a field takes the
+    // moving keys, Backspace and its accepted characters.
+    static bool endsEdit(const QKeyEvent *event);
+    static bool refusedKey(const QKeyEvent *event, const QString &accepted);
+    // Hides the caption and shows the field in its place with the caption's
+    // text, with the focus.
+    static void openInPlace(QLabel *caption, EditField *edit);
+    static void selectAllOnFocus(EditField *edit);
+
+    // The stat and notes edits (PhaseTrackerPageEditing.cpp).
+    void commitStat(int index);
+    bool validStatIndex(int index) const;
+
+    // The turn and segment fields (PhaseTrackerPageClock.cpp).
+    void commitClockField(int index);
+
     PhaseTrackerPageControls &m_controls;
     PageContext m_context;
+    // Which stat and clock edit fields are open; a commit closes one, so the
+    // focus loss that follows its hiding finds nothing left to commit.
+    std::array<bool, 11> m_statOpen{};
+    std::array<bool, 2> m_clockOpen{};
+    // The selected row before the change being handled.
+    int m_lastSelected = -1;
 };
 
 } // namespace brevicor

@@ -30,18 +30,39 @@ public:
     // in its place.
     void setInPlaceLook();
 
+    // Text the user pastes, drops or otherwise inserts keeps only these
+    // characters, as though it had been typed through a key filter that
+    // accepts them; empty (the default) lets everything in. Typed keys are
+    // the key-down hook's to filter. Text set by code is kept whole: a
+    // caption's "---" or a value read from a file shows as it stands.
+    void setAcceptedCharacters(const QString &characters);
+    QString acceptedCharacters() const { return m_accepted; }
+    // Hides QLineEdit::setText so that text set by code is never filtered.
+    void setText(const QString &text);
+    // Hides QLineEdit's: with accepted characters set, the limit applies to
+    // what the filter keeps, as it would to keys typed one by one.
+    void setMaxLength(int length);
+    int maxLength() const { return m_maxLength; }
+
 signals:
     void gotFocus();
     void lostFocus();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    class InsertionFilter;
+
     int m_index = -1;
     KeyDownHook m_keyDownHook;
+    QString m_accepted;
+    int m_maxLength = 32767; // QLineEdit's own default
+    QString m_shownText;     // the text before the change being validated
+    bool m_settingText = false;
 };
 
 } // namespace brevicor

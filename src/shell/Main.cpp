@@ -108,7 +108,7 @@ Main::~Main()
 
 void Main::createPageBehaviour()
 {
-    const PageContext context{&Files, this, [this] { menuStateChanged(); }};
+    const PageContext context{&Files, this, [this] { menuStateChanged(); }, [this] { OpenPTControl(); }};
     m_phaseTrackerPage = new PhaseTrackerPage(*this, context, this);
     m_diceRollerPage = new DiceRollerPage(*this, context, this);
     m_nameMakerPage = new NameMakerPage(*this, context, this);

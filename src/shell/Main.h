@@ -70,7 +70,6 @@ public:
     int InspirationChoice = 0;
     bool InspirationCheck = false;
     QStringList PhaseTrackerHolder;
-    int PTListIndex = 0;
     bool DiceHitLocation = false;
     QStringList PTHolder;
     QString PTControlFilePath;
@@ -78,8 +77,6 @@ public:
     QString DiceControlFilePath;
     int GMRow = 0;
     bool FileSaved = false;
-    qint64 firsttick = 0;
-    int PTDoubleClick = 0;
     bool DiceOutputSettings = false;
     bool RefreshNow = false;
     // SaveFileLocation, SaveFileName and Changed per file kind, and the save routine.

@@ -47,6 +47,9 @@ void Main::buildPhaseTrackerPage()
     PhaseTrackerPage *pt = m_phaseTrackerPage;
     QWidget *page = pageWidget(PagePhaseTracker);
     const QString header = QStringLiteral("PTHeader");
+    // A click anywhere on the page takes the focus, so an open field commits
+    // as it does on Return.
+    page->setFocusPolicy(Qt::ClickFocus);
 
     PTLogo = pictureCanvas(page, QStringLiteral("PTLogo"), Pictures::PhaseTrackerHead(), QRect(20, 18, 335, 45));
 
@@ -73,6 +76,7 @@ void Main::buildPhaseTrackerPage()
                      &PhaseTrackerPage::PTPhaseStatic_MouseExit);
 
         MainPTPhaseEdit *edit = PTPhaseEdit[i];
+        edit->setAcceptedCharacters(PhaseTrackerPage::acceptedClockCharacters());
         connect(edit, &EditField::lostFocus, pt, [pt, i] { pt->PTPhaseEdit_LostFocus(i); });
         connect(edit, &EditField::gotFocus, pt, [pt, i] { pt->PTPhaseEdit_GotFocus(i); });
         edit->setKeyDownHook([pt, i](QKeyEvent *event) { return pt->PTPhaseEdit_KeyDown(i, event); });
@@ -159,6 +163,7 @@ void Main::buildPhaseTrackerStats()
         setUpValueField(caption, QStringLiteral("---"), edit, QString(), systemFont(18, true), Qt::AlignHCenter,
                         s.maxLength);
         caption->setEnabled(false);
+        edit->setAcceptedCharacters(PhaseTrackerPage::acceptedStatCharacters(i));
         PTStaticField[i] = caption;
         PTEditField[i] = edit;
 

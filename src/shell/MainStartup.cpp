@@ -9,6 +9,7 @@
 #include "generators/Inspire.h"
 #include "generators/Names.h"
 #include "phase/Phases.h"
+#include "phasepage/PhaseTrackerPage.h"
 #include "shell/Application.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,8 @@ void Main::Open()
         g.Idea = std::make_unique<Inspire>();
         g.PT->CurrentPhase = 12;
         g.PT->CurrentTurn = 0;
+        // The page shows what the engine does and answers what it asks.
+        g.PT->setHost(m_phaseTrackerPage);
     } catch (const NilObjectError &) {
         failStartUp(StartupFailedMessage);
         return;

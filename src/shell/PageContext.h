@@ -9,13 +9,15 @@ namespace brevicor {
 class FileKindTable;
 
 // What a tool page needs of the main window besides its own controls: the
-// file-kind table its saves go through, the window its sheets open on, and a
-// way to have the menus look at its state again.
+// file-kind table its saves go through, the window its sheets open on, a
+// way to have the menus look at its state again, and the command that asks
+// for a Phase Tracker control-panel file and opens the panel on it.
 struct PageContext
 {
     FileKindTable *files = nullptr;
     QWidget *window = nullptr;
     std::function<void()> menuStateChanged;
+    std::function<void()> openPTControl;
 
     void refreshMenus() const
     {

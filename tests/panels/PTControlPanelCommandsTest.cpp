@@ -31,13 +31,10 @@ TEST_F(PTControlPanelTest, DeleteAsksThenRemovesTheRowAndRewritesTheFile)
     EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Cinder"}));
     EXPECT_EQ(file(), heroesFile);
 
+    expectOneQuestion(QStringLiteral("Do you want to delete 'Brute'?"), QStringLiteral("You cannot undo this action."),
+                      {QStringLiteral("Delete"), QStringLiteral("Cancel")});
     scripted().clickButton(Button::Action);
     press(Panel::DeleteButton);
-    const Prompts::Request asked = scripted().requests().last();
-    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
-    EXPECT_EQ(asked.message, QStringLiteral("Do you want to delete 'Brute'?"));
-    EXPECT_EQ(asked.explanation, QStringLiteral("You cannot undo this action."));
-    EXPECT_EQ(asked.buttons, (QStringList{"Delete", "Cancel"}));
 
     EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Cinder"}));
     EXPECT_EQ(file(), "true\tHeroes\tHeader\t\t\t\t\t\t\n"
@@ -189,12 +186,7 @@ TEST_P(CloseQuestion, AnUnsavedEntryIsOfferedBeforeThePanelCloses)
         QTest::keyClick(name(), Qt::Key_Escape);
         break;
     }
-    ASSERT_EQ(scripted().requests().size(), 1);
-    const Prompts::Request asked = scripted().requests().first();
-    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
-    EXPECT_EQ(asked.message, closeQuestion);
-    EXPECT_EQ(asked.explanation, QStringLiteral("If you don't save, your changes will be lost."));
-    EXPECT_EQ(asked.buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
+    expectSaveQuestion(closeQuestion);
 
     EXPECT_EQ(Panel::existing() != nullptr, c.stays);
     if (c.stays) {

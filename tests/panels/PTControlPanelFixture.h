@@ -133,11 +133,23 @@ protected:
         QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
     }
 
-    // The question a command asked, by its message.
-    QString lastMessage() const
+    // The one question asked so far was a caution dialog with these texts
+    // and buttons (action, cancel, alternate).
+    void expectOneQuestion(const QString &message, const QString &explanation, const QStringList &buttons)
     {
-        const QStringList all = brevicor::test::ScriptedPrompts::installed().messages();
-        return all.isEmpty() ? QString() : all.last();
+        ASSERT_EQ(scripted().requests().size(), 1);
+        const brevicor::Prompts::Request asked = scripted().requests().first();
+        EXPECT_EQ(asked.kind, brevicor::Prompts::Kind::MessageDialog);
+        EXPECT_EQ(asked.icon, brevicor::Prompts::Icon::Caution);
+        EXPECT_EQ(asked.message, message);
+        EXPECT_EQ(asked.explanation, explanation);
+        EXPECT_EQ(asked.buttons, buttons);
+    }
+    // The question about an unsaved entry before it would be lost.
+    void expectSaveQuestion(const QString &message)
+    {
+        expectOneQuestion(message, QStringLiteral("If you don't save, your changes will be lost."),
+                          {QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Don't Save")});
     }
 
     QTemporaryDir dir;

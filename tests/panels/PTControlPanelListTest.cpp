@@ -124,12 +124,7 @@ TEST_P(SwitchQuestion, AnUnsavedEntryIsOfferedBeforeAnotherRowLoads)
     typeName(QStringLiteral("Dart"));
     scripted().clickButton(c.answer);
     clickRow(3);
-    ASSERT_EQ(scripted().requests().size(), 1);
-    const Prompts::Request asked = scripted().requests().first();
-    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
-    EXPECT_EQ(asked.message, switchQuestion);
-    EXPECT_EQ(asked.explanation, QStringLiteral("If you don't save, your changes will be lost."));
-    EXPECT_EQ(asked.buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
+    expectSaveQuestion(switchQuestion);
 
     EXPECT_EQ(name()->text(), QString::fromLatin1(c.nameAfter));
     EXPECT_EQ(list()->selectedRow(), c.selectedAfter);

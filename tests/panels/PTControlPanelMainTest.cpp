@@ -4,10 +4,12 @@
 #include "panels/PanelList.h"
 #include "phase/Phases.h"
 #include "shell/MainWindowFixture.h"
+#include "shell/PictureButton.h"
 #include "shell/SelectAllField.h"
 #include "support/FileBytes.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -59,6 +61,31 @@ protected:
         QStringList out;
         for (int row = 0; row < main->PTList->rowCount(); ++row)
             out.append(main->PTList->cell(row, 0));
+        return out;
+    }
+
+    // The names the segment list shows, sorted.
+    QStringList shownActing() const
+    {
+        QStringList out;
+        for (int row = 0; row < main->PTPhases->rowCount(); ++row) {
+            const QString text = main->PTPhases->cell(row, 0);
+            if (!text.isEmpty() && !text.startsWith(QStringLiteral("DEX:")))
+                out.append(text);
+        }
+        out.sort();
+        return out;
+    }
+
+    // The characters whose segment flags say they act now, sorted.
+    static QStringList actingNow()
+    {
+        const Phases &pt = *globalModule().PT;
+        QStringList out;
+        for (const TrackerRow &row : pt.Rows)
+            if (row.isCharacterRow() && row.listedInSegment(pt.CurrentPhase))
+                out.append(row.name());
+        out.sort();
         return out;
     }
 
@@ -154,25 +181,22 @@ TEST_F(PTControlPanelMainTest, ASampleListLoadsIntoTheTrackerAndTheCombatRuns)
     EXPECT_TRUE(pt.Rows.at(0).isHeaderRow());
     EXPECT_EQ(pt.Rows.at(1).cell(TrackerRow::Spd), QStringLiteral("6:6"));
     EXPECT_EQ(shownTrackerNames().mid(0, 3), (QStringList{"Sample Characters", "Brightwing", "Granite"}));
-    EXPECT_TRUE(main->PTList->cellBold(0, 0));
+    EXPECT_EQ(main->PTList->rowCount(), rows);
     EXPECT_EQ(main->PTList->selectedRow(), -1);
     // Everyone acts in segment 12 of turn 0.
-    EXPECT_EQ(pt.CurrentPhase, 12);
-    EXPECT_TRUE(pt.SegmentList.size() > 1);
+    EXPECT_EQ(main->PTPhaseStatic[1]->text(), QStringLiteral("12"));
+    EXPECT_EQ(shownActing(), actingNow());
+    EXPECT_EQ(shownActing().size(), rows - 1);
 
-    // The next segment: segment 1 of turn 1, with its Post 12 message first.
+    // On to turn 1, through the Post 12 recovery.
     if (globalModule().prefShowPost12Message)
         scripted().acceptMessageBox();
-    globalModule().PhaseMovement = 1;
-    pt.NewPhase();
-    pt.WhoGoes();
+    QTest::mouseClick(main->PhaseTrackerNext, Qt::LeftButton);
     EXPECT_EQ(pt.CurrentTurn, 1);
-    QStringList acting;
-    for (const SegmentListRow &row : pt.SegmentList)
-        if (row.kind() == SegmentListRow::Kind::Entry)
-            acting.append(row.tag);
-    // Brightwing (SPD 6) is the first to act in turn 1.
-    EXPECT_TRUE(acting.contains(QStringLiteral("Brightwing"))) << acting.join(',').toStdString();
+    EXPECT_EQ(main->PTPhaseStatic[1]->text(), QString::number(pt.CurrentPhase));
+    EXPECT_FALSE(actingNow().isEmpty());
+    EXPECT_EQ(shownActing(), actingNow());
+    keep(main->content(), QStringLiteral("pt-page-after-load-list"));
 }
 
 TEST_F(PTControlPanelMainTest, DeleteInThePanelTakesTheRowFromTheShownTracker)

@@ -169,6 +169,8 @@ TEST_F(CommandsTest, SaveIsNotOfferedAndDoesNothingOnTheFixedPages)
 TEST_F(CommandsTest, RollOnThePhaseTrackerAlwaysMovesForward)
 {
     showPage(Main::PagePhaseTracker);
+    // The step now runs; passing segment 12 would ask for the Post 12 message.
+    globalModule().prefShowPost12Message = false;
     globalModule().PhaseMovement = -1; // the previous-phase button was used last
     ASSERT_TRUE(choose("ControlsRoll"));
     EXPECT_EQ(globalModule().PhaseMovement, 1);

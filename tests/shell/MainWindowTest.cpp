@@ -3,6 +3,7 @@
 #include "core/PreferencesFile.h"
 #include "core/WindowPositions.h"
 #include "phase/Phases.h"
+#include "phasepage/PhaseTrackerPage.h"
 #include "shell/MainMenuStrip.h"
 #include "shell/MenuItem.h"
 #include "support/FileBytes.h"
@@ -107,9 +108,9 @@ TEST_F(MainWindowTest, StartUpMakesTheSharedObjectsAndPageFlags)
     EXPECT_FALSE(main->InspirationCheck);
     EXPECT_TRUE(main->DiceHitLocation);
     EXPECT_EQ(main->Files.SaveFileLocation[FileKindDataFolder], QDir::cleanPath(folder->dataDir()));
-    EXPECT_EQ(main->PTListIndex, 0);
+    EXPECT_EQ(main->phaseTrackerPage()->PTListIndex, 0);
     EXPECT_EQ(main->GMRow, 0);
-    EXPECT_EQ(main->PTDoubleClick, 0);
+    EXPECT_EQ(main->phaseTrackerPage()->PTDoubleClick, -1);
 }
 
 TEST_F(MainWindowTest, TheAccessorBuildsOneWindowAndStartsUpOnce)

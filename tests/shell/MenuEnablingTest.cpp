@@ -224,6 +224,7 @@ TEST_F(CommandsTest, ShortcutsOfAnotherPageDoNothingHere)
     EXPECT_TRUE(scripted().requests().isEmpty());
 
     showPage(Main::PagePhaseTracker);
+    globalModule().prefShowPost12Message = false;
     globalModule().PhaseMovement = -1;
     QTest::keyClick(main, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(globalModule().PhaseMovement, 1);

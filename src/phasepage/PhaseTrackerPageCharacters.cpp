@@ -1,0 +1,197 @@
+// The character list, a mirror of the engine's tracker rows, and the detail
+// fields that show the selected character.
+
+#include "phasepage/PhaseTrackerPage.h"
+
+#include "core/FileKindTable.h"
+#include "core/GlobalState.h"
+#include "phase/Phases.h"
+#include "shell/PhaseTrackerPageControls.h"
+#include "shell/SelectAllField.h"
+
+#include <QScrollBar>
+
+namespace brevicor {
+
+// The mirror ----------------------------------------------------------------
+
+void PhaseTrackerPage::mirrorAllRows()
+{
+    const Phases *pt = engine();
+    ListBox *list = m_controls.PTList;
+    const int rows = pt ? int(pt->Rows.size()) : 0;
+    // Cell by cell rather than anew, so a selection whose row stays keeps
+    // its place.
+    while (list->rowCount() > rows)
+        list->removeRow(list->rowCount() - 1);
+    for (int row = 0; row < rows; ++row) {
+        const QStringList cells = pt->Rows.at(row).cells();
+        if (row >= list->rowCount()) {
+            list->addRow(cells);
+            continue;
+        }
+        for (int cell = 0; cell < cells.size(); ++cell)
+            if (list->cell(row, cell) != cells.at(cell))
+                list->setCell(row, cell, cells.at(cell));
+    }
+}
+
+void PhaseTrackerPage::mirrorCells(int row, const QList<int> &cells)
+{
+    const TrackerRow *tracker = trackerRow(row);
+    if (!tracker || row >= m_controls.PTList->rowCount()) {
+        mirrorAllRows();
+        return;
+    }
+    for (int cell : cells)
+        m_controls.PTList->setCell(row, cell, tracker->cell(cell));
+}
+
+void PhaseTrackerPage::showEngineRows()
+{
+    // The rows came through rowsChanged already; what is left is the
+    // selection, which belonged to the rows that went.
+    mirrorAllRows();
+    m_controls.PTList->setSelectedRow(-1);
+    m_context.refreshMenus();
+}
+
+// Painting and clicks -----------------------------------------------------------
+
+bool PhaseTrackerPage::PTList_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)
+{
+    const TrackerRow *tracker = trackerRow(row);
+    if (!tracker || !tracker->isHeaderRow())
+        return false;
+    // Group titles only; a character's state shows in the segment list.
+    const GlobalState &g = globalModule();
+    paint.background = g.prefColors[DisplayHeader];
+    paint.textColor = g.prefTextColor[DisplayHeader];
+    return false;
+}
+
+bool PhaseTrackerPage::PTList_CellTextPaint(int row, int, ListBox::CellPaint &paint)
+{
+    const TrackerRow *tracker = trackerRow(row);
+    if (!tracker || !tracker->isHeaderRow())
+        return false;
+    paint.bold = true;
+    paint.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    return false;
+}
+
+bool PhaseTrackerPage::PTList_CellClick(const ListBox::Click &click)
+{
+    const int row = click.row;
+    if (row < 0)
+        return false;
+    // Group titles and spacers take no clicks.
+    if (!isCharacterRow(row))
+        return true;
+    const qint64 now = globalModule().ticks.now();
+    if (row != m_controls.PTList->selectedRow()) {
+        // The list selects it; this may be the first click of a double click.
+        firsttick = now;
+        return false;
+    }
+    Phases *pt = engine();
+    if (click.contextual) {
+        pt->CharacterActions(name(row), row);
+        return false;
+    }
+    if (firsttick != 0 && now - firsttick < globalModule().prefDoubleClickSpeed) {
+        firsttick = 0;
+        pt->TimedNotes(name(row), row);
+    } else {
+        firsttick = now;
+    }
+    return false;
+}
+
+// The selection ---------------------------------------------------------------
+
+void PhaseTrackerPage::PTList_Change()
+{
+    const int row = m_controls.PTList->selectedRow();
+    if (m_context.files)
+        m_context.files->Changed[FileKindCombatSave] = true;
+    if (row >= 0 && !isCharacterRow(row)) {
+        // Moved on once the key that got here is done with the list, which
+        // would otherwise put the selection back where the key took it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, row, from = m_lastSelected] {
+                if (m_controls.PTList->selectedRow() == row)
+                    steerSelection(row, from);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_lastSelected = row;
+    if (row < 0) {
+        showNoCharacter();
+        return;
+    }
+    PTListIndex = row;
+    showCharacter(row);
+}
+
+void PhaseTrackerPage::steerSelection(int row, int from)
+{
+    // Clicks never reach a group title or spacer; the keys that move the
+    // selection go past them the way they were going.
+    const int step = from >= 0 && row < from ? -1 : 1;
+    int target = -1;
+    for (int next = row + step; next >= 0 && next < rowCount(); next += step) {
+        if (isCharacterRow(next)) {
+            target = next;
+            break;
+        }
+    }
+    if (target < 0 && isCharacterRow(from))
+        target = from;
+    // The change this makes shows the character.
+    m_controls.PTList->setSelectedRow(target);
+}
+
+void PhaseTrackerPage::showNoCharacter()
+{
+    PhaseTrackerPageControls &c = m_controls;
+    for (int i : PhaseTrackerPageControls::StatIndexes) {
+        c.PTHeader[i]->setEnabled(false);
+        c.PTStaticField[i]->setEnabled(false);
+        c.PTStaticField[i]->setText(QStringLiteral("---"));
+    }
+    c.PTHeader[7]->setEnabled(false);
+    c.PTNotesField->setText(QString());
+}
+
+void PhaseTrackerPage::showCharacter(int row)
+{
+    PhaseTrackerPageControls &c = m_controls;
+    for (int i : PhaseTrackerPageControls::StatIndexes) {
+        c.PTHeader[i]->setEnabled(true);
+        c.PTStaticField[i]->setEnabled(true);
+    }
+    c.PTHeader[7]->setEnabled(true);
+
+    // A character shown for the first time gets its OCV and DCV from DEX.
+    engine()->fillCombatValues(row);
+    showStatCaptions(row);
+
+    SelectAllField *notes = c.PTNotesField;
+    notes->setText(trackerRow(row)->currentNotes());
+    notes->moveCursor(QTextCursor::End);
+    notes->verticalScrollBar()->setValue(0);
+}
+
+void PhaseTrackerPage::showStatCaptions(int row)
+{
+    const TrackerRow *tracker = trackerRow(row);
+    if (!tracker)
+        return;
+    for (int i : PhaseTrackerPageControls::StatIndexes)
+        m_controls.PTStaticField[i]->setText(tracker->currentText(TrackerRow::cellOfCaption(i)));
+}
+
+} // namespace brevicor

@@ -1,0 +1,159 @@
+// Clicks on the segment list: selecting a character, the "Moved" mark and
+// its clearing, and the second click that asks for Character Actions.
+
+#include "PhaseTrackerPageFixture.h"
+
+using namespace brevicor;
+using namespace brevicor::test;
+
+namespace {
+
+class SegmentListTest : public PhaseTrackerPageTest
+{
+protected:
+    void SetUp() override
+    {
+        PhaseTrackerPageTest::SetUp();
+        loadFour();
+        pt().CurrentPhase = 5;
+        pt().CurrentTurn = 2;
+        pt().WhoGoes();
+        actions = std::make_unique<QSignalSpy>(page, &PhaseTrackerPage::characterActionsRequested);
+    }
+
+    QString actedOn(int request) const { return actions->at(request).at(0).value<CharacterActionsView>().name; }
+
+    std::unique_ptr<QSignalSpy> actions;
+};
+
+} // namespace
+
+TEST_F(SegmentListTest, GroupRowsAndSpacersTakeNoClicks)
+{
+    for (int row : {0, 2, 3}) {
+        for (bool contextual : {false, true}) {
+            SCOPED_TRACE(row);
+            clickSegment(row, contextual);
+            EXPECT_EQ(characters()->selectedRow(), -1);
+            EXPECT_EQ(page->PTDoubleClick, -1);
+            EXPECT_EQ(segmentTexts().size(), 9);
+            EXPECT_EQ(segments()->selectedRow(), -1);
+        }
+    }
+    EXPECT_TRUE(modifiers().keys().isEmpty());
+    EXPECT_EQ(actions->count(), 0);
+}
+
+TEST_F(SegmentListTest, AClickChoosesTheCharacter)
+{
+    clickSegment(segmentRowOf(QStringLiteral("Dart")));
+    EXPECT_EQ(characters()->selectedRow(), 3);
+    EXPECT_EQ(page->PTListIndex, 3);
+    EXPECT_EQ(statCaptions().first(), QStringLiteral("10"));
+    // The list never selects a row of its own.
+    EXPECT_EQ(segments()->selectedRow(), -1);
+}
+
+TEST_F(SegmentListTest, TheSecondPlainClickOnARowAsksForCharacterActionsOnce)
+{
+    const int dart = segmentRowOf(QStringLiteral("Dart"));
+    clickSegment(dart);
+    EXPECT_EQ(page->PTDoubleClick, dart);
+    EXPECT_EQ(actions->count(), 0);
+    clickSegment(dart);
+    ASSERT_EQ(actions->count(), 1);
+    EXPECT_EQ(actedOn(0), QStringLiteral("Dart"));
+    EXPECT_EQ(actions->at(0).at(0).value<CharacterActionsView>().row, 3);
+    EXPECT_EQ(page->PTDoubleClick, -1);
+    // A third click begins a new pair.
+    clickSegment(dart);
+    EXPECT_EQ(actions->count(), 1);
+    EXPECT_EQ(page->PTDoubleClick, dart);
+}
+
+TEST_F(SegmentListTest, AClickOnAnotherRowStartsThePairAgain)
+{
+    clickSegment(segmentRowOf(QStringLiteral("Dart")));
+    clickSegment(segmentRowOf(QStringLiteral("Ace")));
+    clickSegment(segmentRowOf(QStringLiteral("Dart")));
+    EXPECT_EQ(actions->count(), 0);
+}
+
+TEST_F(SegmentListTest, AContextualClickBetweenThePairDoesNotBreakIt)
+{
+    const int dart = segmentRowOf(QStringLiteral("Dart"));
+    clickSegment(dart);
+    clickSegment(segmentRowOf(QStringLiteral("Ace")), true);
+    ASSERT_EQ(segmentRowOf(QStringLiteral("Dart")), dart);
+    clickSegment(dart);
+    ASSERT_EQ(actions->count(), 1);
+    EXPECT_EQ(actedOn(0), QStringLiteral("Dart"));
+}
+
+TEST_F(SegmentListTest, AContextualClickMarksACharacterAsMoved)
+{
+    clickSegment(segmentRowOf(QStringLiteral("Ace")), true);
+    EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("Normal::0::Moved"));
+    EXPECT_EQ(characters()->cell(0, TrackerRow::State), QStringLiteral("Normal::0::Moved"));
+    EXPECT_EQ(modifiers().value(QStringLiteral("AceTurn:2Phase:5")), QStringLiteral("Moved:"));
+    EXPECT_EQ(characters()->selectedRow(), 0);
+
+    const int row = segmentRowOf(QStringLiteral("Ace -- Already Moved"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(segments()->cell(row, 1), QStringLiteral("Moved"));
+    const ListBox::CellPaint paint = segmentPaint(row);
+    EXPECT_TRUE(paint.bold);
+    EXPECT_EQ(paint.background, globalModule().prefColors[DisplayMoved]);
+    EXPECT_EQ(paint.textColor, globalModule().prefTextColor[DisplayMoved]);
+    EXPECT_EQ(actions->count(), 0);
+}
+
+TEST_F(SegmentListTest, AContextualClickOnANotedRowClearsTheCharacter)
+{
+    setState(1, QStringLiteral("Stunned: Has Already Acted::7"));
+    pt().Stunned(1, QStringLiteral("Has Already Acted"));
+    pt().WhoGoes();
+    const int stunned = segmentRowOf(QStringLiteral("Bolt -- Stunned (No Recovery)"));
+    ASSERT_GE(stunned, 0);
+    ASSERT_TRUE(segmentPaint(stunned).bold);
+
+    clickSegment(stunned, true);
+    EXPECT_EQ(pt().Rows[1].state(), TrackerRow::NormalState);
+    EXPECT_EQ(characters()->cell(1, TrackerRow::State), TrackerRow::NormalState);
+    // Gone in every segment, not only this one.
+    EXPECT_TRUE(modifiers().keys().isEmpty());
+    const int plain = segmentRowOf(QStringLiteral("Bolt"));
+    ASSERT_GE(plain, 0);
+    EXPECT_TRUE(segments()->cell(plain, 1).isEmpty());
+    EXPECT_FALSE(segmentPaint(plain).bold);
+    EXPECT_EQ(segmentPaint(plain).background, globalModule().prefColors[DisplayNormal]);
+}
+
+TEST_F(SegmentListTest, ANameNoLongerListedLeavesEverythingAsItWas)
+{
+    // The list changed since the segment list was filled.
+    QList<TrackerRow> rows = pt().Rows;
+    rows[3] = character(QStringLiteral("Echo"), 10, 12);
+    pt().replaceRows(rows);
+    ASSERT_EQ(characterNames().last(), QStringLiteral("Echo"));
+    clickCharacter(1);
+
+    const int dart = segmentRowOf(QStringLiteral("Dart"));
+    clickSegment(dart, true);
+    clickSegment(dart);
+    clickSegment(dart);
+    EXPECT_EQ(characters()->selectedRow(), 1);
+    EXPECT_EQ(page->PTDoubleClick, -1);
+    EXPECT_TRUE(modifiers().keys().isEmpty());
+    EXPECT_EQ(pt().Rows[1].state(), TrackerRow::NormalState);
+    EXPECT_EQ(actions->count(), 0);
+}
+
+TEST_F(SegmentListTest, OfTwoRowsOfOneNameTheLastIsChosen)
+{
+    QList<TrackerRow> rows = pt().Rows;
+    rows.append(character(QStringLiteral("ace"), 5, 12));
+    load(rows);
+    clickSegment(segmentRowOf(QStringLiteral("Ace")));
+    EXPECT_EQ(characters()->selectedRow(), 4);
+}

@@ -1,0 +1,238 @@
+// The selected character's stats edited in place of their captions, the
+// knock-out that follows a STUN edit, and the notes field.
+
+#include "PhaseTrackerPageFixture.h"
+
+using namespace brevicor;
+using namespace brevicor::test;
+
+namespace {
+
+class StatEditingTest : public PhaseTrackerPageTest
+{
+protected:
+    void SetUp() override
+    {
+        PhaseTrackerPageTest::SetUp();
+        ASSERT_TRUE(globalModule().prefAutomaticKnockout);
+        ASSERT_EQ(globalModule().prefKnockoutSettings[0], QStringLiteral("0"));
+        load({character(QStringLiteral("Ace"), 23, 12, 30, QStringLiteral("Fast")),
+              character(QStringLiteral("Bolt"), 18, 4), character(QStringLiteral("Cog"), 10, 12)});
+        pt().CurrentPhase = 5;
+        pt().CurrentTurn = 2;
+        pt().WhoGoes();
+        clickCharacter(0);
+    }
+
+    QString cell(int row, int cell) const
+    {
+        EXPECT_EQ(characters()->cell(row, cell), pt().Rows[row].cell(cell));
+        return pt().Rows[row].cell(cell);
+    }
+    void empty(int index)
+    {
+        main->PTEditField[index]->selectAll();
+        QTest::keyClick(main->PTEditField[index], Qt::Key_Backspace);
+        ASSERT_TRUE(main->PTEditField[index]->text().isEmpty());
+    }
+};
+
+} // namespace
+
+TEST_F(StatEditingTest, ACaptionOpensItsFieldInPlaceWithTheValueSelected)
+{
+    press(main->PTStaticField[3]);
+    EXPECT_TRUE(main->PTStaticField[3]->isHidden());
+    EXPECT_TRUE(main->PTEditField[3]->isVisible());
+    EXPECT_EQ(main->PTEditField[3]->text(), QStringLiteral("30"));
+    EXPECT_EQ(main->PTEditField[3]->selectedText(), QStringLiteral("30"));
+    // A second caption commits the first.
+    QTest::keyClicks(main->PTEditField[3], QStringLiteral("21"));
+    press(main->PTStaticField[5]);
+    EXPECT_EQ(cell(0, TrackerRow::Stun), QStringLiteral("30:21"));
+    EXPECT_TRUE(main->PTEditField[3]->isHidden());
+    EXPECT_EQ(main->PTStaticField[3]->text(), QStringLiteral("21"));
+    EXPECT_TRUE(main->PTEditField[5]->hasFocus());
+}
+
+TEST_F(StatEditingTest, SpdIsHeldToOneToTwelve)
+{
+    struct Case
+    {
+        const char *typed;
+        bool byReturn;
+        const char *stored;
+    } cases[] = {
+        {"13", true, "12"}, {"0", true, "1"}, {"", false, "1"}, {"7", false, "7"}, {"", true, "7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        press(main->PTStaticField[2]);
+        empty(2);
+        QTest::keyClicks(main->PTEditField[2], QString::fromLatin1(c.typed));
+        if (c.byReturn)
+            QTest::keyClick(main->PTEditField[2], Qt::Key_Return);
+        else
+            clickPageBackground();
+        EXPECT_EQ(cell(0, TrackerRow::Spd), QStringLiteral("12:") + QLatin1String(c.stored));
+        EXPECT_EQ(main->PTStaticField[2]->text(), QLatin1String(c.stored));
+        EXPECT_TRUE(main->PTEditField[2]->isHidden());
+    }
+}
+
+TEST_F(StatEditingTest, ANewSpdTakesItsFlagsAndTheSegmentListFollowsAtOnce)
+{
+    ASSERT_GE(segmentRowOf(QStringLiteral("Ace")), 0);
+    editStat(2, QStringLiteral("4"));
+    QStringList flags;
+    for (int segment = 1; segment <= 12; ++segment)
+        flags.append(cell(0, TrackerRow::State + segment));
+    EXPECT_EQ(flags.join(QLatin1Char(':')), globalModule().SpeedChart[4]);
+    // SPD 4 does not act in segment 5.
+    EXPECT_EQ(segmentRowOf(QStringLiteral("Ace")), -1);
+    EXPECT_EQ(characters()->selectedRow(), 0);
+    EXPECT_TRUE(characters()->hasFocus());
+}
+
+TEST_F(StatEditingTest, KeysEachFieldRefuses)
+{
+    // SPD refuses the minus sign; the others take it anywhere.
+    typeStat(2, QStringLiteral("-5-"));
+    EXPECT_EQ(main->PTEditField[2]->text(), QStringLiteral("5"));
+    QTest::keyClick(main->PTEditField[2], Qt::Key_Return);
+    typeStat(4, QStringLiteral("5-"));
+    QTest::keyClicks(main->PTEditField[4], QStringLiteral("a.+"));
+    QTest::keyClick(main->PTEditField[4], Qt::Key_Tab);
+    QTest::keyClick(main->PTEditField[4], Qt::Key_Delete);
+    EXPECT_EQ(main->PTEditField[4]->text(), QStringLiteral("5-"));
+    EXPECT_TRUE(main->PTEditField[4]->hasFocus());
+    QTest::keyClick(main->PTEditField[4], Qt::Key_Return);
+    EXPECT_EQ(cell(0, TrackerRow::End), QStringLiteral("25:5-"));
+    EXPECT_EQ(pt().Rows[0].currentValue(TrackerRow::End), 5);
+}
+
+TEST_F(StatEditingTest, PastedTextPassesTheSameFilterAsTypedKeys)
+{
+    press(main->PTStaticField[2]);
+    main->PTEditField[2]->selectAll();
+    main->PTEditField[2]->insert(QStringLiteral("1-x1"));
+    EXPECT_EQ(main->PTEditField[2]->text(), QStringLiteral("11"));
+    QTest::keyClick(main->PTEditField[2], Qt::Key_Return);
+    press(main->PTStaticField[6]);
+    main->PTEditField[6]->selectAll();
+    main->PTEditField[6]->insert(QStringLiteral("-4 ml"));
+    EXPECT_EQ(main->PTEditField[6]->text(), QStringLiteral("-4"));
+    QTest::keyClick(main->PTEditField[6], Qt::Key_Return);
+    EXPECT_EQ(cell(0, TrackerRow::Spd), QStringLiteral("12:11"));
+    EXPECT_EQ(cell(0, TrackerRow::Rec), QStringLiteral("6:-4"));
+}
+
+TEST_F(StatEditingTest, DexSetsOcvAndDcvWhole)
+{
+    ASSERT_EQ(cell(0, TrackerRow::Ocv), QStringLiteral("8:8"));
+    editStat(1, QStringLiteral("12"));
+    EXPECT_EQ(cell(0, TrackerRow::Dex), QStringLiteral("23:12"));
+    EXPECT_EQ(cell(0, TrackerRow::Ocv), QStringLiteral("4:4"));
+    EXPECT_EQ(cell(0, TrackerRow::Dcv), QStringLiteral("4:4"));
+    EXPECT_EQ(main->PTStaticField[9]->text(), QStringLiteral("4"));
+    EXPECT_EQ(main->PTStaticField[10]->text(), QStringLiteral("4"));
+}
+
+TEST_F(StatEditingTest, EmptiedFieldsLeftByAClickStoreAnEmptyValue)
+{
+    for (int index : {4, 5, 6, 9, 10}) {
+        SCOPED_TRACE(index);
+        press(main->PTStaticField[index]);
+        empty(index);
+        clickPageBackground();
+        EXPECT_TRUE(cell(0, TrackerRow::cellOfCaption(index)).endsWith(QLatin1Char(':')));
+        EXPECT_TRUE(main->PTStaticField[index]->text().isEmpty());
+    }
+}
+
+TEST_F(StatEditingTest, ALowStunKnocksOutAndEndFollows)
+{
+    editStat(3, QStringLiteral("-5"));
+    EXPECT_EQ(cell(0, TrackerRow::Stun), QStringLiteral("30:-5"));
+    EXPECT_EQ(cell(0, TrackerRow::End), QStringLiteral("25:-5"));
+    EXPECT_EQ(main->PTStaticField[4]->text(), QStringLiteral("-5"));
+    EXPECT_EQ(cell(0, TrackerRow::State), QStringLiteral("Knocked Out: Recover Every Phase::10"));
+    const int row = segmentRowOf(QStringLiteral("Ace -- Knocked Out: Recover Every Phase"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(segmentPaint(row).background, globalModule().prefColors[DisplayKnockedOut]);
+}
+
+TEST_F(StatEditingTest, WithoutAutomaticKnockOutOnlyStunChanges)
+{
+    globalModule().prefAutomaticKnockout = false;
+    editStat(3, QStringLiteral("-5"));
+    EXPECT_EQ(cell(0, TrackerRow::Stun), QStringLiteral("30:-5"));
+    EXPECT_EQ(cell(0, TrackerRow::End), QStringLiteral("25:25"));
+    EXPECT_EQ(cell(0, TrackerRow::State), TrackerRow::NormalState);
+    EXPECT_TRUE(modifiers().keys().isEmpty());
+}
+
+TEST_F(StatEditingTest, AStunnedCharacterIsLeftAloneByTheCheck)
+{
+    const QString stunned = QStringLiteral("Stunned: Has Already Acted::7");
+    setState(0, stunned);
+    setState(2, QStringLiteral("Knocked Out: Recover Post 12::11"));
+    editStat(3, QStringLiteral("5"));
+    EXPECT_EQ(cell(0, TrackerRow::State), stunned);
+    EXPECT_EQ(cell(0, TrackerRow::End), QStringLiteral("25:25"));
+    EXPECT_EQ(pt().Rows[2].state(), QStringLiteral("Knocked Out: Recover Post 12::11"));
+}
+
+TEST_F(StatEditingTest, KnockedOutAndBackLeavesNoKnockOutBehind)
+{
+    editStat(3, QStringLiteral("-5"));
+    ASSERT_FALSE(modifiers().keys().isEmpty());
+    editStat(3, QStringLiteral("20"));
+    EXPECT_EQ(cell(0, TrackerRow::State), TrackerRow::NormalState);
+    EXPECT_TRUE(modifiers().keys().isEmpty());
+    for (int step = 0; step < 4; ++step) {
+        press(main->PhaseTrackerNext);
+        EXPECT_EQ(segmentRowOf(QStringLiteral("Ace")) >= 0, true);
+    }
+}
+
+TEST_F(StatEditingTest, NotesOverTwoLinesAreOneCell)
+{
+    QTest::mouseClick(main->PTNotesField->viewport(), Qt::LeftButton);
+    main->PTNotesField->selectAll();
+    QTest::keyClicks(main->PTNotesField, QStringLiteral("Left"));
+    QTest::keyClick(main->PTNotesField, Qt::Key_Return);
+    QTest::keyClicks(main->PTNotesField, QStringLiteral("Right"));
+    clickCharacter(1);
+    EXPECT_EQ(cell(0, TrackerRow::Notes), QStringLiteral("Fast<<<SeparatorLine>>>Left<<<EndOfLine>>>Right"));
+    clickCharacter(0);
+    EXPECT_EQ(main->PTNotesField->text(), QStringLiteral("Left\nRight"));
+}
+
+TEST_F(StatEditingTest, WithNothingChosenTheNotesTakeNoKeys)
+{
+    characters()->setSelectedRow(-1);
+    QTest::mouseClick(main->PTNotesField->viewport(), Qt::LeftButton);
+    QTest::keyClicks(main->PTNotesField, QStringLiteral("Lost"));
+    EXPECT_TRUE(main->PTNotesField->text().isEmpty());
+    clickCharacter(1);
+    EXPECT_EQ(cell(0, TrackerRow::Notes), QStringLiteral("Fast<<<SeparatorLine>>>Fast"));
+}
+
+// The row went (Controls > Remove) while its field was open: the commit has
+// no row to write into, and the row now at that number is not touched.
+TEST_F(StatEditingTest, ACommitWithoutAChosenRowWritesNothing)
+{
+    const QList<TrackerRow> before = pt().Rows;
+    typeStat(3, QStringLiteral("7"));
+    scripted().clickButton(Prompts::Button::Action);
+    ASSERT_TRUE(choose("ControlsDelete"));
+    ASSERT_EQ(characterNames(), (QStringList{QStringLiteral("Bolt"), QStringLiteral("Cog")}));
+    ASSERT_TRUE(main->PTEditField[3]->isVisible());
+    QTest::keyClick(main->PTEditField[3], Qt::Key_Return);
+    EXPECT_TRUE(main->PTEditField[3]->isHidden());
+    EXPECT_TRUE(main->PTStaticField[3]->isVisible());
+    EXPECT_EQ(main->PTStaticField[3]->text(), QStringLiteral("---"));
+    EXPECT_EQ(pt().Rows[0].cells(), before[1].cells());
+    EXPECT_EQ(pt().Rows[1].cells(), before[2].cells());
+}

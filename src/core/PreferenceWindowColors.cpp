@@ -6,7 +6,6 @@
 #include "core/Prompts.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QPainter>
 
 namespace brevicor {

@@ -1,18 +1,252 @@
 #include "generators/GameManagerPage.h"
 
+#include "core/FileKindTable.h"
+#include "core/FileTypes.h"
+#include "core/GlobalState.h"
+#include "core/Prompts.h"
+#include "core/TextFile.h"
+#include "generators/GameManagerFolder.h"
 #include "shell/GameManagerPageControls.h"
 #include "shell/SelectAllField.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QStyle>
+
 namespace brevicor {
+
+namespace {
+
+enum Column { NameColumn = 0, PathColumn = 1, KindColumn = 2, DepthColumn = 3 };
+
+// Each level of the tree draws its names this much further right, on top of
+// the list's own indentation.
+constexpr int OffsetPerLevel = 2;
+
+} // namespace
+
+const QString GameManagerPage::KindFile = QStringLiteral("File");
+const QString GameManagerPage::KindFolderClosed = QStringLiteral("Folder Closed");
+const QString GameManagerPage::KindFolderOpen = QStringLiteral("Folder Open");
+const QString GameManagerPage::SaveQuestion = QStringLiteral("Do you want to save your changes?");
+const QString GameManagerPage::NotLaunchedMessage =
+    QStringLiteral("\"%1\" is a program or a launcher, and Brevicor does not start programs from the Game Manager "
+                   "folder.\n\nIf you trust it, start it yourself outside Brevicor.");
+const QString GameManagerPage::TooLargeMessage =
+    QStringLiteral("\"%1\" is too large to show in the Game Manager.\n\nNotes of up to 10 MB are shown here; open "
+                   "larger files with another application.");
+const QString GameManagerPage::NotOpenedMessage =
+    QStringLiteral("Brevicor could not open \"%1\".\n\nThere may be no application for this kind of file.");
 
 GameManagerPage::GameManagerPage(GameManagerPageControls &controls, PageContext context, QObject *parent)
     : QObject(parent), m_controls(controls), m_context(std::move(context))
 {
 }
 
-void GameManagerPage::LoadGMFiles() {}
+GameManagerFolder GameManagerPage::folder() const
+{
+    return GameManagerFolder(m_context.files->SaveFileLocation[FileKindGameManagerRoot]);
+}
 
-void GameManagerPage::expandGMFolderRow(int) {}
+bool &GameManagerPage::memoChanged() const
+{
+    return m_context.files->Changed[FileKindGameNotes];
+}
+
+// --- The tree.
+
+void GameManagerPage::addRow(const QString &name, const QString &path, bool isFolder, int depth)
+{
+    const QStringList cells{name, path, isFolder ? KindFolderClosed : KindFile, QString::number(depth)};
+    // While a folder's opening is being handled, these become its children.
+    if (isFolder)
+        m_controls.GMFileList->addFolder(cells);
+    else
+        m_controls.GMFileList->addRow(cells);
+}
+
+void GameManagerPage::LoadGMFiles()
+{
+    m_controls.GMFileList->removeAllRows();
+    // A missing root leaves the tree empty, without a word.
+    const QString root = m_context.files->SaveFileLocation[FileKindGameManagerRoot];
+    for (const GameManagerFolder::Entry &entry : GameManagerFolder::entries(root))
+        addRow(entry.name, entry.path, entry.folder, 0);
+}
+
+void GameManagerPage::expandGMFolderRow(int row)
+{
+    m_controls.GMFileList->setExpanded(row, true);
+}
+
+bool GameManagerPage::loopsBack(int row, const QString &canonical) const
+{
+    if (canonical == QFileInfo(m_context.files->SaveFileLocation[FileKindGameManagerRoot]).canonicalFilePath())
+        return true;
+    const ListBox *list = m_controls.GMFileList;
+    for (int above = list->parentRow(row); above >= 0; above = list->parentRow(above)) {
+        if (QFileInfo(list->cell(above, PathColumn)).canonicalFilePath() == canonical)
+            return true;
+    }
+    return false;
+}
+
+void GameManagerPage::GMFileList_ExpandRow(int row)
+{
+    ListBox *list = m_controls.GMFileList;
+    const int depth = int(TextFile::numericValue(list->cell(row, DepthColumn))) + 1;
+    list->setCell(row, KindColumn, KindFolderOpen);
+    // A folder that has gone, lies outside the notes folder, or leads back to
+    // a folder it sits in (which would list itself without end, also when the
+    // open folders are opened again after a save) stays open and empty.
+    const QString canonical = folder().insideFolder(list->cell(row, PathColumn));
+    if (canonical.isEmpty() || loopsBack(row, canonical))
+        return;
+    for (const GameManagerFolder::Entry &entry : GameManagerFolder::entries(list->cell(row, PathColumn)))
+        addRow(entry.name, entry.path, entry.folder, depth);
+}
+
+void GameManagerPage::GMFileList_CollapseRow(int row)
+{
+    // The list takes the folder's rows away, those of folders opened inside
+    // it too, whatever the folder holds by now.
+    m_controls.GMFileList->setCell(row, KindColumn, KindFolderClosed);
+}
+
+int GameManagerPage::textOffset(int row) const
+{
+    return OffsetPerLevel * int(TextFile::numericValue(cell(row, DepthColumn)));
+}
+
+void GameManagerPage::GMFileList_CellPaint(int row, int column, ListBox::CellPaint &paint) const
+{
+    if (column == NameColumn && textOffset(row) > 0)
+        paint.drawText = false; // drawn by GMFileList_CellTextPaint
+}
+
+void GameManagerPage::GMFileList_CellTextPaint(QPainter &painter, int row, int column, const QRect &rect) const
+{
+    const int offset = textOffset(row);
+    if (column != NameColumn || offset <= 0)
+        return;
+    const ListBox *list = m_controls.GMFileList;
+    const QStyle *style = list->style() ? list->style() : QApplication::style();
+    // Where the list's style puts a cell's text, moved right by the offset.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list->viewport()) + 1;
+    const QRect textRect = rect.adjusted(margin + offset, 0, -margin, 0);
+    const QFontMetrics metrics(list->font());
+    painter.setFont(list->font());
+    painter.setPen(list->isSelected(row) ? list->highlightedTextColor() : list->palette().color(QPalette::Text));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(cell(row, NameColumn), Qt::ElideRight, textRect.width()));
+}
+
+// --- Clicks.
+
+bool GameManagerPage::keepsMemoAfterAsking()
+{
+    Prompts::MessageDialog question;
+    question.icon = Prompts::Icon::Caution;
+    question.message = SaveQuestion;
+    question.actionCaption = QStringLiteral("Save");
+    question.alternateCaption = QStringLiteral("Don't Save");
+    question.cancelCaption = QStringLiteral("Cancel");
+    switch (prompts().messageDialog(question)) {
+    case Prompts::Button::Action:
+        // A cancelled dialog or a failed write keeps the memo and the row.
+        return !m_context.files->SaveMyStuff(saveFolder(), saveName(), text(), FileKindGameNotes);
+    case Prompts::Button::Alternate:
+        memoChanged() = false;
+        return false;
+    case Prompts::Button::Cancel:
+        return true;
+    }
+    return true;
+}
+
+bool GameManagerPage::GMFileList_CellClick(const ListBox::Click &click)
+{
+    const int row = click.row;
+    if (row < 0)
+        return false;
+    // The live selection, not a row number kept from earlier: rows opening
+    // above it move it down, and before the first selection nothing is shown.
+    const bool sameRow = row == selectedRow();
+    if (!sameRow && memoChanged() && globalModule().prefWarnIfChangesMade && keepsMemoAfterAsking())
+        return true;
+    // The note already shown is not read again over what was typed since.
+    if (!(sameRow && memoChanged()))
+        loadNote(row);
+    return false;
+}
+
+void GameManagerPage::loadNote(int row)
+{
+    if (cell(row, KindColumn) != KindFile || !FileTypes::isText(cell(row, NameColumn)))
+        return;
+    const QString file = folder().insideFile(cell(row, PathColumn));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).size() > GameManagerFolder::NoteSizeLimit) {
+        prompts().messageBox(TooLargeMessage.arg(cell(row, NameColumn)));
+        return;
+    }
+    // One that cannot be read leaves the memo as it is.
+    if (const std::optional<QString> note = TextFile::read(file))
+        m_controls.GMDisplay->setText(*note);
+}
+
+void GameManagerPage::GMFileList_DoubleClick()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    ListBox *list = m_controls.GMFileList;
+    if (cell(row, KindColumn) != KindFile) {
+        list->setExpanded(row, !list->isExpanded(row));
+        return;
+    }
+    // A text file was loaded by its click.
+    if (!FileTypes::isText(cell(row, NameColumn)))
+        openWithDefaultApplication(row);
+}
+
+void GameManagerPage::openWithDefaultApplication(int row)
+{
+    const QString path = cell(row, PathColumn);
+    const QString file = folder().insideFile(path);
+    if (file.isEmpty())
+        return;
+    const QString name = cell(row, NameColumn);
+    if (GameManagerFolder::isLaunchable(path, file)) {
+        prompts().messageBox(NotLaunchedMessage.arg(name));
+        return;
+    }
+    if (!prompts().openWithDefaultApplication(file))
+        prompts().messageBox(NotOpenedMessage.arg(name));
+}
+
+void GameManagerPage::GMFileList_Change()
+{
+    m_GMRow = selectedRow();
+}
+
+// --- The memo.
+
+bool GameManagerPage::GMDisplay_KeyDown(QKeyEvent *)
+{
+    // Every key counts, arrows included; the field then handles it as usual.
+    memoChanged() = true;
+    return false;
+}
+
+void GameManagerPage::GMDisplay_Edited()
+{
+    memoChanged() = true;
+}
+
+// --- What the menus read.
 
 QString GameManagerPage::text() const
 {
@@ -40,22 +274,21 @@ void GameManagerPage::clearSelection()
     m_context.refreshMenus();
 }
 
-bool GameManagerPage::GMFileList_CellClick(const ListBox::Click &)
+QString GameManagerPage::saveFolder() const
 {
-    return false;
+    const int row = selectedRow();
+    const QString path = cell(row, PathColumn);
+    if (row >= 0 && !path.isEmpty())
+        return GameManagerFolder::folderOf(path);
+    return m_context.files->SaveFileLocation[FileKindGameNotes];
 }
 
-void GameManagerPage::GMFileList_CollapseRow(int) {}
-
-void GameManagerPage::GMFileList_ExpandRow(int) {}
-
-void GameManagerPage::GMFileList_DoubleClick() {}
-
-void GameManagerPage::GMFileList_Change() {}
-
-bool GameManagerPage::GMDisplay_KeyDown(QKeyEvent *)
+QString GameManagerPage::saveName() const
 {
-    return false;
+    const int row = selectedRow();
+    if (row >= 0 && cell(row, KindColumn) == KindFile)
+        return cell(row, NameColumn);
+    return m_context.files->SaveFileName[FileKindGameNotes];
 }
 
 } // namespace brevicor

@@ -7,19 +7,37 @@
 #include <QString>
 
 class QKeyEvent;
+class QPainter;
 
 namespace brevicor {
 
+class GameManagerFolder;
 struct GameManagerPageControls;
 
 // The Game Manager page's behaviour: browsing the data folder's "Game
 // Manager" folder and keeping the memo of the note shown.
+//
+// Each row of GMFileList carries the item's name, its absolute path, its kind
+// ("Folder Closed", "Folder Open" or "File") and its depth as text. A folder's
+// rows exist only while it is open, so closing a folder takes every row below
+// it that belongs to it, those of folders opened inside it included. Nothing
+// records which file the memo came from: the selected row stands for it, in
+// the page's own save question, File > Save and the quit sequence.
 class GameManagerPage : public QObject
 {
     Q_OBJECT
 
 public:
     GameManagerPage(GameManagerPageControls &controls, PageContext context, QObject *parent = nullptr);
+
+    static const QString KindFile;
+    static const QString KindFolderClosed;
+    static const QString KindFolderOpen;
+    static const QString SaveQuestion;
+    // %1 is the file's name.
+    static const QString NotLaunchedMessage;
+    static const QString TooLargeMessage;
+    static const QString NotOpenedMessage;
 
     // Entry points the menus and start-up call through Main.
     // Lists the "Game Manager" folder in the browser.
@@ -33,6 +51,15 @@ public:
     int selectedRow() const;
     QString cell(int row, int column) const;
     void clearSelection();
+    // Where a save of the memo goes and the name it proposes: the selected
+    // row's folder (a file row's own folder) and a file row's name; the
+    // memo's folder and last name when no row is selected.
+    QString saveFolder() const;
+    QString saveName() const;
+    // The row selected at the last selection change; 0 before the first.
+    int GMRow() const { return m_GMRow; }
+    // How far a row's name is drawn to the right of where the list puts it.
+    int textOffset(int row) const;
 
     // Control handlers.
     bool GMFileList_CellClick(const ListBox::Click &click);
@@ -40,11 +67,28 @@ public:
     void GMFileList_ExpandRow(int row);
     void GMFileList_DoubleClick();
     void GMFileList_Change();
+    void GMFileList_CellPaint(int row, int column, ListBox::CellPaint &paint) const;
+    void GMFileList_CellTextPaint(QPainter &painter, int row, int column, const QRect &rect) const;
     bool GMDisplay_KeyDown(QKeyEvent *event);
+    // An edit that came some other way than a key press in the field (Edit >
+    // Paste, a drop, the field's own context menu).
+    void GMDisplay_Edited();
 
 private:
+    GameManagerFolder folder() const;
+    bool &memoChanged() const;
+    // The question before another row replaces the memo; true when the user
+    // stayed where they were.
+    bool keepsMemoAfterAsking();
+    void loadNote(int row);
+    void openWithDefaultApplication(int row);
+    // True when the folder row leads back to one of the folders it lies in.
+    bool loopsBack(int row, const QString &canonical) const;
+    void addRow(const QString &name, const QString &path, bool isFolder, int depth);
+
     GameManagerPageControls &m_controls;
     PageContext m_context;
+    int m_GMRow = 0;
 };
 
 } // namespace brevicor

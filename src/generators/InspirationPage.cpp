@@ -1,61 +1,223 @@
 #include "generators/InspirationPage.h"
 
+#include "core/FileKindTable.h"
+#include "core/GlobalState.h"
+#include "core/Prompts.h"
+#include "generators/CategoryFile.h"
+#include "generators/IdeaSheet.h"
+#include "generators/Inspire.h"
 #include "shell/InspirationPageControls.h"
+#include "shell/PageBuilding.h"
+#include "shell/Pictures.h"
 #include "shell/SelectAllField.h"
 
+#include <QDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
 namespace brevicor {
+
+const QString InspirationPage::SaveQuestion = QStringLiteral("Do you want to save your changes?");
 
 InspirationPage::InspirationPage(InspirationPageControls &controls, PageContext context, QObject *parent)
     : QObject(parent), m_controls(controls), m_context(std::move(context))
 {
 }
 
-void InspirationPage::LoadInspiration() {}
+// The file list ----------------------------------------------------------------
 
-void InspirationPage::InspireMe() {}
-
-QString InspirationPage::ideaText() const
+QString InspirationPage::tabFolder(const QString &caption) const
 {
-    return m_controls.IdeaOutput->text();
+    return QDir(m_context.files->SaveFileLocation[FileKindInspirationData]).filePath(caption);
 }
+
+InspirationPage::Listing InspirationPage::fillList(const QString &caption)
+{
+    ListBox *list = m_controls.InspirationListBox;
+    list->removeAllRows();
+    const QString folder = tabFolder(caption);
+    const auto names = CategoryFile::listFiles(folder);
+    if (!names)
+        return Listing::FolderMissing;
+    if (QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        return Listing::NoEntries;
+    for (const QString &name : *names)
+        list->addRow(QStringList{QString(), name});
+    return Listing::Listed;
+}
+
+void InspirationPage::LoadInspiration()
+{
+    fillList(m_controls.InspirationButtonText[0]->text());
+    ListBox *list = m_controls.InspirationListBox;
+    if (list->rowCount() > 0) {
+        list->setCellCheck(0, 0, true);
+        list->setEnabled(true);
+    }
+}
+
+bool InspirationPage::InspirationListBox_CellClick(const ListBox::Click &click)
+{
+    ListBox *list = m_controls.InspirationListBox;
+    if (click.row >= 0 && click.row < list->rowCount())
+        pagebuild::checkOnly(list, click.row);
+    return true;
+}
+
+void InspirationPage::InspirationListBox_CellAction(int row, int)
+{
+    pagebuild::checkOnly(m_controls.InspirationListBox, row);
+}
+
+bool InspirationPage::InspirationListBox_CellBackgroundPaint(int, int, ListBox::CellPaint &)
+{
+    return true;
+}
+
+// Tabs -------------------------------------------------------------------------
 
 bool InspirationPage::InspirationButton_MouseDown(int)
 {
     return true;
 }
 
-void InspirationPage::InspirationButton_MouseUp(int) {}
+void InspirationPage::InspirationButton_MouseUp(int index)
+{
+    if (index < 0 || index >= int(m_controls.InspirationButton.size()))
+        return;
+    pagebuild::chooseTab(m_controls.InspirationButton, m_controls.InspirationButtonText, index);
 
-void InspirationPage::InspirationButton_MouseEnter(int) {}
+    ListBox *list = m_controls.InspirationListBox;
+    // A folder that is missing or empty leaves the controls as they were.
+    if (fillList(m_controls.InspirationButtonText[index]->text()) == Listing::Listed) {
+        const bool any = list->rowCount() > 0;
+        m_controls.InspirationStartButton->setEnabled(any);
+        if (any) {
+            list->setCellCheck(0, 0, true);
+            list->setEnabled(true);
+        }
+    }
+    m_controls.InspirationChoice = index;
+}
 
-void InspirationPage::InspirationButton_MouseExit(int) {}
+void InspirationPage::InspirationButton_MouseEnter(int index)
+{
+    pagebuild::hoverTab(m_controls.InspirationButton[index], true);
+}
+
+void InspirationPage::InspirationButton_MouseExit(int index)
+{
+    pagebuild::hoverTab(m_controls.InspirationButton[index], false);
+}
+
+// The start button -------------------------------------------------------------
 
 bool InspirationPage::InspirationStartButton_MouseDown()
 {
     return true;
 }
 
-void InspirationPage::InspirationStartButton_MouseUp() {}
-
-void InspirationPage::InspirationStartButton_MouseEnter() {}
-
-void InspirationPage::InspirationStartButton_MouseExit() {}
-
-bool InspirationPage::InspirationListBox_CellClick(const ListBox::Click &)
+void InspirationPage::InspirationStartButton_MouseUp()
 {
+    InspireMe();
+}
+
+void InspirationPage::InspirationStartButton_MouseEnter()
+{
+    m_controls.InspirationStartButton->setPicture(Pictures::lightbulbbuttonover());
+}
+
+void InspirationPage::InspirationStartButton_MouseExit()
+{
+    m_controls.InspirationStartButton->setPicture(Pictures::lightbulbbutton());
+}
+
+// The run ----------------------------------------------------------------------
+
+bool InspirationPage::offerToSave()
+{
+    FileKindTable &files = *m_context.files;
+    if (!files.Changed[FileKindIdeas] || !globalModule().prefWarnIfChangesMade)
+        return true;
+    Prompts::MessageDialog question;
+    question.icon = Prompts::Icon::Caution;
+    question.message = SaveQuestion;
+    question.actionCaption = QStringLiteral("Save");
+    question.alternateCaption = QStringLiteral("Don't Save");
+    question.cancelCaption = QStringLiteral("Cancel");
+    switch (prompts().messageDialog(question)) {
+    case Prompts::Button::Action: {
+        // A save that was cancelled or could not be written keeps the notes
+        // and their flag, and no idea replaces them.
+        const bool saved = files.SaveMyStuff(files.SaveFileLocation[FileKindIdeas], files.SaveFileName[FileKindIdeas],
+                                             ideaText(), FileKindIdeas);
+        m_context.noteSaved(saved);
+        if (!saved)
+            return false;
+        files.Changed[FileKindIdeas] = false;
+        return true;
+    }
+    case Prompts::Button::Alternate:
+        files.Changed[FileKindIdeas] = false;
+        return true;
+    case Prompts::Button::Cancel:
+        break;
+    }
     return false;
 }
 
-void InspirationPage::InspirationListBox_CellAction(int, int) {}
-
-bool InspirationPage::InspirationListBox_CellBackgroundPaint(int, int, ListBox::CellPaint &)
+void InspirationPage::InspireMe()
 {
-    return false;
+    if (!offerToSave())
+        return;
+    GlobalState &g = globalModule();
+    CategoryFile::emptyDictionaries();
+    if (!g.Idea)
+        return;
+    const ListBox *list = m_controls.InspirationListBox;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (!list->cellCheck(row, 0))
+            continue;
+        const int choice = qBound(0, m_controls.InspirationChoice, int(m_controls.InspirationButtonText.size()) - 1);
+        const auto idea = g.Idea->IdeaPrintout(m_context.files->SaveFileLocation[FileKindInspirationData],
+                                               m_controls.InspirationButtonText[choice]->text(), list->cell(row, 1));
+        if (idea)
+            InspirationOutputSub(*idea);
+        break;
+    }
+    m_context.refreshMenus();
+}
+
+// The idea sheet ---------------------------------------------------------------
+
+void InspirationPage::InspirationOutputSub(const QString &text)
+{
+    SelectAllField *sheet = m_controls.IdeaOutput;
+    // Placing an idea is no edit of the user's: the flag stays as it was.
+    sheet->setText(IdeaSheet::place(sheet->text(), text, m_controls.InspirationCheck));
+    sheet->setFocus(Qt::OtherFocusReason);
+    sheet->moveCursor(QTextCursor::End);
+}
+
+QString InspirationPage::ideaText() const
+{
+    return m_controls.IdeaOutput->text();
+}
+
+void InspirationPage::markChanged()
+{
+    m_context.files->Changed[FileKindIdeas] = true;
 }
 
 bool InspirationPage::IdeaOutput_KeyDown(QKeyEvent *)
 {
+    markChanged();
     return false;
+}
+
+void InspirationPage::IdeaOutput_UserEdit()
+{
+    markChanged();
 }
 
 } // namespace brevicor

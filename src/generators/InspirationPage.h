@@ -13,7 +13,9 @@ namespace brevicor {
 struct InspirationPageControls;
 
 // The Inspiration page's behaviour: the category tabs, the recipe files of
-// the tab in front, and the idea sheet the generator writes into.
+// the tab in front, and the idea sheet the generator writes into. The ideas
+// come from Inspire, which knows nothing of the page; where a new idea goes
+// in the sheet is IdeaSheet's rule.
 class InspirationPage : public QObject
 {
     Q_OBJECT
@@ -22,10 +24,13 @@ public:
     InspirationPage(InspirationPageControls &controls, PageContext context, QObject *parent = nullptr);
 
     // Entry points the menus and start-up call through Main.
-    // Lists the recipe files of the data folder's Inspiration tabs.
+    // Lists the recipe files of the first tab, "Plot Seeds".
     void LoadInspiration();
-    // A new idea on the idea sheet, after the page's own save prompt.
+    // A new idea on the idea sheet, after the page's own save question.
     void InspireMe();
+    // Puts an idea into the sheet: in place of everything (overwrite on) or
+    // below the earlier ideas, keeping the notes under the separator.
+    void InspirationOutputSub(const QString &text);
 
     // What the menus read: the idea sheet as it stands.
     QString ideaText() const;
@@ -43,8 +48,21 @@ public:
     void InspirationListBox_CellAction(int row, int column);
     bool InspirationListBox_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
     bool IdeaOutput_KeyDown(QKeyEvent *event);
+    // The sheet changed by an edit of the user's that was no key press (a
+    // paste or cut from the Edit menu, a drop).
+    void IdeaOutput_UserEdit();
+
+    static const QString SaveQuestion;
 
 private:
+    enum class Listing { FolderMissing, NoEntries, Listed };
+    // Fills the file list with the files of the tab's subfolder.
+    Listing fillList(const QString &caption);
+    QString tabFolder(const QString &caption) const;
+    // Asks to save unsaved notes first; false when the run must not go on.
+    bool offerToSave();
+    void markChanged();
+
     InspirationPageControls &m_controls;
     PageContext m_context;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generators/NameMakerRun.h"
 #include "shell/ListBox.h"
 #include "shell/PageContext.h"
 
@@ -12,7 +13,11 @@ struct NameMakerPageControls;
 
 // The Name Maker page's behaviour: the kind tabs and their inner pages, the
 // file lists, making names, and My List. The names themselves come from the
-// generators, which know nothing of the page.
+// generators, which know nothing of the page: the page reads its controls
+// into a run request and shows the run's names.
+//
+// Tabs, options and runs are in NameMakerPage.cpp; the output list and My
+// List in NameMakerPageLists.cpp.
 class NameMakerPage : public QObject
 {
     Q_OBJECT
@@ -31,6 +36,13 @@ public:
     QStringList myListRows() const;
     void emptyMyList();
 
+    // The run request the controls describe now.
+    NameMakerRun::Request request() const;
+
+    // The two name lists' title rows, added when the lists are built.
+    void NameMakerOutput_Open();
+    void NameMakerMyList_Open();
+
     // Control handlers.
     bool NameMakerButton_MouseDown(int index);
     void NameMakerButton_MouseUp(int index);
@@ -48,15 +60,31 @@ public:
     void NMPowerNamerEdit_GotFocus();
     bool NameMakerOutput_CellClick(const ListBox::Click &click);
     bool NameMakerOutput_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    void NameMakerOutput_DoubleClick();
+    // `row` is the row under the pointer: a double click acts only on the
+    // selected row it was made on, never on the title row.
+    void NameMakerOutput_DoubleClick(int row);
     bool NameMakerMyList_CellClick(const ListBox::Click &click);
     bool NameMakerMyList_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    void NameMakerMyList_DoubleClick();
+    void NameMakerMyList_DoubleClick(int row);
     void NameMakerMyList_Change();
 
+    static const QString OutputTitle;
+    static const QString MyListTitle;
+
 private:
+    // Both name lists: the title row, and the row colours.
+    static void addTitleRow(ListBox *list, const QString &text);
+    static void paintNameRow(int row, ListBox::CellPaint &paint);
+    // Widens the list's one column to what the name needs, never narrows it.
+    static void widenFor(ListBox *list, const QString &name);
+    QStringList checkedFiles(int list) const;
+    QString checkedKind(int page) const;
+    void fillFileList(int list);
+
     NameMakerPageControls &m_controls;
     PageContext m_context;
+    // Emptying My List from the menu leaves its unsaved-changes flag alone.
+    bool m_emptyingMyList = false;
 };
 
 } // namespace brevicor

@@ -47,6 +47,12 @@ struct InspirationPageControls
     PictureButton *InspirationStartButton = nullptr;
     // The idea sheet.
     SelectAllField *IdeaOutput = nullptr;
+
+    // The page's two properties of the main window: the tab last clicked,
+    // whose caption names the folder the generator reads, and whether a new
+    // idea replaces the sheet (the Overwrite Text mark).
+    int InspirationChoice = 0;
+    bool InspirationCheck = false;
 };
 
 } // namespace brevicor

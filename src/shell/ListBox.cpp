@@ -121,7 +121,20 @@ void ListBox::onFocusChanged(QWidget *old, QWidget *now)
         emit focusLost();
 }
 
-ListBox::~ListBox() = default;
+ListBox::~ListBox()
+{
+    // The view and its rows are deleted with this widget's children, after
+    // this object's own members are gone: dropping its rows and selection
+    // then must reach neither this object nor the handlers of its signals.
+    blockSignals(true);
+    if (m_view) {
+        m_view->model()->disconnect(this);
+        m_view->selectionModel()->disconnect(this);
+        m_view->disconnect(this);
+    }
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->disconnect(this);
+}
 
 // ---- rows and their numbers -------------------------------------------------
 

@@ -108,7 +108,8 @@ Main::~Main()
 
 void Main::createPageBehaviour()
 {
-    const PageContext context{&Files, this, [this] { menuStateChanged(); }, [this] { OpenPTControl(); }};
+    const PageContext context{&Files, this, [this] { menuStateChanged(); }, [this] { OpenPTControl(); },
+                              &FileSaved};
     m_phaseTrackerPage = new PhaseTrackerPage(*this, context, this);
     m_diceRollerPage = new DiceRollerPage(*this, context, this);
     m_nameMakerPage = new NameMakerPage(*this, context, this);

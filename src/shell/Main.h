@@ -67,8 +67,6 @@ public:
     ~Main() override;
 
     // Shared state of the pages.
-    int InspirationChoice = 0;
-    bool InspirationCheck = false;
     QStringList PhaseTrackerHolder;
     bool DiceHitLocation = false;
     QStringList PTHolder;
@@ -231,6 +229,8 @@ public:
     void OpenDiceControl();
     void showPTControlPanel();
     void showDiceControlPanel();
+
+    // The Import command: the importer shown in front (src/importer).
     void showImportWindow();
 
     // Page state read by the menus (MainPageState.cpp) -------------------
@@ -289,8 +289,6 @@ private:
     void buildPhaseTrackerStats();
     void buildDiceRollerPage();
     void buildDiceSettingsBox();
-    void NameMakerOutput_Open();
-    void NameMakerMyList_Open();
 };
 
 } // namespace brevicor

@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include "generators/GameManagerPage.h"
 #include "phasepage/PhaseTrackerPage.h"
 
 #include "core/PreferenceWindow.h"
@@ -29,7 +30,6 @@ const QString Main::ManualNotOpenedMessage =
 namespace {
 
 const QString LineEnd = QStringLiteral("\n");
-const QString GMFileKind = QStringLiteral("File");
 
 // The question before Remove; only the action button acts.
 bool confirmRemoval(const QString &actionCaption, const QString &message)
@@ -49,19 +49,6 @@ QString linesEachEnded(const QStringList &lines)
     for (const QString &line : lines)
         text += line + LineEnd;
     return text;
-}
-
-// The folder that holds a path, or the path itself when it is a folder.
-QString folderOf(const QString &path)
-{
-    QFileInfo item(path);
-    while (!item.isDir()) {
-        const QString parent = item.absolutePath();
-        if (parent == item.absoluteFilePath())
-            break;
-        item = QFileInfo(parent);
-    }
-    return item.absoluteFilePath();
 }
 
 } // namespace
@@ -95,22 +82,16 @@ bool Main::pageCanSave(int kind) const
 
 QString Main::saveFolderFor(int kind) const
 {
-    if (kind == FileKindGameNotes) {
-        const int row = gmSelectedRow();
-        const QString path = gmCell(row, 1);
-        if (row >= 0 && !path.isEmpty())
-            return folderOf(path);
-    }
+    // The memo goes beside the browser's selection.
+    if (kind == FileKindGameNotes)
+        return m_gameManagerPage->saveFolder();
     return kind >= 0 && kind < FileKindLocationCount ? Files.SaveFileLocation[kind] : QString();
 }
 
 QString Main::saveNameFor(int kind) const
 {
-    if (kind == FileKindGameNotes) {
-        const int row = gmSelectedRow();
-        if (row >= 0 && gmCell(row, 2) == GMFileKind)
-            return gmCell(row, 0);
-    }
+    if (kind == FileKindGameNotes)
+        return m_gameManagerPage->saveName();
     return kind >= 0 && kind < FileKindNameCount ? Files.SaveFileName[kind] : QString();
 }
 

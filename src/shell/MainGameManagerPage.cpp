@@ -8,6 +8,8 @@
 #include "shell/SelectAllField.h"
 #include "shell/SystemFont.h"
 
+#include <QTextDocument>
+
 namespace brevicor {
 
 using namespace pagebuild;
@@ -36,6 +38,11 @@ void Main::buildGameManagerPage()
     connect(GMFileList, &ListBox::rowExpanded, gm, &GameManagerPage::GMFileList_ExpandRow);
     connect(GMFileList, &ListBox::doubleClick, gm, [gm] { gm->GMFileList_DoubleClick(); });
     connect(GMFileList, &ListBox::selectedRowChanged, gm, [gm] { gm->GMFileList_Change(); });
+    GMFileList->setPaintHook(
+        [gm](int row, int column, ListBox::CellPaint &paint) { gm->GMFileList_CellPaint(row, column, paint); });
+    GMFileList->setContentPainter([gm](QPainter &painter, int row, int column, const QRect &rect) {
+        gm->GMFileList_CellTextPaint(painter, row, column, rect);
+    });
 
     // The memo.
     GMGroup[1] = member<MainGMGroup>(1, page, gmGroup, QRect(245, 82, 360, 320));
@@ -44,6 +51,8 @@ void Main::buildGameManagerPage()
 
     GMDisplay = textArea(GMGroup[1], QStringLiteral("GMDisplay"), QRect(252, 110, 345, 285));
     GMDisplay->setKeyDownHook([gm](QKeyEvent *event) { return gm->GMDisplay_KeyDown(event); });
+    // Text set by the program adds no undo step; every edit of the user does.
+    connect(GMDisplay->document(), &QTextDocument::undoCommandAdded, gm, &GameManagerPage::GMDisplay_Edited);
 
     fitCaptions(page);
 }

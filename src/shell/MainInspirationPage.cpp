@@ -8,6 +8,8 @@
 #include "shell/SelectAllField.h"
 #include "shell/SystemFont.h"
 
+#include <QTextDocument>
+
 #include <functional>
 
 namespace brevicor {
@@ -71,6 +73,9 @@ void Main::buildInspirationPage()
 
     IdeaOutput = textArea(page, QStringLiteral("IdeaOutput"), QRect(162, 102, 450, 300));
     IdeaOutput->setKeyDownHook([ip](QKeyEvent *event) { return ip->IdeaOutput_KeyDown(event); });
+    // Edits the user makes without a key (Edit > Paste, a drop) are undoable
+    // steps too; text the page sets is not.
+    connect(IdeaOutput->document(), &QTextDocument::undoCommandAdded, ip, &InspirationPage::IdeaOutput_UserEdit);
 
     fitCaptions(page);
 }

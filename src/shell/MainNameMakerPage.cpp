@@ -2,7 +2,6 @@
 
 #include "generators/NameMakerPage.h"
 
-#include "core/TextFile.h"
 #include "shell/EditField.h"
 #include "shell/ListBox.h"
 #include "shell/PageBuilding.h"
@@ -56,15 +55,6 @@ void buildRadios(std::array<Radio *, N> &radios, QWidget *group, const QString &
         radios[i]->setFont(optionFont());
     }
     radios[0]->setChecked(true);
-}
-
-// The bold, centred first row of a name list that says what a double click
-// does.
-void addHintRow(ListBox *list, const QString &text)
-{
-    list->addRow(text);
-    list->setCellAlignment(0, 0, Qt::AlignHCenter);
-    list->setCellBold(0, 0, true);
 }
 
 QGroupBox *optionGroup(QWidget *page, const QString &name, const QString &title, const QRect &rect)
@@ -151,21 +141,21 @@ void Main::buildNameMakerPage()
     NameMakerOutput->setFont(systemFont(12));
     NameMakerOutput->setColumnCount(1);
     NameMakerOutput->setScrollBarVertical(false);
-    NameMakerOutput_Open();
+    nm->NameMakerOutput_Open();
     NameMakerOutput->setCellClickHandler(
         [nm](const ListBox::Click &click) { return nm->NameMakerOutput_CellClick(click); });
     setCellPaintHandlers(NameMakerOutput, std::bind_front(&NameMakerPage::NameMakerOutput_CellBackgroundPaint, nm));
-    connect(NameMakerOutput, &ListBox::doubleClick, nm, [nm] { nm->NameMakerOutput_DoubleClick(); });
+    connect(NameMakerOutput, &ListBox::doubleClick, nm, [nm](int row) { nm->NameMakerOutput_DoubleClick(row); });
 
     NameMakerMyList = control<ListBox>(page, QStringLiteral("NameMakerMyList"), QRect(337, 267, 275, 135));
     NameMakerMyList->setFont(systemFont(12));
     NameMakerMyList->setColumnCount(1);
     NameMakerMyList->setScrollBarVertical(true);
-    NameMakerMyList_Open();
+    nm->NameMakerMyList_Open();
     NameMakerMyList->setCellClickHandler(
         [nm](const ListBox::Click &click) { return nm->NameMakerMyList_CellClick(click); });
     setCellPaintHandlers(NameMakerMyList, std::bind_front(&NameMakerPage::NameMakerMyList_CellBackgroundPaint, nm));
-    connect(NameMakerMyList, &ListBox::doubleClick, nm, [nm] { nm->NameMakerMyList_DoubleClick(); });
+    connect(NameMakerMyList, &ListBox::doubleClick, nm, [nm](int row) { nm->NameMakerMyList_DoubleClick(row); });
     connect(NameMakerMyList, &ListBox::selectedRowChanged, nm, [nm] { nm->NameMakerMyList_Change(); });
 
     fitCaptions(page);
@@ -250,19 +240,6 @@ void Main::buildNameMakerInnerPages()
         NMSpaceHeroRadio, GroupBox2, QStringLiteral("NMSpaceHeroRadio"), QPoint(162, 183),
         std::array<const char *, 5>{"Space Events", "Planet Names", "Ship Names", "Weapon Names", "Alien Races"}, 145,
         3);
-}
-
-void Main::NameMakerOutput_Open()
-{
-    addHintRow(NameMakerOutput, QStringLiteral("Double Click To Move To 'My List'"));
-    NameMakerOutput->setColumnWidths(TextFile::decimalText(NameMakerOutput->width()));
-}
-
-void Main::NameMakerMyList_Open()
-{
-    addHintRow(NameMakerMyList, QStringLiteral("Double Click To Remove"));
-    // Room for the vertical scroll bar.
-    NameMakerMyList->setColumnWidths(TextFile::decimalText(NameMakerMyList->width() - 15));
 }
 
 } // namespace brevicor

@@ -7,6 +7,7 @@
 #include "generators/GameManagerPage.h"
 #include "generators/InspirationPage.h"
 #include "generators/NameMakerPage.h"
+#include "importer/ImportWindow.h"
 #include "panels/DiceControlPanel.h"
 #include "panels/PTControlPanel.h"
 #include "phasepage/PhaseTrackerPage.h"
@@ -109,7 +110,10 @@ void Main::showDiceControlPanel()
 
 // Side windows.
 
-// Shows the importer, creating it when none is open.
-void Main::showImportWindow() {}
+// The importer, created when none is open.
+void Main::showImportWindow()
+{
+    ImportWindow::showWindow();
+}
 
 } // namespace brevicor

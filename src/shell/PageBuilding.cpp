@@ -152,6 +152,23 @@ void setUpTab(PictureButton *button, QLabel *caption, const QString &text, bool 
     setCaption(caption, text, chosen ? systemFont(16, true) : systemFont(14), Qt::AlignHCenter);
 }
 
+void restyleTab(PictureButton *button, QLabel *caption, bool chosen)
+{
+    setUpTab(button, caption, caption->text(), chosen);
+    fitText(caption);
+}
+
+bool isChosenTab(const PictureButton *tab)
+{
+    return tab->picture().cacheKey() == Pictures::NMButtonSelected().cacheKey();
+}
+
+void hoverTab(PictureButton *tab, bool entering)
+{
+    if (!isChosenTab(tab))
+        tab->setPicture(entering ? Pictures::NMButtonOver() : Pictures::NMButtonNormal());
+}
+
 void setCellPaintHandlers(ListBox *list, CellPaintHandler background, CellPaintHandler text)
 {
     list->setPaintHook(
@@ -169,6 +186,12 @@ void setUpCheckList(ListBox *list)
     list->setColumnWidths(QStringLiteral("30"));
     list->setColumnType(0, ListBox::CellType::CheckBox);
     list->setScrollBarVertical(true);
+}
+
+void checkOnly(ListBox *list, int row)
+{
+    for (int r = 0; r < list->rowCount(); ++r)
+        list->setCellCheck(r, 0, r == row);
 }
 
 void setWhiteBackground(QWidget *field)

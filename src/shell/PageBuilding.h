@@ -96,6 +96,23 @@ struct Tab
 // it: the chosen tab shows the selected picture and a larger, bold caption.
 void setUpTab(PictureButton *button, QLabel *caption, const QString &text, bool chosen);
 
+// Restyles a tab as chosen or at rest, its caption keeping its text.
+void restyleTab(PictureButton *button, QLabel *caption, bool chosen);
+
+// A click on a tab of the column: that tab shows as chosen, every other one
+// at rest.
+template <class Button, class Caption, std::size_t N>
+void chooseTab(const std::array<Button *, N> &buttons, const std::array<Caption *, N> &captions, int chosen)
+{
+    for (int i = 0; i < int(N); ++i)
+        restyleTab(buttons[i], captions[i], i == chosen);
+}
+
+// The pointer entering or leaving a tab: a tab not chosen shows the hover
+// picture while the pointer is over it; the chosen tab keeps its picture.
+void hoverTab(PictureButton *tab, bool entering);
+bool isChosenTab(const PictureButton *tab);
+
 // A list's CellBackgroundPaint and CellTextPaint handlers: one that returns
 // true has painted that part of the cell itself, and the list leaves it out.
 using CellPaintHandler = std::function<bool(int row, int column, ListBox::CellPaint &paint)>;
@@ -103,6 +120,8 @@ void setCellPaintHandlers(ListBox *list, CellPaintHandler background, CellPaintH
 
 // A list of files with a check box before each name.
 void setUpCheckList(ListBox *list);
+// Checks that row of a check list and clears every other row.
+void checkOnly(ListBox *list, int row);
 
 // Text colour of a label, check box or radio button while it is enabled; a
 // disabled control keeps the style's grey.

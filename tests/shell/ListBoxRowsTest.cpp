@@ -385,3 +385,17 @@ TEST_F(ListBoxTree, RemovingAFolderRemovesItsChildren)
     list->removeRow(0);
     EXPECT_EQ(names(), (QStringList{"Villains", "readme.txt"}));
 }
+
+TEST_F(ListBoxFixture, ADestroyedListTellsNobodyOfTheRowsItDrops)
+{
+    fill({"Ajax", "Brute"});
+    list->setSelectedRow(1);
+    list->setFocus();
+    int heard = 0;
+    // A handler that reads the list, as a window's handlers do.
+    QObject::connect(list, &ListBox::selectedRowChanged, [&heard, this] { heard += list->rowCount() + 1; });
+    QObject::connect(list, &ListBox::focusLost, [&heard, this] { heard += list->rowCount() + 1; });
+    delete list;
+    list = nullptr;
+    EXPECT_EQ(heard, 0);
+}

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -222,9 +223,14 @@ TEST_F(PagesState, MissingArrayMembersStayEmpty)
         EXPECT_EQ(main->PTStaticField[i]->index(), i);
 }
 
-TEST_F(PagesState, ListsStartWithTheirColumnsAndOnlyTheTitleRows)
+TEST_F(PagesState, ListsStartWithTheirColumnsTitleRowsAndListedFiles)
 {
     Main *main = Main::instance();
+    // Start-up lists the notes folder of the data folder.
+    const int notes = int(QDir(main->Files.SaveFileLocation[FileKindGameManagerRoot])
+                              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                              .size());
+    ASSERT_GT(notes, 0);
     const struct
     {
         ListBox *list;
@@ -232,9 +238,9 @@ TEST_F(PagesState, ListsStartWithTheirColumnsAndOnlyTheTitleRows)
         const char *widths;
         int rows;
     } cases[] = {
-        {main->GMFileList, 4, "100%", 0},     {main->NMControlList[0], 2, "30", 0},
-        {main->NMControlList[3], 2, "30", 0}, {main->NameMakerOutput, 1, "275", 1},
-        {main->NameMakerMyList, 1, "260", 1}, {main->InspirationListBox, 2, "30", 0},
+        {main->GMFileList, 4, "100%", notes}, {main->NMControlList[0], 2, "30", 3},
+        {main->NMControlList[3], 2, "30", 2}, {main->NameMakerOutput, 1, "275", 1},
+        {main->NameMakerMyList, 1, "260", 1}, {main->InspirationListBox, 2, "30", 3},
         {main->PTPhases, 2, "100%", 0},       {main->PTList, 24, "100%", 0},
         {main->DiceRollOutput, 1, "100%", 0}, {main->QuickRollList, 16, "100%", 0},
     };
@@ -251,7 +257,9 @@ TEST_F(PagesState, ListsStartWithTheirColumnsAndOnlyTheTitleRows)
     EXPECT_EQ(main->NameMakerMyList->cell(0, 0), QStringLiteral("Double Click To Remove"));
     EXPECT_TRUE(main->NameMakerMyList->cellBold(0, 0));
     EXPECT_EQ(main->NameMakerPagePanel->currentIndex(), 0);
-    EXPECT_FALSE(main->InspirationListBox->isEnabled());
+    // Start-up's loaders have listed the shipped files, and the Inspiration
+    // list came alive with them.
+    EXPECT_TRUE(main->InspirationListBox->isEnabled());
 }
 
 TEST_F(PagesState, ListsWithHiddenColumnsShowOnlyColumnZero)
@@ -263,6 +271,7 @@ TEST_F(PagesState, ListsWithHiddenColumnsShowOnlyColumnZero)
         QStringList cells;
         for (int i = 0; i < list->columnCount(); ++i)
             cells << QStringLiteral("cell %1").arg(i);
+        list->removeAllRows();
         list->addRow(cells);
         EXPECT_GT(list->columnWidth(0), 0);
         for (int i = 1; i < list->columnCount(); ++i)

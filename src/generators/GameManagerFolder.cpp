@@ -1,0 +1,93 @@
+#include "generators/GameManagerFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace brevicor {
+
+namespace {
+
+// Names the desktop runs rather than opens in a viewer, whatever the file's
+// permission bits say.
+const QStringList LauncherSuffixes = {
+    QStringLiteral("desktop"), QStringLiteral("exe"),      QStringLiteral("com"), QStringLiteral("bat"),
+    QStringLiteral("cmd"),     QStringLiteral("msi"),      QStringLiteral("lnk"), QStringLiteral("scr"),
+    QStringLiteral("ps1"),     QStringLiteral("vbs"),      QStringLiteral("jar"), QStringLiteral("command"),
+    QStringLiteral("app"),     QStringLiteral("appimage"), QStringLiteral("sh"),
+};
+
+bool hasLauncherName(const QString &path)
+{
+    return LauncherSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+GameManagerFolder::GameManagerFolder(const QString &root) : m_root(QFileInfo(root).canonicalFilePath()) {}
+
+QList<GameManagerFolder::Entry> GameManagerFolder::entries(const QString &folder)
+{
+    QList<Entry> out;
+    if (folder.isEmpty())
+        return out;
+    // System: a link whose target has gone is still an item of the folder.
+    const QDir dir(folder, QString(), QDir::Unsorted, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const QFileInfoList items = dir.entryInfoList();
+    for (const QFileInfo &item : items) {
+        if (item.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        out.append({item.fileName(), item.absoluteFilePath(), item.isDir()});
+    }
+    return out;
+}
+
+bool GameManagerFolder::contains(const QString &canonical, bool rootCounts) const
+{
+    if (m_root.isEmpty() || canonical.isEmpty())
+        return false;
+    if (canonical == m_root)
+        return rootCounts;
+    const QString prefix = m_root.endsWith(QLatin1Char('/')) ? m_root : m_root + QLatin1Char('/');
+    return canonical.startsWith(prefix);
+}
+
+QString GameManagerFolder::insideFile(const QString &path) const
+{
+    if (path.isEmpty())
+        return {};
+    // Empty for a link loop or a dangling link as well as for a missing file.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (!contains(canonical, false))
+        return {};
+    // Regular files only: a pipe or a device would block the read.
+    return QFileInfo(canonical).isFile() ? canonical : QString();
+}
+
+QString GameManagerFolder::insideFolder(const QString &path) const
+{
+    if (path.isEmpty())
+        return {};
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (!contains(canonical, true))
+        return {};
+    return QFileInfo(canonical).isDir() ? canonical : QString();
+}
+
+bool GameManagerFolder::isLaunchable(const QString &rowPath, const QString &resolved)
+{
+    return QFileInfo(resolved).isExecutable() || hasLauncherName(rowPath) || hasLauncherName(resolved);
+}
+
+QString GameManagerFolder::folderOf(const QString &path)
+{
+    QFileInfo item(path);
+    while (!item.isDir()) {
+        const QString parent = item.absolutePath();
+        if (parent == item.absoluteFilePath())
+            break;
+        item = QFileInfo(parent);
+    }
+    return item.absoluteFilePath();
+}
+
+} // namespace brevicor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QFileInfo;
+
+namespace brevicor {
+
+// The game master's notes folder as the Game Manager page browses it: what a
+// folder lists, and which paths the page may read or hand to another
+// application. Rows of the browser keep plain paths, and the folder can
+// change under them, so every use looks at the disk again.
+class GameManagerFolder
+{
+public:
+    struct Entry
+    {
+        QString name;
+        QString path; // absolute
+        bool folder = false;
+    };
+
+    // Notes larger than this are not loaded into the text area.
+    static constexpr qint64 NoteSizeLimit = 10 * 1024 * 1024;
+
+    explicit GameManagerFolder(const QString &root);
+
+    // The visible items of a folder, in the order the file system gives them
+    // (no sorting), hidden items and names beginning with "." left out.
+    // Empty when the folder is missing or unreadable.
+    static QList<Entry> entries(const QString &folder);
+
+    // The regular file a row's path leads to once links are followed, when
+    // that file lies inside the root; empty for anything else (outside the
+    // root, a link loop, a file that has gone, a folder, a device).
+    QString insideFile(const QString &path) const;
+    // The same for a folder; the root itself counts as inside.
+    QString insideFolder(const QString &path) const;
+
+    // A program or launcher: the execute bit, or a name that the desktop
+    // starts rather than opens (".desktop", ".exe", ...). Both the row's own
+    // name and the file a link leads to count.
+    static bool isLaunchable(const QString &rowPath, const QString &resolved);
+
+    // Where a save next to a browser item goes: the item itself when it is a
+    // folder, else the nearest folder above it that exists.
+    static QString folderOf(const QString &path);
+
+private:
+    bool contains(const QString &canonical, bool rootCounts) const;
+
+    QString m_root; // canonical; empty when the root does not exist
+};
+
+} // namespace brevicor

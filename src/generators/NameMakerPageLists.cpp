@@ -1,0 +1,159 @@
+// The Name Maker page's two name lists: the output of the last run, and My
+// List, which keeps the names the user picked until they are saved.
+
+#include "generators/NameMakerPage.h"
+
+#include "core/FileKindTable.h"
+#include "core/TextFile.h"
+#include "shell/ListBox.h"
+#include "shell/NameMakerPageControls.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace brevicor {
+
+namespace {
+
+const QColor EvenRow(232, 235, 255);
+const QColor OddRow(255, 255, 255);
+const QColor TitleRow(102, 204, 255);
+
+// My List's column leaves room for its scroll bar.
+constexpr int ScrollBarRoom = 15;
+// Shrinking My List's column allows a little less per character than
+// widening it asks.
+constexpr double ShrinkWidthPerCharacter = 6.25;
+
+double columnWidthOf(const ListBox *list)
+{
+    return TextFile::numericValue(list->columnWidths());
+}
+
+void setColumnWidth(ListBox *list, double width)
+{
+    list->setColumnWidths(TextFile::decimalText(width));
+}
+
+} // namespace
+
+const QString NameMakerPage::OutputTitle = QStringLiteral("Double Click To Move To 'My List'");
+const QString NameMakerPage::MyListTitle = QStringLiteral("Double Click To Remove");
+
+void NameMakerPage::addTitleRow(ListBox *list, const QString &text)
+{
+    list->addRow(text);
+    list->setCellAlignment(0, 0, Qt::AlignHCenter);
+    list->setCellBold(0, 0, true);
+}
+
+void NameMakerPage::paintNameRow(int row, ListBox::CellPaint &paint)
+{
+    // The selected name keeps the highlight, so the user sees what a double
+    // click will move.
+    if (paint.selected && row > 0)
+        return;
+    paint.background = row == 0 ? TitleRow : row % 2 == 0 ? EvenRow : OddRow;
+}
+
+void NameMakerPage::widenFor(ListBox *list, const QString &name)
+{
+    const double needed = NameMakerRun::columnWidthFor(name);
+    if (columnWidthOf(list) < needed)
+        setColumnWidth(list, needed);
+}
+
+void NameMakerPage::NameMakerOutput_Open()
+{
+    ListBox *output = m_controls.NameMakerOutput;
+    addTitleRow(output, OutputTitle);
+    setColumnWidth(output, output->width());
+}
+
+void NameMakerPage::NameMakerMyList_Open()
+{
+    ListBox *myList = m_controls.NameMakerMyList;
+    addTitleRow(myList, MyListTitle);
+    setColumnWidth(myList, myList->width() - ScrollBarRoom);
+}
+
+QStringList NameMakerPage::myListRows() const
+{
+    QStringList rows;
+    const ListBox *list = m_controls.NameMakerMyList;
+    for (int row = 0; row < list->rowCount(); ++row)
+        rows.append(list->cell(row, 0));
+    return rows;
+}
+
+void NameMakerPage::emptyMyList()
+{
+    m_emptyingMyList = true;
+    while (m_controls.NameMakerMyList->rowCount() > 1)
+        m_controls.NameMakerMyList->removeRow(1);
+    m_emptyingMyList = false;
+    m_context.refreshMenus();
+}
+
+// The output list ------------------------------------------------------------
+
+bool NameMakerPage::NameMakerOutput_CellClick(const ListBox::Click &click)
+{
+    return click.row == 0;
+}
+
+bool NameMakerPage::NameMakerOutput_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)
+{
+    paintNameRow(row, paint);
+    return false;
+}
+
+void NameMakerPage::NameMakerOutput_DoubleClick(int row)
+{
+    ListBox *output = m_controls.NameMakerOutput;
+    if (row <= 0 || row != output->selectedRow())
+        return;
+    const QString name = output->cell(row, 0);
+    ListBox *myList = m_controls.NameMakerMyList;
+    widenFor(myList, name);
+    m_context.files->Changed[FileKindMyNames] = true;
+    myList->addRow(name);
+    output->removeRow(row);
+    m_context.refreshMenus();
+}
+
+// My List --------------------------------------------------------------------
+
+bool NameMakerPage::NameMakerMyList_CellClick(const ListBox::Click &click)
+{
+    return click.row == 0;
+}
+
+bool NameMakerPage::NameMakerMyList_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)
+{
+    paintNameRow(row, paint);
+    return false;
+}
+
+void NameMakerPage::NameMakerMyList_DoubleClick(int row)
+{
+    ListBox *myList = m_controls.NameMakerMyList;
+    if (row > 0 && row == myList->selectedRow())
+        myList->removeRow(row);
+
+    qsizetype longest = 0;
+    for (int r = 0; r < myList->rowCount(); ++r)
+        longest = std::max(longest, myList->cell(r, 0).size());
+    setColumnWidth(myList,
+                   std::max(ShrinkWidthPerCharacter * double(longest), double(myList->width() - ScrollBarRoom)));
+    m_context.refreshMenus();
+}
+
+void NameMakerPage::NameMakerMyList_Change()
+{
+    if (!m_emptyingMyList)
+        m_context.files->Changed[FileKindMyNames] = true;
+}
+
+} // namespace brevicor

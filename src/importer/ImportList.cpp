@@ -1,0 +1,109 @@
+#include "importer/ImportList.h"
+
+#include "core/TextFile.h"
+#include "importer/PTFilter.h"
+#include "panels/DiceListFile.h"
+#include "panels/PTListFile.h"
+#include "panels/PanelListRow.h"
+#include "phasepage/SeparatorFilter.h"
+
+#include <QFileInfo>
+
+namespace brevicor {
+
+namespace {
+
+const QString True = QStringLiteral("true");
+
+PanelListRow panelRow(const ImportList::Row &row)
+{
+    return PanelListRow(row.value(0).compare(True, Qt::CaseInsensitive) == 0, row.mid(1));
+}
+
+} // namespace
+
+int ImportList::cellCount(List list)
+{
+    return list == List::PhaseTracker ? PTListFile::ValueColumns + 1 : DiceListFile::ValueColumns + 1;
+}
+
+QString ImportList::storable(const QString &text, qsizetype *cursor)
+{
+    QString kept = text;
+    kept.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return SeparatorFilter::filtered(kept, cursor);
+}
+
+int ImportList::rowNamed(const QStringList &names, const QString &name)
+{
+    for (int row = 0; row < names.size(); ++row) {
+        if (names.at(row).compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return -1;
+}
+
+int ImportList::insertionRow(int selectedRow, int rowCount)
+{
+    return selectedRow >= 0 && selectedRow < rowCount ? selectedRow + 1 : rowCount;
+}
+
+ImportList::Row ImportList::headerRow(List list, const QString &title)
+{
+    Row row{True, storable(title), PanelListRow::HeaderMarker};
+    while (row.size() < cellCount(list))
+        row.append(QString());
+    return row;
+}
+
+bool ImportList::isHeader(const QString &markerCell)
+{
+    return PanelListRow::isHeaderText(markerCell);
+}
+
+ImportList::Row ImportList::characterRow(const QString &name, const std::array<QString, 6> &stats, const QString &notes)
+{
+    const auto stat = [&stats](int which) { return storable(stats[which]); };
+    return Row{
+        True,
+        storable(name),
+        stat(PTFilter::Dex),
+        stat(PTFilter::Spd),
+        stat(PTFilter::Stun),
+        stat(PTFilter::End),
+        stat(PTFilter::Body),
+        stat(PTFilter::Rec),
+        ControlListFile::fieldText(storable(notes)),
+    };
+}
+
+std::optional<ImportList::Opened> ImportList::open(List list, const QString &path)
+{
+    const auto lines = TextFile::readLines(path);
+    if (!lines)
+        return std::nullopt;
+    const QString fileName = QFileInfo(path).fileName();
+    const ControlListFile format = list == List::PhaseTracker ? ControlListFile(PTListFile()) : DiceListFile();
+    Opened opened;
+    for (const QString &line : *lines) {
+        // The panel checks only a file's first line; a list opened here is
+        // checked line by line, and keeps what it read before a bad line.
+        opened.problem = format.formatProblem(fileName, {line});
+        if (!opened.problem.isEmpty())
+            break;
+        opened.rows.append(line.split(QLatin1Char('\t')));
+    }
+    return opened;
+}
+
+bool ImportList::save(List list, const QString &path, const QList<Row> &rows)
+{
+    QList<PanelListRow> panelRows;
+    panelRows.reserve(rows.size());
+    for (const Row &row : rows)
+        panelRows.append(panelRow(row));
+    return list == List::PhaseTracker ? PTListFile::savePTList(path, panelRows)
+                                      : DiceListFile::saveQuickRoll(path, panelRows);
+}
+
+} // namespace brevicor

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "importer/ImportRules.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace brevicor {
+
+// The rows of the importer's two import lists and the control-panel list
+// files they are opened from and saved as. A row holds one cell per field of
+// its file's line: 9 for the Phase Tracker list, 17 for the Dice Roller list.
+class ImportList
+{
+public:
+    using List = ImportRules::List;
+    using Row = QStringList;
+
+    static int cellCount(List list);
+
+    // What a cell keeps of a text typed, pasted or read for it: a TAB becomes
+    // a blank, since it would split the cell's field when the file is read
+    // back, and "##" becomes "#", since the combat record the rows end up in
+    // joins its cells with it (SeparatorFilter). When cursor is given it is a
+    // position in text, moved to the same place in the result.
+    static QString storable(const QString &text, qsizetype *cursor = nullptr);
+
+    // The first row whose name (cell 1) is the name, letter case ignored;
+    // group titles take part. -1 when none is.
+    static int rowNamed(const QStringList &names, const QString &name);
+    // Where a new row goes: just below the selected row, or at the end when
+    // none is selected.
+    static int insertionRow(int selectedRow, int rowCount);
+
+    // A group title: "true", the title, "Header", every other cell empty.
+    static Row headerRow(List list, const QString &title);
+    static bool isHeader(const QString &markerCell);
+
+    // A character from the Phase Tracker tab's fields. The stats come in the
+    // tab's order (DEX, SPD, BODY, STUN, END, REC) and go to the file's
+    // (DEX, SPD, STUN, END, BODY, REC); the notes' line ends become the
+    // line-break marker. No cell can hold a TAB or "##".
+    static Row characterRow(const QString &name, const std::array<QString, 6> &stats, const QString &notes);
+
+    // A file read for Open List: the rows of its lines up to the first line
+    // with another field count than the list's, and for that line the
+    // message naming the file (empty when every line fits).
+    struct Opened
+    {
+        QList<Row> rows;
+        QString problem;
+    };
+    // Nothing when the file cannot be read.
+    static std::optional<Opened> open(List list, const QString &path);
+
+    // Writes the rows as the control panel writes its list, through the
+    // panel's own writer: a failure is reported naming the file, the old file
+    // stays, and the result is false.
+    static bool save(List list, const QString &path, const QList<Row> &rows);
+};
+
+} // namespace brevicor

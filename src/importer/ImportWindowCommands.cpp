@@ -1,0 +1,217 @@
+// The import lists' commands: Add of the Dice Roller tab, and Open List,
+// Save, Delete and Make Header of both tabs, with their questions and the
+// unsaved state each list keeps in its Save button.
+
+#include "importer/ImportWindow.h"
+
+#include "core/FileKindTable.h"
+#include "core/FileTypes.h"
+#include "core/Prompts.h"
+#include "importer/Header.h"
+#include "importer/ImportRules.h"
+
+#include <QFileInfo>
+#include <QTabWidget>
+
+namespace brevicor {
+
+namespace {
+
+int fileKind(ImportList::List list)
+{
+    return list == ImportList::List::PhaseTracker ? FileKindPhaseTrackerControl : FileKindDiceRollerControl;
+}
+
+} // namespace
+
+void ImportWindow::DRButton_Action(int index)
+{
+    switch (index) {
+    case 0:
+        DRAdd();
+        break;
+    case 1:
+        openList(List::DiceRoller);
+        break;
+    case 2:
+        SaveDRExport();
+        break;
+    case 3:
+        deleteSelectedRow(List::DiceRoller);
+        break;
+    default:
+        break;
+    }
+}
+
+void ImportWindow::DRHeaderButton_Action()
+{
+    openHeaderDialog(List::DiceRoller, chosenExportName() + QStringLiteral(" Attacks"));
+}
+
+void ImportWindow::DRAdd()
+{
+    const int power = DRList->selectedRow();
+    if (power < 0)
+        return;
+    // A value still being typed belongs to the row it was typed for.
+    commitValueFields();
+    if (DRExport->rowCount() == 0 && !confirmImportingToNewFile(List::DiceRoller))
+        return;
+
+    if (!placeRow(List::DiceRoller, rowCells(DRList, power, ImportList::cellCount(List::DiceRoller))))
+        return;
+    // The editors no longer belong to a row once it is gone.
+    m_loadedPowerRow = -1;
+    DRList->removeRow(power);
+    setUnsaved(List::DiceRoller, true);
+}
+
+bool ImportWindow::SaveDRExport()
+{
+    return saveList(List::DiceRoller);
+}
+
+// ---- what both tabs do ------------------------------------------------------------
+
+ListBox *ImportWindow::importList(List list) const
+{
+    return list == List::PhaseTracker ? PTList : DRExport;
+}
+
+QPushButton *ImportWindow::saveButton(List list) const
+{
+    return list == List::PhaseTracker ? static_cast<QPushButton *>(PTButton[2]) : DRButton[2];
+}
+
+QString &ImportWindow::lastListName(List list)
+{
+    return list == List::PhaseTracker ? LastPTName : LastDRName;
+}
+
+bool ImportWindow::isUnsaved(List list) const
+{
+    return saveButton(list)->isEnabled();
+}
+
+void ImportWindow::setUnsaved(List list, bool unsaved)
+{
+    saveButton(list)->setEnabled(unsaved);
+    updateDefaultButton();
+}
+
+void ImportWindow::updateDefaultButton()
+{
+    // A window has one default button: the Save of the tab in front, while
+    // its list has changes to save.
+    for (const List list : {List::PhaseTracker, List::DiceRoller}) {
+        const int tab = list == List::PhaseTracker ? TabPhaseTracker : TabDiceRoller;
+        saveButton(list)->setDefault(isUnsaved(list) && TabPanel1->currentIndex() == tab);
+    }
+}
+
+QStringList ImportWindow::importRow(List list, int row) const
+{
+    return rowCells(importList(list), row, ImportList::cellCount(list));
+}
+
+QStringList ImportWindow::rowCells(const ListBox *list, int row, int count)
+{
+    QStringList cells;
+    for (int column = 0; column < count; ++column)
+        cells.append(list->cell(row, column));
+    return cells;
+}
+
+void ImportWindow::insertListRow(ListBox *list, int row, const QStringList &cells)
+{
+    list->insertRow(row, cells);
+}
+
+bool ImportWindow::confirmImportingToNewFile(List list)
+{
+    return prompts().messageDialog(ImportRules::notImportingQuestion(list)) == Prompts::Button::Action;
+}
+
+bool ImportWindow::placeRow(List list, const QStringList &cells)
+{
+    ListBox *rows = importList(list);
+    const QString name = cells.value(1);
+    const int same = ImportList::rowNamed(rowNames(rows), name);
+    if (same < 0) {
+        insertListRow(rows, ImportList::insertionRow(rows->selectedRow(), rows->rowCount()), cells);
+        return true;
+    }
+    if (prompts().messageDialog(ImportRules::overwriteQuestion(list, name)) != Prompts::Button::Action)
+        return false;
+    for (int column = 0; column < cells.size(); ++column)
+        rows->setCell(same, column, cells.at(column));
+    return true;
+}
+
+void ImportWindow::openHeaderDialog(List list, const QString &title)
+{
+    if (importList(list)->rowCount() == 0 && !confirmImportingToNewFile(list))
+        return;
+    Header::showFor(this, list == List::PhaseTracker ? QStringLiteral("PT") : QStringLiteral("DR"), title);
+}
+
+void ImportWindow::openList(List list)
+{
+    if (isUnsaved(list)) {
+        switch (prompts().messageDialog(ImportRules::saveChangesQuestion())) {
+        case Prompts::Button::Cancel:
+            return;
+        case Prompts::Button::Action:
+            // The rows are replaced only once they are safe in a file.
+            if (!saveList(list))
+                return;
+            break;
+        case Prompts::Button::Alternate:
+            setUnsaved(list, false);
+            break;
+        }
+    }
+    const QString path = prompts().openFile(ImportRules::openTitle(list), files().SaveFileLocation[fileKind(list)],
+                                            FileTypes::textPlain);
+    if (path.isEmpty())
+        return;
+    const auto opened = ImportList::open(list, path);
+    if (!opened)
+        return;
+    lastListName(list) = QFileInfo(path).fileName();
+    ListBox *rows = importList(list);
+    rows->removeAllRows();
+    for (const QStringList &row : opened->rows)
+        rows->addRow(row);
+    if (!opened->problem.isEmpty())
+        prompts().messageBox(opened->problem);
+}
+
+bool ImportWindow::saveList(List list)
+{
+    const QString path =
+        prompts().saveFile(ImportRules::saveTitle(list), ImportRules::savePrompt(list),
+                           files().SaveFileLocation[fileKind(list)], lastListName(list), FileTypes::textPlain);
+    if (path.isEmpty())
+        return false;
+    QList<QStringList> rows;
+    for (int row = 0; row < importList(list)->rowCount(); ++row)
+        rows.append(importRow(list, row));
+    if (!ImportList::save(list, path, rows))
+        return false;
+    setUnsaved(list, false);
+    return true;
+}
+
+void ImportWindow::deleteSelectedRow(List list)
+{
+    ListBox *rows = importList(list);
+    const int row = rows->selectedRow();
+    if (row < 0)
+        return;
+    rows->removeRow(row);
+    setUnsaved(list, true);
+}
+
+} // namespace brevicor

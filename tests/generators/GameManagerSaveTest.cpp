@@ -1,0 +1,106 @@
+#include "GameManagerFixture.h"
+
+#include "support/FileBytes.h"
+
+#include <QDir>
+
+using namespace brevicor;
+
+TEST_F(GameManagerTest, FileSaveProposesTheSelectedRowsFolderAndName)
+{
+    open(QStringLiteral("Campaign"));
+    open(QStringLiteral("Arc 1"));
+    const QString arc = root + QStringLiteral("/Campaign/Arc 1");
+    const struct
+    {
+        const char *selected; // nullptr: no row
+        QString folder;
+        QString name;
+    } cases[] = {
+        {"Act 3.txt", arc, QStringLiteral("Act 3.txt")},
+        {"Arc 1", arc, QStringLiteral("Game Manager Memo")},
+        {"Map.png", root, QStringLiteral("Map.png")},
+        {nullptr, root + QStringLiteral("/Game Notes"), QStringLiteral("Game Manager Memo")},
+    };
+    setMemo(QStringLiteral("memo"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.selected ? c.selected : "none");
+        list()->setSelectedRow(c.selected ? rowOf(QString::fromLatin1(c.selected)) : -1);
+        scripted().cancelFileDialog();
+        ASSERT_TRUE(choose("FileSave"));
+        const Prompts::Request &dialog = scripted().requests().last();
+        EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
+        EXPECT_EQ(dialog.title, QStringLiteral("Save File"));
+        EXPECT_EQ(QDir::cleanPath(dialog.folder), QDir::cleanPath(c.folder));
+        EXPECT_EQ(dialog.name, c.name);
+        EXPECT_FALSE(main->FileSaved);
+    }
+}
+
+TEST_F(GameManagerTest, AfterASaveTheTreeShowsTheNewFileWithTheSameFoldersOpen)
+{
+    open(QStringLiteral("Campaign"));
+    open(QStringLiteral("Arc 1"));
+    click(rowOf(QStringLiteral("Act 3.txt")));
+    typeInMemo(QStringLiteral(" - and the epilogue"));
+    const QString saved = root + QStringLiteral("/Campaign/Arc 1/Epilogue.txt");
+    scripted().choosePath(saved);
+    ASSERT_TRUE(choose("FileSave"));
+
+    EXPECT_TRUE(main->FileSaved);
+    EXPECT_FALSE(changed());
+    EXPECT_EQ(test::contents(saved), QByteArray("The finale - and the epilogue"));
+    EXPECT_EQ(main->Files.SaveFileName[FileKindGameNotes], QStringLiteral("Epilogue.txt"));
+    EXPECT_EQ(list()->selectedRow(), -1);
+    EXPECT_EQ(list()->cell(rowOf(QStringLiteral("Campaign")), 2), QStringLiteral("Folder Open"));
+    EXPECT_EQ(list()->cell(rowOf(QStringLiteral("Arc 1")), 2), QStringLiteral("Folder Open"));
+    const int epilogue = rowOf(QStringLiteral("Epilogue.txt"));
+    ASSERT_GE(epilogue, 0);
+    EXPECT_EQ(list()->cell(epilogue, 3), QStringLiteral("2"));
+    EXPECT_EQ(list()->parentRow(epilogue), rowOf(QStringLiteral("Arc 1")));
+}
+
+TEST_F(GameManagerTest, ASaveWithALoopingFolderOpenComesBack)
+{
+    // A folder whose name is also that of a link back to it: opened again
+    // by name after the save, the link must not open itself without end.
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/Campaign"), root + QStringLiteral("/Campaign/Campaign")));
+    open(QStringLiteral("Campaign"));
+    const int outer = rowOf(QStringLiteral("Campaign"));
+    const int inner = int(names().indexOf(QStringLiteral("Campaign"), outer + 1));
+    ASSERT_EQ(list()->parentRow(inner), outer);
+    list()->setExpanded(inner, true);
+    ASSERT_TRUE(list()->isExpanded(inner));
+    const int rows = list()->rowCount();
+    setMemo(QStringLiteral("memo"));
+    scripted().choosePath(root + QStringLiteral("/Game Notes/Memo.txt"));
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_EQ(list()->rowCount(), rows);
+}
+
+TEST_F(GameManagerTest, TheQuitQuestionSavesTheMemoBesideTheSelectedNote)
+{
+    open(QStringLiteral("Campaign"));
+    click(rowOf(QStringLiteral("Cast.txt")));
+    typeInMemo(QStringLiteral(", revised"));
+    const QString cast = root + QStringLiteral("/Campaign/Cast.txt");
+    scripted().clickButton(Prompts::Button::Action).choosePath(cast);
+    main->QuitBrevicor();
+    ASSERT_EQ(scripted().requests().size(), 2);
+    EXPECT_EQ(scripted().requests().at(0).message, QStringLiteral("Do you want to save changes in Game Manager?"));
+    const Prompts::Request &dialog = scripted().requests().at(1);
+    EXPECT_EQ(QDir::cleanPath(dialog.folder), QDir::cleanPath(root + QStringLiteral("/Campaign")));
+    EXPECT_EQ(dialog.name, QStringLiteral("Cast.txt"));
+    EXPECT_EQ(test::contents(cast), QByteArray("Cast of the campaign, revised"));
+    EXPECT_TRUE(main->quitRequested());
+}
+
+TEST_F(GameManagerTest, ThePageWithAnOpenNestedFolderAndALoadedNote)
+{
+    open(QStringLiteral("Campaign"));
+    open(QStringLiteral("Arc 1"));
+    click(rowOf(QStringLiteral("Act 3.txt")));
+    click(rowOf(QStringLiteral("Adventure Log.txt")));
+    EXPECT_EQ(memo(), QStringLiteral("Villain: Dr. Mayhem\nLair: pier 9\n"));
+    keepGrab(QStringLiteral("game-manager-nested-note"));
+}

@@ -36,9 +36,9 @@ DiceControlPanel *DiceControlPanel::existing()
 
 void DiceControlPanel::OpenDiceControl(Main &main)
 {
-    const QString path = prompts().openFile(QStringLiteral("Open Dice Roller Control Panel File"),
-                                            main.Files.SaveFileLocation[FileKindDiceRollerControl],
-                                            FileTypes::textPlain);
+    const QString path =
+        prompts().openFile(QStringLiteral("Open Dice Roller Control Panel File"),
+                           main.Files.SaveFileLocation[FileKindDiceRollerControl], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     // A file that cannot be read says nothing; one of another format says so.

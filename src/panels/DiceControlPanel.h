@@ -59,7 +59,14 @@ public:
 
     enum Button { LoadListButton = 0, CloseButton = 1, SaveButton = 2, DeleteButton = 3 };
     // DiceGroup indexes.
-    enum Group { ValuesGroup = 0, AddOnsGroup = 1, OutputGroup = 2, EachGroup = 3, HeaderSizeGroup = 4, QuickRollGroup = 5 };
+    enum Group {
+        ValuesGroup = 0,
+        AddOnsGroup = 1,
+        OutputGroup = 2,
+        EachGroup = 3,
+        HeaderSizeGroup = 4,
+        QuickRollGroup = 5
+    };
     // DiceControlCheck indexes; 0 to 6 are column 6 to 12 of a row.
     enum Check {
         HalfDieCheck = 0,
@@ -87,11 +94,11 @@ public:
     QString filePath() const { return m_filePath; }
 
     // Window properties.
-    QString DiceNameHolder;        // TAB, then each row's name followed by a TAB
+    QString DiceNameHolder; // TAB, then each row's name followed by a TAB
     // The row of the entry being edited; -1 while the editor holds no row's
     // entry, so a click on any row asks about an unsaved new entry.
     int QuickRollSelectHolder = -1;
-    bool ComingFromList = false;   // a click on the list is loading a row
+    bool ComingFromList = false; // a click on the list is loading a row
 
     // Controls. The arrays keep the indexes of their design; unused ones
     // stay null (DiceControlStatic 7, DiceControlEdit 0).

@@ -125,13 +125,12 @@ void DiceControlPanel::createValueGroups()
 
     const QFont fieldLabelFont = systemFont(12, true);
     for (const FieldPlace &place : fieldPlaces) {
-        QWidget *parent = DiceGroup[place.index == DiceControlField::StunMultiplier ? AddOnsGroup
+        QWidget *parent = DiceGroup[place.index == DiceControlField::StunMultiplier   ? AddOnsGroup
                                     : place.index == DiceControlField::QuickRollValue ? QuickRollGroup
-                                                                                        : ValuesGroup];
+                                                                                      : ValuesGroup];
         if (place.labelIndex >= 0)
-            DiceControlStatic[place.labelIndex] =
-                label(parent, place.labelIndex, QString::fromLatin1(place.label), place.labelRect, fieldLabelFont,
-                      Qt::AlignRight);
+            DiceControlStatic[place.labelIndex] = label(parent, place.labelIndex, QString::fromLatin1(place.label),
+                                                        place.labelRect, fieldLabelFont, Qt::AlignRight);
         auto *field = member<EditField>(place.index, parent, "DiceControlEdit", place.fieldRect);
         field->setFont(systemFont(14, true));
         field->setMaxLength(DiceControlField::maxLength(place.index));
@@ -146,11 +145,9 @@ void DiceControlPanel::createValueGroups()
 
     QGroupBox *addOns = DiceGroup[AddOnsGroup];
     DiceControlCheck[HalfDieCheck] =
-        box<QCheckBox>(addOns, "DiceControlCheck", HalfDieCheck, QStringLiteral("Half Die"),
-                       QRect(20, 142, 120, 20));
+        box<QCheckBox>(addOns, "DiceControlCheck", HalfDieCheck, QStringLiteral("Half Die"), QRect(20, 142, 120, 20));
     DiceControlCheck[KillingCheck] =
-        box<QCheckBox>(addOns, "DiceControlCheck", KillingCheck, QStringLiteral("Killing"),
-                       QRect(20, 170, 120, 20));
+        box<QCheckBox>(addOns, "DiceControlCheck", KillingCheck, QStringLiteral("Killing"), QRect(20, 170, 120, 20));
     DiceControlStatic[4] =
         label(addOns, 4, QStringLiteral("Stun Multiplier"), QRect(146, 142, 140, 22), fieldLabelFont, Qt::AlignHCenter);
 
@@ -162,23 +159,22 @@ void DiceControlPanel::createValueGroups()
             box<QCheckBox>(output, "DiceControlCheck", index, QString::fromLatin1(outputCaptions[i]),
                            QRect(20, 226 + 20 * i, 130, 20));
     }
-    DiceEachRadio[0] = box<QRadioButton>(DiceGroup[EachGroup], "DiceEachRadio", 0,
-                                         QStringLiteral("Explosion"), QRect(120, 268, 82, 20));
-    DiceEachRadio[1] = box<QRadioButton>(DiceGroup[EachGroup], "DiceEachRadio", 1,
-                                         QStringLiteral("Dice Only"), QRect(202, 268, 82, 20));
-    DiceHeadRadio[0] = box<QRadioButton>(DiceGroup[HeaderSizeGroup], "DiceHeadRadio", 0,
-                                         QStringLiteral("Large"), QRect(120, 308, 82, 20));
-    DiceHeadRadio[1] = box<QRadioButton>(DiceGroup[HeaderSizeGroup], "DiceHeadRadio", 1,
-                                         QStringLiteral("Small"), QRect(202, 308, 82, 20));
+    DiceEachRadio[0] = box<QRadioButton>(DiceGroup[EachGroup], "DiceEachRadio", 0, QStringLiteral("Explosion"),
+                                         QRect(120, 268, 82, 20));
+    DiceEachRadio[1] = box<QRadioButton>(DiceGroup[EachGroup], "DiceEachRadio", 1, QStringLiteral("Dice Only"),
+                                         QRect(202, 268, 82, 20));
+    DiceHeadRadio[0] = box<QRadioButton>(DiceGroup[HeaderSizeGroup], "DiceHeadRadio", 0, QStringLiteral("Large"),
+                                         QRect(120, 308, 82, 20));
+    DiceHeadRadio[1] = box<QRadioButton>(DiceGroup[HeaderSizeGroup], "DiceHeadRadio", 1, QStringLiteral("Small"),
+                                         QRect(202, 308, 82, 20));
 
     QGroupBox *quick = DiceGroup[QuickRollGroup];
-    QuickRollRadio[0] = box<QRadioButton>(quick, "QuickRollRadio", 0, QStringLiteral("Attack Power"),
-                                          QRect(20, 364, 130, 20));
-    QuickRollRadio[1] = box<QRadioButton>(quick, "QuickRollRadio", 1, QStringLiteral("Skill Roll"),
-                                          QRect(20, 390, 130, 20));
+    QuickRollRadio[0] =
+        box<QRadioButton>(quick, "QuickRollRadio", 0, QStringLiteral("Attack Power"), QRect(20, 364, 130, 20));
+    QuickRollRadio[1] =
+        box<QRadioButton>(quick, "QuickRollRadio", 1, QStringLiteral("Skill Roll"), QRect(20, 390, 130, 20));
     DiceControlStatic[6] =
-        label(quick, 6, valueLabel(QuickRollKind::Combat), QRect(152, 362, 136, 20), fieldLabelFont,
-              Qt::AlignHCenter);
+        label(quick, 6, valueLabel(QuickRollKind::Combat), QRect(152, 362, 136, 20), fieldLabelFont, Qt::AlignHCenter);
 
     // What a new entry starts with: the values of a roll not yet changed.
     showSettings(DamageRollSettings(), QuickRollSettings());
@@ -186,9 +182,8 @@ void DiceControlPanel::createValueGroups()
 
 void DiceControlPanel::createListSide()
 {
-    DiceControlStatic[0] =
-        label(this, 0, QStringLiteral("Dice Name List"), QRect(300, 48, 260, 30), systemFont(24, true),
-              Qt::AlignHCenter);
+    DiceControlStatic[0] = label(this, 0, QStringLiteral("Dice Name List"), QRect(300, 48, 260, 30),
+                                 systemFont(24, true), Qt::AlignHCenter);
 
     DiceControlList = new PanelList(DiceListFile::ValueColumns + 1, 205, this);
     DiceControlList->setObjectName(QStringLiteral("DiceControlList"));
@@ -210,7 +205,8 @@ void DiceControlPanel::createListSide()
                                                        QStringLiteral("Make Header"), QRect(354, 312, 180, 20));
     DiceControlCheck[MakeHeaderCheck]->setFont(systemFont(12, true));
 
-    DiceControlButton[DeleteButton] = pushButton(this, DeleteButton, QStringLiteral("Delete"), QRect(304, 344, 120, 26));
+    DiceControlButton[DeleteButton] =
+        pushButton(this, DeleteButton, QStringLiteral("Delete"), QRect(304, 344, 120, 26));
     DiceControlButton[SaveButton] =
         pushButton(this, SaveButton, QStringLiteral("Save Configuration"), QRect(432, 344, 156, 26));
     DiceControlButton[CloseButton] = pushButton(this, CloseButton, QStringLiteral("Close"), QRect(304, 384, 120, 26));

@@ -38,8 +38,7 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
             saveQuickRoll();
             rebuildNameIndex();
             // A new row at or above the clicked one pushed it down.
-            if (DiceControlList->rowCount() > rowsBefore &&
-                DiceControlList->findName(DiceControlName->text()) <= row)
+            if (DiceControlList->rowCount() > rowsBefore && DiceControlList->findName(DiceControlName->text()) <= row)
                 ++row;
             break;
         }

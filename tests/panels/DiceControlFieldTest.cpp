@@ -35,37 +35,36 @@ TEST_P(DiceControlFieldKeys, TakeOnlyWhatANumberNeeds)
     EXPECT_EQ(DiceControlField::keyDown(c.index, c.code, c.insertionPoint), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DiceControlField, DiceControlFieldKeys,
-    testing::ValuesIn(std::vector<KeyCase>{
-        // A count of dice or rolls has no sign, wherever it is typed.
-        {DiceControlField::Dice, '+', 0, Key::Refuse},
-        {DiceControlField::Dice, '-', 0, Key::Refuse},
-        {DiceControlField::Rolls, '+', 0, Key::Refuse},
-        {DiceControlField::Rolls, '-', 1, Key::Refuse},
-        // The others take a sign at the start only.
-        {DiceControlField::PlusMinus, '-', 0, Key::AcceptUnsaved},
-        {DiceControlField::PlusMinus, '-', 1, Key::Refuse},
-        {DiceControlField::StunMultiplier, '+', 0, Key::AcceptUnsaved},
-        {DiceControlField::StunMultiplier, '+', 2, Key::Refuse},
-        {DiceControlField::QuickRollValue, '-', 0, Key::AcceptUnsaved},
-        {DiceControlField::QuickRollValue, '+', 1, Key::Refuse},
-        // Digits and Backspace change the entry; Tab does not.
-        {DiceControlField::Dice, '0', 1, Key::AcceptUnsaved},
-        {DiceControlField::Rolls, '9', 0, Key::AcceptUnsaved},
-        {DiceControlField::QuickRollValue, KeyBackspace, 0, Key::AcceptUnsaved},
-        {DiceControlField::PlusMinus, KeyTab, 0, Key::Accept},
-        // Everything else is refused.
-        {DiceControlField::Dice, 'a', 0, Key::Refuse},
-        {DiceControlField::PlusMinus, '.', 1, Key::Refuse},
-        {DiceControlField::StunMultiplier, ' ', 0, Key::Refuse},
-        {DiceControlField::Dice, KeyReturn, 0, Key::Refuse},
-        {DiceControlField::Dice, KeyEnter, 0, Key::Refuse},
-        {DiceControlField::Rolls, KeyDelete, 0, Key::Refuse},
-        {DiceControlField::Rolls, KeyLeft, 0, Key::Refuse},
-        {DiceControlField::Rolls, KeyDown, 0, Key::Refuse},
-        {DiceControlField::QuickRollValue, KeyNone, 0, Key::Refuse},
-    }));
+INSTANTIATE_TEST_SUITE_P(DiceControlField, DiceControlFieldKeys,
+                         testing::ValuesIn(std::vector<KeyCase>{
+                             // A count of dice or rolls has no sign, wherever it is typed.
+                             {DiceControlField::Dice, '+', 0, Key::Refuse},
+                             {DiceControlField::Dice, '-', 0, Key::Refuse},
+                             {DiceControlField::Rolls, '+', 0, Key::Refuse},
+                             {DiceControlField::Rolls, '-', 1, Key::Refuse},
+                             // The others take a sign at the start only.
+                             {DiceControlField::PlusMinus, '-', 0, Key::AcceptUnsaved},
+                             {DiceControlField::PlusMinus, '-', 1, Key::Refuse},
+                             {DiceControlField::StunMultiplier, '+', 0, Key::AcceptUnsaved},
+                             {DiceControlField::StunMultiplier, '+', 2, Key::Refuse},
+                             {DiceControlField::QuickRollValue, '-', 0, Key::AcceptUnsaved},
+                             {DiceControlField::QuickRollValue, '+', 1, Key::Refuse},
+                             // Digits and Backspace change the entry; Tab does not.
+                             {DiceControlField::Dice, '0', 1, Key::AcceptUnsaved},
+                             {DiceControlField::Rolls, '9', 0, Key::AcceptUnsaved},
+                             {DiceControlField::QuickRollValue, KeyBackspace, 0, Key::AcceptUnsaved},
+                             {DiceControlField::PlusMinus, KeyTab, 0, Key::Accept},
+                             // Everything else is refused.
+                             {DiceControlField::Dice, 'a', 0, Key::Refuse},
+                             {DiceControlField::PlusMinus, '.', 1, Key::Refuse},
+                             {DiceControlField::StunMultiplier, ' ', 0, Key::Refuse},
+                             {DiceControlField::Dice, KeyReturn, 0, Key::Refuse},
+                             {DiceControlField::Dice, KeyEnter, 0, Key::Refuse},
+                             {DiceControlField::Rolls, KeyDelete, 0, Key::Refuse},
+                             {DiceControlField::Rolls, KeyLeft, 0, Key::Refuse},
+                             {DiceControlField::Rolls, KeyDown, 0, Key::Refuse},
+                             {DiceControlField::QuickRollValue, KeyNone, 0, Key::Refuse},
+                         }));
 
 TEST(DiceControlField, ReturnAndLineFeedLeaveTheField)
 {
@@ -107,10 +106,10 @@ TEST(DiceControlField, OnlyAPositiveStunMultiplierModifierGainsItsPlus)
         const char *typed;
         const char *settled;
     } cases[] = {
-        {DiceControlField::StunMultiplier, "2", "+2"},   {DiceControlField::StunMultiplier, "+2", "+2"},
-        {DiceControlField::StunMultiplier, "-2", "-2"},  {DiceControlField::StunMultiplier, "0", "0"},
-        {DiceControlField::StunMultiplier, "-0", "-0"},  {DiceControlField::StunMultiplier, "", ""},
-        {DiceControlField::PlusMinus, "2", "2"},         {DiceControlField::QuickRollValue, "11", "11"},
+        {DiceControlField::StunMultiplier, "2", "+2"},  {DiceControlField::StunMultiplier, "+2", "+2"},
+        {DiceControlField::StunMultiplier, "-2", "-2"}, {DiceControlField::StunMultiplier, "0", "0"},
+        {DiceControlField::StunMultiplier, "-0", "-0"}, {DiceControlField::StunMultiplier, "", ""},
+        {DiceControlField::PlusMinus, "2", "2"},        {DiceControlField::QuickRollValue, "11", "11"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(DiceControlField::settledText(c.index, QString::fromLatin1(c.typed)), QString::fromLatin1(c.settled))

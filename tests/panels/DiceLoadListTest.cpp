@@ -100,11 +100,12 @@ TEST_F(DiceLoadListTest, OnlyCheckedPresetsLoadAndTitlesGetASpacerUnlessFirst)
 TEST_F(DiceLoadListTest, ACleanPanelLoadsWithoutAskingOrRewritingItsFile)
 {
     const QString file = dir.filePath("Attacks.txt");
-    const auto rows = DiceLoadList::run(
-        {file, false, [] {
-             ADD_FAILURE() << "stored";
-             return true;
-         }, [] { return QList<PanelListRow>{preset("Claws")}; }});
+    const auto rows = DiceLoadList::run({file, false,
+                                         [] {
+                                             ADD_FAILURE() << "stored";
+                                             return true;
+                                         },
+                                         [] { return QList<PanelListRow>{preset("Claws")}; }});
     ASSERT_TRUE(rows);
     EXPECT_EQ(names(*rows), QStringList{"Claws"});
     EXPECT_TRUE(prompts().requests().isEmpty());
@@ -135,10 +136,12 @@ TEST_P(DiceLoadListUnsaved, SaveStoresAndRewritesDontSaveDropsCancelStops)
     QList<PanelListRow> list{preset("Claws")};
     if (c.warn)
         prompts().clickButton(c.button);
-    const auto rows = DiceLoadList::run({file, true, [&] {
-                                      list.append(preset("Bite"));
-                                      return true;
-                                  }, [&] { return list; }});
+    const auto rows = DiceLoadList::run({file, true,
+                                         [&] {
+                                             list.append(preset("Bite"));
+                                             return true;
+                                         },
+                                         [&] { return list; }});
     if (c.warn) {
         ASSERT_EQ(prompts().requests().size(), 1);
         const Prompts::Request &asked = prompts().requests()[0];

@@ -90,7 +90,8 @@ TEST_F(DicePanelTest, ZeroDiceWithoutTheHalfDieIsRefusedAndTheEntryKeptBySaveCon
     const brevicor::Prompts::Request &refusal = scripted().requests().first();
     EXPECT_EQ(refusal.icon, brevicor::Prompts::Icon::Stop);
     EXPECT_EQ(refusal.message, ZeroDiceMessage);
-    EXPECT_EQ(refusal.explanation, "You need either to have:\n1) The Half Die checked OR \n2) A number greater than '0' for the Dice");
+    EXPECT_EQ(refusal.explanation,
+              "You need either to have:\n1) The Half Die checked OR \n2) A number greater than '0' for the Dice");
     EXPECT_EQ(refusal.buttons, QStringList{"OK"});
     EXPECT_TRUE(unsaved()) << "the entry stays to be mended";
     EXPECT_EQ(edit(1)->text(), "0");
@@ -99,8 +100,8 @@ TEST_F(DicePanelTest, ZeroDiceWithoutTheHalfDieIsRefusedAndTheEntryKeptBySaveCon
     clickBox(check(DiceControlPanel::HalfDieCheck));
     pressButton(DiceControlPanel::SaveButton);
     EXPECT_TRUE(clean());
-    EXPECT_EQ(fileBytes(),
-              fileOf({presetLine("Punch", "0", true, "1\t0\t-1\ttrue\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8")}));
+    EXPECT_EQ(fileBytes(), fileOf({presetLine("Punch", "0", true,
+                                              "1\t0\t-1\ttrue\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8")}));
 }
 
 TEST_F(DicePanelTest, ZeroDiceRefusedByTheSwitchQuestionsSaveKeepsTheEntryAndItsRow)
@@ -161,9 +162,9 @@ namespace {
 struct SwitchCase
 {
     Button answer;
-    QStringList names;   // the list afterwards
-    int loaded;          // the row in the editor afterwards
-    const char *shown;   // the name field afterwards
+    QStringList names; // the list afterwards
+    int loaded;        // the row in the editor afterwards
+    const char *shown; // the name field afterwards
     bool fileRewritten;
 };
 
@@ -192,18 +193,19 @@ TEST_P(DicePanelSwitch, AnUnsavedEntryIsSavedDroppedOrKept)
     QList<QByteArray> lines = sampleLines();
     if (c.fileRewritten) {
         lines.insert(2, presetLine("Kick", "8"));
-        lines.last() = presetLine("Stealth", "0", true, "1\t0\t-1\ttrue\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t1\t13");
+        lines.last() =
+            presetLine("Stealth", "0", true, "1\t0\t-1\ttrue\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t1\t13");
     }
     EXPECT_EQ(fileBytes(), fileOf(lines));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DiceControlPanel, DicePanelSwitch,
-    testing::Values(
-        // Saved below the edited row, so the clicked preset moved down one.
-        SwitchCase{Button::Action, {"Grond", "Punch", "Kick", "Claws", "Stealth"}, 4, "Stealth", true},
-        SwitchCase{Button::Alternate, {"Grond", "Punch", "Claws", "Stealth"}, 3, "Stealth", false},
-        SwitchCase{Button::Cancel, {"Grond", "Punch", "Claws", "Stealth"}, 1, "Kick", false}));
+INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelSwitch,
+                         testing::Values(
+                             // Saved below the edited row, so the clicked preset moved down one.
+                             SwitchCase{
+                                 Button::Action, {"Grond", "Punch", "Kick", "Claws", "Stealth"}, 4, "Stealth", true},
+                             SwitchCase{Button::Alternate, {"Grond", "Punch", "Claws", "Stealth"}, 3, "Stealth", false},
+                             SwitchCase{Button::Cancel, {"Grond", "Punch", "Claws", "Stealth"}, 1, "Kick", false}));
 
 TEST_F(DicePanelTest, TheEditedRowItselfOrWarningsOffNeverAsk)
 {
@@ -319,9 +321,11 @@ TEST_F(DicePanelTest, IncludeBoxesAloneNeverReachTheFile)
 
 namespace {
 
+enum class CloseBy { Button, CloseBox, EscapeKey };
+
 struct CloseCase
 {
-    bool closeBox; // the window's close box rather than its Close button
+    CloseBy by;
     Button answer;
     bool closes;
     bool saved;
@@ -339,10 +343,17 @@ TEST_P(DicePanelClose, AnUnsavedEntryIsAskedAboutByTheButtonAndTheCloseBoxAlike)
     openPanel({presetLine("Punch")});
     typeName("Kick");
     scripted().clickButton(c.answer);
-    if (c.closeBox)
-        panel->close();
-    else
+    switch (c.by) {
+    case CloseBy::Button:
         pressButton(DiceControlPanel::CloseButton);
+        break;
+    case CloseBy::CloseBox:
+        panel->close();
+        break;
+    case CloseBy::EscapeKey:
+        QTest::keyClick(nameField(), Qt::Key_Escape);
+        break;
+    }
     flushDeletes();
     EXPECT_EQ(scripted().messages(), QStringList{"Do you want to save changes to your Character List before closing?"});
     EXPECT_EQ(DiceControlPanel::existing() == nullptr, c.closes);
@@ -351,11 +362,12 @@ TEST_P(DicePanelClose, AnUnsavedEntryIsAskedAboutByTheButtonAndTheCloseBoxAlike)
 }
 
 INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelClose,
-                         testing::Values(CloseCase{false, Button::Action, true, true},
-                                         CloseCase{false, Button::Alternate, true, false},
-                                         CloseCase{false, Button::Cancel, false, false},
-                                         CloseCase{true, Button::Action, true, true},
-                                         CloseCase{true, Button::Cancel, false, false}));
+                         testing::Values(CloseCase{CloseBy::Button, Button::Action, true, true},
+                                         CloseCase{CloseBy::Button, Button::Alternate, true, false},
+                                         CloseCase{CloseBy::Button, Button::Cancel, false, false},
+                                         CloseCase{CloseBy::CloseBox, Button::Action, true, true},
+                                         CloseCase{CloseBy::CloseBox, Button::Cancel, false, false},
+                                         CloseCase{CloseBy::EscapeKey, Button::Alternate, true, false}));
 
 TEST_F(DicePanelTest, LoadListFillsTheDiceRollersPresetListAndCloses)
 {

@@ -37,6 +37,10 @@ TEST_F(DicePanelTest, AnEmptyFileOpensWithLoadListOffAndEveryNameNew)
     typeName("Punch");
     EXPECT_FALSE(button(DiceControlPanel::DeleteButton)->isEnabled());
     EXPECT_TRUE(unsaved());
+    pressButton(DiceControlPanel::SaveButton);
+    EXPECT_TRUE(button(DiceControlPanel::LoadListButton)->isEnabled());
+    EXPECT_TRUE(button(DiceControlPanel::LoadListButton)->isDefault());
+    EXPECT_EQ(fileBytes(), fileOf({presetLine("Punch")}));
 }
 
 namespace {
@@ -72,22 +76,21 @@ TEST_P(DicePanelKeys, EachFieldTakesOnlyItsKeys)
     EXPECT_EQ(unsaved(), c.marks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DiceControlPanel, DicePanelKeys,
-    testing::Values(
-        // "+" and "-" never in the dice and rolls fields.
-        TypedCase{1, "", 0, "+-", "", false}, TypedCase{1, "3", 0, "+", "3", false},
-        TypedCase{2, "", 0, "-+", "", false},
-        // A sign at the start only in the three others; a second one before
-        // an existing sign is taken.
-        TypedCase{3, "", 0, "-5", "-5", true}, TypedCase{3, "5", -1, "-", "5", false},
-        TypedCase{3, "-5", 0, "+", "+-5", true}, TypedCase{4, "", 0, "+2", "+2", true},
-        TypedCase{5, "1", -1, "+", "1", false}, TypedCase{5, "", 0, "-3", "-3", true},
-        // Letters, the decimal point and blanks are dropped.
-        TypedCase{1, "", 0, "a. x", "", false}, TypedCase{4, "", 0, "2.5", "25", true},
-        // The lengths: dice, rolls and value two characters, the others three.
-        TypedCase{1, "", 0, "123", "12", true}, TypedCase{2, "", 0, "456", "45", true},
-        TypedCase{3, "", 0, "-123", "-12", true}, TypedCase{5, "", 0, "123", "12", true}));
+INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelKeys,
+                         testing::Values(
+                             // "+" and "-" never in the dice and rolls fields.
+                             TypedCase{1, "", 0, "+-", "", false}, TypedCase{1, "3", 0, "+", "3", false},
+                             TypedCase{2, "", 0, "-+", "", false},
+                             // A sign at the start only in the three others; a second one before
+                             // an existing sign is taken.
+                             TypedCase{3, "", 0, "-5", "-5", true}, TypedCase{3, "5", -1, "-", "5", false},
+                             TypedCase{3, "-5", 0, "+", "+-5", true}, TypedCase{4, "", 0, "+2", "+2", true},
+                             TypedCase{5, "1", -1, "+", "1", false}, TypedCase{5, "", 0, "-3", "-3", true},
+                             // Letters, the decimal point and blanks are dropped.
+                             TypedCase{1, "", 0, "a. x", "", false}, TypedCase{4, "", 0, "2.5", "25", true},
+                             // The lengths: dice, rolls and value two characters, the others three.
+                             TypedCase{1, "", 0, "123", "12", true}, TypedCase{2, "", 0, "456", "45", true},
+                             TypedCase{3, "", 0, "-123", "-12", true}, TypedCase{5, "", 0, "123", "12", true}));
 
 TEST_F(DicePanelTest, ADigitMarksTheEntryEvenWhenItReplacesItselfButTabAndRefusedKeysDoNot)
 {
@@ -145,8 +148,8 @@ TEST_F(DicePanelTest, TheStunMultiplierModifierIsCommittedWithItsPlus)
     clickBackground();
     EXPECT_EQ(stun->text(), "+2");
     pressButton(DiceControlPanel::SaveButton);
-    EXPECT_EQ(fileBytes(),
-              fileOf({presetLine("Punch", "3", true, "1\t0\t+2\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8")}));
+    EXPECT_EQ(fileBytes(), fileOf({presetLine("Punch", "3", true,
+                                              "1\t0\t+2\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8")}));
 
     for (const char *kept : {"-2", "0"}) {
         stun->setFocus(Qt::TabFocusReason);
@@ -244,8 +247,8 @@ TEST_F(DicePanelTest, HeaderSizeAndQuickRollKindLeaveTheEntryCleanButAreSavedWit
     clickBox(radio("DiceEachRadio", 1));
     EXPECT_TRUE(unsaved()) << "the explosion direction marks the entry";
     pressButton(DiceControlPanel::SaveButton);
-    EXPECT_EQ(fileBytes(),
-              fileOf({presetLine("Punch", "3", true, "1\t0\t-1\tfalse\tfalse\ttrue\ttrue\ttrue\ttrue\ttrue\t1\t1\t1\t8")}));
+    EXPECT_EQ(fileBytes(), fileOf({presetLine("Punch", "3", true,
+                                              "1\t0\t-1\tfalse\tfalse\ttrue\ttrue\ttrue\ttrue\ttrue\t1\t1\t1\t8")}));
 }
 
 TEST_F(DicePanelTest, ClickingARowLoadsItsValuesAndLeavesTheEntryClean)

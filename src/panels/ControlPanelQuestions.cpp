@@ -9,23 +9,20 @@ QString ControlPanelQuestions::loseChangesExplanation()
     return QStringLiteral("If you don't save, your changes will be lost.");
 }
 
-namespace {
-
-Prompts::MessageDialog switchQuestion()
+Prompts::MessageDialog ControlPanelQuestions::saveQuestion(const QString &message)
 {
     Prompts::MessageDialog dialog;
     dialog.icon = Prompts::Icon::Caution;
-    dialog.message = QStringLiteral("Do you want to save changes to your Character before switching?");
-    dialog.explanation = ControlPanelQuestions::loseChangesExplanation();
+    dialog.message = message;
+    dialog.explanation = loseChangesExplanation();
     dialog.actionCaption = QStringLiteral("Save");
     dialog.alternateCaption = QStringLiteral("Don't Save");
     dialog.cancelCaption = QStringLiteral("Cancel");
     return dialog;
 }
 
-} // namespace
-
-const Prompts::MessageDialog ControlPanelQuestions::SwitchQuestion = switchQuestion();
+const Prompts::MessageDialog ControlPanelQuestions::SwitchQuestion =
+    saveQuestion(QStringLiteral("Do you want to save changes to your Character before switching?"));
 
 ControlPanelQuestions::Answer ControlPanelQuestions::askSave(const Prompts::MessageDialog &question)
 {

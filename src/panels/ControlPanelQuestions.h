@@ -22,6 +22,10 @@ public:
     // "Do you want to delete '<name>'?"; true for "Delete".
     static bool askDelete(const QString &name);
 
+    // A question about unsaved changes: the caution icon, the message, "If
+    // you don't save, your changes will be lost.", "Save", "Don't Save" and
+    // Cancel.
+    static Prompts::MessageDialog saveQuestion(const QString &message);
     static Prompts::MessageDialog deleteQuestion(const QString &name);
     static const Prompts::MessageDialog SwitchQuestion;
     // "If you don't save, your changes will be lost." (a function, since

@@ -193,6 +193,9 @@ private:
     void followOptionBoxes();
     void showSettings(const DamageRollSettings &damage, const QuickRollSettings &quick);
     void loadEditor(int row);
+    // The name field's text: grey for its design text, black once it has
+    // the focus.
+    void setNameColour(const QColor &colour);
     // Empties the name field and with it disables the editor.
     void clearEditor();
 

@@ -30,15 +30,15 @@ int insertionPoint(const QLineEdit *edit)
     return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
 
-void setTextColour(QWidget *field, const QColor &colour)
+} // namespace
+
+void DiceControlPanel::setNameColour(const QColor &colour)
 {
-    QPalette pal = field->palette();
+    QPalette pal = DiceControlName->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         pal.setColor(group, QPalette::Text, colour);
-    field->setPalette(pal);
+    DiceControlName->setPalette(pal);
 }
-
-} // namespace
 
 QString DiceControlPanel::valueLabel(QuickRollKind kind)
 {
@@ -228,7 +228,7 @@ void DiceControlPanel::DiceControlEdit_LostFocus(int index)
 
 void DiceControlPanel::DiceControlName_GotFocus()
 {
-    setTextColour(DiceControlName, Qt::black);
+    setNameColour(Qt::black);
     if (DiceControlName->text() == DesignName)
         DiceControlName->setText(QString());
 }

@@ -87,14 +87,6 @@ QPushButton *pushButton(QWidget *parent, int index, const QString &caption, cons
     return button;
 }
 
-void setTextColour(QWidget *field, const QColor &colour)
-{
-    QPalette pal = field->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        pal.setColor(group, QPalette::Text, colour);
-    field->setPalette(pal);
-}
-
 } // namespace
 
 void DiceControlPanel::CreateControls()
@@ -198,7 +190,7 @@ void DiceControlPanel::createListSide()
     DiceControlName = control<SelectAllField>(this, QStringLiteral("DiceControlName"), QRect(354, 284, 206, 24));
     DiceControlName->setFont(systemFont(12));
     pagebuild::setWhiteBackground(DiceControlName);
-    setTextColour(DiceControlName, DesignTextGrey);
+    setNameColour(DesignTextGrey);
     DiceControlName->setText(DesignName);
 
     DiceControlCheck[MakeHeaderCheck] = box<QCheckBox>(this, "DiceControlCheck", MakeHeaderCheck,

@@ -4,23 +4,8 @@
 
 namespace brevicor {
 
-namespace {
-
-Prompts::MessageDialog saveQuestion()
-{
-    Prompts::MessageDialog dialog;
-    dialog.icon = Prompts::Icon::Caution;
-    dialog.message = QStringLiteral("Do you want to save changes to your Character List before closing?");
-    dialog.explanation = ControlPanelQuestions::loseChangesExplanation();
-    dialog.actionCaption = QStringLiteral("Save");
-    dialog.alternateCaption = QStringLiteral("Don't Save");
-    dialog.cancelCaption = QStringLiteral("Cancel");
-    return dialog;
-}
-
-} // namespace
-
-const Prompts::MessageDialog DiceLoadList::SaveQuestion = saveQuestion();
+const Prompts::MessageDialog DiceLoadList::SaveQuestion = ControlPanelQuestions::saveQuestion(
+    QStringLiteral("Do you want to save changes to your Character List before closing?"));
 
 DiceLoadList::Answer DiceLoadList::askSaveEntry()
 {

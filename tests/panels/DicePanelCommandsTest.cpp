@@ -25,9 +25,7 @@ TEST_F(DicePanelTest, SaveConfigurationAddsANewPresetBelowTheSelectedRowChecked)
     openPanel(sampleLines());
     clickRow(1);
     typeName("Kick");
-    edit(1)->setFocus(Qt::TabFocusReason);
-    edit(1)->selectAll();
-    QTest::keyClicks(edit(1), "5");
+    retype(1, "5");
     clickBox(check(DiceControlPanel::HalfDieCheck));
     pressButton(DiceControlPanel::SaveButton);
     EXPECT_EQ(listNames(), (QStringList{"Grond", "Punch", "Kick", "Claws", "Stealth"}));
@@ -77,13 +75,11 @@ TEST_F(DicePanelTest, APresetTurnedIntoAHeaderKeepsItsValuesBehindTheMarker)
     EXPECT_EQ(fileBytes(), fileOf({presetLine("Punch", "Header")}));
 }
 
-TEST_F(DicePanelTest, ZeroDiceWithoutTheHalfDieIsRefusedAndTheEntryKeptBySaveConfiguration)
+TEST_F(DicePanelTest, ZeroDiceWithoutTheHalfDieIsRefusedWithItsMessageButWithTheHalfDieSaved)
 {
     openPanel({presetLine("Punch")});
     clickRow(0);
-    edit(1)->setFocus(Qt::TabFocusReason);
-    edit(1)->selectAll();
-    QTest::keyClicks(edit(1), "0");
+    retype(1, "0");
     scripted().clickButton(Button::Action);
     pressButton(DiceControlPanel::SaveButton);
     ASSERT_EQ(scripted().requests().size(), 1);
@@ -93,8 +89,6 @@ TEST_F(DicePanelTest, ZeroDiceWithoutTheHalfDieIsRefusedAndTheEntryKeptBySaveCon
     EXPECT_EQ(refusal.explanation,
               "You need either to have:\n1) The Half Die checked OR \n2) A number greater than '0' for the Dice");
     EXPECT_EQ(refusal.buttons, QStringList{"OK"});
-    EXPECT_TRUE(unsaved()) << "the entry stays to be mended";
-    EXPECT_EQ(edit(1)->text(), "0");
     EXPECT_EQ(fileBytes(), fileOf({presetLine("Punch")}));
 
     clickBox(check(DiceControlPanel::HalfDieCheck));
@@ -104,58 +98,61 @@ TEST_F(DicePanelTest, ZeroDiceWithoutTheHalfDieIsRefusedAndTheEntryKeptBySaveCon
                                               "1\t0\t-1\ttrue\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8")}));
 }
 
-TEST_F(DicePanelTest, ZeroDiceRefusedByTheSwitchQuestionsSaveKeepsTheEntryAndItsRow)
-{
-    openPanel(sampleLines());
-    clickRow(1);
-    edit(1)->setFocus(Qt::TabFocusReason);
-    edit(1)->selectAll();
-    QTest::keyClicks(edit(1), "0");
-    scripted().clickButton(Button::Action).clickButton(Button::Action);
-    clickRow(2);
-    EXPECT_EQ(scripted().messages(),
-              (QStringList{"Do you want to save changes to your Character before switching?", ZeroDiceMessage}));
-    EXPECT_EQ(nameField()->text(), "Punch");
-    EXPECT_EQ(edit(1)->text(), "0");
-    EXPECT_TRUE(unsaved());
-    EXPECT_EQ(panel->QuickRollSelectHolder, 1);
-    EXPECT_EQ(list()->selectedRow(), 1);
-    EXPECT_EQ(fileBytes(), fileOf(sampleLines()));
-}
+namespace {
 
-TEST_F(DicePanelTest, ZeroDiceRefusedByLoadListsSaveKeepsThePanelOpen)
+// The four commands that save an unsaved entry: each stops when the entry
+// is refused, and the entry stays in the editor to be mended.
+enum class SavingCommand { SaveConfiguration, SwitchRows, LoadList, Close };
+
+class DicePanelZeroDice : public DicePanelTest, public testing::WithParamInterface<SavingCommand>
+{
+};
+
+} // namespace
+
+TEST_P(DicePanelZeroDice, StopsTheCommandAndKeepsTheEntry)
 {
     openPanel(sampleLines());
     main->QuickRollList->addRow(QStringLiteral("Earlier"));
-    typeName("Nothing");
-    edit(1)->setFocus(Qt::TabFocusReason);
-    edit(1)->selectAll();
-    QTest::keyClicks(edit(1), "0");
-    scripted().clickButton(Button::Action).clickButton(Button::Action);
-    pressButton(DiceControlPanel::LoadListButton);
-    EXPECT_EQ(scripted().messages(),
-              (QStringList{"Do you want to save changes to your Character List before closing?", ZeroDiceMessage}));
-    EXPECT_EQ(DiceControlPanel::existing(), panel);
+    clickRow(1);
+    retype(1, "0");
+    ASSERT_TRUE(unsaved());
+    QStringList asked{ZeroDiceMessage};
+    if (GetParam() != SavingCommand::SaveConfiguration)
+        scripted().clickButton(Button::Action); // "Save"
+    scripted().clickButton(Button::Action);     // "OK"
+    switch (GetParam()) {
+    case SavingCommand::SaveConfiguration:
+        pressButton(DiceControlPanel::SaveButton);
+        break;
+    case SavingCommand::SwitchRows:
+        clickRow(2);
+        asked.prepend("Do you want to save changes to your Character before switching?");
+        break;
+    case SavingCommand::LoadList:
+        pressButton(DiceControlPanel::LoadListButton);
+        asked.prepend("Do you want to save changes to your Character List before closing?");
+        break;
+    case SavingCommand::Close:
+        pressButton(DiceControlPanel::CloseButton);
+        asked.prepend("Do you want to save changes to your Character List before closing?");
+        break;
+    }
+    flushDeletes();
+    EXPECT_EQ(scripted().messages(), asked);
+    ASSERT_EQ(DiceControlPanel::existing(), panel);
     EXPECT_TRUE(unsaved());
-    EXPECT_EQ(nameField()->text(), "Nothing");
+    EXPECT_EQ(nameField()->text(), "Punch");
+    EXPECT_EQ(edit(1)->text(), "0");
+    EXPECT_EQ(panel->QuickRollSelectHolder, 1);
+    EXPECT_EQ(list()->selectedRow(), 1);
     EXPECT_EQ(main->QuickRollList->rowCount(), 1);
     EXPECT_EQ(fileBytes(), fileOf(sampleLines()));
 }
 
-TEST_F(DicePanelTest, ZeroDiceRefusedByClosesSaveKeepsThePanelOpen)
-{
-    openPanel(sampleLines());
-    typeName("Nothing");
-    edit(1)->setFocus(Qt::TabFocusReason);
-    edit(1)->selectAll();
-    QTest::keyClicks(edit(1), "0");
-    scripted().clickButton(Button::Action).clickButton(Button::Action);
-    pressButton(DiceControlPanel::CloseButton);
-    EXPECT_EQ(scripted().messages().last(), ZeroDiceMessage);
-    EXPECT_EQ(DiceControlPanel::existing(), panel);
-    EXPECT_TRUE(unsaved());
-    EXPECT_EQ(fileBytes(), fileOf(sampleLines()));
-}
+INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelZeroDice,
+                         testing::Values(SavingCommand::SaveConfiguration, SavingCommand::SwitchRows,
+                                         SavingCommand::LoadList, SavingCommand::Close));
 
 namespace {
 

@@ -34,6 +34,9 @@ TEST_F(DicePanelTest, AnEmptyFileOpensWithLoadListOffAndEveryNameNew)
     EXPECT_EQ(list()->rowCount(), 0);
     EXPECT_EQ(panel->DiceNameHolder, "");
     EXPECT_FALSE(button(DiceControlPanel::LoadListButton)->isEnabled());
+    nameField()->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(nameField()->text(), "") << "the design text goes when the field gains the focus";
+    EXPECT_TRUE(clean());
     typeName("Punch");
     EXPECT_FALSE(button(DiceControlPanel::DeleteButton)->isEnabled());
     EXPECT_TRUE(unsaved());
@@ -105,9 +108,7 @@ TEST_F(DicePanelTest, ADigitMarksTheEntryEvenWhenItReplacesItselfButTabAndRefuse
     EXPECT_TRUE(clean());
     QTest::keyClick(dice, Qt::Key_Tab);
     EXPECT_TRUE(clean());
-    dice->setFocus(Qt::TabFocusReason);
-    dice->selectAll();
-    QTest::keyClicks(dice, "3");
+    retype(1, "3");
     EXPECT_EQ(dice->text(), "3");
     EXPECT_TRUE(unsaved());
 
@@ -137,9 +138,7 @@ TEST_F(DicePanelTest, TheStunMultiplierModifierIsCommittedWithItsPlus)
     openPanel({presetLine("Punch")});
     clickRow(0);
     brevicor::EditField *stun = edit(4);
-    stun->setFocus(Qt::TabFocusReason);
-    stun->selectAll();
-    QTest::keyClicks(stun, "2");
+    retype(4, "2");
     clickBackground();
     EXPECT_FALSE(stun->hasFocus());
     EXPECT_EQ(stun->text(), "+2");

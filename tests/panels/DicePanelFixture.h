@@ -154,6 +154,15 @@ protected:
         field->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(field, text);
     }
+    // Replaces a number field's text by typing, as the user does after the
+    // field selected its text on gaining the focus.
+    void retype(int index, const QString &text)
+    {
+        brevicor::EditField *field = edit(index);
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
     // Types a new name: the name field's design text goes on focus.
     void typeName(const QString &name)
     {

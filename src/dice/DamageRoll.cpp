@@ -1,6 +1,7 @@
 #include "dice/DamageRoll.h"
 
 #include "core/Dice.h"
+#include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "dice/HitLocation.h"
 
@@ -266,6 +267,16 @@ const QString &DamageRoll::zeroDiceExplanation()
                                                "1) The Half Die checked OR \n"
                                                "2) A number greater than '0' for the Dice");
     return text;
+}
+
+void DamageRoll::showZeroDiceMessage()
+{
+    Prompts::MessageDialog dialog;
+    dialog.icon = Prompts::Icon::Stop;
+    dialog.message = zeroDiceMessage();
+    dialog.explanation = zeroDiceExplanation();
+    dialog.actionCaption = QStringLiteral("OK");
+    prompts().messageDialog(dialog);
 }
 
 DamageRollResult DamageRoll::roll(const DamageRollSettings &settings, DamageRollTarget target)

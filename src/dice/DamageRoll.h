@@ -48,6 +48,8 @@ public:
     static bool needsDice(const DamageRollSettings &settings);
     static const QString &zeroDiceMessage();     // "You need to roll some dice"
     static const QString &zeroDiceExplanation(); // the three lines beneath it
+    // Tells the user so: the stop icon, the message, its explanation, "OK".
+    static void showZeroDiceMessage();
 
     static DamageRollResult roll(const DamageRollSettings &settings,
                                  DamageRollTarget target = DamageRollTarget::MainWindow);

@@ -81,12 +81,7 @@ void DiceRollerPage::RegularRoll()
 
 void DiceRollerPage::ZeroDice()
 {
-    Prompts::MessageDialog dialog;
-    dialog.icon = Prompts::Icon::Stop;
-    dialog.message = DamageRoll::zeroDiceMessage();
-    dialog.explanation = DamageRoll::zeroDiceExplanation();
-    dialog.actionCaption = QStringLiteral("OK");
-    prompts().messageDialog(dialog);
+    DamageRoll::showZeroDiceMessage();
 }
 
 void DiceRollerPage::DiceRoller()

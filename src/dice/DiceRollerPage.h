@@ -17,6 +17,8 @@ class QKeyEvent;
 
 namespace brevicor {
 
+class QuickRollPresetRow;
+
 class MiniDice;
 struct DiceRollerPageControls;
 
@@ -89,6 +91,9 @@ public:
     int quickRollSelectedRow() const; // -1 when none
     QString quickRollName(int row) const;
     void removeQuickRollRow(int row);
+    // The control panel's Load List: these rows in place of the preset
+    // list's, titles bold and centred.
+    void showPresets(const QList<QuickRollPresetRow> &rows);
     bool numberFieldOpen(int index) const;
     QString numberEditText(int index) const;
     QString numberCaption(int index) const;

@@ -7,6 +7,7 @@
 #include "core/GlobalState.h"
 #include "dice/DicePreset.h"
 #include "dice/DiceResultColour.h"
+#include "panels/QuickRollPresetRow.h"
 #include "shell/DiceRollerPageControls.h"
 
 namespace brevicor {
@@ -23,6 +24,19 @@ void DiceRollerPage::showRows(ListBox *list, const QList<DiceOutputRow> &rows)
     }
     if (!rows.isEmpty())
         list->scrollToRow(0);
+}
+
+void DiceRollerPage::showPresets(const QList<QuickRollPresetRow> &rows)
+{
+    ListBox *list = m_controls.QuickRollList;
+    list->removeAllRows();
+    for (const QuickRollPresetRow &preset : rows) {
+        const int added = list->addRow(preset.cells());
+        if (preset.isHeaderRow()) {
+            list->setCellBold(added, 0, true);
+            list->setCellAlignment(added, 0, Qt::AlignHCenter);
+        }
+    }
 }
 
 void DiceRollerPage::paintPresetHeader(const ListBox *list, int row, ListBox::CellPaint &paint)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dice/DicePreset.h"
 #include "panels/ControlListFile.h"
 
 namespace brevicor {
@@ -10,27 +11,27 @@ class DiceListFile : public ControlListFile
 {
 public:
     // The panel list's columns; field k of a line is column k - 1. Column
-    // c + 1 becomes cell c of the Dice Roller's quick-roll row.
+    // c + 1 holds cell c of a quick-roll preset (DicePreset).
     enum Column {
         Include = 0,
-        Name = 1,
-        Dice = 2, // "Header" on a group title
-        Rolls = 3,
-        PlusMinus = 4,
-        StunMultiplier = 5,
-        HalfDie = 6, // this and the six below: "true" / "false"
-        Killing = 7,
-        ShowStunTotal = 8,
-        ShowBody = 9,
-        ShowEach = 10,
-        ShowLabel = 11,
-        ShowHeader = 12,
-        ExplosionDirection = 13, // "0" Explosion, "1" Dice Only
-        HeaderSize = 14,         // "0" Large, "1" Small
-        QuickRollKind = 15,      // "0" Attack Power, "1" Skill Roll
-        QuickRollValue = 16,     // base OCV or the skill roll's value
+        Name = DicePreset::Name + 1,
+        Dice = DicePreset::Dice + 1,
+        Rolls = DicePreset::Rolls + 1,
+        PlusMinus = DicePreset::PlusMinus + 1,
+        StunMultiplier = DicePreset::StunMultiplier + 1,
+        HalfDie = DicePreset::HalfDie + 1,
+        Killing = DicePreset::Killing + 1,
+        ShowStunTotal = DicePreset::ShowStunTotal + 1,
+        ShowBody = DicePreset::ShowBody + 1,
+        ShowEach = DicePreset::ShowEach + 1,
+        ShowLabel = DicePreset::ShowLabel + 1,
+        ShowHeader = DicePreset::ShowHeader + 1,
+        ExplosionDirection = DicePreset::ExplosionDirection + 1,
+        HeaderSize = DicePreset::HeaderSize + 1,
+        QuickRollKind = DicePreset::QuickRollKind + 1,
+        QuickRollValue = DicePreset::QuickRollValue + 1,
     };
-    static constexpr int ValueColumns = 16;
+    static constexpr int ValueColumns = DicePreset::CellCount;
 
     DiceListFile();
 

@@ -1,41 +1,15 @@
 #include "panels/DiceLoadList.h"
 
-#include "core/GlobalState.h"
 #include "panels/DiceListFile.h"
 
 namespace brevicor {
 
-namespace {
-
-Prompts::MessageDialog saveQuestion()
-{
-    Prompts::MessageDialog dialog;
-    dialog.icon = Prompts::Icon::Caution;
-    dialog.message = QStringLiteral("Do you want to save changes to your Character List before closing?");
-    dialog.explanation = QStringLiteral("If you don't save, your changes will be lost.");
-    dialog.actionCaption = QStringLiteral("Save");
-    dialog.alternateCaption = QStringLiteral("Don't Save");
-    dialog.cancelCaption = QStringLiteral("Cancel");
-    return dialog;
-}
-
-} // namespace
-
-const Prompts::MessageDialog DiceLoadList::SaveQuestion = saveQuestion();
+const Prompts::MessageDialog DiceLoadList::SaveQuestion = ControlPanelQuestions::saveQuestion(
+    QStringLiteral("Do you want to save changes to your Character List before closing?"));
 
 DiceLoadList::Answer DiceLoadList::askSaveEntry()
 {
-    if (!globalModule().prefWarnIfChangesMade)
-        return Answer::DontSave;
-    switch (prompts().messageDialog(SaveQuestion)) {
-    case Prompts::Button::Action:
-        return Answer::Save;
-    case Prompts::Button::Alternate:
-        return Answer::DontSave;
-    case Prompts::Button::Cancel:
-        break;
-    }
-    return Answer::Cancel;
+    return ControlPanelQuestions::askSave(SaveQuestion);
 }
 
 std::optional<QList<QuickRollPresetRow>> DiceLoadList::run(const Panel &panel)
@@ -45,8 +19,8 @@ std::optional<QList<QuickRollPresetRow>> DiceLoadList::run(const Panel &panel)
         if (answer == Answer::Cancel)
             return std::nullopt;
         if (answer == Answer::Save) {
-            if (panel.storeEntry)
-                panel.storeEntry();
+            if (panel.storeEntry && !panel.storeEntry())
+                return std::nullopt;
             // A file that cannot be written is reported and the list still
             // loads.
             DiceListFile::saveQuickRoll(panel.filePath, panel.rows ? panel.rows() : QList<PanelListRow>());

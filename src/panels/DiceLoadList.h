@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prompts.h"
+#include "panels/ControlPanelQuestions.h"
 #include "panels/PanelListRow.h"
 #include "panels/QuickRollPresetRow.h"
 
@@ -21,22 +22,25 @@ namespace brevicor {
 class DiceLoadList
 {
 public:
-    enum class Answer { Save, DontSave, Cancel };
+    using Answer = ControlPanelQuestions::Answer;
 
     // What run() needs of the panel window.
     struct Panel
     {
         QString filePath;          // the list file the panel rewrites
         bool entryUnsaved = false; // the editor holds an entry not yet stored
-        // Stores the editor's entry into the panel list (which may refuse it).
-        std::function<void()> storeEntry;
+        // Stores the editor's entry into the panel list; false when it was
+        // refused (and the user told why).
+        std::function<bool()> storeEntry;
         // The panel list as it stands (read after storeEntry).
         std::function<QList<PanelListRow>()> rows;
     };
 
     // The whole button: for an unsaved entry the save question, the entry
     // stored and the list file rewritten on "Save"; then the rows to load.
-    // A clean panel loads without rewriting its file. Nothing on Cancel.
+    // A clean panel loads without rewriting its file. Nothing on Cancel, nor
+    // when the entry to save was refused: the panel stays open with it, so
+    // the user can mend it rather than lose it.
     static std::optional<QList<QuickRollPresetRow>> run(const Panel &panel);
 
     // "Do you want to save changes to your Character List before closing?";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dice/DicePreset.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,25 +16,10 @@ namespace brevicor {
 class QuickRollPresetRow
 {
 public:
-    static constexpr int CellCount = 16;
-    enum Cell {
-        Name = 0,
-        Dice = 1, // "Header" on a group title
-        Rolls = 2,
-        PlusMinus = 3,
-        StunMultiplier = 4,
-        HalfDie = 5, // this and the six below: "true" / "false"
-        Killing = 6,
-        ShowStunTotal = 7,
-        ShowBody = 8,
-        ShowEach = 9,
-        ShowLabel = 10,
-        ShowHeader = 11,
-        ExplosionDirection = 12, // "0" Explosion, "1" Dice Only
-        HeaderSize = 13,         // "0" Large, "1" Small
-        QuickRollKind = 14,      // "0" Attack Power, "1" Skill Roll
-        QuickRollValue = 15,     // base OCV or the skill roll's value
-    };
+    static constexpr int CellCount = DicePreset::CellCount;
+    // The cells by name, as DicePreset lays them out: Name, Dice, ...,
+    // QuickRollValue.
+    using enum DicePreset::Cell;
 
     QuickRollPresetRow() = default;
     // The first 16 texts; missing cells stay empty.

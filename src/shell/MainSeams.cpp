@@ -8,6 +8,7 @@
 #include "generators/InspirationPage.h"
 #include "generators/NameMakerPage.h"
 #include "importer/ImportWindow.h"
+#include "panels/DiceControlPanel.h"
 #include "panels/PTControlPanel.h"
 #include "phasepage/PhaseTrackerPage.h"
 
@@ -91,8 +92,10 @@ void Main::OpenPTControl()
     PTControlPanel::OpenPTControl(*this);
 }
 
-// Asks for a Dice Roller control-panel file and shows the panel with it.
-void Main::OpenDiceControl() {}
+void Main::OpenDiceControl()
+{
+    DiceControlPanel::OpenDiceControl(*this);
+}
 
 // Shows the Phase Tracker control panel on PTHolder and PTControlFilePath.
 void Main::showPTControlPanel()
@@ -100,8 +103,10 @@ void Main::showPTControlPanel()
     PTControlPanel::showWindow(PTHolder, PTControlFilePath);
 }
 
-// Shows the Dice Roller control panel on DiceHolder and DiceControlFilePath.
-void Main::showDiceControlPanel() {}
+void Main::showDiceControlPanel()
+{
+    DiceControlPanel::showWindow(DiceHolder, DiceControlFilePath);
+}
 
 // Side windows.
 

@@ -150,3 +150,29 @@ TEST(DicePreset, AShortRowReadsItsMissingCellsAsEmpty)
     EXPECT_EQ(damage.direction, EachDirection::Explosion);
     EXPECT_EQ(quick, (QuickRollSettings{QuickRollKind::Combat, ""}));
 }
+
+TEST(DicePreset, StoredCellsUseLowerCaseFlagsAndReadBackIntoTheSameSettings)
+{
+    DamageRollSettings damage = pageSettings();
+    QuickRollSettings quick;
+    ASSERT_TRUE(DicePreset::load(presetCells(), damage, quick));
+    const QStringList stored = DicePreset::cells("Blaster", damage, quick);
+    EXPECT_EQ(stored, (QStringList{"Blaster", "12", "2", "-1", "+1", "true", "false", "true", "false", "true", "false",
+                                   "true", "1", "1", "1", "11"}));
+
+    EXPECT_EQ(DicePreset::cells("Punch", DamageRollSettings(), QuickRollSettings()),
+              (QStringList{"Punch", "3", "1", "0", "-1", "false", "false", "true", "true", "false", "true", "true", "0",
+                           "0", "0", "8"}));
+}
+
+TEST(DicePreset, ReadTakesTheValuesOfAnyRowWhereLoadRefusesIt)
+{
+    DamageRollSettings damage = pageSettings();
+    QuickRollSettings quick;
+    DicePreset::read({"", "Header", "2", "+3"}, damage, quick);
+    EXPECT_EQ(damage.dice, "Header");
+    EXPECT_EQ(damage.rolls, "2");
+    EXPECT_EQ(damage.adds, "+3");
+    EXPECT_FALSE(damage.stunTotal);
+    EXPECT_EQ(quick.value, "");
+}

@@ -100,8 +100,12 @@ TEST_F(DiceLoadListTest, OnlyCheckedPresetsLoadAndTitlesGetASpacerUnlessFirst)
 TEST_F(DiceLoadListTest, ACleanPanelLoadsWithoutAskingOrRewritingItsFile)
 {
     const QString file = dir.filePath("Attacks.txt");
-    const auto rows = DiceLoadList::run(
-        {file, false, [] { ADD_FAILURE() << "stored"; }, [] { return QList<PanelListRow>{preset("Claws")}; }});
+    const auto rows = DiceLoadList::run({file, false,
+                                         [] {
+                                             ADD_FAILURE() << "stored";
+                                             return true;
+                                         },
+                                         [] { return QList<PanelListRow>{preset("Claws")}; }});
     ASSERT_TRUE(rows);
     EXPECT_EQ(names(*rows), QStringList{"Claws"});
     EXPECT_TRUE(prompts().requests().isEmpty());
@@ -132,7 +136,12 @@ TEST_P(DiceLoadListUnsaved, SaveStoresAndRewritesDontSaveDropsCancelStops)
     QList<PanelListRow> list{preset("Claws")};
     if (c.warn)
         prompts().clickButton(c.button);
-    const auto rows = DiceLoadList::run({file, true, [&] { list.append(preset("Bite")); }, [&] { return list; }});
+    const auto rows = DiceLoadList::run({file, true,
+                                         [&] {
+                                             list.append(preset("Bite"));
+                                             return true;
+                                         },
+                                         [&] { return list; }});
     if (c.warn) {
         ASSERT_EQ(prompts().requests().size(), 1);
         const Prompts::Request &asked = prompts().requests()[0];
@@ -158,6 +167,22 @@ INSTANTIATE_TEST_SUITE_P(DiceLoadList, DiceLoadListUnsaved,
                                          DiceUnsavedCase{true, Button::Alternate, true, false},
                                          DiceUnsavedCase{true, Button::Cancel, false, false},
                                          DiceUnsavedCase{false, Button::Action, true, false}));
+
+TEST_F(DiceLoadListTest, AnEntryThatCannotBeStoredStopsTheLoadAndLeavesTheFileAlone)
+{
+    const QString file = dir.filePath("Attacks.txt");
+    prompts().clickButton(Button::Action);
+    int stored = 0;
+    const auto rows = DiceLoadList::run({file, true,
+                                         [&] {
+                                             ++stored;
+                                             return false;
+                                         },
+                                         [] { return QList<PanelListRow>{preset("Claws")}; }});
+    EXPECT_FALSE(rows);
+    EXPECT_EQ(stored, 1);
+    EXPECT_FALSE(QFile::exists(file));
+}
 
 TEST_F(DiceLoadListTest, AFailedListFileWriteIsReportedAndThePresetsStillLoad)
 {

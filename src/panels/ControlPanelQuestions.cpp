@@ -1,0 +1,58 @@
+#include "panels/ControlPanelQuestions.h"
+
+#include "core/GlobalState.h"
+
+namespace brevicor {
+
+QString ControlPanelQuestions::loseChangesExplanation()
+{
+    return QStringLiteral("If you don't save, your changes will be lost.");
+}
+
+Prompts::MessageDialog ControlPanelQuestions::saveQuestion(const QString &message)
+{
+    Prompts::MessageDialog dialog;
+    dialog.icon = Prompts::Icon::Caution;
+    dialog.message = message;
+    dialog.explanation = loseChangesExplanation();
+    dialog.actionCaption = QStringLiteral("Save");
+    dialog.alternateCaption = QStringLiteral("Don't Save");
+    dialog.cancelCaption = QStringLiteral("Cancel");
+    return dialog;
+}
+
+const Prompts::MessageDialog ControlPanelQuestions::SwitchQuestion =
+    saveQuestion(QStringLiteral("Do you want to save changes to your Character before switching?"));
+
+ControlPanelQuestions::Answer ControlPanelQuestions::askSave(const Prompts::MessageDialog &question)
+{
+    if (!globalModule().prefWarnIfChangesMade)
+        return Answer::DontSave;
+    switch (prompts().messageDialog(question)) {
+    case Prompts::Button::Action:
+        return Answer::Save;
+    case Prompts::Button::Alternate:
+        return Answer::DontSave;
+    case Prompts::Button::Cancel:
+        break;
+    }
+    return Answer::Cancel;
+}
+
+Prompts::MessageDialog ControlPanelQuestions::deleteQuestion(const QString &name)
+{
+    Prompts::MessageDialog dialog;
+    dialog.icon = Prompts::Icon::Caution;
+    dialog.message = QStringLiteral("Do you want to delete '") + name + QStringLiteral("'?");
+    dialog.explanation = QStringLiteral("You cannot undo this action.");
+    dialog.actionCaption = QStringLiteral("Delete");
+    dialog.cancelCaption = QStringLiteral("Cancel");
+    return dialog;
+}
+
+bool ControlPanelQuestions::askDelete(const QString &name)
+{
+    return prompts().messageDialog(deleteQuestion(name)) == Prompts::Button::Action;
+}
+
+} // namespace brevicor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Prompts.h"
+
+#include <QString>
+
+namespace brevicor {
+
+// The questions both control panels ask about the entry in their editor.
+// Those about unsaved changes are asked only while "Warn If Changes Made" is
+// on; without a question the answer is DontSave. The delete question is
+// asked whatever the preference says.
+class ControlPanelQuestions
+{
+public:
+    enum class Answer { Save, DontSave, Cancel };
+
+    // Asks a save question with "Save", "Don't Save" and Cancel.
+    static Answer askSave(const Prompts::MessageDialog &question);
+    // "Do you want to save changes to your Character before switching?"
+    static Answer askSwitch() { return askSave(SwitchQuestion); }
+    // "Do you want to delete '<name>'?"; true for "Delete".
+    static bool askDelete(const QString &name);
+
+    // A question about unsaved changes: the caution icon, the message, "If
+    // you don't save, your changes will be lost.", "Save", "Don't Save" and
+    // Cancel.
+    static Prompts::MessageDialog saveQuestion(const QString &message);
+    static Prompts::MessageDialog deleteQuestion(const QString &name);
+    static const Prompts::MessageDialog SwitchQuestion;
+    // "If you don't save, your changes will be lost." (a function, since
+    // other files' questions are built from it while the program starts).
+    static QString loseChangesExplanation();
+};
+
+} // namespace brevicor

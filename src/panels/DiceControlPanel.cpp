@@ -1,0 +1,198 @@
+#include "panels/DiceControlPanel.h"
+
+#include "core/FileTypes.h"
+#include "core/Prompts.h"
+#include "dice/DamageRoll.h"
+#include "panels/DiceListFile.h"
+#include "panels/DiceLoadList.h"
+#include "panels/PanelList.h"
+#include "shell/EditField.h"
+#include "shell/Main.h"
+#include "shell/Pictures.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+namespace brevicor {
+
+const QString DiceControlPanel::DesignName = QStringLiteral("Enter Character Name Here");
+
+namespace {
+
+QPointer<DiceControlPanel> &slot()
+{
+    static QPointer<DiceControlPanel> panel;
+    return panel;
+}
+
+} // namespace
+
+DiceControlPanel *DiceControlPanel::existing()
+{
+    DiceControlPanel *panel = slot().data();
+    return panel && !panel->m_closing ? panel : nullptr;
+}
+
+void DiceControlPanel::OpenDiceControl(Main &main)
+{
+    const QString path =
+        prompts().openFile(QStringLiteral("Open Dice Roller Control Panel File"),
+                           main.Files.SaveFileLocation[FileKindDiceRollerControl], FileTypes::textPlain);
+    if (path.isEmpty())
+        return;
+    // A file that cannot be read says nothing; one of another format says so.
+    const auto lines = DiceListFile().openLines(path);
+    if (!lines)
+        return;
+    main.DiceHolder = *lines;
+    main.DiceControlFilePath = path;
+    main.showDiceControlPanel();
+}
+
+void DiceControlPanel::showWindow(const QStringList &lines, const QString &filePath)
+{
+    QPoint place;
+    if (DiceControlPanel *open = existing()) {
+        // The list shown is always the list of the file the panel rewrites:
+        // the panel on the old file goes, as its Close would take it.
+        if (!open->confirmClose())
+            return;
+        place = open->pos();
+        open->closePanel();
+    }
+    auto *panel = new DiceControlPanel(Main::existing());
+    slot() = panel;
+    panel->Open(lines, filePath);
+    if (!place.isNull())
+        panel->move(place);
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+    panel->DiceControlList->setFocus();
+}
+
+DiceControlPanel::DiceControlPanel(QWidget *parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("DiceControlPanel"));
+    setWindowTitle(QStringLiteral("Character Dice Control Panel"));
+    setModal(false);
+    setSizeGripEnabled(false);
+    // A click on the window's background takes the focus to the window, so
+    // the field being edited settles its value.
+    setFocusPolicy(Qt::ClickFocus);
+    CreateControls();
+}
+
+DiceControlPanel::~DiceControlPanel()
+{
+    // The fields report losing the focus while the window is taken apart;
+    // nothing of the panel is left to hear it.
+    m_closing = true;
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
+
+void DiceControlPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawTiledPixmap(rect(), Pictures::hexbackground());
+}
+
+void DiceControlPanel::Open(const QStringList &lines, const QString &filePath)
+{
+    m_filePath = filePath;
+    openQuickRoll(lines);
+    DiceControlButton[LoadListButton]->setEnabled(DiceControlList->rowCount() > 0);
+    markClean();
+}
+
+void DiceControlPanel::openQuickRoll(const QStringList &lines)
+{
+    DiceControlList->setEntries(DiceListFile::rowsFrom(lines));
+    if (!lines.isEmpty())
+        rebuildNameIndex();
+}
+
+bool DiceControlPanel::saveQuickRoll()
+{
+    return DiceListFile::saveQuickRoll(m_filePath, DiceControlList->rows());
+}
+
+void DiceControlPanel::rebuildNameIndex()
+{
+    DiceNameHolder = DiceListFile::nameIndex(DiceControlList->rows());
+}
+
+bool DiceControlPanel::entryUnsaved() const
+{
+    return DiceControlButton[SaveButton]->isDefault();
+}
+
+void DiceControlPanel::markUnsaved()
+{
+    DiceControlButton[LoadListButton]->setDefault(false);
+    DiceControlButton[SaveButton]->setDefault(true);
+}
+
+void DiceControlPanel::markClean()
+{
+    DiceControlButton[SaveButton]->setDefault(false);
+    DiceControlButton[LoadListButton]->setDefault(true);
+}
+
+void DiceControlPanel::ZeroDice()
+{
+    DamageRoll::showZeroDiceMessage();
+}
+
+void DiceControlPanel::settleEditing()
+{
+    const QWidget *editing = focusWidget();
+    // Qt sends focus events only within the active window; elsewhere the
+    // field is settled here as its focus handler would.
+    const bool focusEventsFlow = isActiveWindow();
+    setFocus(Qt::OtherFocusReason);
+    if (focusEventsFlow)
+        return;
+    for (int index = 1; index < int(DiceControlEdit.size()); ++index)
+        if (editing == DiceControlEdit[index])
+            DiceControlEdit_LostFocus(index);
+}
+
+bool DiceControlPanel::confirmClose()
+{
+    if (!entryUnsaved())
+        return true;
+    switch (DiceLoadList::askSaveEntry()) {
+    case DiceLoadList::Answer::Save:
+        settleEditing();
+        if (!saveCharacterInList())
+            return false;
+        // A file that cannot be written is reported; the panel still closes.
+        saveQuickRoll();
+        return true;
+    case DiceLoadList::Answer::DontSave:
+        return true;
+    case DiceLoadList::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void DiceControlPanel::closePanel()
+{
+    m_closing = true;
+    done(QDialog::Rejected);
+}
+
+void DiceControlPanel::reject()
+{
+    if (m_closing)
+        return;
+    closeCommand();
+}
+
+} // namespace brevicor

@@ -1,0 +1,97 @@
+// The Dice Roller control panel's push buttons: Load List, Close, Save
+// Configuration and Delete.
+
+#include "panels/DiceControlPanel.h"
+
+#include "dice/DiceRollerPage.h"
+#include "panels/ControlPanelQuestions.h"
+#include "panels/DiceLoadList.h"
+#include "panels/PanelList.h"
+#include "shell/Main.h"
+#include "shell/SelectAllField.h"
+
+#include <QPushButton>
+
+namespace brevicor {
+
+void DiceControlPanel::DiceControlButton_Action(int index)
+{
+    switch (index) {
+    case LoadListButton:
+        loadList();
+        break;
+    case CloseButton:
+        closeCommand();
+        break;
+    case SaveButton:
+        saveConfiguration();
+        break;
+    case DeleteButton:
+        deletePreset();
+        break;
+    default:
+        break;
+    }
+}
+
+void DiceControlPanel::loadList()
+{
+    settleEditing();
+    DiceLoadList::Panel panel;
+    panel.filePath = m_filePath;
+    panel.entryUnsaved = entryUnsaved();
+    panel.storeEntry = [this] { return saveCharacterInList(); };
+    panel.rows = [this] { return DiceControlList->rows(); };
+    const auto rows = DiceLoadList::run(panel);
+    if (rows)
+        CloseControlPanel(*rows);
+}
+
+void DiceControlPanel::CloseControlPanel(const QList<QuickRollPresetRow> &rows)
+{
+    closePanel();
+    if (DiceRollerPage *page = Main::instance()->diceRollerPage()) {
+        page->showPresets(rows);
+        page->AddToMiniDice();
+    }
+}
+
+void DiceControlPanel::closeCommand()
+{
+    settleEditing();
+    // Closing takes nothing to the Dice Roller; a clean entry closes at once.
+    if (confirmClose())
+        closePanel();
+}
+
+void DiceControlPanel::saveConfiguration()
+{
+    settleEditing();
+    // A refused entry stays unsaved in the editor, to be mended.
+    if (!saveCharacterInList())
+        return;
+    markClean();
+    DiceControlButton[LoadListButton]->setEnabled(true);
+    saveQuickRoll();
+    rebuildNameIndex();
+    DiceControlList->setEditedRow(-1);
+}
+
+void DiceControlPanel::deletePreset()
+{
+    settleEditing();
+    const QString name = DiceControlName->text();
+    if (!ControlPanelQuestions::askDelete(name))
+        return;
+    const int row = DiceControlList->findName(name);
+    if (row >= 0) {
+        DiceControlList->removeRow(row);
+        saveQuickRoll();
+    }
+    rebuildNameIndex();
+    markClean();
+    DiceControlButton[SaveButton]->setEnabled(false);
+    clearEditor();
+}
+
+} // namespace brevicor

@@ -72,33 +72,11 @@ void DiceControlPanel::showWindow(const QStringList &lines, const QString &fileP
     panel->DiceControlList->setFocus();
 }
 
-DiceControlPanel::DiceControlPanel(QWidget *parent) : QDialog(parent)
+DiceControlPanel::DiceControlPanel(QWidget *parent)
+    : ControlPanelWindow(QStringLiteral("DiceControlPanel"), QStringLiteral("Character Dice Control Panel"), parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("DiceControlPanel"));
-    setWindowTitle(QStringLiteral("Character Dice Control Panel"));
-    setModal(false);
-    setSizeGripEnabled(false);
-    // A click on the window's background takes the focus to the window, so
-    // the field being edited settles its value.
-    setFocusPolicy(Qt::ClickFocus);
     CreateControls();
-}
-
-DiceControlPanel::~DiceControlPanel()
-{
-    // The fields report losing the focus while the window is taken apart;
-    // nothing of the panel is left to hear it.
-    m_closing = true;
-    for (QObject *child : findChildren<QObject *>())
-        child->disconnect(this);
-}
-
-void DiceControlPanel::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawTiledPixmap(rect(), Pictures::hexbackground());
+    setEntryButtons(DiceControlButton[SaveButton], DiceControlButton[LoadListButton]);
 }
 
 void DiceControlPanel::Open(const QStringList &lines, const QString &filePath)
@@ -124,23 +102,6 @@ bool DiceControlPanel::saveQuickRoll()
 void DiceControlPanel::rebuildNameIndex()
 {
     DiceNameHolder = DiceListFile::nameIndex(DiceControlList->rows());
-}
-
-bool DiceControlPanel::entryUnsaved() const
-{
-    return DiceControlButton[SaveButton]->isDefault();
-}
-
-void DiceControlPanel::markUnsaved()
-{
-    DiceControlButton[LoadListButton]->setDefault(false);
-    DiceControlButton[SaveButton]->setDefault(true);
-}
-
-void DiceControlPanel::markClean()
-{
-    DiceControlButton[SaveButton]->setDefault(false);
-    DiceControlButton[LoadListButton]->setDefault(true);
 }
 
 void DiceControlPanel::ZeroDice()

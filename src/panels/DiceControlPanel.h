@@ -5,7 +5,7 @@
 #include "panels/QuickRollPresetRow.h"
 #include "shell/ListBox.h"
 
-#include <QDialog>
+#include "panels/ControlPanelWindow.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,7 +49,7 @@ class SelectAllField;
 // DiceControlPanelList.cpp (the list and its arrows),
 // DiceControlPanelEditor.cpp (the fields, boxes and storing an entry) and
 // DiceControlPanelCommands.cpp (the four push buttons).
-class DiceControlPanel : public QDialog
+class DiceControlPanel : public ControlPanelWindow
 {
     Q_OBJECT
 
@@ -89,8 +89,6 @@ public:
     // file, checks it, hands it over to the main window and shows the panel.
     static void OpenDiceControl(Main &main);
 
-    ~DiceControlPanel() override;
-
     QString filePath() const { return m_filePath; }
 
     // Window properties.
@@ -115,9 +113,6 @@ public:
     std::array<QPushButton *, 4> DiceControlButton{};
 
     // The unsaved-entry state.
-    bool entryUnsaved() const;
-    void markUnsaved();
-    void markClean();
 
     // Reads the lines into the list and builds the name index.
     void openQuickRoll(const QStringList &lines);
@@ -168,8 +163,6 @@ public:
     static QString valueLabel(QuickRollKind kind);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     explicit DiceControlPanel(QWidget *parent);
 
@@ -207,7 +200,6 @@ private:
 
     QString m_filePath;
     PanelMoveArrows *m_arrows = nullptr;
-    bool m_closing = false;
 };
 
 } // namespace brevicor

@@ -84,33 +84,11 @@ void PTControlPanel::showWindow(const QStringList &lines, const QString &filePat
     panel->activateWindow();
 }
 
-PTControlPanel::PTControlPanel(QWidget *parent) : QDialog(parent)
+PTControlPanel::PTControlPanel(QWidget *parent)
+    : ControlPanelWindow(QStringLiteral("PTControlPanel"), QStringLiteral("Phase Tracker Control Panel"), parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("PTControlPanel"));
-    setWindowTitle(QStringLiteral("Phase Tracker Control Panel"));
-    setModal(false);
-    setSizeGripEnabled(false);
-    // The window itself takes the focus when a command settles the field
-    // being edited.
-    setFocusPolicy(Qt::ClickFocus);
     CreateControls();
-}
-
-PTControlPanel::~PTControlPanel()
-{
-    // The fields report losing the focus while the window is taken apart;
-    // nothing of the panel is left to hear it.
-    m_closing = true;
-    for (QObject *child : findChildren<QObject *>())
-        child->disconnect(this);
-}
-
-void PTControlPanel::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawTiledPixmap(rect(), Pictures::hexbackground());
+    setEntryButtons(PTControlButton[SaveButton], PTControlButton[LoadListButton]);
 }
 
 void PTControlPanel::Open(const QStringList &lines, const QString &filePath)
@@ -136,23 +114,6 @@ bool PTControlPanel::savePTList()
 void PTControlPanel::rebuildNameIndex()
 {
     PTNameHolder = PTListFile::nameIndex(PTControlList->rows());
-}
-
-bool PTControlPanel::entryUnsaved() const
-{
-    return PTControlButton[SaveButton]->isDefault();
-}
-
-void PTControlPanel::markUnsaved()
-{
-    PTControlButton[LoadListButton]->setDefault(false);
-    PTControlButton[SaveButton]->setDefault(true);
-}
-
-void PTControlPanel::markClean()
-{
-    PTControlButton[SaveButton]->setDefault(false);
-    PTControlButton[LoadListButton]->setDefault(true);
 }
 
 void PTControlPanel::settleEditing()

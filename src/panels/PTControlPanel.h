@@ -3,7 +3,7 @@
 #include "core/Prompts.h"
 #include "shell/ListBox.h"
 
-#include <QDialog>
+#include "panels/ControlPanelWindow.h"
 #include <QString>
 #include <QStringList>
 
@@ -44,7 +44,7 @@ class SelectAllField;
 // controls), PTControlPanelList.cpp (the list and its arrows),
 // PTControlPanelEditor.cpp (the entry fields and storing an entry) and
 // PTControlPanelCommands.cpp (the four push buttons).
-class PTControlPanel : public QDialog
+class PTControlPanel : public ControlPanelWindow
 {
     Q_OBJECT
 
@@ -66,8 +66,6 @@ public:
     // file, checks it, hands it over to the main window and shows the panel.
     static void OpenPTControl(Main &main);
 
-    ~PTControlPanel() override;
-
     // The file the panel rewrites.
     QString filePath() const { return m_filePath; }
 
@@ -88,9 +86,6 @@ public:
     std::array<QPushButton *, 4> PTControlButton{};
 
     // The unsaved-entry state.
-    bool entryUnsaved() const;
-    void markUnsaved();
-    void markClean();
 
     // Reads the lines into the list and builds the name index.
     void openPTList(const QStringList &lines);
@@ -134,8 +129,6 @@ public:
     static constexpr int SpeedDefault = 5;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     explicit PTControlPanel(QWidget *parent);
 
@@ -181,7 +174,6 @@ private:
     PanelMoveArrows *m_arrows = nullptr;
     // Set while the panel writes the notes field itself.
     bool m_loadingNotes = false;
-    bool m_closing = false;
 };
 
 } // namespace brevicor

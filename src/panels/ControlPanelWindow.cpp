@@ -1,0 +1,63 @@
+#include "panels/ControlPanelWindow.h"
+
+#include "shell/Pictures.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace brevicor {
+
+ControlPanelWindow::ControlPanelWindow(const QString &name, const QString &title, QWidget *parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(name);
+    setWindowTitle(title);
+    setModal(false);
+    setSizeGripEnabled(false);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+ControlPanelWindow::~ControlPanelWindow()
+{
+    // The fields report losing the focus while the window is taken apart;
+    // nothing of the panel is left to hear it.
+    m_closing = true;
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
+
+void ControlPanelWindow::setEntryButtons(QPushButton *save, QPushButton *loadList)
+{
+    m_saveButton = save;
+    m_loadListButton = loadList;
+}
+
+void ControlPanelWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawTiledPixmap(rect(), Pictures::hexbackground());
+}
+
+bool ControlPanelWindow::entryUnsaved() const
+{
+    return m_saveButton && m_saveButton->isDefault();
+}
+
+void ControlPanelWindow::markUnsaved()
+{
+    if (!m_saveButton)
+        return;
+    m_loadListButton->setDefault(false);
+    m_saveButton->setDefault(true);
+}
+
+void ControlPanelWindow::markClean()
+{
+    if (!m_saveButton)
+        return;
+    m_saveButton->setDefault(false);
+    m_loadListButton->setDefault(true);
+}
+
+} // namespace brevicor

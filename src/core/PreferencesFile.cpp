@@ -47,10 +47,10 @@ QString field(const QStringList &fields, int number)
 
 // The whole file through one save, so a failed write leaves the previous file
 // as it was. A first start may find no preferences folder yet.
-bool writeWhole(const QString &path, const QString &line2)
+bool writeWhole(const QString &path, int currentPage)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return TextFile::write(path, PreferencesFile::Version + QLatin1Char('\n') + line2);
+    return TextFile::write(path, PreferencesFile::fileText(currentPage));
 }
 
 } // namespace
@@ -84,13 +84,13 @@ void PreferencesFile::DefaultPreferences()
     // force, instead of the blank values the program starts with.
     applyDefaultValues(globalModule());
     m_startPage = WelcomePage;
-    if (writeWhole(m_path, fieldLine(WelcomePage)))
+    if (writeWhole(m_path, WelcomePage))
         readFile(false);
 }
 
 bool PreferencesFile::SavePreferences(int currentPage) const
 {
-    return writeWhole(m_path, fieldLine(currentPage));
+    return writeWhole(m_path, currentPage);
 }
 
 bool PreferencesFile::readFile(bool mayRevert)
@@ -98,14 +98,18 @@ bool PreferencesFile::readFile(bool mayRevert)
     const auto lines = TextFile::readLines(m_path);
     if (!lines)
         return false;
-    if (lines->value(0) != Version) {
-        if (mayRevert) {
-            prompts().messageBox(OlderVersionMessage);
-            DefaultPreferences();
-        }
-        return true;
+    if (!applyLines(*lines) && mayRevert) {
+        prompts().messageBox(OlderVersionMessage);
+        DefaultPreferences();
     }
-    applyFields(lines->value(1).split(separator));
+    return true;
+}
+
+bool PreferencesFile::applyLines(const QStringList &lines)
+{
+    if (lines.value(0) != Version)
+        return false;
+    applyFields(lines.value(1).split(separator));
     return true;
 }
 
@@ -154,6 +158,11 @@ QString PreferencesFile::fieldLine(int currentPage)
         fields << threshold;
     fields << BtoS(g.prefHitLocationDefault) << BtoS(g.prefOverwriteDefault);
     return fields.join(separator);
+}
+
+QString PreferencesFile::fileText(int currentPage)
+{
+    return Version + QLatin1Char('\n') + fieldLine(currentPage);
 }
 
 void PreferencesFile::applyDefaultValues(GlobalState &g)

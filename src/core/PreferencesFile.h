@@ -47,6 +47,9 @@ public:
     // stored only when "Open To Last Location" is on. False when nothing
     // could be written (the previous file is then as it was).
     bool SavePreferences(int currentPage) const;
+    // Puts the values of a file's lines in force; false (and nothing
+    // changed) when they are of another version.
+    bool applyLines(const QStringList &lines);
 
     // The page the main window opens on, once a reading (or the defaults)
     // decided one; nothing after a file that could not be read.
@@ -67,6 +70,8 @@ public:
 
     // Line 2 as the current values give it.
     static QString fieldLine(int currentPage);
+    // The whole file as SavePreferences writes it.
+    static QString fileText(int currentPage);
 
 private:
     // False when the file could not be read. With mayRevert false a version

@@ -25,14 +25,20 @@ std::optional<QString> read(const QString &path)
 
 std::optional<QStringList> readLines(const QString &path)
 {
-    auto text = read(path);
+    const auto text = read(path);
     if (!text)
         return std::nullopt;
-    if (text->isEmpty())
+    return linesOf(*text);
+}
+
+QStringList linesOf(const QString &text)
+{
+    QString whole = normalizeLineEnds(text);
+    if (whole.isEmpty())
         return QStringList();
-    if (text->endsWith(QLatin1Char('\n')))
-        text->chop(1);
-    return text->split(QLatin1Char('\n'));
+    if (whole.endsWith(QLatin1Char('\n')))
+        whole.chop(1);
+    return whole.split(QLatin1Char('\n'));
 }
 
 bool write(const QString &path, const QString &text)

@@ -15,6 +15,9 @@ std::optional<QString> read(const QString &path);
 // make an empty last line.
 std::optional<QStringList> readLines(const QString &path);
 
+// The lines of a text as readLines gives those of a file.
+QStringList linesOf(const QString &text);
+
 // Any line-end convention folded to "\n".
 QString normalizeLineEnds(const QString &text);
 

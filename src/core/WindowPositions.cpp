@@ -44,12 +44,22 @@ void WindowPositions::readOrCreate(int screenWidth, int mainTop)
 void WindowPositions::GetWindowLocation()
 {
     const auto lines = TextFile::readLines(m_path);
-    if (!lines)
-        return;
+    if (lines)
+        applyLines(*lines);
+}
+
+void WindowPositions::applyLines(const QStringList &lines)
+{
     GlobalState &g = globalModule();
-    g.prefMainLocation = lines->value(0);
-    g.prefMiniLocation = lines->value(1);
-    g.prefImportLocation = lines->value(2);
+    g.prefMainLocation = lines.value(0);
+    g.prefMiniLocation = lines.value(1);
+    g.prefImportLocation = lines.value(2);
+}
+
+QStringList WindowPositions::fileLines()
+{
+    const GlobalState &g = globalModule();
+    return {g.prefMainLocation, g.prefMiniLocation, g.prefImportLocation};
 }
 
 bool WindowPositions::DefaultWindowLocations(int screenWidth, int mainTop, int mainWidth)
@@ -148,8 +158,7 @@ bool WindowPositions::writeFile() const
 {
     // A first start may find no preferences folder yet.
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    const GlobalState &g = globalModule();
-    return TextFile::writeLines(m_path, {g.prefMainLocation, g.prefMiniLocation, g.prefImportLocation});
+    return TextFile::writeLines(m_path, fileLines());
 }
 
 } // namespace brevicor

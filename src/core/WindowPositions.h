@@ -34,6 +34,9 @@ public:
     // Reads the three lines into the globals (a missing line reads empty); a
     // file that cannot be read changes nothing.
     void GetWindowLocation();
+    // The same from the file's lines, and the lines the file is written as.
+    static void applyLines(const QStringList &lines);
+    static QStringList fileLines();
     // Positions the windows around the middle of a screen screenWidth wide,
     // all at the main window's top; sets the globals and writes the file.
     // False when the file could not be written (the globals are set anyway).

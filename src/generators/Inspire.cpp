@@ -167,8 +167,13 @@ void Inspire::GetFiles(const QString &inspirationFolder, const QString &caption,
 std::optional<QString> Inspire::IdeaPrintout(const QString &inspirationFolder, const QString &caption,
                                              const QString &file)
 {
-    IdeaRun run(file);
     GetFiles(inspirationFolder, caption, file);
+    return runRecipe(file);
+}
+
+std::optional<QString> Inspire::runRecipe(const QString &file)
+{
+    IdeaRun run(file);
     const CIDictionary<QVariant> &categories = CategoryFile::textHolder();
     const auto recipe = CategoryFile::entryList(categories, QStringLiteral("Required"));
     if (!recipe) {

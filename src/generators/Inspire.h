@@ -30,6 +30,8 @@ public:
     // nothing when the run stopped at a message (no recipe, a missing
     // category, too many unfillable placeholders).
     std::optional<QString> IdeaPrintout(const QString &inspirationFolder, const QString &caption, const QString &file);
+    // Runs the recipe of what TEXTHOLDER holds; `file` names it in messages.
+    std::optional<QString> runRecipe(const QString &file);
 
     // A run gives up after this many items whose placeholders could not be
     // filled.

@@ -1,0 +1,68 @@
+#include "FuzzSupport.h"
+
+#include "core/Dice.h"
+#include "core/PreferencesFile.h"
+#include "core/RandomSource.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace brevicor::fuzz {
+
+namespace {
+
+SilentHost host;
+
+} // namespace
+
+GlobalState &freshState()
+{
+    GlobalState &state = resetGlobalModule();
+    state.prompts = std::make_unique<SilentPrompts>();
+    state.fillSpeedChart();
+    state.DieRoll = std::make_unique<RandomSource>(29);
+    state.Roll = std::make_unique<Dice>();
+    state.LIST = std::make_unique<CIDictionary<QVariant>>();
+    state.TEXTHOLDER = std::make_unique<CIDictionary<QVariant>>();
+    state.PHASEMODIFIERS = std::make_unique<CIDictionary<QString>>();
+    state.TIMEDREMINDERS = std::make_unique<CIDictionary<QString>>();
+    PreferencesFile::applyDefaultValues(state);
+    return state;
+}
+
+SilentPrompts &silentPrompts()
+{
+    return static_cast<SilentPrompts &>(*globalModule().prompts);
+}
+
+Phases &freshEngine()
+{
+    auto engine = std::make_unique<Phases>();
+    engine->setHost(&host);
+    globalModule().PT = std::move(engine);
+    return *globalModule().PT;
+}
+
+QString textOf(const uint8_t *data, size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+void check(bool holds, const char *property)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "property broken: %s\n", property);
+    std::abort();
+}
+
+} // namespace brevicor::fuzz
+
+// Some readers ask the application for its folder.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}

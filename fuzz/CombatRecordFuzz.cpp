@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const auto second = loadedRecord(*first);
     fuzz::check(second.has_value(), "a saved record loads");
-    fuzz::check(*second == *first, "a saved record loads as the combat it was saved from");
+    fuzz::checkSame(*first, *second, "a saved record loads as the combat it was saved from");
     return 0;
 }

@@ -58,6 +58,22 @@ void check(bool holds, const char *property)
     std::abort();
 }
 
+void checkSame(const QString &expected, const QString &actual, const char *property)
+{
+    if (expected == actual)
+        return;
+    const QStringList a = expected.split(QLatin1Char('\n'));
+    const QStringList b = actual.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i) {
+        if (a.value(i) != b.value(i)) {
+            std::fprintf(stderr, "line %lld differs:\n  expected: %s\n  actual:   %s\n", qlonglong(i + 1),
+                         qPrintable(a.value(i)), qPrintable(b.value(i)));
+            break;
+        }
+    }
+    check(false, property);
+}
+
 } // namespace brevicor::fuzz
 
 // Some readers ask the application for its folder.

@@ -70,5 +70,8 @@ QString textOf(const uint8_t *data, size_t size);
 // Stops the run with the property's name when it does not hold; the fuzzer
 // then keeps the input that broke it.
 void check(bool holds, const char *property);
+// The same for two texts that must be equal; shows the first line where
+// they part.
+void checkSame(const QString &expected, const QString &actual, const char *property);
 
 } // namespace brevicor::fuzz

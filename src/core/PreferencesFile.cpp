@@ -45,6 +45,22 @@ QString field(const QStringList &fields, int number)
     return fields.value(number - 1);
 }
 
+// A text field as line 2 can hold it. "||" parts the fields and has no
+// escape: a "|" at the end of a field would join the separator after it and
+// shift the rest of the line, and a line end would cut line 2 short. Read
+// and written through here alike, so what is read is written back the same.
+QString storable(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    while (out.contains(separator))
+        out.replace(separator, QStringLiteral("|"));
+    while (out.endsWith(QLatin1Char('|')))
+        out.chop(1);
+    return out;
+}
+
 // The whole file through one save, so a failed write leaves the previous file
 // as it was. A first start may find no preferences folder yet.
 bool writeWhole(const QString &path, int currentPage)
@@ -122,7 +138,7 @@ void PreferencesFile::applyFields(const QStringList &fields)
     g.prefOpenToLastLocation = flag(FieldOpenToLastLocation);
     m_startPage = g.prefOpenToLastLocation ? wholeNumber(field(fields, FieldPage)) : WelcomePage;
     g.prefWarnIfChangesMade = flag(FieldWarnIfChangesMade);
-    g.prefPathToDataFiles = field(fields, FieldPathToDataFiles);
+    g.prefPathToDataFiles = storable(field(fields, FieldPathToDataFiles));
     g.prefDoubleClickSpeed = wholeNumber(field(fields, FieldDoubleClickSpeed));
     g.prefShowOnlyActionPhases = flag(FieldShowOnlyActionPhases);
     g.prefAutomaticPost12 = flag(FieldAutomaticPost12);
@@ -135,7 +151,7 @@ void PreferencesFile::applyFields(const QStringList &fields)
     for (int i = 0; i < DisplayStateCount; ++i)
         g.prefTextColor[i] = StringtoColor(field(fields, FieldFirstTextColor + i), defaultTextColors()[i]);
     for (int i = 0; i < KnockoutLevelCount; ++i)
-        g.prefKnockoutSettings[i] = field(fields, FieldFirstKnockout + i);
+        g.prefKnockoutSettings[i] = storable(field(fields, FieldFirstKnockout + i));
     g.prefHitLocationDefault = flag(FieldHitLocationDefault);
     g.prefOverwriteDefault = flag(FieldOverwriteDefault);
 }
@@ -147,7 +163,7 @@ QString PreferencesFile::fieldLine(int currentPage)
     fields.reserve(FieldCount);
     fields << BtoS(g.prefDisplayMenuGraphics) << BtoS(g.prefOpenToLastLocation)
            << QString::number(g.prefOpenToLastLocation ? currentPage : WelcomePage) << BtoS(g.prefWarnIfChangesMade)
-           << g.prefPathToDataFiles << QString::number(g.prefDoubleClickSpeed) << BtoS(g.prefShowOnlyActionPhases)
+           << storable(g.prefPathToDataFiles) << QString::number(g.prefDoubleClickSpeed) << BtoS(g.prefShowOnlyActionPhases)
            << BtoS(g.prefAutomaticPost12) << BtoS(g.prefAutomaticRecovery) << BtoS(g.prefCalculateBleedingDamage)
            << BtoS(g.prefAutomaticKnockout) << BtoS(g.prefShowPost12Message);
     for (const QColor &color : g.prefColors)
@@ -155,7 +171,7 @@ QString PreferencesFile::fieldLine(int currentPage)
     for (const QColor &color : g.prefTextColor)
         fields << ColortoString(color);
     for (const QString &threshold : g.prefKnockoutSettings)
-        fields << threshold;
+        fields << storable(threshold);
     fields << BtoS(g.prefHitLocationDefault) << BtoS(g.prefOverwriteDefault);
     return fields.join(separator);
 }

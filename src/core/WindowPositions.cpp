@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brevicor {
@@ -110,10 +111,15 @@ QString WindowPositions::defaultLocation(Window which, int screenWidth, int main
 
 bool WindowPositions::titleBarReachable(const QPoint &position, int windowWidth, const QList<QRect> &screens)
 {
-    const QRect titleBar(position, QSize(windowWidth, TitleBarHeight));
+    // In 64-bit arithmetic: a stored place may be anywhere an int reaches,
+    // and a QRect there would overflow its right or bottom edge.
     for (const QRect &screen : screens) {
-        const QRect onScreen = titleBar.intersected(screen);
-        if (onScreen.width() >= GripWidth && onScreen.height() >= GripHeight)
+        const qint64 left = std::max<qint64>(position.x(), screen.x());
+        const qint64 right = std::min<qint64>(qint64(position.x()) + windowWidth, qint64(screen.x()) + screen.width());
+        const qint64 top = std::max<qint64>(position.y(), screen.y());
+        const qint64 bottom =
+            std::min<qint64>(qint64(position.y()) + TitleBarHeight, qint64(screen.y()) + screen.height());
+        if (right - left >= GripWidth && bottom - top >= GripHeight)
             return true;
     }
     return false;

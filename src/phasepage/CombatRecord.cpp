@@ -27,12 +27,40 @@ struct Content
     Entries reminders;
 };
 
+const QString ClockMarker = QStringLiteral("PhaseTurn");
+
+// A cell or key that ends in "#" would run into the separator written after
+// it ("a#" + "##" reads back as "a" and a "#" in front of the next cell),
+// shifting what follows. A blank after the "#" keeps it in place. Cells and
+// keys are read and written through here alike, so a record saved from what
+// was loaded loads the same.
+QString storable(const QString &text)
+{
+    return text.endsWith(QLatin1Char('#')) ? text + QLatin1Char(' ') : text;
+}
+
 std::pair<QString, QString> keyAndValue(const QString &line)
 {
     const qsizetype at = line.indexOf(CombatRecord::Separator);
     if (at < 0)
-        return {line, QString()};
-    return {line.left(at), line.mid(at + CombatRecord::Separator.size())};
+        return {storable(line), QString()};
+    return {storable(line.left(at)), line.mid(at + CombatRecord::Separator.size())};
+}
+
+// A row line holding "##PhaseTurn" would be read back as a clock line: a
+// cell that begins with that word gets a blank in front of it.
+QString storableCell(const QString &cell)
+{
+    const QString text = storable(cell);
+    return text.startsWith(ClockMarker) ? QLatin1Char(' ') + text : text;
+}
+
+TrackerRow rowOf(const QString &line)
+{
+    QStringList cells = line.split(CombatRecord::Separator);
+    for (QString &cell : cells)
+        cell = storableCell(cell);
+    return TrackerRow(cells);
 }
 
 // The clock of a "##PhaseTurn" line, or nothing when it is out of bounds:
@@ -55,7 +83,7 @@ std::optional<Content> parse(const QString &text)
     QStringList lines = TextFile::normalizeLineEnds(text).split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
-    if (lines.first().right(9).compare(QLatin1String("PhaseTurn"), Qt::CaseInsensitive) != 0)
+    if (lines.first().right(ClockMarker.size()).compare(ClockMarker, Qt::CaseInsensitive) != 0)
         return std::nullopt;
 
     enum class Mode { Rows, Keys, Reminders };
@@ -71,13 +99,13 @@ std::optional<Content> parse(const QString &text)
         } else if (mode == Mode::Reminders) {
             auto [id, record] = keyAndValue(line);
             content.reminders.append({id, record.replace(CombatRecord::ReminderLineEnd, QStringLiteral("\n"))});
-        } else if (line.contains(QLatin1String("##PhaseTurn"))) {
+        } else if (line.contains(CombatRecord::Separator + ClockMarker)) {
             content.clock = clockOf(line);
             if (!content.clock)
                 return std::nullopt;
         } else {
             // Missing cells stay empty; anything after the 24th is dropped.
-            content.rows.append(TrackerRow(line.split(CombatRecord::Separator)));
+            content.rows.append(rowOf(line));
         }
     }
     return content;
@@ -97,20 +125,20 @@ QString CombatRecord::write(const Phases &engine, const CIDictionary<QString> &m
 {
     QStringList lines;
     lines.append(QString::number(engine.CurrentPhase) + Separator + QString::number(engine.CurrentTurn) + Separator +
-                 QLatin1String("PhaseTurn"));
+                 ClockMarker);
     for (const TrackerRow &row : engine.Rows) {
         QString line;
         for (const QString &cell : row.cells())
-            line += cell + Separator;
+            line += storableCell(cell) + Separator;
         lines.append(line);
     }
     lines.append(KeysMarker);
     for (const auto &entry : modifiers.entries())
-        lines.append(entry.key + Separator + entry.value);
+        lines.append(storable(entry.key) + Separator + entry.value);
     lines.append(RemindersMarker);
     for (const auto &entry : reminders.entries()) {
         QString record = TextFile::normalizeLineEnds(entry.value);
-        lines.append(entry.key + Separator + record.replace(QLatin1Char('\n'), ReminderLineEnd));
+        lines.append(storable(entry.key) + Separator + record.replace(QLatin1Char('\n'), ReminderLineEnd));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -368,6 +368,74 @@ TEST_F(PreferencesFileTest, AVersionLineAloneReadsEveryFieldEmpty)
     EXPECT_EQ(prefs.startPage(), 9);
 }
 
+// A field at the end of a short line may end in "|", which line 2 cannot
+// write back: the separator after it would take it. The first case is the
+// fuzzer's.
+TEST_F(PreferencesFileTest, WhatIsReadIsWhatASaveWritesBack)
+{
+    const struct
+    {
+        QByteArray file;
+        QString path;
+        QString firstThreshold;
+    } cases[] = {
+        {QByteArray("2.22\ntrue||true||9999.22\0\0\0-r@ue||||-7\0\0\0\0we|", 45),
+         QStringLiteral("-7") + QString(4, QChar(0)) + QStringLiteral("we"), QString()},
+        {"2.22\ntrue||true||2||true||My Data|", QStringLiteral("My Data"), QString()},
+        {"2.22\ntrue||true||2||true||My Data|||", QStringLiteral("My Data"), QString()},
+        {"2.22\ntrue||true||2||true|||My Data||15", QStringLiteral("|My Data"), QString()},
+        {"2.22\n" + lineWithField(35, "5").left(lineWithField(35, "5").indexOf("||-11")) + "|",
+         QStringLiteral("Data Files"), QStringLiteral("5")},
+    };
+    for (const auto &c : cases) {
+        writeRaw(prefsPath(), c.file);
+        PreferencesFile prefs;
+        prefs.ReadInPreferences();
+        const GlobalState &g = globalModule();
+        EXPECT_EQ(g.prefPathToDataFiles, c.path) << c.file.constData();
+        EXPECT_EQ(g.prefKnockoutSettings[0], c.firstThreshold) << c.file.constData();
+        const int speed = g.prefDoubleClickSpeed;
+        const QByteArray line2 = PreferencesFile::fieldLine(9).toUtf8();
+
+        ASSERT_TRUE(prefs.SavePreferences(9));
+        forgetPreferences();
+        prefs.ReadInPreferences();
+        EXPECT_EQ(g.prefPathToDataFiles, c.path) << c.file.constData();
+        EXPECT_EQ(g.prefKnockoutSettings[0], c.firstThreshold) << c.file.constData();
+        EXPECT_EQ(g.prefDoubleClickSpeed, speed) << c.file.constData();
+        EXPECT_EQ(PreferencesFile::fieldLine(9).toUtf8(), line2) << c.file.constData();
+    }
+}
+
+// A folder name may hold what line 2 uses to part its fields or lines; it
+// must not shift the values after it.
+TEST_F(PreferencesFileTest, APathTheSeparatorWouldSplitKeepsTheFieldsAfterIt)
+{
+    const struct
+    {
+        QString set;
+        QString read;
+    } cases[] = {
+        {QStringLiteral("Folder|"), QStringLiteral("Folder")},
+        {QStringLiteral("A||B"), QStringLiteral("A|B")},
+        {QStringLiteral("|A|"), QStringLiteral("|A")},
+        {QStringLiteral("A\nB\r\nC"), QStringLiteral("A B  C")},
+    };
+    for (const auto &c : cases) {
+        PreferencesFile prefs;
+        prefs.DefaultPreferences();
+        globalModule().prefPathToDataFiles = c.set;
+        globalModule().prefKnockoutSettings[3] = QStringLiteral("-31|");
+        ASSERT_TRUE(prefs.SavePreferences(9));
+        forgetPreferences();
+        prefs.ReadInPreferences();
+        EXPECT_EQ(globalModule().prefPathToDataFiles, c.read);
+        EXPECT_EQ(globalModule().prefDoubleClickSpeed, 15) << c.set.toStdString();
+        EXPECT_EQ(globalModule().prefKnockoutSettings[3], QStringLiteral("-31")) << c.set.toStdString();
+        EXPECT_TRUE(globalModule().prefOverwriteDefault) << c.set.toStdString();
+    }
+}
+
 struct StartPageCase
 {
     const char *label;

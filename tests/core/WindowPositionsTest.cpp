@@ -211,6 +211,13 @@ TEST(WindowPlacement, APlaceWhoseTitleBarIsOffEveryScreenGivesTheFallback)
         // Under a panel along the top of the screen.
         {"100:5", panelAtTop, QPoint(320, 150)},
         {"100:30", panelAtTop, QPoint(100, 30)},
+        // Far out of range: read as the largest whole numbers, whose title
+        // bar would run past the end of an int.
+        {"99999999999:-99999999999", one, QPoint(320, 150)},
+        {"99999999999:100", one, QPoint(320, 150)},
+        {"100:99999999999", one, QPoint(320, 150)},
+        {"-99999999999:100", one, QPoint(320, 150)},
+        {"2147483000:100", one, QPoint(320, 150)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WindowPositions::reachablePlacement(QString::fromLatin1(c.stored), fallback, 640, c.screens),

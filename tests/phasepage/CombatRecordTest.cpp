@@ -131,6 +131,57 @@ TEST_F(CombatRecordTest, ARecordComesBackAsItWasSaved)
     EXPECT_EQ(entryTexts(), QStringList{QStringLiteral("Bo -- Already Moved")});
 }
 
+// The separator has no escape: a cell ending in "#" would lend it to the
+// separator written after it, and a cell beginning with "PhaseTurn" would
+// make its row a clock line. The first case is the fuzzer's.
+TEST_F(CombatRecordTest, ARecordSavedFromALoadedOneLoadsTheSame)
+{
+    const struct
+    {
+        const char *text;
+        const char *firstRow; // the first row line as saved
+    } cases[] = {
+        {"4##1##PhaseTurn\nSlag##11:11##3:3##70:58##50:46##20:20##18:18##Molten fists<<<EndO#################\n",
+         "Slag##11:11##3:3##70:58##50:46##20:20##18:18##Molten fists<<<EndO################# ##################"},
+        {"4##1##PhaseTurn\nAl#\n", "Al# ################################################"},
+        {"4##1##PhaseTurn\nPhaseTurn##Al\n", " PhaseTurn##Al##############################################"},
+        {"4##1##PhaseTurn\n***Keys***\nAl#\n***Reminders***\n9#\n", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        resetGlobalModule();
+        PhaseTest::SetUp();
+        ASSERT_TRUE(load(QString::fromLatin1(c.text)).loaded());
+        const QString saved = CombatRecord::write(pt());
+        if (c.firstRow)
+            EXPECT_EQ(saved.section(QLatin1Char('\n'), 1, 1).toStdString(), c.firstRow);
+
+        resetGlobalModule();
+        PhaseTest::SetUp();
+        ASSERT_TRUE(load(saved).loaded());
+        EXPECT_EQ(CombatRecord::write(pt()), saved);
+    }
+}
+
+TEST_F(CombatRecordTest, CellsThatWouldMeetTheSeparatorKeepTheCellsAfterThem)
+{
+    TrackerRow al = character(QStringLiteral("Al#"), 18, 4);
+    al.setCell(TrackerRow::Notes, QStringLiteral("PhaseTurn notes: room #"));
+    pt().Rows = {al};
+    const QString record = CombatRecord::write(pt());
+
+    resetGlobalModule();
+    PhaseTest::SetUp();
+    ASSERT_TRUE(load(record).loaded());
+    ASSERT_EQ(pt().Rows.size(), 1);
+    const TrackerRow &loaded = pt().Rows[0];
+    EXPECT_EQ(loaded.name(), QStringLiteral("Al# "));
+    EXPECT_EQ(loaded.cell(TrackerRow::Dex), QStringLiteral("18:18"));
+    EXPECT_EQ(loaded.cell(TrackerRow::Notes), QStringLiteral(" PhaseTurn notes: room # "));
+    EXPECT_EQ(loaded.cell(TrackerRow::State), al.cell(TrackerRow::State));
+    EXPECT_EQ(pt().now(), (SegmentTime{12, 0}));
+}
+
 TEST_F(CombatRecordTest, LoadingAddsToTheDictionariesItFinds)
 {
     modifiers().insert(QStringLiteral("CyTurn:1Phase:4"), QStringLiteral("Hold: Full Phase"));

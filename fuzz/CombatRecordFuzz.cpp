@@ -25,6 +25,7 @@ std::optional<QString> loadedRecord(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const brevicor::fuzz::ReleaseState release;
     const auto first = loadedRecord(fuzz::textOf(data, size));
     if (!first)
         return 0;

@@ -9,6 +9,7 @@ using namespace brevicor;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const brevicor::fuzz::ReleaseState release;
     fuzz::freshState();
     const QString text =
         ExportFile::decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));

@@ -59,6 +59,17 @@ public:
 // speed chart, a seeded random source, the dice, the four dictionaries, the
 // default preferences, and silent prompts.
 GlobalState &freshState();
+
+// Put at the top of a run: when the run ends it gives back everything the
+// run's state holds. A run that leaves more blocks allocated than it freed
+// makes the fuzzer look for leaks, which is slow.
+struct ReleaseState
+{
+    ReleaseState() = default;
+    ReleaseState(const ReleaseState &) = delete;
+    ReleaseState &operator=(const ReleaseState &) = delete;
+    ~ReleaseState() { resetGlobalModule(); }
+};
 SilentPrompts &silentPrompts();
 
 // A fresh engine installed as PT, talking to a silent host.

@@ -10,6 +10,7 @@ using namespace brevicor;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const brevicor::fuzz::ReleaseState release;
     fuzz::freshState();
     CategoryFile::readLines(TextFile::linesOf(fuzz::textOf(data, size)), CategoryFile::KeyRule::WholeWord,
                             CategoryFile::textHolder());

@@ -9,6 +9,7 @@ using namespace brevicor;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const brevicor::fuzz::ReleaseState release;
     fuzz::freshState();
     const QStringList lines = TextFile::linesOf(fuzz::textOf(data, size));
     const CIDictionary<QString> plurals = Plurals::readIrregular(lines);

@@ -30,6 +30,7 @@ Values read(PreferencesFile &file, const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const brevicor::fuzz::ReleaseState release;
     PreferencesFile file{QString()};
     const Values first = read(file, fuzz::textOf(data, size));
     if (first.line.isEmpty())

@@ -29,6 +29,7 @@ bool reachable(const QPoint &p, int width, const QRect &screen)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const brevicor::fuzz::ReleaseState release;
     fuzz::freshState();
     WindowPositions::applyLines(TextFile::linesOf(fuzz::textOf(data, size)));
     const QStringList first = WindowPositions::fileLines();

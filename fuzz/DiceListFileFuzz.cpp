@@ -8,10 +8,6 @@ using namespace brevicor;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const brevicor::fuzz::ReleaseState release;
-    fuzz::freshState();
-    const auto rows = fuzz::checkListRoundTrip(DiceListFile(), fuzz::textOf(data, size));
-    if (rows)
-        DiceLoadList::build(*rows);
+    fuzz::fuzzListFile(DiceListFile(), data, size, [](const QList<PanelListRow> &rows) { DiceLoadList::build(rows); });
     return 0;
 }

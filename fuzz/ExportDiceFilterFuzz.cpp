@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const brevicor::fuzz::ReleaseState release;
     fuzz::freshState();
-    const QString text =
-        ExportFile::decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QString text = fuzz::exportTextOf(data, size);
     const DiceFilter::Result result = DiceFilter::filter(text);
     const DiceListFile format;
     QList<PanelListRow> rows;

@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const brevicor::fuzz::ReleaseState release;
     fuzz::freshState();
-    const QString text =
-        ExportFile::decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QString text = fuzz::exportTextOf(data, size);
     fuzz::check(!text.contains(QLatin1Char('\r')), "a decoded export has one kind of line end");
     fuzz::check(text.isEmpty() || text.endsWith(QLatin1Char('\n')), "a decoded export ends its last line");
     ExportFile::hasMarker(text);

@@ -3,6 +3,7 @@
 #include "core/Dice.h"
 #include "core/PreferencesFile.h"
 #include "core/RandomSource.h"
+#include "importer/ExportFile.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +49,11 @@ Phases &freshEngine()
 QString textOf(const uint8_t *data, size_t size)
 {
     return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+QString exportTextOf(const uint8_t *data, size_t size)
+{
+    return ExportFile::decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
 }
 
 void check(bool holds, const char *property)

@@ -77,6 +77,8 @@ Phases &freshEngine();
 
 // The input as the readers see a file's bytes.
 QString textOf(const uint8_t *data, size_t size);
+// The input decoded as the importer decodes an export file.
+QString exportTextOf(const uint8_t *data, size_t size);
 
 // Stops the run with the property's name when it does not hold; the fuzzer
 // then keeps the input that broke it.

@@ -47,4 +47,14 @@ inline std::optional<QList<PanelListRow>> checkListRoundTrip(const ControlListFi
     return first;
 }
 
+// One run of a list-file target: the round trip, then the rows handed to
+// what the panel's Load List does with them.
+template <typename Load> void fuzzListFile(const ControlListFile &format, const uint8_t *data, size_t size, Load load)
+{
+    const ReleaseState release;
+    freshState();
+    if (const auto rows = checkListRoundTrip(format, textOf(data, size)))
+        load(*rows);
+}
+
 } // namespace brevicor::fuzz

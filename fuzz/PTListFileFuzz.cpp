@@ -8,10 +8,8 @@ using namespace brevicor;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const brevicor::fuzz::ReleaseState release;
-    fuzz::freshState();
-    const auto rows = fuzz::checkListRoundTrip(PTListFile(), fuzz::textOf(data, size));
-    if (rows)
-        PTLoadList::transfer(fuzz::freshEngine(), *rows, PTLoadList::Mode::Overwrite);
+    fuzz::fuzzListFile(PTListFile(), data, size, [](const QList<PanelListRow> &rows) {
+        PTLoadList::transfer(fuzz::freshEngine(), rows, PTLoadList::Mode::Overwrite);
+    });
     return 0;
 }

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString plural = colon < 0 ? QString() : line.mid(colon + 1).section(QLatin1Char(':'), 0, 0);
         last.insert(singular.toCaseFolded(), plural);
         const QString ruled = Plurals::rulePlural(singular);
-        fuzz::check(ruled.endsWith(QLatin1Char('s')) && ruled.startsWith(singular.chopped(qMin<qsizetype>(1, singular.size()))),
+        fuzz::check(ruled.endsWith(QLatin1Char('s')) &&
+                        ruled.startsWith(singular.chopped(qMin<qsizetype>(1, singular.size()))),
                     "a plural by the rules keeps the word and ends in s");
     }
     for (const QString &line : lines) {

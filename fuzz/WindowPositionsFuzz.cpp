@@ -20,8 +20,8 @@ bool reachable(const QPoint &p, int width, const QRect &screen)
     const qint64 left = std::max<qint64>(p.x(), screen.left());
     const qint64 right = std::min<qint64>(qint64(p.x()) + width, qint64(screen.left()) + screen.width());
     const qint64 top = std::max<qint64>(p.y(), screen.top());
-    const qint64 bottom = std::min<qint64>(qint64(p.y()) + WindowPositions::TitleBarHeight,
-                                           qint64(screen.top()) + screen.height());
+    const qint64 bottom =
+        std::min<qint64>(qint64(p.y()) + WindowPositions::TitleBarHeight, qint64(screen.top()) + screen.height());
     return right - left >= WindowPositions::GripWidth && bottom - top >= WindowPositions::GripHeight;
 }
 

@@ -163,9 +163,9 @@ QString PreferencesFile::fieldLine(int currentPage)
     fields.reserve(FieldCount);
     fields << BtoS(g.prefDisplayMenuGraphics) << BtoS(g.prefOpenToLastLocation)
            << QString::number(g.prefOpenToLastLocation ? currentPage : WelcomePage) << BtoS(g.prefWarnIfChangesMade)
-           << storable(g.prefPathToDataFiles) << QString::number(g.prefDoubleClickSpeed) << BtoS(g.prefShowOnlyActionPhases)
-           << BtoS(g.prefAutomaticPost12) << BtoS(g.prefAutomaticRecovery) << BtoS(g.prefCalculateBleedingDamage)
-           << BtoS(g.prefAutomaticKnockout) << BtoS(g.prefShowPost12Message);
+           << storable(g.prefPathToDataFiles) << QString::number(g.prefDoubleClickSpeed)
+           << BtoS(g.prefShowOnlyActionPhases) << BtoS(g.prefAutomaticPost12) << BtoS(g.prefAutomaticRecovery)
+           << BtoS(g.prefCalculateBleedingDamage) << BtoS(g.prefAutomaticKnockout) << BtoS(g.prefShowPost12Message);
     for (const QColor &color : g.prefColors)
         fields << ColortoString(color);
     for (const QColor &color : g.prefTextColor)

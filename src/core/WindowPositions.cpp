@@ -43,6 +43,8 @@ void WindowPositions::readOrCreate(int screenWidth, int mainTop)
 
 void WindowPositions::GetWindowLocation()
 {
+    if (TextFile::refuseTooLarge(m_path, QStringLiteral("window-positions")))
+        return;
     const auto lines = TextFile::readLines(m_path);
     if (!lines)
         return;
@@ -100,6 +102,11 @@ QString WindowPositions::defaultLocation(Window which, int screenWidth, int main
 
 bool WindowPositions::titleBarReachable(const QPoint &position, int windowWidth, const QList<QRect> &screens)
 {
+    // A stored position may be any number the file held; one this far out is
+    // on no screen, and a rectangle there would overflow its right edge.
+    constexpr int Farthest = 1 << 24;
+    if (position.x() < -Farthest || position.x() > Farthest || position.y() < -Farthest || position.y() > Farthest)
+        return false;
     const QRect titleBar(position, QSize(windowWidth, TitleBarHeight));
     for (const QRect &screen : screens) {
         const QRect onScreen = titleBar.intersected(screen);

@@ -1,5 +1,6 @@
 #include "core/GlobalState.h"
 #include "core/PreferencesFile.h"
+#include "DefaultPreferencesText.h"
 #include "support/HostileFile.h"
 
 #include <QDir>
@@ -10,13 +11,8 @@ using namespace brevicor::test;
 
 namespace {
 
-const QByteArray defaultLine2 = "true||true||9||true||Data Files||15||true||true||true||true||true||true||"
-                                "#ffffff||#e8ebff||#66ffcc||#b3b3b3||#ffffb3||#ffcc66||#00ff00||#66ccff||"
-                                "#ff66ff||#c1ffff||#006700||"
-                                "#000000||#000000||#000000||#000000||#000000||#000000||#000000||#000000||"
-                                "#000000||#000000||#f2f2f2||"
-                                "0||-11||-21||-31||false||true";
-const QByteArray defaultFile = "2.22\n" + defaultLine2;
+const QByteArray &defaultLine2 = test::defaultPreferencesLine2;
+const QByteArray &defaultFile = test::defaultPreferencesFile;
 
 // The default file with fields 3, 5 and 6 (numbered from 1) replaced.
 QByteArray fileWith(const QByteArray &page, const QByteArray &path, const QByteArray &speed)

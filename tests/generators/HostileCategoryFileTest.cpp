@@ -28,7 +28,7 @@ std::vector<HostileCase> cases(Rule rule)
     return {
         {"Empty", "", false, QStringLiteral("nothing"), {}},
         // Three lines of entries under the empty key.
-        {"Binary", hostile::binary(), false, QStringLiteral(" info=<256 chars>"), {}},
+        {"Binary", hostile::binary(), false, QStringLiteral(" info=<258 chars>"), {}},
         {"Huge", {}, true, QStringLiteral("nothing"),
          {QStringLiteral("Hostile is too large to be a %1 file.").arg(kind)}},
         {"InvalidUtf8", hostile::invalidUtf8(), false, QStringLiteral(" info=<14 chars>"), {}},

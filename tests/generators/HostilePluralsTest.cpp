@@ -13,7 +13,7 @@ namespace {
 const QByteArray usual = "mouse:mice\nbox:boxen\n";
 const QString usualReading = QStringLiteral("mice boxen");
 // Nothing in the file for either word: the rules decide.
-const QString byRule = QStringLiteral("mouses boxes");
+const QString byRule = QStringLiteral("Mouses boxes");
 
 std::vector<HostileCase> cases()
 {

@@ -1,6 +1,7 @@
+#include "DefaultPreferencesText.h"
+
 #include "core/GlobalState.h"
 #include "core/PreferencesFile.h"
-#include "DefaultPreferencesText.h"
 #include "support/HostileFile.h"
 
 #include <QDir>
@@ -55,30 +56,42 @@ std::vector<HostileCase> cases()
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
         {"CrOnly", hostile::crOnly(usual), false, usualReading, {}},
-        {"MegabyteField", fileWith("3", hostile::megabyte(), "22"), false,
+        {"MegabyteField",
+         fileWith("3", hostile::megabyte(), "22"),
+         false,
          QStringLiteral("menu=true last=true page=3 warn=true path=<1048576 chars> speed=22 bg0=#ffffff knock0=0 "
                         "overwrite=true"),
          {}},
         // Missing fields read empty: Booleans false, colours their defaults.
-        {"ShortLine", "2.22\ntrue||true||3", false,
+        {"ShortLine",
+         "2.22\ntrue||true||3",
+         false,
          QStringLiteral("menu=true last=true page=3 warn=false path= speed=0 bg0=#ffffff knock0= overwrite=false"),
          {}},
         {"LongLine", usual + "||true||extra", false, usualReading, {}},
-        {"NumbersOutOfRange", fileWith("12", "My Data", "-40000"), false,
+        {"NumbersOutOfRange",
+         fileWith("12", "My Data", "-40000"),
+         false,
          QStringLiteral("menu=true last=true page=12 warn=true path=My Data speed=-40000 bg0=#ffffff knock0=0 "
                         "overwrite=true"),
          {}},
         // Held at the ends of int; the start page is checked where it is used.
-        {"NumbersFarOutOfRange", fileWith("99999999999", "My Data", "-99999999999"), false,
+        {"NumbersFarOutOfRange",
+         fileWith("99999999999", "My Data", "-99999999999"),
+         false,
          QStringLiteral("menu=true last=true page=2147483647 warn=true path=My Data speed=-2147483648 bg0=#ffffff "
                         "knock0=0 overwrite=true"),
          {}},
         // "||" is the separator: every later field moves up by one.
-        {"SeparatorInField", fileWith("3", "My||Data", "22"), false,
+        {"SeparatorInField",
+         fileWith("3", "My||Data", "22"),
+         false,
          QStringLiteral("menu=true last=true page=3 warn=true path=My speed=0 bg0=#ffffff knock0=#f2f2f2 "
                         "overwrite=false"),
          {}},
-        {"OtherMarksInField", fileWith("3", "a##b\tc::d", "22"), false,
+        {"OtherMarksInField",
+         fileWith("3", "a##b\tc::d", "22"),
+         false,
          QStringLiteral("menu=true last=true page=3 warn=true path=a##b\tc::d speed=22 bg0=#ffffff knock0=0 "
                         "overwrite=true"),
          {}},
@@ -91,9 +104,9 @@ QString reading(const PreferencesFile &file)
     const auto b = [](bool value) { return PreferencesFile::BtoS(value); };
     return QStringLiteral("menu=%1 last=%2 page=%3 warn=%4 path=%5 speed=%6 bg0=%7 knock0=%8 overwrite=%9")
         .arg(b(g.prefDisplayMenuGraphics), b(g.prefOpenToLastLocation),
-             file.startPage() ? QString::number(*file.startPage()) : QStringLiteral("none"),
-             b(g.prefWarnIfChangesMade), hostile::shown(g.prefPathToDataFiles), QString::number(g.prefDoubleClickSpeed),
-             g.prefColors[0].name(), g.prefKnockoutSettings[0], b(g.prefOverwriteDefault));
+             file.startPage() ? QString::number(*file.startPage()) : QStringLiteral("none"), b(g.prefWarnIfChangesMade),
+             hostile::shown(g.prefPathToDataFiles), QString::number(g.prefDoubleClickSpeed), g.prefColors[0].name(),
+             g.prefKnockoutSettings[0], b(g.prefOverwriteDefault));
 }
 
 class HostilePreferences : public testing::TestWithParam<HostileCase>

@@ -1,10 +1,10 @@
 #include "core/PreferencesFile.h"
 #include "core/GlobalState.h"
-#include "DefaultPreferencesText.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
 
+#include "DefaultPreferencesText.h"
 #include "FileSizeLimit.h"
 
 #include <QDir>

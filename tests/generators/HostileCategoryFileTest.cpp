@@ -29,24 +29,39 @@ std::vector<HostileCase> cases(Rule rule)
         {"Empty", "", false, QStringLiteral("nothing"), {}},
         // Three lines of entries under the empty key.
         {"Binary", hostile::binary(), false, QStringLiteral(" info=<258 chars>"), {}},
-        {"Huge", {}, true, QStringLiteral("nothing"),
+        {"Huge",
+         {},
+         true,
+         QStringLiteral("nothing"),
          {QStringLiteral("Hostile is too large to be a %1 file.").arg(kind)}},
         {"InvalidUtf8", hostile::invalidUtf8(), false, QStringLiteral(" info=<14 chars>"), {}},
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
         {"CrOnly", hostile::crOnly(usual), false, usualReading, {}},
-        {"MegabyteEntry", "--- Male ---\n" + hostile::megabyte() + "\t+2\n", false,
-         QStringLiteral("%1=true %1 info=<2097154 chars>").arg(m), {}},
+        {"MegabyteEntry",
+         "--- Male ---\n" + hostile::megabyte() + "\t+2\n",
+         false,
+         QStringLiteral("%1=true %1 info=<2097154 chars>").arg(m),
+         {}},
         // A category line without a second field names the empty key; later
         // fields and further weights are not read.
-        {"ShortAndLongLines", "---\nAldric\n--- Male Female Extra ---\nBran\t+2\t+5\n", false,
-         QStringLiteral("=true  info=Aldric %1=true %1 info=Bran::Bran").arg(m), {}},
+        {"ShortAndLongLines",
+         "---\nAldric\n--- Male Female Extra ---\nBran\t+2\t+5\n",
+         false,
+         QStringLiteral("=true  info=Aldric %1=true %1 info=Bran::Bran").arg(m),
+         {}},
         {"WeightOutOfRange", "--- Male ---\nAldric\t+70000\n", false, capped, {}},
-        {"WeightFarOutOfRange", "--- Male ---\nAldric\t+99999999999\nBran\t+-99999999999\n", false,
-         QStringLiteral("%1=true %1 info=<80004 chars>").arg(m), {}},
+        {"WeightFarOutOfRange",
+         "--- Male ---\nAldric\t+99999999999\nBran\t+-99999999999\n",
+         false,
+         QStringLiteral("%1=true %1 info=<80004 chars>").arg(m),
+         {}},
         // "::" joins the stored entries, so an entry holding it is two.
-        {"MarksInEntries", "--- Male ---\nA||b\nC##d\nE::f\nG\th\n## gone\n", false,
-         QStringLiteral("%1=true %1 info=A||b::C##d::E::f::G\th").arg(m), {}},
+        {"MarksInEntries",
+         "--- Male ---\nA||b\nC##d\nE::f\nG\th\n## gone\n",
+         false,
+         QStringLiteral("%1=true %1 info=A||b::C##d::E::f::G\th").arg(m),
+         {}},
     };
 }
 
@@ -82,8 +97,7 @@ TEST_P(HostileNameMakerFile, ReadsOrRefusesAndLeavesTheFile)
     expectLoaded(Rule::FirstLetter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, HostileNameMakerFile, testing::ValuesIn(cases(Rule::FirstLetter)),
-                         hostileCaseName);
+INSTANTIATE_TEST_SUITE_P(Files, HostileNameMakerFile, testing::ValuesIn(cases(Rule::FirstLetter)), hostileCaseName);
 
 class HostileInspirationFile : public HostileCategoryFile
 {
@@ -94,7 +108,6 @@ TEST_P(HostileInspirationFile, ReadsOrRefusesAndLeavesTheFile)
     expectLoaded(Rule::WholeWord);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, HostileInspirationFile, testing::ValuesIn(cases(Rule::WholeWord)),
-                         hostileCaseName);
+INSTANTIATE_TEST_SUITE_P(Files, HostileInspirationFile, testing::ValuesIn(cases(Rule::WholeWord)), hostileCaseName);
 
 } // namespace

@@ -27,8 +27,11 @@ std::vector<HostileCase> cases()
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
         {"CrOnly", hostile::crOnly(usual), false, usualReading, {}},
         {"MegabyteLine", hostile::megabyte(), false, QStringLiteral("memo=<1048576 chars> lines=1"), {}},
-        {"Marks", "a||b##c::d\te 99999999999 <b>bold</b>", false,
-         QStringLiteral("memo=a||b##c::d\te 99999999999 <b>bold</b> lines=1"), {}},
+        {"Marks",
+         "a||b##c::d\te 99999999999 <b>bold</b>",
+         false,
+         QStringLiteral("memo=a||b##c::d\te 99999999999 <b>bold</b> lines=1"),
+         {}},
     };
 }
 

@@ -12,9 +12,8 @@ using namespace brevicor::test;
 namespace {
 
 const QByteArray marker = "Export File For Brevicor\n";
-const QByteArray usual = marker +
-                         "Character Name:\tAjax\n20/23\tDEX\n5\tSPD\n12\tBODY\n13\tSTR\nOCV:\t7\nECV:\t6\n"
-                         "Energy Blast 12d6 (60 Active Points)\n";
+const QByteArray usual = marker + "Character Name:\tAjax\n20/23\tDEX\n5\tSPD\n12\tBODY\n13\tSTR\nOCV:\t7\nECV:\t6\n"
+                                  "Energy Blast 12d6 (60 Active Points)\n";
 const QString usualReading =
     QStringLiteral("loaded name=Ajax dex=23 spd=5 body=12 ocv=7 ecv=6 str=2.5 rows=Energy Blast 12");
 
@@ -26,25 +25,41 @@ std::vector<HostileCase> cases()
         {"Binary", hostile::binary(), false, noMarker, {}},
         {"Huge", {}, true, QStringLiteral("too large"), {}},
         // Not UTF-8, so read as Latin-1.
-        {"InvalidUtf8", marker + "Character Name:\tA\xFF\xFEjax\n" + hostile::invalidUtf8(), false,
-         QStringLiteral("loaded name=<6 chars> dex= spd= body= ocv= ecv= str= rows="), {}},
+        {"InvalidUtf8",
+         marker + "Character Name:\tA\xFF\xFEjax\n" + hostile::invalidUtf8(),
+         false,
+         QStringLiteral("loaded name=<6 chars> dex= spd= body= ocv= ecv= str= rows="),
+         {}},
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
         {"CrOnly", hostile::crOnly(usual), false, usualReading, {}},
-        {"MegabyteName", marker + "Character Name:\t" + hostile::megabyte() + "\n", false,
-         QStringLiteral("loaded name=<1048576 chars> dex= spd= body= ocv= ecv= str= rows="), {}},
+        {"MegabyteName",
+         marker + "Character Name:\t" + hostile::megabyte() + "\n",
+         false,
+         QStringLiteral("loaded name=<1048576 chars> dex= spd= body= ocv= ecv= str= rows="),
+         {}},
         // Digits all the way to the dice: the pattern must not take forever.
-        {"MegabyteDice", marker + "Energy Blast " + QByteArray(1024 * 1024, '7') + "d6\n", false,
-         QStringLiteral("loaded name= dex= spd= body= ocv= ecv= str= rows=<1048589 chars>"), {}},
-        {"ShortAndLongLines", marker + "Character Name:\n\tDEX\n5\tSPD\textra\tmore\n", false,
-         QStringLiteral("loaded name= dex= spd=5 body= ocv= ecv= str= rows="), {}},
+        {"MegabyteDice",
+         marker + "Energy Blast " + QByteArray(1024 * 1024, '7') + "d6\n",
+         false,
+         QStringLiteral("loaded name= dex= spd= body= ocv= ecv= str= rows=<1048589 chars>"),
+         {}},
+        {"ShortAndLongLines",
+         marker + "Character Name:\n\tDEX\n5\tSPD\textra\tmore\n",
+         false,
+         QStringLiteral("loaded name= dex= spd=5 body= ocv= ecv= str= rows="),
+         {}},
         {"NumbersFarOutOfRange",
-         marker + "99999999999/99999999999\tDEX\n99999999999\tSTR\nEnergy Blast 99999999999d6\n", false,
+         marker + "99999999999/99999999999\tDEX\n99999999999\tSTR\nEnergy Blast 99999999999d6\n",
+         false,
          QStringLiteral("loaded name= dex=99999999999 spd= body= ocv= ecv= str=20000000000 rows=Energy Blast "
                         "99999999999"),
          {}},
-        {"MarksInFields", marker + "Character Name:\tA||j##a::x\tmore\n", false,
-         QStringLiteral("loaded name=A||j##a::x dex= spd= body= ocv= ecv= str= rows="), {}},
+        {"MarksInFields",
+         marker + "Character Name:\tA||j##a::x\tmore\n",
+         false,
+         QStringLiteral("loaded name=A||j##a::x dex= spd= body= ocv= ecv= str= rows="),
+         {}},
     };
 }
 

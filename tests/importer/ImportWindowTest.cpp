@@ -192,10 +192,10 @@ TEST_F(ImportWindowTest, AnExportTooLargeToBeOneIsRefusedUnreadAndChangesNothing
     ASSERT_TRUE(huge.resize(50 * 1024 * 1024));
     window->GetExportList();
     ListBox *exports = list(QStringLiteral("ExportList"));
-    ASSERT_EQ(exports->cell(1, 0), QStringLiteral("Huge"));
+    ASSERT_EQ(exports->cell(2, 0), QStringLiteral("Huge"));
 
     scripted().acceptMessageBox();
-    chooseExport(1);
+    chooseExport(2);
     EXPECT_EQ(scripted().messages(), QStringList{"Huge is too large to be a character export file."});
     EXPECT_EQ(exports->selectedRow(), 0);
     EXPECT_EQ(field(QStringLiteral("PTEdit6"))->text(), QStringLiteral("Ajax"));

@@ -30,7 +30,12 @@ QByteArray binary()
 
 QByteArray invalidUtf8()
 {
-    return QByteArray("ab\x80" "cd\xC3" "\n" "\xED\xA0\x80" "ef\xFF" "\n");
+    return QByteArray("ab\x80"
+                      "cd\xC3"
+                      "\n"
+                      "\xED\xA0\x80"
+                      "ef\xFF"
+                      "\n");
 }
 
 QByteArray megabyte()

@@ -20,9 +20,9 @@ struct HostileCase
 {
     std::string name; // the case's name in the test's name
     QByteArray bytes;
-    bool huge = false;             // the 50 MB file instead of bytes
-    QString reading;               // what the reader made of it, in its adapter's words
-    QStringList messages;          // the message boxes it showed, in order
+    bool huge = false;                              // the 50 MB file instead of bytes
+    QString reading;                                // what the reader made of it, in its adapter's words
+    QStringList messages;                           // the message boxes it showed, in order
     std::optional<QByteArray> after = std::nullopt; // the file's bytes afterwards; unset: as they were
 };
 

@@ -50,10 +50,6 @@ void Main::buildGameManagerPage()
     setCaption(GMHeader[1], QStringLiteral("Information Display"), systemFont(14, true), Qt::AlignHCenter);
 
     GMDisplay = textArea(GMGroup[1], QStringLiteral("GMDisplay"), QRect(252, 110, 345, 285));
-    // Notes wrap at word boundaries only: breaking an unbroken run anywhere
-    // makes the layout search the whole run again for every line, and a note
-    // holding a megabyte without a blank would then take minutes to show.
-    GMDisplay->setWordWrapMode(QTextOption::WordWrap);
     GMDisplay->setKeyDownHook([gm](QKeyEvent *event) { return gm->GMDisplay_KeyDown(event); });
     // Text set by the program adds no undo step; every edit of the user does.
     connect(GMDisplay->document(), &QTextDocument::undoCommandAdded, gm, &GameManagerPage::GMDisplay_Edited);

@@ -191,6 +191,7 @@ TEST_F(ImportWindowTest, AnExportTooLargeToBeOneIsRefusedUnreadAndChangesNothing
     QFile huge(plant(QStringLiteral("Huge.bvf"), {}));
     ASSERT_TRUE(huge.resize(50 * 1024 * 1024));
     window->GetExportList();
+    chooseExport(0);
     ListBox *exports = list(QStringLiteral("ExportList"));
     ASSERT_EQ(exports->cell(2, 0), QStringLiteral("Huge"));
 

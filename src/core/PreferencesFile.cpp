@@ -111,6 +111,8 @@ bool PreferencesFile::SavePreferences(int currentPage) const
 
 bool PreferencesFile::readFile(bool mayRevert)
 {
+    if (TextFile::refuseTooLarge(m_path, QStringLiteral("preferences")))
+        return false;
     const auto lines = TextFile::readLines(m_path);
     if (!lines)
         return false;

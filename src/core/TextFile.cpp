@@ -1,6 +1,9 @@
 #include "core/TextFile.h"
 
+#include "core/Prompts.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cmath>
@@ -15,12 +18,43 @@ QString normalizeLineEnds(const QString &text)
     return out;
 }
 
-std::optional<QString> read(const QString &path)
+bool isTooLarge(const QString &path)
+{
+    return QFileInfo(path).size() > MaxReadSize;
+}
+
+QString tooLargeMessage(const QString &path, const QString &kind)
+{
+    return QFileInfo(path).fileName() + QLatin1String(" is too large to be a ") + kind + QLatin1String(" file.");
+}
+
+bool refuseTooLarge(const QString &path, const QString &kind)
+{
+    if (!isTooLarge(path))
+        return false;
+    prompts().messageBox(tooLargeMessage(path, kind));
+    return true;
+}
+
+std::optional<QByteArray> readBytes(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxReadSize)
         return std::nullopt;
-    return normalizeLineEnds(QString::fromUtf8(file.readAll()));
+    // Bounded even where the size says nothing (a pipe, a device, a file
+    // still growing): one byte past the limit is enough to refuse it.
+    QByteArray bytes = file.read(MaxReadSize + 1);
+    if (bytes.size() > MaxReadSize || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> read(const QString &path)
+{
+    const std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return normalizeLineEnds(QString::fromUtf8(*bytes));
 }
 
 std::optional<QStringList> readLines(const QString &path)

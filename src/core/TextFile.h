@@ -1,14 +1,35 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <QtGlobal>
 
 #include <optional>
 
 namespace brevicor::TextFile {
 
+// No file the program reads is honestly larger than this; a larger one is
+// refused by its size alone, before any of it is read into memory.
+inline constexpr qint64 MaxReadSize = 20 * 1024 * 1024;
+
+// Whether the file at path is larger than MaxReadSize.
+bool isTooLarge(const QString &path);
+
+// "<file name> is too large to be a <kind> file."; path may be a bare name.
+QString tooLargeMessage(const QString &path, const QString &kind);
+
+// Shows tooLargeMessage and says true when the file is too large; says
+// false, showing nothing, otherwise.
+bool refuseTooLarge(const QString &path, const QString &kind);
+
+// The file's bytes as they are; nothing when it cannot be read or is too
+// large.
+std::optional<QByteArray> readBytes(const QString &path);
+
 // The whole file as text with every line end ("\r\n", "\r", "\n") turned
-// into "\n"; nothing when the file cannot be read.
+// into "\n"; nothing when the file cannot be read or is too large.
 std::optional<QString> read(const QString &path);
 
 // The file's lines, whatever line ends it uses. A final line end does not

@@ -44,6 +44,8 @@ void WindowPositions::readOrCreate(int screenWidth, int mainTop)
 
 void WindowPositions::GetWindowLocation()
 {
+    if (TextFile::refuseTooLarge(m_path, QStringLiteral("window-positions")))
+        return;
     const auto lines = TextFile::readLines(m_path);
     if (lines)
         applyLines(*lines);

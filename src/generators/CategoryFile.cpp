@@ -132,6 +132,8 @@ CategoryFile::LoadResult CategoryFile::load(const QString &dataFolder, const QSt
     const QDir dir(QDir(dataFolder).filePath(subfolder));
     if (dataFolder.isEmpty() || !QDir(dataFolder).exists() || !dir.exists())
         return LoadResult::FolderMissing;
+    if (TextFile::isTooLarge(dir.filePath(file)))
+        return LoadResult::TooLarge;
     if (!readFile(dir.filePath(file), rule, textHolder()))
         return LoadResult::FileUnreadable;
     return LoadResult::Loaded;
@@ -146,6 +148,10 @@ void CategoryFile::loadOrReport(const QString &dataFolder, const QString &subfol
         break;
     case LoadResult::FileUnreadable:
         prompts().messageBox(fileMissingMessage);
+        break;
+    case LoadResult::TooLarge:
+        prompts().messageBox(TextFile::tooLargeMessage(
+            file, rule == KeyRule::FirstLetter ? QStringLiteral("Name Maker") : QStringLiteral("Inspiration")));
         break;
     case LoadResult::Loaded:
         break;

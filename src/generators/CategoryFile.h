@@ -53,12 +53,13 @@ public:
     // The same for a file; false (and nothing added) when it cannot be read.
     static bool readFile(const QString &path, KeyRule rule, CIDictionary<QVariant> &into);
 
-    enum class LoadResult { Loaded, FolderMissing, FileUnreadable };
+    enum class LoadResult { Loaded, FolderMissing, FileUnreadable, TooLarge };
     // Reads `file` of the subfolder `subfolder` of a generator's data folder
     // into TEXTHOLDER; says what was missing when nothing could be read.
     static LoadResult load(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule);
     // The same, showing the message for what was missing; the run then goes
-    // on with what other files loaded.
+    // on with what other files loaded. A file too large to be a word list is
+    // refused by its size with a message of its own.
     static void loadOrReport(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule,
                              const QString &folderMissingMessage, const QString &fileMissingMessage);
 

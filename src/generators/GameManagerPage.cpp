@@ -24,6 +24,21 @@ enum Column { NameColumn = 0, PathColumn = 1, KindColumn = 2, DepthColumn = 3 };
 // the list's own indentation.
 constexpr int OffsetPerLevel = 2;
 
+// A run without a blank longer than this is broken anywhere (loadNote).
+constexpr qsizetype LongestWordWrappedRun = 1000;
+
+// Whether the text holds a run of this many characters without a blank.
+bool hasUnbrokenRun(const QString &text, qsizetype length)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= length)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const QString GameManagerPage::KindFile = QStringLiteral("File");
@@ -193,8 +208,15 @@ void GameManagerPage::loadNote(int row)
         return;
     }
     // One that cannot be read leaves the memo as it is.
-    if (const std::optional<QString> note = TextFile::read(file))
+    if (const std::optional<QString> note = TextFile::read(file)) {
+        // Wrapping at word boundaries searches an unbroken run afresh for
+        // every line it fills, which takes minutes for a run of a megabyte;
+        // a note holding a long one is broken anywhere instead.
+        m_controls.GMDisplay->setWordWrapMode(hasUnbrokenRun(*note, LongestWordWrappedRun)
+                                                  ? QTextOption::WrapAnywhere
+                                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_controls.GMDisplay->setText(*note);
+    }
 }
 
 void GameManagerPage::GMFileList_DoubleClick()

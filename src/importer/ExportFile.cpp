@@ -2,7 +2,6 @@
 
 #include "core/TextFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -15,16 +14,16 @@ ExportFile::ExportFile(const QString &path) : m_path(path)
         m_status = Status::Missing;
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (TextFile::isTooLarge(path)) {
+        m_status = Status::TooLarge;
+        return;
+    }
+    const std::optional<QByteArray> bytes = TextFile::readBytes(path);
+    if (!bytes) {
         m_status = Status::Unreadable;
         return;
     }
-    const QString text = decode(file.readAll());
-    if (file.error() != QFileDevice::NoError) {
-        m_status = Status::Unreadable;
-        return;
-    }
+    const QString text = decode(*bytes);
     if (!hasMarker(text)) {
         m_status = Status::NoMarker;
         return;
@@ -70,6 +69,11 @@ QString ExportFile::movedMessage(const QString &shownName, const QString &folder
 {
     return shownName + QStringLiteral(" seems to have been moved or no longer exists in the designated folder.") +
            QStringLiteral("\n\nRescanning the folder: ") + folderName;
+}
+
+QString ExportFile::tooLargeMessage(const QString &shownName)
+{
+    return TextFile::tooLargeMessage(shownName, QStringLiteral("character export"));
 }
 
 QString ExportFile::wrongFormatMessage(const QString &shownName)

@@ -17,6 +17,7 @@ public:
         Missing,    // no such file (moved or deleted since the list was made)
         Unreadable, // it exists but cannot be opened
         NoMarker,   // it was read but is not an export for this program
+        TooLarge,   // larger than any export can be; not read
     };
 
     // Reads the file at once.
@@ -41,6 +42,7 @@ public:
     // The messages for a listed export, by its shown name.
     static QString movedMessage(const QString &shownName, const QString &folderName);
     static QString wrongFormatMessage(const QString &shownName);
+    static QString tooLargeMessage(const QString &shownName);
 
 private:
     QString m_path;

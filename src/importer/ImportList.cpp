@@ -79,11 +79,13 @@ ImportList::Row ImportList::characterRow(const QString &name, const std::array<Q
 
 std::optional<ImportList::Opened> ImportList::open(List list, const QString &path)
 {
+    const ControlListFile format = list == List::PhaseTracker ? ControlListFile(PTListFile()) : DiceListFile();
+    if (TextFile::refuseTooLarge(path, format.kindName()))
+        return std::nullopt;
     const auto lines = TextFile::readLines(path);
     if (!lines)
         return std::nullopt;
     const QString fileName = QFileInfo(path).fileName();
-    const ControlListFile format = list == List::PhaseTracker ? ControlListFile(PTListFile()) : DiceListFile();
     Opened opened;
     for (const QString &line : *lines) {
         // The panel checks only a file's first line; a list opened here is

@@ -54,7 +54,8 @@ public:
         QList<Row> rows;
         QString problem;
     };
-    // Nothing when the file cannot be read.
+    // Nothing when the file cannot be read, or is too large to be a list
+    // (that refusal is shown).
     static std::optional<Opened> open(List list, const QString &path);
 
     // Writes the rows as the control panel writes its list, through the

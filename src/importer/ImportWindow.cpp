@@ -236,6 +236,9 @@ bool ImportWindow::ExportList_CellClick(const ListBox::Click &click)
     case ExportFile::Status::NoMarker:
         prompts().messageBox(ExportFile::wrongFormatMessage(name));
         return true;
+    case ExportFile::Status::TooLarge:
+        prompts().messageBox(ExportFile::tooLargeMessage(name));
+        return true;
     case ExportFile::Status::Loaded:
         FilterForPhaseTracker(file.text());
         DRTitle->setText(name + QStringLiteral("'s Power/Skill List"));

@@ -57,8 +57,15 @@ QString ControlListFile::formatProblem(const QString &fileName, const QStringLis
     return fileName + QLatin1String(" is not a ") + m_formatName + QLatin1String(" formatted file");
 }
 
+QString ControlListFile::kindName() const
+{
+    return m_formatName + QLatin1String(" list");
+}
+
 std::optional<QStringList> ControlListFile::openLines(const QString &path) const
 {
+    if (TextFile::refuseTooLarge(path, kindName()))
+        return std::nullopt;
     const auto lines = TextFile::readLines(path);
     if (!lines)
         return std::nullopt;

@@ -40,9 +40,12 @@ public:
     QString formatProblem(const QString &fileName, const QStringList &lines) const;
 
     // The lines of the file at path, for the hand-over buffer. Nothing when
-    // the file cannot be read (not reported) or is not of this format (the
-    // refusal is shown through the prompts).
+    // the file cannot be read (not reported), is too large to be a list or
+    // is not of this format (both refusals are shown through the prompts).
     std::optional<QStringList> openLines(const QString &path) const;
+    // What the format is called in the message refusing a file too large
+    // to be a list: "Phase Tracker list".
+    QString kindName() const;
 
     // Writes the whole file. On failure the user is told which file, the
     // old file is left as it was, and the result is false.

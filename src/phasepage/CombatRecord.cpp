@@ -176,6 +176,8 @@ CombatRecord::LoadResult CombatRecord::load(Phases &engine, const QString &text,
 
 CombatRecord::LoadResult CombatRecord::loadFile(Phases &engine, const QString &path)
 {
+    if (TextFile::isTooLarge(path))
+        return {Outcome::Unreadable, TextFile::tooLargeMessage(path, QStringLiteral("combat record"))};
     const std::optional<QString> text = TextFile::read(path);
     if (!text)
         return {Outcome::Unreadable, QString()};

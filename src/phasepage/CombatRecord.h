@@ -41,7 +41,7 @@ public:
 
     enum class Outcome {
         Loaded,
-        Unreadable, // the file could not be read: nothing changed, nothing to say
+        Unreadable, // the file could not be read: nothing changed; a message only when it is too large
         NotARecord, // nothing changed; message says so
     };
     struct LoadResult

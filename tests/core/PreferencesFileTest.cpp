@@ -4,6 +4,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
 
+#include "DefaultPreferencesText.h"
 #include "FileSizeLimit.h"
 
 #include <QDir>
@@ -20,13 +21,8 @@ using test::writeRaw;
 
 namespace {
 
-const QByteArray defaultLine2 = "true||true||9||true||Data Files||15||true||true||true||true||true||true||"
-                                "#ffffff||#e8ebff||#66ffcc||#b3b3b3||#ffffb3||#ffcc66||#00ff00||#66ccff||"
-                                "#ff66ff||#c1ffff||#006700||"
-                                "#000000||#000000||#000000||#000000||#000000||#000000||#000000||#000000||"
-                                "#000000||#000000||#f2f2f2||"
-                                "0||-11||-21||-31||false||true";
-const QByteArray defaultFile = "2.22\n" + defaultLine2;
+const QByteArray &defaultLine2 = test::defaultPreferencesLine2;
+const QByteArray &defaultFile = test::defaultPreferencesFile;
 
 const char *olderVersionMessage =
     "Your preferences are for an earlier version of Brevicor.\n\nReverting to default settings.";

@@ -1,5 +1,6 @@
 #include "core/TextFile.h"
 #include "support/FileBytes.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,4 +105,36 @@ TEST(TextFile, DecimalTextWritesPlainNumbers)
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextFile::decimalText(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(TextFile, AFileAtTheSizeLimitIsReadAndOneByteMoreIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Heroes.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(TextFile::MaxReadSize));
+    EXPECT_FALSE(TextFile::isTooLarge(path));
+    ASSERT_TRUE(TextFile::readBytes(path));
+    EXPECT_EQ(TextFile::readBytes(path)->size(), TextFile::MaxReadSize);
+    EXPECT_FALSE(TextFile::refuseTooLarge(path, QStringLiteral("Phase Tracker list"))) << "and shows nothing";
+
+    ASSERT_TRUE(file.resize(TextFile::MaxReadSize + 1));
+    file.close();
+    EXPECT_TRUE(TextFile::isTooLarge(path));
+    EXPECT_FALSE(TextFile::readBytes(path));
+    EXPECT_FALSE(TextFile::read(path));
+    EXPECT_FALSE(TextFile::readLines(path));
+    test::ScriptedPrompts::installed().acceptMessageBox();
+    EXPECT_TRUE(TextFile::refuseTooLarge(path, QStringLiteral("Phase Tracker list")));
+    EXPECT_EQ(test::ScriptedPrompts::installed().messages(),
+              QStringList{QStringLiteral("Heroes.txt is too large to be a Phase Tracker list file.")});
+}
+
+TEST(TextFile, ADeviceWithoutASizeIsReadOnlyUpToTheLimit)
+{
+    // /dev/zero claims no size and never ends.
+    if (!QFile::exists(QStringLiteral("/dev/zero")))
+        GTEST_SKIP() << "no /dev/zero here";
+    EXPECT_FALSE(TextFile::readBytes(QStringLiteral("/dev/zero")));
 }

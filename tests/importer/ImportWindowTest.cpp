@@ -185,6 +185,24 @@ TEST_F(ImportWindowTest, AFileWithoutTheMarkerIsRefusedAndChangesNothing)
     EXPECT_EQ(list(QStringLiteral("DRList"))->rowCount(), 7);
 }
 
+TEST_F(ImportWindowTest, AnExportTooLargeToBeOneIsRefusedUnreadAndChangesNothing)
+{
+    openOnAjax();
+    QFile huge(plant(QStringLiteral("Huge.bvf"), {}));
+    ASSERT_TRUE(huge.resize(50 * 1024 * 1024));
+    window->GetExportList();
+    chooseExport(0);
+    ListBox *exports = list(QStringLiteral("ExportList"));
+    ASSERT_EQ(exports->cell(2, 0), QStringLiteral("Huge"));
+
+    scripted().acceptMessageBox();
+    chooseExport(2);
+    EXPECT_EQ(scripted().messages(), QStringList{"Huge is too large to be a character export file."});
+    EXPECT_EQ(exports->selectedRow(), 0);
+    EXPECT_EQ(field(QStringLiteral("PTEdit6"))->text(), QStringLiteral("Ajax"));
+    EXPECT_EQ(huge.size(), 50 * 1024 * 1024);
+}
+
 // ---- the tabs ------------------------------------------------------------------
 
 TEST_F(ImportWindowTest, TheTabsStayShutUntilAnExportIsChosen)

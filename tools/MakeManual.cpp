@@ -43,6 +43,10 @@ double dots(double millimetres)
     return millimetres / 25.4 * Resolution;
 }
 
+// A block that must stand on the same page as the block after it: a heading
+// with its first paragraph, a picture with its caption.
+constexpr int KeepWithNext = QTextFormat::UserProperty + 1;
+
 struct Heading
 {
     int level;
@@ -64,6 +68,7 @@ QList<Heading> styleHeadings(QTextDocument &document)
         format.setBottomMargin(level == 1 ? mm(6) : mm(2));
         if (level == 1)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        format.setProperty(KeepWithNext, true);
         cursor.setBlockFormat(format);
         // The Markdown reader sizes headings relative to the body font; the
         // manual's own sizes replace that, fragment by fragment.
@@ -125,9 +130,9 @@ bool placePictures(QTextDocument &document, const QString &folder, double textWi
         centred.setTopMargin(mm(3));
         centred.setBottomMargin(mm(1));
         centred.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-        cursor.setBlockFormat(centred);
-
         const QString caption = image.property(QTextFormat::ImageAltText).toString();
+        centred.setProperty(KeepWithNext, !caption.isEmpty());
+        cursor.setBlockFormat(centred);
         if (caption.isEmpty())
             continue;
         cursor.movePosition(QTextCursor::EndOfBlock);
@@ -271,10 +276,51 @@ QList<int> addFrontMatter(QTextDocument &document, const QList<Heading> &heading
     return entries;
 }
 
+// The page of a block's first line: a block that a page break moves keeps
+// the break's room above that line inside its own bounds.
 int pageOf(QTextDocument &document, const QTextBlock &block)
 {
-    const QRectF where = document.documentLayout()->blockBoundingRect(block);
-    return int(where.top() / document.pageSize().height()) + 1;
+    double top = document.documentLayout()->blockBoundingRect(block).top();
+    if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0)
+        top = layout->position().y() + layout->lineAt(0).y();
+    return int(top / document.pageSize().height()) + 1;
+}
+
+// The layout works lazily, and format changes made after it began can leave
+// parts of it stale: the whole document is laid out afresh.
+void relayOut(QTextDocument &document, const QSizeF &page)
+{
+    document.setPageSize(QSizeF());
+    document.setPageSize(page);
+    document.documentLayout()->documentSize();
+}
+
+// A heading or picture that the page ends after is moved to the next page,
+// with the heading before it when there is one. Returns whether it moved
+// anything; a move pushes what follows down, so the caller lays the document
+// out again and repeats until nothing moves.
+bool keepBlocksTogether(QTextDocument &document)
+{
+    bool moved = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock next = block.next();
+        if (!next.isValid() || !block.blockFormat().boolProperty(KeepWithNext))
+            continue;
+        if (pageOf(document, block) == pageOf(document, next))
+            continue;
+        QTextBlock first = block;
+        const QTextBlock previous = block.previous();
+        if (previous.isValid() && previous.blockFormat().headingLevel() > 0 &&
+            pageOf(document, previous) == pageOf(document, block))
+            first = previous;
+        QTextBlockFormat format = first.blockFormat();
+        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            continue; // already at the top of a page: it cannot do better
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(first).setBlockFormat(format);
+        moved = true;
+    }
+    return moved;
 }
 
 } // namespace
@@ -325,6 +371,12 @@ int main(int argc, char **argv)
     const auto entries = addFrontMatter(document, headings, textWidth, pictureFolder);
 
     document.setPageSize(page);
+    for (int pass = 0; pass < 10; ++pass) {
+        relayOut(document, page);
+        if (!keepBlocksTogether(document))
+            break;
+    }
+    relayOut(document, page);
     // The headings' blocks as they stand after the front matter went in;
     // the contents lists them in the same order. From the last entry back,
     // so the places of the earlier ones stay put.
@@ -342,6 +394,8 @@ int main(int argc, char **argv)
         number.setPosition(entries.at(i) + 2, QTextCursor::KeepAnchor);
         number.insertText(QString::number(pageOf(document, listed.at(i))), number.charFormat());
     }
+
+    relayOut(document, page);
 
     QPainter painter(&pdf);
     QFont footer(HeadingFamily);

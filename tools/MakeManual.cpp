@@ -115,15 +115,18 @@ bool placePictures(QTextDocument &document, const QString &folder, double textWi
             continue;
         }
         document.addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
-        // The pictures are taken at screen size: shown at 96 dots an inch
-        // they read as they do on screen, and larger ones are shrunk.
-        // A title such as "60%" shows a picture smaller than its screen size.
+        // A picture is shown at the size its window has on a 96-dot screen
+        // (its own dots per inch say how many dots that is); a larger one is
+        // shrunk to the page, and a title such as "60%" asks for less.
+        const double dotsPerInch = picture.dotsPerMeterX() * 0.0254;
+        const double screenScale = dotsPerInch > 0 ? 96.0 / dotsPerInch : 1.0;
+        const double width = picture.width() * screenScale;
+        const double height = picture.height() * screenScale;
         const QString title = image.property(QTextFormat::ImageTitle).toString();
         const double asked = title.endsWith(QLatin1Char('%')) ? title.chopped(1).toDouble() / 100 : 1.0;
-        const double scale = std::min({asked > 0 ? asked : 1.0, textWidth / picture.width(),
-                                       textHeight * 0.6 / picture.height()});
-        image.setWidth(picture.width() * scale);
-        image.setHeight(picture.height() * scale);
+        const double scale = std::min({asked > 0 ? asked : 1.0, textWidth / width, textHeight * 0.6 / height});
+        image.setWidth(width * scale);
+        image.setHeight(height * scale);
         cursor.setCharFormat(image);
         QTextBlockFormat centred = cursor.blockFormat();
         centred.setAlignment(Qt::AlignHCenter);

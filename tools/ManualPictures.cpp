@@ -28,13 +28,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
-#include <QPlainTextEdit>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -96,7 +98,13 @@ public:
         }
         QCoreApplication::processEvents();
         const QString path = QDir(m_folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-        if (!widget->grab().save(path)) {
+        // The picture says its own scale: at a device pixel ratio of 2 it
+        // holds 192 dots for each inch the window takes on a 96-dot screen.
+        QImage picture = widget->grab().toImage();
+        const int dotsPerMeter = qRound(96.0 * picture.devicePixelRatio() / 0.0254);
+        picture.setDotsPerMeterX(dotsPerMeter);
+        picture.setDotsPerMeterY(dotsPerMeter);
+        if (!picture.save(path)) {
             std::fprintf(stderr, "manual_pictures: cannot write %s\n", qPrintable(path));
             m_failed = true;
         }
@@ -152,14 +160,17 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Twice the screen's dots, so the pictures stay sharp on paper.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
     Application app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc != 4) {
         std::fprintf(stderr, "usage: manual_pictures DATA_FILES SAMPLE_EXPORT OUTPUT_FOLDER\n");
         return 2;
     }
-    const QString dataFiles = QString::fromLocal8Bit(argv[1]);
-    const QString sampleExport = QString::fromLocal8Bit(argv[2]);
+    const QString dataFiles = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString sampleExport = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     Camera camera(QString::fromLocal8Bit(argv[3]));
 
     // A program folder of its own, so the pictures show the shipped files and

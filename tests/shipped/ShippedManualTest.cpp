@@ -60,8 +60,8 @@ TEST(ShippedManual, HasAHeadingForEveryToolSideWindowAndHandEditedFile)
 {
     const QStringList lines = manualLines();
     for (const ExpectedHeading &expected : expectedHeadings) {
-        const QString heading = QString(expected.level, QLatin1Char('#')) + QLatin1Char(' ') +
-                                QString::fromUtf8(expected.text);
+        const QString heading =
+            QString(expected.level, QLatin1Char('#')) + QLatin1Char(' ') + QString::fromUtf8(expected.text);
         EXPECT_TRUE(lines.contains(heading)) << heading.toStdString();
     }
 }

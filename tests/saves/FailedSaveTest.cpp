@@ -104,14 +104,7 @@ public:
     }
     QString prefsPath(const QString &name) const { return QDir(globalModule().paths.preferencesDir()).filePath(name); }
 
-    QStringList messageBoxes()
-    {
-        QStringList out;
-        for (const Prompts::Request &request : scripted().requests())
-            if (request.kind == Prompts::Kind::MessageBox)
-                out.append(request.message);
-        return out;
-    }
+    QStringList messageBoxes() { return scripted().messageBoxes(); }
 
     static void click(QWidget *widget)
     {
@@ -233,7 +226,9 @@ SaveRow importerRow(const char *name, int tab, ImportRules::List list, const cha
         SaveFixture::click(SaveFixture::importer()->findChild<QPushButton *>(QString::fromLatin1(saveButton)));
     };
     row.unsaved = [list](SaveFixture &) { return std::optional<bool>(SaveFixture::importer()->isUnsaved(list)); };
-    row.message = [](const QString &target) { return QStringLiteral("Unable to save the file %1.").arg(fileName(target)); };
+    row.message = [](const QString &target) {
+        return QStringLiteral("Unable to save the file %1.").arg(fileName(target));
+    };
     return row;
 }
 
@@ -251,7 +246,9 @@ SaveRow panelRow(const char *name, const QByteArray &list, void (SaveFixture::*o
         SaveFixture::click(panel()->findChild<QPushButton *>(QString::fromLatin1(saveButton)));
     };
     row.unsaved = [panel](SaveFixture &) { return std::optional<bool>(panel()->entryUnsaved()); };
-    row.message = [](const QString &target) { return QStringLiteral("Unable to save the file %1.").arg(fileName(target)); };
+    row.message = [](const QString &target) {
+        return QStringLiteral("Unable to save the file %1.").arg(fileName(target));
+    };
     return row;
 }
 
@@ -267,7 +264,9 @@ std::vector<SaveRow> saveRows()
     preferences.answer = [](SaveFixture &, const QString &) {};
     preferences.save = [](SaveFixture &) { SaveFixture::savePreferencesWindow(); };
     preferences.unsaved = [](SaveFixture &) { return std::optional<bool>(); };
-    preferences.message = [](const QString &target) { return PreferencesFile::NotSavedMessage.arg(nativePath(target)); };
+    preferences.message = [](const QString &target) {
+        return PreferencesFile::NotSavedMessage.arg(nativePath(target));
+    };
     rows.push_back(preferences);
 
     SaveRow atQuit = preferences;
@@ -310,6 +309,22 @@ std::vector<SaveRow> saveRows()
                            [](SaveFixture &t) { t.setGMText(QStringLiteral("Villain: Dr. Mayhem")); }));
     rows.push_back(pageRow("IdeaSheet", Main::PageInspiration,
                            [](SaveFixture &t) { t.setIdeaText(QStringLiteral("A thief steals the moon.")); }));
+
+    // The same routine reached through the questions that offer unsaved
+    // work before it would go: the quit sequence, and a new idea.
+    const auto askedFirst = [](SaveFixture &t, const QString &target) {
+        t.scripted().clickButton(Prompts::Button::Action).choosePath(target);
+    };
+    SaveRow memoAtQuit = pageRow("GameManagerMemoAtQuit", Main::PageGameManager,
+                                 [](SaveFixture &t) { t.setGMText(QStringLiteral("Villain: Dr. Mayhem")); });
+    memoAtQuit.answer = askedFirst;
+    memoAtQuit.save = [](SaveFixture &t) { ASSERT_TRUE(t.choose("FileQuit")); };
+    rows.push_back(memoAtQuit);
+    SaveRow ideaFirst = pageRow("IdeaSheetBeforeANewIdea", Main::PageInspiration,
+                                [](SaveFixture &t) { t.setIdeaText(QStringLiteral("A thief steals the moon.")); });
+    ideaFirst.answer = askedFirst;
+    ideaFirst.save = [](SaveFixture &t) { ASSERT_TRUE(t.choose("ControlsRoll")); };
+    rows.push_back(ideaFirst);
     return rows;
 }
 
@@ -327,8 +342,9 @@ TEST_P(FailedSaveTest, TellsWhichFileKeepsThePreviousOneAndTheWork)
     row.setUp(*this, target);
     ASSERT_FALSE(HasFatalFailure());
     const QStringList filesBefore = QDir(dir).entryList(QDir::Files | QDir::Hidden);
-    if (row.unsaved(*this))
-        ASSERT_TRUE(*row.unsaved(*this)) << "the row's set-up made no unsaved work";
+    if (const auto unsaved = row.unsaved(*this)) {
+        ASSERT_TRUE(*unsaved) << "the row's set-up made no unsaved work";
+    }
 
     row.answer(*this, target);
     scripted().acceptMessageBox();
@@ -345,8 +361,9 @@ TEST_P(FailedSaveTest, TellsWhichFileKeepsThePreviousOneAndTheWork)
     EXPECT_EQ(scripted().pendingAnswers(), 0);
     EXPECT_EQ(contents(target), row.previous);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), filesBefore) << "a temporary file was left";
-    if (const auto unsaved = row.unsaved(*this))
+    if (const auto unsaved = row.unsaved(*this)) {
         EXPECT_TRUE(*unsaved) << "the work is marked saved";
+    }
 
     if (row.quits) {
         EXPECT_TRUE(main->quitRequested());
@@ -358,8 +375,9 @@ TEST_P(FailedSaveTest, TellsWhichFileKeepsThePreviousOneAndTheWork)
     row.save(*this);
     EXPECT_NE(contents(target), row.previous);
     EXPECT_EQ(messageBoxes().size(), 1) << "the second save failed too";
-    if (const auto unsaved = row.unsaved(*this))
+    if (const auto unsaved = row.unsaved(*this)) {
         EXPECT_FALSE(*unsaved);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, FailedSaveTest,

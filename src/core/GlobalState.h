@@ -97,6 +97,9 @@ struct GlobalState
     int PhaseMovement = 0;
     // The importer's folder for this run; empty means "Import" beside the program.
     QString PathToImportFolder;
+    // The last rewrite of the window-positions file failed and the user was
+    // told; the next failures of the same run say nothing more.
+    bool windowPositionsFailureTold = false;
 
     // Services tests replace.
     std::unique_ptr<Prompts> prompts;

@@ -14,9 +14,6 @@ const QString DataPathRefusedMessage =
 const QString DataFolderMissingMessage =
     QStringLiteral("The Data Files folder \"%1\" cannot be found.\n\nPlease choose another folder with \"Path To "
                    "Data Files Folder\", or press Cancel.");
-const QString PreferencesNotSavedMessage =
-    QStringLiteral("Brevicor could not save the preferences file \"%1\".\n\nThe new settings are in use until "
-                   "Brevicor quits.");
 
 namespace {
 

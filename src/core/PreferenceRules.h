@@ -36,9 +36,8 @@ bool storableDataPath(const QString &path);
 // folder unless absolute) is there.
 bool dataFolderPresent(const QString &pathText);
 
-// Messages of the Preferences window; %1 is a folder or file path.
+// Messages of the Preferences window; %1 is a folder path.
 extern const QString DataPathRefusedMessage;
 extern const QString DataFolderMissingMessage;
-extern const QString PreferencesNotSavedMessage;
 
 } // namespace brevicor::PreferenceRules

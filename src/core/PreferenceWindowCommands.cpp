@@ -91,9 +91,7 @@ void PreferenceWindow::PushButton2_Action()
     if (main)
         refreshMainWindow(main);
 
-    const PreferencesFile file;
-    if (!file.SavePreferences(main ? main->page() : PreferencesFile::WelcomePage))
-        prompts().messageBox(PreferenceRules::PreferencesNotSavedMessage.arg(QDir::toNativeSeparators(file.path())));
+    PreferencesFile().SavePreferences(main ? main->page() : PreferencesFile::WelcomePage);
     accept();
 }
 

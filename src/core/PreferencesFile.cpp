@@ -15,6 +15,10 @@ const QString PreferencesFile::Version = QStringLiteral("2.22");
 const QString PreferencesFile::OlderVersionMessage =
     QStringLiteral("Your preferences are for an earlier version of Brevicor.\n\nReverting to default settings.");
 
+const QString PreferencesFile::NotSavedMessage =
+    QStringLiteral("Brevicor could not save the preferences file \"%1\".\n\nThe new settings are in use until "
+                   "Brevicor quits.");
+
 namespace {
 
 const QString separator = QStringLiteral("||");
@@ -106,7 +110,12 @@ void PreferencesFile::DefaultPreferences()
 
 bool PreferencesFile::SavePreferences(int currentPage) const
 {
-    return writeWhole(m_path, currentPage);
+    // Told here, for the Preferences window's Save and the quit alike: a
+    // silent failure at quit would lose the evening's settings unnoticed.
+    if (writeWhole(m_path, currentPage))
+        return true;
+    prompts().messageBox(NotSavedMessage.arg(QDir::toNativeSeparators(m_path)));
+    return false;
 }
 
 bool PreferencesFile::readFile(bool mayRevert)

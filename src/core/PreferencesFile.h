@@ -22,6 +22,8 @@ public:
     static const QString FileName;
     static const QString Version;
     static const QString OlderVersionMessage;
+    // After a failed save; %1 is the file.
+    static const QString NotSavedMessage;
     static constexpr int FieldCount = 40;
     static constexpr int WelcomePage = 9;
 
@@ -45,7 +47,8 @@ public:
     void DefaultPreferences();
     // Writes the current values; currentPage is the main window's page,
     // stored only when "Open To Last Location" is on. False when nothing
-    // could be written (the previous file is then as it was).
+    // could be written: the previous file is then as it was and the user is
+    // told which file.
     bool SavePreferences(int currentPage) const;
     // Puts the values of a file's lines in force; false (and nothing
     // changed) when they are of another version.

@@ -1,6 +1,7 @@
 #include "core/WindowPositions.h"
 
 #include "core/GlobalState.h"
+#include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "core/WholeNumber.h"
 
@@ -15,6 +16,9 @@
 namespace brevicor {
 
 const QString WindowPositions::FileName = QStringLiteral("BrevicorWindows");
+const QString WindowPositions::NotSavedMessage =
+    QStringLiteral("Brevicor could not save the window positions file \"%1\".\n\nThe windows will open in their "
+                   "old places at the next start.");
 
 namespace {
 
@@ -86,7 +90,14 @@ bool WindowPositions::WriteWindowLocations(const QString &which, const QPoint &p
         g.prefImportLocation = location;
     if (!exists())
         return false;
-    return writeFile();
+    const bool written = writeFile();
+    if (written) {
+        g.windowPositionsFailureTold = false;
+    } else if (!g.windowPositionsFailureTold) {
+        g.windowPositionsFailureTold = true;
+        prompts().messageBox(NotSavedMessage.arg(QDir::toNativeSeparators(m_path)));
+    }
+    return written;
 }
 
 QPoint WindowPositions::placement(const QString &location)

@@ -15,6 +15,8 @@ class WindowPositions
 {
 public:
     static const QString FileName;
+    // After a failed rewrite; %1 is the file.
+    static const QString NotSavedMessage;
     static constexpr int MainWindowWidth = 640;
     static constexpr int MainWindowHeight = 525;
 
@@ -43,7 +45,9 @@ public:
     bool DefaultWindowLocations(int screenWidth, int mainTop, int mainWidth = MainWindowWidth);
     // A window moved: which is "Main", "Mini" or "Import" in any letter case.
     // The file is rewritten only when it already exists, so a file the user
-    // deleted stays deleted for the rest of the run. True when written.
+    // deleted stays deleted for the rest of the run. True when written. A
+    // rewrite that fails is told once, naming the file; a window dragged
+    // across the screen moves many times and would otherwise ask at each.
     bool WriteWindowLocations(const QString &which, const QPoint &position);
 
     // Where a window goes for a stored "left:top": each part read as a

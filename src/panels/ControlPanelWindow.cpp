@@ -60,4 +60,12 @@ void ControlPanelWindow::markClean()
     m_loadListButton->setDefault(true);
 }
 
+void ControlPanelWindow::markStored(bool fileWritten)
+{
+    if (fileWritten)
+        markClean();
+    else
+        markUnsaved();
+}
+
 } // namespace brevicor

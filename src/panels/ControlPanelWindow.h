@@ -20,6 +20,10 @@ public:
     bool entryUnsaved() const;
     void markUnsaved();
     void markClean();
+    // After a Save put the entry into the list and the list into the file:
+    // clean only when the file could be written, so that Return tries again
+    // and closing still asks before the change is lost.
+    void markStored(bool fileWritten);
 
 protected:
     ControlPanelWindow(const QString &name, const QString &title, QWidget *parent);

@@ -132,9 +132,9 @@ bool DiceControlPanel::confirmClose()
         settleEditing();
         if (!saveCharacterInList())
             return false;
-        // A file that cannot be written is reported; the panel still closes.
-        saveQuickRoll();
-        return true;
+        // A file that cannot be written is reported and the panel stays,
+        // its entry unsaved, rather than taking the change away with it.
+        return saveQuickRoll();
     case DiceLoadList::Answer::DontSave:
         return true;
     case DiceLoadList::Answer::Cancel:

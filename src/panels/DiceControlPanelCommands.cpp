@@ -70,9 +70,9 @@ void DiceControlPanel::saveConfiguration()
     // A refused entry stays unsaved in the editor, to be mended.
     if (!saveCharacterInList())
         return;
-    markClean();
     DiceControlButton[LoadListButton]->setEnabled(true);
-    saveQuickRoll();
+    // A file that cannot be written is reported; the list keeps the entry.
+    markStored(saveQuickRoll());
     rebuildNameIndex();
     DiceControlList->setEditedRow(-1);
 }

@@ -150,9 +150,9 @@ bool PTControlPanel::confirmClose()
     case Prompts::Button::Action:
         settleEditing();
         saveCharacterList();
-        // A file that cannot be written is reported; the panel still closes.
-        savePTList();
-        return true;
+        // A file that cannot be written is reported and the panel stays,
+        // its entry unsaved, rather than taking the change away with it.
+        return savePTList();
     case Prompts::Button::Alternate:
         return true;
     case Prompts::Button::Cancel:

@@ -65,10 +65,9 @@ void PTControlPanel::saveCharacter()
 {
     settleEditing();
     saveCharacterList();
-    markClean();
     PTControlButton[LoadListButton]->setEnabled(true);
     // A file that cannot be written is reported; the list keeps the entry.
-    savePTList();
+    markStored(savePTList());
     rebuildNameIndex();
     PTControlList->setEditedRow(-1);
 }

@@ -267,12 +267,17 @@ TEST_F(PreferencesFileTest, AFailedWriteLeavesThePreviousFileWhole)
     prefs.DefaultPreferences();
     globalModule().prefPathToDataFiles = QStringLiteral("A much longer path that will not fit");
     bool written = true;
+    ScriptedPrompts::installed().acceptMessageBox();
     {
         test::FileSizeLimit limit;
         written = prefs.SavePreferences(2);
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(contents(prefsPath()), defaultFile);
+    EXPECT_EQ(ScriptedPrompts::installed().messages(),
+              QStringList{QStringLiteral("Brevicor could not save the preferences file \"%1\".\n\nThe new settings "
+                                         "are in use until Brevicor quits.")
+                              .arg(QDir::toNativeSeparators(prefsPath()))});
 }
 
 struct FieldCase

@@ -1,6 +1,7 @@
 #include "core/WindowPositions.h"
 #include "core/GlobalState.h"
 #include "support/FileBytes.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
 
 #include "FileSizeLimit.h"
@@ -12,6 +13,7 @@
 
 using namespace brevicor;
 using test::contents;
+using test::ScriptedPrompts;
 using test::writeRaw;
 
 namespace {
@@ -140,11 +142,12 @@ TEST_F(WindowPositionsTest, AMoveAfterTheFileWasDeletedIsKeptOnlyForTheRun)
     EXPECT_EQ(contents(windowsPath()), "320:150\n965:150\n390:150\n");
 }
 
-TEST_F(WindowPositionsTest, AFailedRewriteLeavesThePreviousFileWhole)
+TEST_F(WindowPositionsTest, AFailedRewriteLeavesThePreviousFileWholeAndSaysSo)
 {
     WindowPositions positions;
     positions.DefaultWindowLocations(1280, 150);
     bool written = true;
+    ScriptedPrompts::installed().acceptMessageBox();
     {
         test::FileSizeLimit limit;
         written = positions.WriteWindowLocations(QStringLiteral("Main"), QPoint(1, 1));
@@ -152,6 +155,32 @@ TEST_F(WindowPositionsTest, AFailedRewriteLeavesThePreviousFileWhole)
     EXPECT_FALSE(written);
     EXPECT_EQ(contents(windowsPath()), "320:150\n965:150\n390:150\n");
     EXPECT_EQ(globalModule().prefMainLocation, QStringLiteral("1:1"));
+    EXPECT_EQ(ScriptedPrompts::installed().messages(),
+              QStringList{WindowPositions::NotSavedMessage.arg(QDir::toNativeSeparators(windowsPath()))});
+}
+
+TEST_F(WindowPositionsTest, AWindowDraggedWhileTheFileCannotBeWrittenSaysSoOnce)
+{
+    WindowPositions positions;
+    positions.DefaultWindowLocations(1280, 150);
+    auto &prompts = ScriptedPrompts::installed();
+    prompts.acceptMessageBox();
+    {
+        test::FileSizeLimit limit;
+        for (int x = 1; x <= 5; ++x)
+            positions.WriteWindowLocations(QStringLiteral("Mini"), QPoint(x, 1));
+    }
+    EXPECT_EQ(prompts.messages().size(), 1);
+
+    // Once a rewrite succeeds again, a later failure is news.
+    ASSERT_TRUE(positions.WriteWindowLocations(QStringLiteral("Mini"), QPoint(6, 1)));
+    prompts.acceptMessageBox();
+    {
+        test::FileSizeLimit limit;
+        positions.WriteWindowLocations(QStringLiteral("Mini"), QPoint(7, 1));
+    }
+    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(contents(windowsPath()), "320:150\n6:1\n390:150\n");
 }
 
 TEST(WindowPlacement, EachPartIsANumberTruncatedTowardZero)

@@ -52,14 +52,7 @@ protected:
 
     ScriptedPrompts &scripted() { return ScriptedPrompts::installed(); }
     // The texts of the plain message boxes shown so far.
-    QStringList messageBoxes()
-    {
-        QStringList out;
-        for (const Prompts::Request &request : scripted().requests())
-            if (request.kind == Prompts::Kind::MessageBox)
-                out.append(request.message);
-        return out;
-    }
+    QStringList messageBoxes() { return scripted().messageBoxes(); }
 
     // Puts an export file into the import folder: the marker line, then the
     // lines given.

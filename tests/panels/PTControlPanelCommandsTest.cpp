@@ -129,14 +129,19 @@ TEST_F(PTControlPanelTest, AFileThatCannotBeWrittenIsReportedAndTheListKeepsTheC
     press(Panel::SaveButton);
     EXPECT_EQ(scripted().messages(), QStringList{QStringLiteral("Unable to save the file Heroes.")});
     EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Cinder", "Dart"}));
-    EXPECT_FALSE(panel->entryUnsaved());
+    // Not in the file yet: closing still asks.
+    EXPECT_TRUE(panel->entryUnsaved());
 
-    // A move is reported the same way and stays made.
+    // Another row is offered the entry first, as it is not in the file. A
+    // move is reported the same way and stays made.
+    scripted().clickButton(Button::Alternate);
     clickRow(4);
+    EXPECT_EQ(scripted().messages().at(1), Panel::SwitchQuestion);
     scripted().acceptMessageBox();
     arrow(0);
     EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Dart", "Cinder"}));
-    EXPECT_EQ(scripted().messages().size(), 2);
+    EXPECT_EQ(scripted().messages().size(), 3);
+    EXPECT_EQ(scripted().messages().last(), QStringLiteral("Unable to save the file Heroes."));
 }
 
 // Cancel and the close box --------------------------------------------------------

@@ -115,6 +115,15 @@ QStringList ScriptedPrompts::messages() const
     return out;
 }
 
+QStringList ScriptedPrompts::messageBoxes() const
+{
+    QStringList out;
+    for (const Request &r : m_requests)
+        if (r.kind == Kind::MessageBox)
+            out.append(r.message);
+    return out;
+}
+
 void ScriptedPrompts::checkAllAnswersUsed()
 {
     if (!m_answers.isEmpty())

@@ -34,6 +34,8 @@ public:
     const QList<Request> &requests() const { return m_requests; }
     // The requests' messages, for a compact assertion.
     QStringList messages() const;
+    // The texts of the plain message boxes alone.
+    QStringList messageBoxes() const;
     int pendingAnswers() const { return int(m_answers.size()); }
     void checkAllAnswersUsed();
 

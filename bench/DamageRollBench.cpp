@@ -2,8 +2,14 @@
 #include "core/GlobalState.h"
 #include "core/RandomSource.h"
 #include "dice/DamageRoll.h"
+#include "shell/Main.h"
+#include "support/MainWindowBench.h"
+#include "support/Ratios.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace brevicor;
+using namespace brevicor::bench;
 
 namespace {
 
@@ -47,6 +53,11 @@ void BM_Explosion99x99(benchmark::State &state)
 }
 BENCHMARK(BM_Explosion99x99)->Unit(benchmark::kMillisecond);
 
-} // namespace
+const bool registered = [] {
+    registerMainRepaint(Main::PageDiceRoller);
+    compare("BM_Explosion99x99", "BM_PlainDraws99x99");
+    compare("BM_Explosion99x99", repaintName(Main::PageDiceRoller), 1.0);
+    return true;
+}();
 
-BENCHMARK_MAIN();
+} // namespace

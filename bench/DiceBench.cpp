@@ -12,5 +12,3 @@ static void BM_Rolld6(benchmark::State &state)
         benchmark::DoNotOptimize(dice.Rolld6(int(state.range(0))));
 }
 BENCHMARK(BM_Rolld6)->Arg(3)->Arg(12)->Arg(60);
-
-BENCHMARK_MAIN();

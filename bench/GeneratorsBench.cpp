@@ -1,7 +1,9 @@
-// A Name Maker run of eight names from a 5,000-entry word list and an
-// Inspiration run, each next to a baseline in the same program: reading the
-// same file's lines, the least any run that loads the file must do. Compare
-// the ratios rather than the absolute times, which depend on the machine.
+// Name Maker runs of eight names, from the shipped Standard Names files and
+// from a 5,000-entry word list, and Inspiration runs, each next to a
+// baseline in the same program: reading the same file's lines, the least any
+// run that loads the file must do, and one repaint of the main window on the
+// generator's page, which a run must cost less than. Compare the ratios
+// rather than the absolute times, which depend on the machine.
 #include "core/CIDictionary.h"
 #include "core/Dice.h"
 #include "core/GlobalState.h"
@@ -11,13 +13,16 @@
 #include "generators/Inspire.h"
 #include "generators/NameMakerRun.h"
 #include "generators/Names.h"
+#include "shell/Main.h"
+#include "support/MainWindowBench.h"
+#include "support/Ratios.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 using namespace brevicor;
+using namespace brevicor::bench;
 
 namespace {
 
@@ -43,13 +48,14 @@ public:
         return workspace;
     }
 
-    QString nameMakerFolder() const { return m_dir.filePath(QStringLiteral("Data Files/Name Maker")); }
-    QString inspirationFolder() const { return m_dir.filePath(QStringLiteral("Data Files/Inspiration")); }
+    QString nameMakerFolder() const { return m_data.filePath(QStringLiteral("Name Maker")); }
+    QString inspirationFolder() const { return m_data.filePath(QStringLiteral("Inspiration")); }
     QString bigNameFile() const { return QDir(nameMakerFolder()).filePath(QStringLiteral("Standard Names/Big")); }
     QString ideaFile() const { return QDir(inspirationFolder()).filePath(QStringLiteral("Plot Seeds/Big Ideas")); }
 
 private:
-    Workspace()
+    // The big files go into the run's copy of the shipped data folder.
+    Workspace() : m_data(benchDataFolder())
     {
         // 2,000 male and 2,000 female first names and 1,000 last names, some
         // weighted.
@@ -77,9 +83,6 @@ private:
             }
         }
         write(ideaFile(), ideas);
-        write(m_dir.filePath(QStringLiteral("Data Files/Misc Files/Irregular Plurals")),
-              QStringLiteral("mouse:mice\n"));
-        globalModule().paths.setApplicationDir(m_dir.path());
     }
 
     static void write(const QString &path, const QString &text)
@@ -88,7 +91,7 @@ private:
         TextFile::write(path, text);
     }
 
-    QTemporaryDir m_dir;
+    QDir m_data;
 };
 
 void prepareState()
@@ -121,22 +124,35 @@ void BM_LoadNameFile(benchmark::State &state)
 }
 BENCHMARK(BM_LoadNameFile)->Unit(benchmark::kMicrosecond);
 
-void BM_EightNamesFrom5000Entries(benchmark::State &state)
+void runEightNames(benchmark::State &state, const QStringList &files)
 {
     prepareState();
     Names names;
     NameMakerRun::Request request;
     request.page = NameMakerRun::StandardNames;
     request.nameMakerFolder = Workspace::instance().nameMakerFolder();
-    request.checkedFiles = {QStringLiteral("Big")};
+    request.checkedFiles = files;
     for (auto _ : state) {
         const auto result = NameMakerRun::run(names, request);
         if (result.names.size() != NameMakerRun::NameCount)
             state.SkipWithError("the run did not make eight names");
         benchmark::DoNotOptimize(result);
     }
+    nothingAsked(state);
+}
+
+void BM_EightNamesFrom5000Entries(benchmark::State &state)
+{
+    runEightNames(state, {QStringLiteral("Big")});
 }
 BENCHMARK(BM_EightNamesFrom5000Entries)->Unit(benchmark::kMicrosecond);
+
+// The three shipped Standard Names files checked, about 1,500 entries.
+void BM_EightNamesFromShippedFiles(benchmark::State &state)
+{
+    runEightNames(state, {QStringLiteral("Common Names"), QStringLiteral("Old World"), QStringLiteral("World Names")});
+}
+BENCHMARK(BM_EightNamesFromShippedFiles)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadIdeaFileBaseline(benchmark::State &state)
 {
@@ -146,21 +162,44 @@ void BM_ReadIdeaFileBaseline(benchmark::State &state)
 }
 BENCHMARK(BM_ReadIdeaFileBaseline)->Unit(benchmark::kMicrosecond);
 
-void BM_InspirationRun(benchmark::State &state)
+void runInspiration(benchmark::State &state, const QString &file)
 {
     prepareState();
     Inspire generator;
     const QString folder = Workspace::instance().inspirationFolder();
     for (auto _ : state) {
         CategoryFile::emptyDictionaries();
-        const auto idea = generator.IdeaPrintout(folder, QStringLiteral("Plot Seeds"), QStringLiteral("Big Ideas"));
+        const auto idea = generator.IdeaPrintout(folder, QStringLiteral("Plot Seeds"), file);
         if (!idea)
             state.SkipWithError("the run stopped");
         benchmark::DoNotOptimize(idea);
     }
+    nothingAsked(state);
+}
+
+void BM_InspirationRun(benchmark::State &state)
+{
+    runInspiration(state, QStringLiteral("Big Ideas"));
 }
 BENCHMARK(BM_InspirationRun)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+void BM_InspirationRunShipped(benchmark::State &state)
+{
+    runInspiration(state, QStringLiteral("Super Hero"));
+}
+BENCHMARK(BM_InspirationRunShipped)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+const bool registered = [] {
+    registerMainRepaint(Main::PageNameMaker);
+    registerMainRepaint(Main::PageInspiration);
+    compare("BM_LoadNameFile", "BM_ReadNameFileBaseline");
+    compare("BM_EightNamesFrom5000Entries", "BM_ReadNameFileBaseline");
+    compare("BM_EightNamesFrom5000Entries", repaintName(Main::PageNameMaker), 1.0);
+    compare("BM_EightNamesFromShippedFiles", repaintName(Main::PageNameMaker), 1.0);
+    compare("BM_InspirationRun", "BM_ReadIdeaFileBaseline");
+    compare("BM_InspirationRun", repaintName(Main::PageInspiration));
+    compare("BM_InspirationRunShipped", repaintName(Main::PageInspiration));
+    return true;
+}();
+
+} // namespace

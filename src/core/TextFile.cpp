@@ -106,26 +106,31 @@ double numericValue(const QString &text)
     const qsizetype n = text.size();
     while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
         ++i;
-    QString number;
-    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        number += text.at(i++);
-    bool digits = false;
+    const qsizetype start = i;
+    const bool negative = i < n && text.at(i) == QLatin1Char('-');
+    if (i < n && (negative || text.at(i) == QLatin1Char('+')))
+        ++i;
+    qsizetype digits = 0;
     bool point = false;
+    // Whole numbers short enough to be exact in a double are added up here:
+    // the engine reads every DEX and stat this way on each refresh.
+    qint64 whole = 0;
     for (; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c.isDigit() && c.unicode() < 128) {
-            number += c;
-            digits = true;
-        } else if (c == QLatin1Char('.') && !point) {
-            number += c;
+        const char16_t c = text.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digits <= 15)
+                whole = whole * 10 + (c - u'0');
+        } else if (c == u'.' && !point) {
             point = true;
         } else {
             break;
         }
     }
-    if (!digits)
+    if (digits == 0)
         return 0;
-    return number.toDouble();
+    if (!point && digits <= 15)
+        return negative ? -double(whole) : double(whole);
+    return QStringView(text).sliced(start, i - start).toDouble();
 }
 
 QString decimalText(double value)

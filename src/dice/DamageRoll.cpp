@@ -6,6 +6,7 @@
 #include "dice/HitLocation.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace brevicor {
 
@@ -34,6 +35,38 @@ int bodyOf(int face)
     return face == 6 ? 2 : (face == 1 ? 0 : 1);
 }
 
+// "Body: 12" and the like. A big roll writes tens of thousands of rows from a
+// few hundred distinct texts, so each text is made once per value and then
+// shared by every row that shows it.
+class NumberTexts
+{
+public:
+    NumberTexts() = default;
+    NumberTexts(const QString &prefix, const QString &suffix) : m_prefix(prefix), m_suffix(suffix) {}
+
+    QString operator()(Amount value)
+    {
+        if (value < 0 || value >= CachedValues)
+            return make(value);
+        if (std::size_t(value) >= m_texts.size())
+            m_texts.resize(std::size_t(value) + 1);
+        QString &text = m_texts[std::size_t(value)];
+        if (text.isNull())
+            text = make(value);
+        return text;
+    }
+
+private:
+    // Beyond this the values of one call rarely repeat.
+    static constexpr Amount CachedValues = 4096;
+
+    QString make(Amount value) const { return m_prefix + number(value) + m_suffix; }
+
+    QString m_prefix;
+    QString m_suffix;
+    std::vector<QString> m_texts;
+};
+
 // What one roll block rolled.
 struct RolledDice
 {
@@ -54,6 +87,8 @@ public:
 
 private:
     void decideMultiplier();
+    void prepareTexts();
+    const QString &levelCaption(qsizetype level);
     void writeSettingsBlock(int rolls);
     RolledDice rollDice();
     void writeRollBlock(int i);
@@ -62,10 +97,6 @@ private:
 
     void add(const QString &text, bool bold = false, bool centred = false) { m_rows.append({text, bold, centred}); }
     void addCentred(const QString &text) { add(text, false, true); }
-    void addLabelled(const QString &label, const QString &value, bool centred = false)
-    {
-        add(m_settings.labels ? label + value : value, false, centred);
-    }
     QString timesMultiplier() const { return QStringLiteral(" (x") + number(m_multiplier) + QLatin1Char(')'); }
 
     const DamageRollSettings &m_settings;
@@ -73,12 +104,21 @@ private:
     Amount m_multiplier = 1;
     QString m_location;
     QList<DiceOutputRow> m_rows;
+    // The texts every roll block repeats; see NumberTexts.
+    NumberTexts m_dieTexts;
+    NumberTexts m_bodyTexts;
+    NumberTexts m_stunTexts;
+    QStringList m_levelCaptions;
 };
 
 QList<DiceOutputRow> Roller::run()
 {
     decideMultiplier();
+    prepareTexts();
     const int rolls = m_settings.rollCount();
+    // An explosion writes about five rows a die.
+    if (m_settings.each && m_settings.direction == EachDirection::Explosion)
+        m_rows.reserve(qsizetype(std::max(rolls, 0)) * (qsizetype(std::max(m_settings.diceCount(), 0)) * 5 + 8));
     if (m_settings.settingsBlock)
         writeSettingsBlock(rolls);
     for (int i = 1; i <= rolls; ++i)
@@ -96,6 +136,28 @@ void Roller::decideMultiplier()
     // A location replaces the die; it is also allowed to go below 1, so that
     // a hit to the hands with a low modifier can take STUN away.
     m_multiplier = HitLocation::multipliers(m_location).value_or(HitLocation::Multipliers{}).killingStun + modifier + 1;
+}
+
+void Roller::prepareTexts()
+{
+    const auto labelled = [this](const QString &label) { return m_settings.labels ? label : QString(); };
+    m_dieTexts = NumberTexts(labelled(QStringLiteral("Die:")), QString());
+    m_bodyTexts = NumberTexts(labelled(QStringLiteral("Body: ")), QString());
+    m_stunTexts = NumberTexts(labelled(QStringLiteral("Stun: ")), m_settings.killing ? timesMultiplier() : QString());
+}
+
+const QString &Roller::levelCaption(qsizetype level)
+{
+    while (m_levelCaptions.size() <= level) {
+        const qsizetype j = m_levelCaptions.size();
+        if (j == 0)
+            m_levelCaptions.append(QStringLiteral("Center"));
+        else if (j == 1)
+            m_levelCaptions.append(QStringLiteral("1 Level Out"));
+        else
+            m_levelCaptions.append(number(j) + QStringLiteral(" Levels Out"));
+    }
+    return m_levelCaptions.at(level);
 }
 
 void Roller::writeSettingsBlock(int rolls)
@@ -161,14 +223,14 @@ void Roller::writeRollBlock(int i)
     const bool totalsRows = !m_settings.each || m_settings.direction == EachDirection::DiceOnly;
     if (totalsRows && m_settings.stunTotal) {
         if (m_settings.killing) {
-            addLabelled(QStringLiteral("Body: "), number(rolled.total));
-            addLabelled(QStringLiteral("Stun: "), number(m_multiplier * rolled.total) + timesMultiplier());
+            add(m_bodyTexts(rolled.total));
+            add(m_stunTexts(m_multiplier * rolled.total));
         } else {
-            addLabelled(QStringLiteral("Stun: "), number(rolled.total));
+            add(m_stunTexts(rolled.total));
         }
     }
     if (totalsRows && m_settings.body && !m_settings.killing)
-        addLabelled(QStringLiteral("Body: "), number(rolled.body));
+        add(m_bodyTexts(rolled.body));
 
     if (m_settings.each) {
         if (m_settings.labels)
@@ -203,20 +265,15 @@ void Roller::writeExplosion(const RolledDice &rolled)
     for (qsizetype j = 0; j < sorted.size(); ++j) {
         if (!m_settings.labels)
             addCentred(QString());
-        else if (j == 0)
-            add(QStringLiteral("Center"), true, true);
-        else if (j == 1)
-            add(QStringLiteral("1 Level Out"), true, true);
         else
-            add(number(j) + QStringLiteral(" Levels Out"), true, true);
+            add(levelCaption(j), true, true);
 
         const int die = sorted.at(sorted.size() - 1 - j);
-        addLabelled(QStringLiteral("Die:"), number(die), true);
+        addCentred(m_dieTexts(die));
         if (m_settings.body)
-            addLabelled(QStringLiteral("Body: "), number(body), true);
+            addCentred(m_bodyTexts(body));
         if (m_settings.stunTotal)
-            addLabelled(QStringLiteral("Stun: "), number(stun) + (m_settings.killing ? timesMultiplier() : QString()),
-                        true);
+            addCentred(m_stunTexts(stun));
         add(QString());
 
         if (m_settings.killing) {

@@ -12,10 +12,46 @@ namespace brevicor {
 
 const QString EntryDraw::AlternativeMarker = QStringLiteral(" -OR- ");
 
+namespace {
+
+// The fields of the lists drawn from most recently. A run draws from the
+// same few category lists again and again, and splitting a long list at every
+// draw cost more than the rest of the run. Each slot holds a copy of its list,
+// which keeps the text alive and unchanged (a write to a shared string makes
+// a new one), so a list whose characters sit at the same address is the same
+// list, and the views into it stay valid.
+class SplitLists
+{
+public:
+    const QList<QStringView> &fields(const QString &list)
+    {
+        for (const Slot &slot : m_slots)
+            if (slot.list.constData() == list.constData() && slot.list.size() == list.size())
+                return slot.fields;
+        Slot &slot = m_slots[m_next];
+        m_next = (m_next + 1) % SlotCount;
+        slot.list = list;
+        slot.fields = QStringView(slot.list).split(u"::");
+        return slot.fields;
+    }
+
+private:
+    static constexpr int SlotCount = 4;
+    struct Slot
+    {
+        QString list;
+        QList<QStringView> fields;
+    };
+    Slot m_slots[SlotCount];
+    int m_next = 0;
+};
+
+} // namespace
+
 QString EntryDraw::draw(const QString &entryList, const Picker &pick, const UsedTest &isUsed)
 {
-    // Views: a long list is split once per draw without copying its entries.
-    const QList<QStringView> fields = QStringView(entryList).split(u"::");
+    static SplitLists split;
+    const QList<QStringView> fields = split.fields(entryList);
     const int n = int(fields.size());
     QString entry;
     for (int draws = 1; draws <= MaxDraws; ++draws) {

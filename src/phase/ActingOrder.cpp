@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brevicor {
 
@@ -25,8 +26,18 @@ double ActingOrder::Entry::value() const
 
 void ActingOrder::sortByDex(QList<Entry> &entries)
 {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry &a, const Entry &b) { return a.value() > b.value(); });
+    // Each DEX text is read once rather than at every comparison: a big
+    // combat's refresh otherwise spends most of its time reading numbers.
+    QList<std::pair<double, qsizetype>> keys;
+    keys.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        keys.append({entries.at(i).value(), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto &key : std::as_const(keys))
+        sorted.append(std::move(entries[key.second]));
+    entries = std::move(sorted);
 }
 
 QList<int> ActingOrder::groupSizes(const QList<Entry> &sorted)
@@ -109,6 +120,8 @@ QList<SegmentListRow> ActingOrder::rows(const QList<Entry> &sorted, const QList<
 {
     QList<SegmentListRow> out;
     *widths = BaseWidths;
+    // The width as the text reads, read again only when the text changes.
+    double widest = TextFile::numericValue(*widths);
     bool first = true;
     double previous = 0;
     for (int position : order) {
@@ -127,8 +140,10 @@ QList<SegmentListRow> ActingOrder::rows(const QList<Entry> &sorted, const QList<
             first = false;
         }
         const double needed = entry.shown.size() * WidthPerCharacter;
-        if (TextFile::numericValue(*widths) < needed)
+        if (widest < needed) {
             *widths = TextFile::decimalText(needed);
+            widest = TextFile::numericValue(*widths);
+        }
         out.append(SegmentListRow::entry(entry.shown, entry.status));
     }
     return out;

@@ -49,3 +49,15 @@ TEST(CIDictionary, FoldsBeyondAscii)
     d.insert(QStringLiteral("Ärger"), 1);
     EXPECT_TRUE(d.hasKey(QStringLiteral("äRGER")));
 }
+
+TEST(CIDictionary, FoldsOnlyLettersWhateverTheMixOfScripts)
+{
+    CIDictionary<int> d;
+    d.insert(QStringLiteral("A@Z["), 1);
+    d.insert(QStringLiteral("Zoë Turn:2"), 2);
+    EXPECT_TRUE(d.hasKey(QStringLiteral("a@z[")));
+    // The characters just past the letters fold to nothing else.
+    EXPECT_FALSE(d.hasKey(QStringLiteral("a`z{")));
+    EXPECT_EQ(d.value(QStringLiteral("ZOË tURN:2")), 2);
+    EXPECT_EQ(d.value(QStringLiteral("zoë turn:2")), 2);
+}

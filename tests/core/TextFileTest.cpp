@@ -89,6 +89,9 @@ TEST(TextFile, NumericValueReadsTheLeadingNumber)
         {"15.9", 15.9}, {"-10.9", -10.9}, {"+2", 2},      {"abc", 0}, {"", 0},     {" 7", 7},
         {"12:30", 12},  {"3d6", 3},       {"1.2.3", 1.2}, {"-", 0},   {".5", 0.5}, {"-0", 0},
         {"42abc", 42},  {"--3", 0},       {"+-3", 0},     {"\t9", 9}, {"1e5", 1},
+        // Around the longest whole number read exactly digit by digit.
+        {"-007", -7}, {"999999999999999", 999999999999999.0}, {"1234567890123456", 1234567890123456.0},
+        {"123456789012345678901234", 123456789012345678901234.0}, {"99999999999999.25x", 99999999999999.25},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(TextFile::numericValue(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';

@@ -514,13 +514,15 @@ def hexbackground():
             seed = (seed * 1103515245 + 12345) % 2 ** 31
             if seed % 9 == 0:
                 shaded.append(f'<polygon points="{pts}"/>')
-            lattice.append('M' + pts.replace(' ', ' L') + ' Z')
+            lattice.append(f'<path d="M{pts.replace(" ", " L")} Z"/>')
             y += dy
         x += dx
         col += 1
     body.append(f'<g fill="#c9d2dc" opacity="0.45">{"".join(shaded)}</g>')
-    body.append(f'<path d="{" ".join(lattice)}" fill="none" stroke="{LATTICE}" stroke-width="1.3" '
-                'stroke-linejoin="round"/>')
+    # One outline per hexagon: a single path of all of them takes the
+    # renderer many times as long to stroke, and it is drawn at every start.
+    body.append(f'<g fill="none" stroke="{LATTICE}" stroke-width="1.3" stroke-linejoin="round">'
+                f'{"".join(lattice)}</g>')
     return svg(w, h, ''.join(body), defs)
 
 

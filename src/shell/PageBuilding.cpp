@@ -21,6 +21,7 @@ namespace brevicor::pagebuild {
 namespace {
 
 constexpr int NarrowestStretch = 70;
+constexpr int WidestStretch = 99;
 // Pixels a caption may lose in height.
 constexpr int SmallestShrink = 4;
 
@@ -48,6 +49,36 @@ bool fits(const QWidget *control, const QFont &font, const QString &text)
         return widestLine(font, text) <= label->width() - 2 * qMax(0, label->margin());
     // A button's indicator and spacing come first.
     return control->sizeHint().width() <= control->width();
+}
+
+// The widest stretch from 99 down at which the caption fits, or the narrowest
+// there is. Trying every stretch from 99 down made a font for each of them,
+// at every start; the text's width follows the stretch closely, so the search
+// starts where the width ratio points and takes a step or two from there.
+int fittingStretch(QWidget *control, QFont font, const QString &text)
+{
+    const bool isLabel = qobject_cast<QLabel *>(control) != nullptr;
+    const auto fitsAt = [&](int stretch) {
+        font.setStretch(stretch);
+        // A label is measured from the font alone; a button from its size hint.
+        if (!isLabel)
+            control->setFont(font);
+        return fits(control, font, text);
+    };
+
+    const int textWidth = widestLine(font, text);
+    const int room = isLabel ? control->width() - 2 * qMax(0, static_cast<QLabel *>(control)->margin())
+                             : control->width() - (control->sizeHint().width() - textWidth);
+    int stretch = textWidth > 0 ? 100 * room / textWidth : WidestStretch;
+    stretch = qBound(NarrowestStretch, stretch, WidestStretch);
+    if (fitsAt(stretch)) {
+        while (stretch < WidestStretch && fitsAt(stretch + 1))
+            ++stretch;
+    } else {
+        while (stretch > NarrowestStretch && !fitsAt(--stretch)) {
+        }
+    }
+    return stretch;
 }
 
 // Where the ink of a one-line caption lies, top and bottom, when QLabel
@@ -98,9 +129,8 @@ void fitText(QWidget *control)
     QFont font = control->font();
     font.setStretch(QFont::AnyStretch);
     control->setFont(font);
-
-    for (int stretch = 99; !fits(control, font, text) && stretch >= NarrowestStretch; --stretch) {
-        font.setStretch(stretch);
+    if (!fits(control, font, text)) {
+        font.setStretch(fittingStretch(control, font, text));
         control->setFont(font);
     }
 

@@ -98,6 +98,11 @@ QPixmap Pictures::byName(const QString &name)
     return {};
 }
 
+void Pictures::forget(int number)
+{
+    cache().remove(number);
+}
+
 std::span<const PictureInfo> Pictures::all()
 {
     return kPictures;

@@ -91,6 +91,10 @@ public:
     static QPixmap byNumber(int number);
     // The same by accessor name (case-sensitive); null for an unknown name.
     static QPixmap byName(const QString &name);
+    // Lets go of a picture that is shown once (the splash's logo), so that
+    // its memory goes back once no control holds it; a later call draws it
+    // again.
+    static void forget(int number);
 
     static std::span<const PictureInfo> all();
     // nullptr for a number that names no picture.

@@ -17,6 +17,9 @@ namespace brevicor {
 
 namespace {
 
+// Pictures::BrevicorLogo's number.
+constexpr int LogoPicture = 221;
+
 QPointer<SplashWindow> &slot()
 {
     static QPointer<SplashWindow> window;
@@ -107,6 +110,10 @@ void SplashWindow::handOver()
     Timer1->stop();
     hide();
     close();
+    // The logo is not shown again: its megabyte goes back before the main
+    // window is built, rather than when the splash is deleted after it.
+    Canvas1->clear();
+    Pictures::forget(LogoPicture);
     Main *main = Main::instance();
     if (!main->startupFailed())
         main->show();

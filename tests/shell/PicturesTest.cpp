@@ -265,3 +265,22 @@ TEST(Pictures, ContactSheet)
 
 } // namespace
 } // namespace brevicor
+
+// The splash lets go of its logo when it hands over; a later splash draws it
+// again and gets the same picture.
+TEST(Pictures, AForgottenPictureIsDrawnAgainWhenAskedFor)
+{
+    const QImage logo = Pictures::BrevicorLogo().toImage();
+    const qint64 backdrop = Pictures::hexbackground().cacheKey();
+    const int before = Pictures::renderCount();
+    Pictures::forget(221);
+    Pictures::forget(174); // no such picture: nothing happens
+    EXPECT_EQ(Pictures::hexbackground().cacheKey(), backdrop);
+    EXPECT_EQ(Pictures::renderCount(), before);
+
+    const QPixmap again = Pictures::BrevicorLogo();
+    EXPECT_EQ(Pictures::renderCount(), before + 1);
+    EXPECT_EQ(again.toImage(), logo);
+    EXPECT_EQ(Pictures::BrevicorLogo().cacheKey(), again.cacheKey());
+    EXPECT_EQ(Pictures::renderCount(), before + 1);
+}

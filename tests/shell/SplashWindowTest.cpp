@@ -22,6 +22,8 @@ TEST_F(MainWindowTest, APressOnTheSplashBringsUpTheMainWindowOnce)
     Main *main = Main::existing();
     EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(splash->isVisible());
+    // The logo is let go as the splash hands over.
+    EXPECT_TRUE(splash->Canvas1->pixmap().isNull());
     // The timer cannot fire after the press: were it to, it would bring the
     // hidden window up again.
     main->hide();

@@ -113,7 +113,10 @@ PreferenceWindow::PreferenceWindow(QWidget *parent) : QDialog(parent)
     Menu::instance().addShortcutsTo(this);
 }
 
-PreferenceWindow::~PreferenceWindow() = default;
+PreferenceWindow::~PreferenceWindow()
+{
+    pagebuild::disconnectControls(this);
+}
 
 void PreferenceWindow::done(int result)
 {

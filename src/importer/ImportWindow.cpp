@@ -9,6 +9,7 @@
 #include "importer/PTFilter.h"
 #include "shell/Main.h"
 #include "shell/Menu.h"
+#include "shell/PageBuilding.h"
 #include "shell/Pictures.h"
 
 #include <QKeyEvent>
@@ -66,11 +67,7 @@ ImportWindow::ImportWindow(QWidget *parent) : QDialog(parent)
 
 ImportWindow::~ImportWindow()
 {
-    // The controls are deleted after this destructor, and some still signal
-    // on their way out (a list losing the focus, a tab panel losing its
-    // pages): none of that may reach the handlers of a window that is gone.
-    for (QObject *child : findChildren<QObject *>())
-        QObject::disconnect(child, nullptr, this, nullptr);
+    pagebuild::disconnectControls(this);
 }
 
 void ImportWindow::Layout()

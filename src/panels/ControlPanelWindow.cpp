@@ -1,5 +1,6 @@
 #include "panels/ControlPanelWindow.h"
 
+#include "shell/PageBuilding.h"
 #include "shell/Pictures.h"
 
 #include <QPainter>
@@ -19,11 +20,8 @@ ControlPanelWindow::ControlPanelWindow(const QString &name, const QString &title
 
 ControlPanelWindow::~ControlPanelWindow()
 {
-    // The fields report losing the focus while the window is taken apart;
-    // nothing of the panel is left to hear it.
     m_closing = true;
-    for (QObject *child : findChildren<QObject *>())
-        child->disconnect(this);
+    pagebuild::disconnectControls(this);
 }
 
 void ControlPanelWindow::setEntryButtons(QPushButton *save, QPushButton *loadList)

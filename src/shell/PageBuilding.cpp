@@ -297,4 +297,10 @@ QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &pictu
     return canvas;
 }
 
+void disconnectControls(QWidget *window)
+{
+    for (QObject *child : window->findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, window, nullptr);
+}
+
 } // namespace brevicor::pagebuild

@@ -170,6 +170,12 @@ void fitText(QWidget *control);
 // it can be run again whenever the text changes.
 void fitWrapped(QLabel *label, int points, int smallest = 9);
 
+// For a window's destructor: its controls are deleted after it, and some
+// still signal on their way out (a field or list losing the focus, a tab panel
+// losing its pages); none of that may reach the handlers of a window that is
+// already gone.
+void disconnectControls(QWidget *window);
+
 inline const QColor Blue{0x00, 0x00, 0xFF};
 
 } // namespace brevicor::pagebuild

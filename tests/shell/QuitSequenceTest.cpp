@@ -3,6 +3,7 @@
 #include "core/NilObjectError.h"
 #include "core/Prompts.h"
 #include "shell/Application.h"
+#include "support/LeaksIgnored.h"
 
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -277,8 +278,11 @@ TEST_F(QuitTest, ANilObjectErrorIsAnnouncedThenTheQuitSequenceRuns)
 
     ASSERT_TRUE(qobject_cast<Application *>(QCoreApplication::instance()));
     FailingControl control([] { throw NilObjectError("no Roll"); });
-    control.show();
-    QTest::mouseClick(&control, Qt::LeftButton);
+    {
+        test::LeaksIgnored lostInsideQt;
+        control.show();
+        QTest::mouseClick(&control, Qt::LeftButton);
+    }
 
     EXPECT_EQ(scripted().messages(), (QStringList{QStringLiteral("Brevicor has encountered a Memory Overload Error.\n\n"
                                                                  "Error Encountered: -1905\n"
@@ -295,6 +299,7 @@ TEST_F(QuitTest, OtherErrorsAreSwallowedSilently)
     FailingControl outOfRange([] { throw std::out_of_range("row 12"); });
     FailingControl notAnException([] { throw 42; });
     for (FailingControl *control : {&outOfRange, &notAnException}) {
+        test::LeaksIgnored lostInsideQt;
         control->show();
         QTest::mouseClick(control, Qt::LeftButton);
     }

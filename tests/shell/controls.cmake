@@ -1,6 +1,7 @@
 brevicor_test(test_controls WIDGETS
   ClickableCaptionTest.cpp
   MenuTest.cpp
+  PageBuildingTeardownTest.cpp
   PictureButtonTest.cpp
   PlacementTest.cpp
   SelectAllFieldTest.cpp

@@ -263,9 +263,6 @@ TEST(Pictures, ContactSheet)
     ASSERT_TRUE(test::pictureMockWindow().save(file.dir().filePath(file.completeBaseName() + "-window.png")));
 }
 
-} // namespace
-} // namespace brevicor
-
 // The splash lets go of its logo when it hands over; a later splash draws it
 // again and gets the same picture.
 TEST(Pictures, AForgottenPictureIsDrawnAgainWhenAskedFor)
@@ -284,3 +281,6 @@ TEST(Pictures, AForgottenPictureIsDrawnAgainWhenAskedFor)
     EXPECT_EQ(Pictures::BrevicorLogo().cacheKey(), again.cacheKey());
     EXPECT_EQ(Pictures::renderCount(), before + 1);
 }
+
+} // namespace
+} // namespace brevicor

@@ -2,7 +2,8 @@
 
 // The category file under one key rule: reading a file twice into one
 // dictionary gives what reading it once with its lines doubled gives, so
-// nothing read depends on what the dictionary held before.
+// nothing read depends on what the dictionary held before; a file refused
+// for what it expands to adds nothing.
 #include "FuzzSupport.h"
 
 #include "core/TextFile.h"
@@ -15,8 +16,11 @@ inline void checkCategoryFile(const uint8_t *data, size_t size, CategoryFile::Ke
     freshState();
     const QStringList lines = TextFile::linesOf(textOf(data, size));
     CIDictionary<QVariant> twice;
-    CategoryFile::readLines(lines, rule, twice);
-    CategoryFile::readLines(lines, rule, twice);
+    if (!CategoryFile::readLines(lines, rule, twice)) {
+        check(twice.keys().isEmpty(), "a refused file adds nothing");
+        return;
+    }
+    check(CategoryFile::readLines(lines, rule, twice), "a file read once reads again");
 
     // Entries before the first category line belong to no category; in a
     // doubled file they would join the last category of the first copy.
@@ -28,7 +32,11 @@ inline void checkCategoryFile(const uint8_t *data, size_t size, CategoryFile::Ke
         break;
     }
     CIDictionary<QVariant> doubled;
-    CategoryFile::readLines(lines + lines, rule, doubled);
+    // Doubled, the file may pass the bounds its single copy kept within.
+    if (!CategoryFile::readLines(lines + lines, rule, doubled)) {
+        check(doubled.keys().isEmpty(), "a refused file adds nothing");
+        return;
+    }
     check(doubled.keys() == twice.keys(), "a second reading adds no other keys");
     for (const QString &key : twice.keys())
         check(doubled.value(key) == twice.value(key), "a second reading appends to every entry list");

@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 #include <cmath>
@@ -22,6 +23,12 @@ CIDictionary<QVariant> &dictionary(std::unique_ptr<CIDictionary<QVariant>> &held
     if (!held)
         throw NilObjectError(std::string(name) + " has not been created");
     return *held;
+}
+
+// What the messages call a file read under the rule.
+QString kindOf(CategoryFile::KeyRule rule)
+{
+    return rule == CategoryFile::KeyRule::FirstLetter ? QStringLiteral("Name Maker") : QStringLiteral("Inspiration");
 }
 
 } // namespace
@@ -61,8 +68,27 @@ CategoryFile::Entry CategoryFile::parseEntry(const QString &line)
     return entry;
 }
 
-void CategoryFile::readLines(const QStringList &lines, KeyRule rule, CIDictionary<QVariant> &into)
+bool CategoryFile::expandsWithinBounds(const QStringList &lines)
 {
+    qint64 copies = 0;
+    qint64 length = 0;
+    for (const QString &line : lines) {
+        if (isComment(line) || isCategoryLine(line))
+            continue;
+        const Entry entry = parseEntry(line);
+        copies += entry.weight;
+        length += entry.weight * (entry.text.size() + EntrySeparator.size());
+        if (copies > MaxCopies || length > MaxExpandedLength)
+            return false;
+    }
+    return true;
+}
+
+bool CategoryFile::readLines(const QStringList &lines, KeyRule rule, CIDictionary<QVariant> &into)
+{
+    if (!expandsWithinBounds(lines))
+        return false;
+
     // Appending copy by copy to a value that lives in the dictionary would
     // copy the whole growing list each time; a long file would take
     // quadratic time. Each category's copies are gathered here and stored
@@ -115,15 +141,13 @@ void CategoryFile::readLines(const QStringList &lines, KeyRule rule, CIDictionar
         else
             into.insert(category.infoKey, joined);
     }
+    return true;
 }
 
 bool CategoryFile::readFile(const QString &path, KeyRule rule, CIDictionary<QVariant> &into)
 {
     const auto lines = TextFile::readLines(path);
-    if (!lines)
-        return false;
-    readLines(*lines, rule, into);
-    return true;
+    return lines && readLines(*lines, rule, into);
 }
 
 CategoryFile::LoadResult CategoryFile::load(const QString &dataFolder, const QString &subfolder, const QString &file,
@@ -134,8 +158,11 @@ CategoryFile::LoadResult CategoryFile::load(const QString &dataFolder, const QSt
         return LoadResult::FolderMissing;
     if (TextFile::isTooLarge(dir.filePath(file)))
         return LoadResult::TooLarge;
-    if (!readFile(dir.filePath(file), rule, textHolder()))
+    const auto lines = TextFile::readLines(dir.filePath(file));
+    if (!lines)
         return LoadResult::FileUnreadable;
+    if (!readLines(*lines, rule, textHolder()))
+        return LoadResult::TooManyEntries;
     return LoadResult::Loaded;
 }
 
@@ -150,12 +177,20 @@ void CategoryFile::loadOrReport(const QString &dataFolder, const QString &subfol
         prompts().messageBox(fileMissingMessage);
         break;
     case LoadResult::TooLarge:
-        prompts().messageBox(TextFile::tooLargeMessage(
-            file, rule == KeyRule::FirstLetter ? QStringLiteral("Name Maker") : QStringLiteral("Inspiration")));
+        prompts().messageBox(TextFile::tooLargeMessage(file, kindOf(rule)));
+        break;
+    case LoadResult::TooManyEntries:
+        prompts().messageBox(tooManyEntriesMessage(file, rule));
         break;
     case LoadResult::Loaded:
         break;
     }
+}
+
+QString CategoryFile::tooManyEntriesMessage(const QString &file, KeyRule rule)
+{
+    return QFileInfo(file).fileName() + QLatin1String(" holds too many entries to be a ") + kindOf(rule)
+        + QLatin1String(" file.");
 }
 
 QString CategoryFile::infoKey(const QString &key)

@@ -35,6 +35,12 @@ public:
     // of one word; larger weights are cut down to it so a bad file cannot
     // exhaust memory.
     static constexpr int MaxWeight = 10000;
+    // Weights multiply a small file into a large list, so the copies a
+    // file expands to are bounded as a whole too: no honest word list comes
+    // near a million copies or a hundred million characters, and a file
+    // beyond either is refused rather than read.
+    static constexpr qint64 MaxCopies = 1000000;
+    static constexpr qint64 MaxExpandedLength = 100000000;
 
     // What a category line names as its key: its second blank-separated
     // field (single blanks separate, so two blanks enclose an empty field),
@@ -47,21 +53,31 @@ public:
     static bool isComment(const QString &line);
     static bool isCategoryLine(const QString &line);
 
+    // Whether the lines' weighted entries stay within MaxCopies and
+    // MaxExpandedLength.
+    static bool expandsWithinBounds(const QStringList &lines);
+
     // Adds the lines' categories and entries to the dictionary, appending to
-    // the entry lists of keys it already holds.
-    static void readLines(const QStringList &lines, KeyRule rule, CIDictionary<QVariant> &into);
-    // The same for a file; false (and nothing added) when it cannot be read.
+    // the entry lists of keys it already holds. False, adding nothing, when
+    // the lines expand beyond the bounds.
+    static bool readLines(const QStringList &lines, KeyRule rule, CIDictionary<QVariant> &into);
+    // The same for a file; false (and nothing added) when it cannot be read
+    // or expands beyond the bounds.
     static bool readFile(const QString &path, KeyRule rule, CIDictionary<QVariant> &into);
 
-    enum class LoadResult { Loaded, FolderMissing, FileUnreadable, TooLarge };
+    enum class LoadResult { Loaded, FolderMissing, FileUnreadable, TooLarge, TooManyEntries };
     // Reads `file` of the subfolder `subfolder` of a generator's data folder
     // into TEXTHOLDER; says what was missing when nothing could be read.
     static LoadResult load(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule);
     // The same, showing the message for what was missing; the run then goes
-    // on with what other files loaded. A file too large to be a word list is
-    // refused by its size with a message of its own.
+    // on with what other files loaded. A file too large to be a word list,
+    // by its size or by what its weights expand to, is refused with a
+    // message of its own.
     static void loadOrReport(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule,
                              const QString &folderMissingMessage, const QString &fileMissingMessage);
+
+    // "<file name> holds too many entries to be a <kind> file."
+    static QString tooManyEntriesMessage(const QString &file, KeyRule rule);
 
     // The key under which a category's entry list is stored.
     static QString infoKey(const QString &key);

@@ -25,6 +25,7 @@ std::vector<HostileCase> cases(Rule rule)
     const QString kind = letter ? QStringLiteral("Name Maker") : QStringLiteral("Inspiration");
     // 10000 copies of "Aldric" joined by "::".
     const QString capped = QStringLiteral("%1=true %1 info=<79998 chars>").arg(m);
+    const QStringList tooMany = {QStringLiteral("Hostile holds too many entries to be a %1 file.").arg(kind)};
     return {
         {"Empty", "", false, QStringLiteral("nothing"), {}},
         // Three lines of entries under the empty key.
@@ -56,6 +57,12 @@ std::vector<HostileCase> cases(Rule rule)
          false,
          QStringLiteral("%1=true %1 info=<80004 chars>").arg(m),
          {}},
+        // Each weight is within its cap; together they pass a million copies.
+        {"ManyHeavyEntries", "--- Male ---\n" + QByteArray("Aldric\t+9999\n").repeated(101), false,
+         QStringLiteral("nothing"), tooMany},
+        // Few copies, but of an entry so long they pass the length bound.
+        {"LongHeavyEntry", "--- Male ---\n" + hostile::megabyte() + "\t+100\n", false, QStringLiteral("nothing"),
+         tooMany},
         // "::" joins the stored entries, so an entry holding it is two.
         {"MarksInEntries",
          "--- Male ---\nA||b\nC##d\nE::f\nG\th\n## gone\n",

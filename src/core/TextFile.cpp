@@ -42,8 +42,19 @@ std::optional<QByteArray> readBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxReadSize)
         return std::nullopt;
     // Bounded even where the size says nothing (a pipe, a device, a file
-    // still growing): one byte past the limit is enough to refuse it.
-    QByteArray bytes = file.read(MaxReadSize + 1);
+    // still growing): one byte past the limit is enough to refuse it. Read in
+    // pieces rather than in one buffer of the limit's size, which every small
+    // file read at start-up would otherwise ask of the system and hand back.
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray bytes;
+    if (!file.isSequential())
+        bytes.reserve(file.size() + 1);
+    while (bytes.size() <= MaxReadSize) {
+        const QByteArray piece = file.read(qMin(Piece, MaxReadSize + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (bytes.size() > MaxReadSize || file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;

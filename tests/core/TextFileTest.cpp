@@ -141,3 +141,19 @@ TEST(TextFile, ADeviceWithoutASizeIsReadOnlyUpToTheLimit)
         GTEST_SKIP() << "no /dev/zero here";
     EXPECT_FALSE(TextFile::readBytes(QStringLiteral("/dev/zero")));
 }
+
+TEST(TextFile, AFileLongerThanOneReadPieceComesBackWhole)
+{
+    // Odd lengths around the 64 KiB pieces the reader takes at a time.
+    for (const qint64 length : {qint64(0), qint64(65535), qint64(65536), qint64(65537), qint64(3 * 65536 + 17)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Names.txt"));
+        QByteArray expected(length, Qt::Uninitialized);
+        for (qint64 i = 0; i < length; ++i)
+            expected[i] = char('a' + i % 23);
+        writeRaw(path, expected);
+        const auto bytes = TextFile::readBytes(path);
+        ASSERT_TRUE(bytes) << length;
+        EXPECT_EQ(*bytes, expected) << length;
+    }
+}

@@ -86,10 +86,17 @@ bool PreferencesFile::exists() const
 
 void PreferencesFile::readOrCreate()
 {
-    if (exists())
-        ReadInPreferences();
-    else
+    if (!exists()) {
         DefaultPreferences();
+        return;
+    }
+    // A file that cannot be read (or is too large to be one) leaves the
+    // defaults in force rather than the blank values the program starts
+    // with, which the quit would write back; the file stays as it is.
+    if (!readFile(true)) {
+        applyDefaultValues(globalModule());
+        m_startPage = WelcomePage;
+    }
 }
 
 void PreferencesFile::ReadInPreferences()

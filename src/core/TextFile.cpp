@@ -23,9 +23,16 @@ bool isTooLarge(const QString &path)
     return QFileInfo(path).size() > MaxReadSize;
 }
 
+QString withArticle(const QString &kind)
+{
+    const bool vowel = !kind.isEmpty() && QStringLiteral("AEIOUaeiou").contains(kind.front());
+    return (vowel ? QLatin1String("an ") : QLatin1String("a ")) + kind;
+}
+
 QString tooLargeMessage(const QString &path, const QString &kind)
 {
-    return QFileInfo(path).fileName() + QLatin1String(" is too large to be a ") + kind + QLatin1String(" file.");
+    return QFileInfo(path).fileName() + QLatin1String(" is too large to be ") + withArticle(kind)
+        + QLatin1String(" file.");
 }
 
 bool refuseTooLarge(const QString &path, const QString &kind)

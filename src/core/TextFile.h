@@ -17,6 +17,9 @@ inline constexpr qint64 MaxReadSize = 20 * 1024 * 1024;
 // Whether the file at path is larger than MaxReadSize.
 bool isTooLarge(const QString &path);
 
+// "a <kind>" or "an <kind>", for the messages that name a kind of file.
+QString withArticle(const QString &kind);
+
 // "<file name> is too large to be a <kind> file."; path may be a bare name.
 QString tooLargeMessage(const QString &path, const QString &kind);
 

@@ -189,8 +189,8 @@ void CategoryFile::loadOrReport(const QString &dataFolder, const QString &subfol
 
 QString CategoryFile::tooManyEntriesMessage(const QString &file, KeyRule rule)
 {
-    return QFileInfo(file).fileName() + QLatin1String(" holds too many entries to be a ") + kindOf(rule)
-        + QLatin1String(" file.");
+    return QFileInfo(file).fileName() + QLatin1String(" holds too many entries to be ")
+        + TextFile::withArticle(kindOf(rule)) + QLatin1String(" file.");
 }
 
 QString CategoryFile::infoKey(const QString &key)

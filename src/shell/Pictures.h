@@ -67,7 +67,7 @@ struct PictureInfo
 };
 
 // The numbered pictures, each drawn from its SVG the first time it is asked
-// for and kept for the rest of the run, so every window and control that
+// for and kept until forget() lets it go, so every window and control that
 // shows one shares a single pixmap. GUI thread only.
 //
 // A picture is rendered for the screen's device pixel ratio: its

@@ -36,10 +36,6 @@ const QString usualReading =
     QStringLiteral("menu=true last=true page=3 warn=true path=My Data speed=22 bg0=#ffffff knock0=0 overwrite=true");
 const QString defaultReading =
     QStringLiteral("menu=true last=true page=9 warn=true path=Data Files speed=15 bg0=#ffffff knock0=0 overwrite=true");
-// What nothing read leaves: the values the program starts with.
-const QString nothingRead =
-    QStringLiteral("menu=false last=false page=none warn=false path= speed=0 bg0=#000000 knock0= overwrite=false");
-
 // A damaged version line makes the defaults replace the file.
 HostileCase reverted(const char *name, const QByteArray &bytes)
 {
@@ -51,7 +47,8 @@ std::vector<HostileCase> cases()
     return {
         reverted("Empty", ""),
         reverted("Binary", hostile::binary()),
-        {"Huge", {}, true, nothingRead, {tooLarge}},
+        // The defaults stay in force, not blanks a quit would write back.
+        {"Huge", {}, true, defaultReading, {tooLarge}},
         reverted("InvalidUtf8", hostile::invalidUtf8()),
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
@@ -120,7 +117,7 @@ TEST_P(HostilePreferences, ReadsOrRefusesAndLeavesTheFile)
     const QString path = QDir(dir.path()).filePath(PreferencesFile::FileName);
     PreferencesFile file(path);
     expectHostile(GetParam(), path, [&] {
-        file.ReadInPreferences();
+        file.readOrCreate(); // as at start-up
         return reading(file);
     });
 }

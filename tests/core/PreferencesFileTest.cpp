@@ -261,6 +261,17 @@ TEST_F(PreferencesFileTest, AFileThatCannotBeReadChangesNothing)
     EXPECT_FALSE(globalModule().prefOpenToLastLocation);
 }
 
+TEST_F(PreferencesFileTest, AtStartAFileThatCannotBeReadLeavesTheDefaultsInForce)
+{
+    ASSERT_TRUE(QDir().mkpath(prefsPath())); // a folder where the file should be
+    PreferencesFile prefs;
+    prefs.readOrCreate();
+    EXPECT_EQ(globalModule().prefPathToDataFiles, QStringLiteral("Data Files"));
+    EXPECT_EQ(globalModule().prefDoubleClickSpeed, 15);
+    EXPECT_TRUE(QFileInfo(prefsPath()).isDir());
+    EXPECT_TRUE(ScriptedPrompts::installed().requests().isEmpty());
+}
+
 TEST_F(PreferencesFileTest, AFailedWriteLeavesThePreviousFileWhole)
 {
     PreferencesFile prefs;

@@ -22,10 +22,10 @@ std::vector<HostileCase> cases(Rule rule)
     const QString m = letter ? QStringLiteral("M") : QStringLiteral("Male");
     const QString f = letter ? QStringLiteral("F") : QStringLiteral("Female");
     const QString usualReading = QStringLiteral("%1=true %1 info=Aldric::Aldric::Bran %2=true %2 info=Cara").arg(m, f);
-    const QString kind = letter ? QStringLiteral("Name Maker") : QStringLiteral("Inspiration");
+    const QString kind = letter ? QStringLiteral("a Name Maker") : QStringLiteral("an Inspiration");
     // 10000 copies of "Aldric" joined by "::".
     const QString capped = QStringLiteral("%1=true %1 info=<79998 chars>").arg(m);
-    const QStringList tooMany = {QStringLiteral("Hostile holds too many entries to be a %1 file.").arg(kind)};
+    const QStringList tooMany = {QStringLiteral("Hostile holds too many entries to be %1 file.").arg(kind)};
     return {
         {"Empty", "", false, QStringLiteral("nothing"), {}},
         // Three lines of entries under the empty key.
@@ -34,7 +34,7 @@ std::vector<HostileCase> cases(Rule rule)
          {},
          true,
          QStringLiteral("nothing"),
-         {QStringLiteral("Hostile is too large to be a %1 file.").arg(kind)}},
+         {QStringLiteral("Hostile is too large to be %1 file.").arg(kind)}},
         {"InvalidUtf8", hostile::invalidUtf8(), false, QStringLiteral(" info=<14 chars>"), {}},
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},

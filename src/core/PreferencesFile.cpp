@@ -6,7 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace brevicor {
 
@@ -238,8 +239,12 @@ QColor PreferencesFile::StringtoColor(const QString &text, const QColor &fallbac
 {
     // Only the forms ColortoString writes: colour names and short forms would
     // make a damaged field look like a deliberate choice.
-    static const QRegularExpression colorText(QStringLiteral("^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
-    if (!colorText.match(text).hasMatch())
+    // Checked by hand: a regular expression here would load and compile the
+    // whole matcher during start-up for one short field.
+    const bool hexDigits = std::all_of(text.begin() + qMin<qsizetype>(1, text.size()), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+    if (!text.startsWith(u'#') || (text.size() != 7 && text.size() != 9) || !hexDigits)
         return fallback;
     const QColor color = QColor::fromString(text);
     return color.isValid() ? color : fallback;

@@ -4,8 +4,8 @@
 
 #include <QGuiApplication>
 #include <QHash>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImage>
+#include <QImageReader>
 
 #include <array>
 
@@ -14,6 +14,7 @@
 static void initPictureResources()
 {
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(pictures2x);
 }
 
 namespace brevicor {
@@ -41,32 +42,39 @@ QString &folder()
     return path;
 }
 
-QPixmap render(const PictureInfo &picture)
+// A standard screen takes the picture as drawn; any denser one the
+// double-density drawing, scaled smoothly where the density is not exactly
+// double, so that a picture is never stretched from the small drawing.
+QString fileFor(const PictureInfo &picture, qreal ratio)
+{
+    const QString path = Pictures::resourcePath(picture.number);
+    return ratio <= 1.0 ? path : path.chopped(4) + QStringLiteral("@2x.png");
+}
+
+} // namespace
+
+QPixmap Pictures::draw(int number, qreal ratio)
 {
     static const bool resourcesReady = (initPictureResources(), true);
     Q_UNUSED(resourcesReady);
 
-    QSvgRenderer svg(Pictures::resourcePath(picture.number));
-    if (!svg.isValid())
+    const PictureInfo *picture = info(number);
+    if (!picture || ratio <= 0)
         return {};
-
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    QPixmap pixmap(picture.size * ratio);
-    // A plain picture is opaque: whatever its drawing leaves open shows white,
-    // never the window behind it.
-    pixmap.fill(picture.transparent ? QColor(Qt::transparent) : QColor(Qt::white));
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
-    }
+    // Named as PNG, so that no image plugin is loaded to guess the format.
+    QImageReader reader(fileFor(*picture, ratio), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    const QSize size = (QSizeF(picture->size) * ratio).toSize();
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     ++g_renderCount;
     return pixmap;
 }
-
-} // namespace
 
 QPixmap Pictures::byNumber(int number)
 {
@@ -81,7 +89,7 @@ QPixmap Pictures::byNumber(int number)
     auto &loaded = cache();
     if (auto found = loaded.constFind(number); found != loaded.constEnd())
         return found.value();
-    QPixmap pixmap = render(*picture);
+    QPixmap pixmap = draw(number, qGuiApp->devicePixelRatio());
     if (pixmap.isNull())
         qWarning("Picture %d (%s) could not be read from %s", number, picture->name, qPrintable(resourcePath(number)));
     else
@@ -122,7 +130,7 @@ QString Pictures::resourcePath(int number)
     const PictureInfo *picture = info(number);
     if (!picture)
         return {};
-    return QStringLiteral("%1/%2-%3.svg").arg(folder()).arg(number).arg(QLatin1String(picture->name));
+    return QStringLiteral("%1/%2-%3.png").arg(folder()).arg(number).arg(QLatin1String(picture->name));
 }
 
 int Pictures::renderCount()

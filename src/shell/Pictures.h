@@ -10,7 +10,8 @@ namespace brevicor {
 
 // Every numbered picture of the program: number, accessor name, the size of
 // the control or window it fills, and whether the backdrop behind it shows
-// through. The SVG of a picture is resources/pictures/NNN-name.svg.
+// through. The drawing of a picture is resources/pictures/NNN-name.svg; the
+// build draws it into the PNGs the program loads (tools/RenderPictures.cpp).
 #define BREVICOR_PICTURES(X)                                                                                           \
     X(168, hexbackground, 640, 547, false)                                                                             \
     X(169, BrevicorFirstPageGraphic, 300, 329, true)                                                                   \
@@ -66,8 +67,7 @@ struct PictureInfo
     bool transparent;
 };
 
-// The numbered pictures, each drawn from its SVG the first time it is asked
-// for and kept until forget() lets it go, so every window and control that
+// The numbered pictures, each loaded the first time it is asked for and kept until forget() lets it go, so every window and control that
 // shows one shares a single pixmap. GUI thread only.
 //
 // A picture is rendered for the screen's device pixel ratio: its
@@ -99,14 +99,18 @@ public:
     static std::span<const PictureInfo> all();
     // nullptr for a number that names no picture.
     static const PictureInfo *info(int number);
-    // ":/pictures/NNN-name.svg"; empty for an unknown number.
+    // The picture of that number as drawn for a screen of that device pixel
+    // ratio, not kept; null for an unknown number or an unreadable resource.
+    static QPixmap draw(int number, qreal ratio);
+    // ":/pictures/NNN-name.png" (its double-density form is
+    // NNN-name@2x.png); empty for an unknown number.
     static QString resourcePath(int number);
 
-    // How many pictures have been drawn from their SVG so far in this run.
+    // How many pictures have been loaded from the resources so far in this run.
     static int renderCount();
 
-    // For tests: forget every loaded picture and the count, and read the SVGs
-    // from another folder (an empty folder stands for missing resources).
+    // For tests: forget every loaded picture and the count, and read the
+    // pictures from another folder (an empty folder stands for missing resources).
     static void resetForTesting(const QString &folder = QStringLiteral(":/pictures"));
 };
 

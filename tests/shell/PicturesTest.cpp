@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
@@ -97,6 +98,42 @@ bool isOpaque(const QImage &image)
     return true;
 }
 
+QString drawingPath(const Documented &picture)
+{
+    return QStringLiteral(BREVICOR_PICTURE_DRAWINGS "/%1-%2.svg").arg(picture.number).arg(picture.name);
+}
+
+// The picture as its SVG draws it at that density, white behind a plain one.
+QImage drawnFromSvg(const Documented &picture, qreal ratio)
+{
+    QSvgRenderer drawing(drawingPath(picture));
+    QImage image((QSizeF(picture.width, picture.height) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(picture.transparent ? Qt::transparent : Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return image;
+}
+
+// The largest difference of any colour channel (alpha included) between two
+// pictures of one size, both taken premultiplied as they are painted.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb l = left.pixel(x, y);
+            const QRgb r = right.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(l) - qRed(r)), std::abs(qGreen(l) - qGreen(r)),
+                                std::abs(qBlue(l) - qBlue(r)), std::abs(qAlpha(l) - qAlpha(r))});
+        }
+    }
+    return largest;
+}
+
 int colourCount(const QImage &image)
 {
     QSet<QRgb> colours;
@@ -119,13 +156,30 @@ TEST_P(EveryPicture, LoadsAtItsSizeThroughItsAccessor)
     ASSERT_FALSE(picture.isNull()) << expected.name;
     EXPECT_EQ(picture.deviceIndependentSize().toSize(), size) << expected.name;
     // The drawing itself is made for that size, so nothing is stretched.
-    QSvgRenderer drawing(QStringLiteral(":/pictures/%1-%2.svg").arg(expected.number).arg(expected.name));
+    QSvgRenderer drawing(drawingPath(expected));
     ASSERT_TRUE(drawing.isValid()) << expected.name;
     EXPECT_EQ(drawing.defaultSize(), size) << expected.name;
 
     // The number, the name and the accessor reach the one loaded picture.
     EXPECT_EQ(Pictures::byNumber(expected.number).cacheKey(), picture.cacheKey()) << expected.name;
     EXPECT_EQ(Pictures::byName(QString::fromLatin1(expected.name)).cacheKey(), picture.cacheKey()) << expected.name;
+}
+
+// The build draws the pictures from the SVGs; what the program loads, at
+// either density, is that drawing, not a stale or stretched one.
+TEST_P(EveryPicture, IsItsDrawingAtEitherDensity)
+{
+    const Documented &expected = GetParam();
+    for (qreal ratio : {1.0, 2.0}) {
+        const QPixmap picture = Pictures::draw(expected.number, ratio);
+        ASSERT_FALSE(picture.isNull()) << expected.name << " at " << ratio;
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(expected.width, expected.height));
+        const QImage drawn = drawnFromSvg(expected, ratio);
+        ASSERT_EQ(picture.size(), drawn.size()) << expected.name << " at " << ratio;
+        // A PNG keeps colours unpremultiplied: faint edges may round by a step.
+        EXPECT_LE(largestDifference(picture.toImage(), drawn), 2) << expected.name << " at " << ratio;
+    }
 }
 
 TEST_P(EveryPicture, ShowsTheWindowThroughItExactlyWhenTransparent)
@@ -165,8 +219,16 @@ TEST(Pictures, TheProgramKnowsExactlyTheDocumentedPictures)
 TEST(Pictures, EveryResourceIsANumberedPictureOfTheTable)
 {
     Pictures::hexbackground(); // makes sure the resources are registered
-    const QRegularExpression pattern(QStringLiteral("^(\\d{3})-([A-Za-z]+)\\.svg$"));
-    const QStringList files = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+    const QRegularExpression pattern(QStringLiteral("^(\\d{3})-([A-Za-z]+)\\.png$"));
+    QStringList files = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+    // Each picture comes drawn for a standard and for a double-density screen.
+    const QStringList doubled = files.filter(QStringLiteral("@2x.png"));
+    EXPECT_EQ(doubled.size(), qsizetype(std::size(kDocumented)));
+    for (const QString &file : doubled) {
+        const QString standard = file.chopped(7) + QStringLiteral(".png");
+        EXPECT_TRUE(files.contains(standard)) << file.toStdString();
+        files.removeOne(file);
+    }
     EXPECT_EQ(files.size(), qsizetype(std::size(kDocumented)));
     for (const QString &file : files) {
         const QRegularExpressionMatch match = pattern.match(file);
@@ -224,6 +286,20 @@ TEST(Pictures, AMissingPictureIsNoPictureAndIsTriedAgain)
     EXPECT_FALSE(Pictures::PairOfDice().isNull());
     EXPECT_FALSE(Pictures::hexbackground().isNull());
     EXPECT_EQ(Pictures::renderCount(), 2);
+}
+
+// A screen between the two densities gets the double-density drawing scaled
+// down, at that screen's own density.
+TEST(Pictures, AnInBetweenDensityIsScaledFromTheDoubleDrawing)
+{
+    for (qreal ratio : {1.25, 1.5, 3.0}) {
+        const QPixmap picture = Pictures::draw(169, ratio);
+        ASSERT_FALSE(picture.isNull()) << ratio;
+        EXPECT_EQ(picture.size(), (QSizeF(300, 329) * ratio).toSize()) << ratio;
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    }
+    EXPECT_TRUE(Pictures::draw(169, 0).isNull());
+    EXPECT_TRUE(Pictures::draw(174, 1).isNull());
 }
 
 TEST(Pictures, HoverFormsDifferFromRestForms)

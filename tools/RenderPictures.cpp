@@ -7,8 +7,8 @@
 // Every drawing in the folder must be a picture of the program's table; each
 // gives NNN-name.png at the table's size and NNN-name@2x.png at twice that,
 // and pictures.qrc and pictures2x.qrc list each density's for the resource
-// compiler (kept apart, so that the double-density data does not sit between
-// the pictures a standard screen reads, and is not paged in with them).
+// compiler (the program carries the first; the second becomes a resource
+// file beside it, read only on a double-density screen).
 #include "shell/Pictures.h"
 
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "core/Prompts.h"
 #include "core/RandomSource.h"
 #include "shell/Main.h"
+#include "shell/MenuBarStyle.h"
 
 #include <QTimer>
 
@@ -31,7 +32,10 @@ Dice &roll()
 
 } // namespace
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setStyle(new MenuBarStyle);
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

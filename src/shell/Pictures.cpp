@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 
 #include <array>
 
@@ -14,7 +15,6 @@
 static void initPictureResources()
 {
     Q_INIT_RESOURCE(pictures);
-    Q_INIT_RESOURCE(pictures2x);
 }
 
 namespace brevicor {
@@ -42,13 +42,31 @@ QString &folder()
     return path;
 }
 
-// A standard screen takes the picture as drawn; any denser one the
-// double-density drawing, scaled smoothly where the density is not exactly
-// double, so that a picture is never stretched from the small drawing.
-QString fileFor(const PictureInfo &picture, qreal ratio)
+QString &doubleDensityFile()
 {
-    const QString path = Pictures::resourcePath(picture.number);
-    return ratio <= 1.0 ? path : path.chopped(4) + QStringLiteral("@2x.png");
+    static QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures@2x.rcc");
+    return path;
+}
+
+// The double-density pictures are registered the first time a denser screen
+// asks for one; a standard screen never reads or maps their file.
+bool doubleDensityReady()
+{
+    static QString registered;
+    if (registered == doubleDensityFile())
+        return true;
+    if (!QResource::registerResource(doubleDensityFile()))
+        return false;
+    registered = doubleDensityFile();
+    return true;
+}
+
+QImage read(const QString &path)
+{
+    // Named as PNG, so that no image plugin is loaded to guess the format.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace
@@ -61,10 +79,15 @@ QPixmap Pictures::draw(int number, qreal ratio)
     const PictureInfo *picture = info(number);
     if (!picture || ratio <= 0)
         return {};
-    // Named as PNG, so that no image plugin is loaded to guess the format.
-    QImageReader reader(fileFor(*picture, ratio), "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    const QString path = resourcePath(number);
+    // A denser screen takes the double-density drawing, scaled smoothly where
+    // the density is not exactly double; without that file the standard one
+    // is enlarged, which is soft but still the picture.
+    QImage image;
+    if (ratio > 1.0 && doubleDensityReady())
+        image = read(path.chopped(4) + QStringLiteral("@2x.png"));
+    if (image.isNull())
+        image = read(path);
     if (image.isNull())
         return {};
     const QSize size = (QSizeF(picture->size) * ratio).toSize();
@@ -72,7 +95,6 @@ QPixmap Pictures::draw(int number, qreal ratio)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
-    ++g_renderCount;
     return pixmap;
 }
 
@@ -92,8 +114,10 @@ QPixmap Pictures::byNumber(int number)
     QPixmap pixmap = draw(number, qGuiApp->devicePixelRatio());
     if (pixmap.isNull())
         qWarning("Picture %d (%s) could not be read from %s", number, picture->name, qPrintable(resourcePath(number)));
-    else
+    else {
         loaded.insert(number, pixmap);
+        ++g_renderCount;
+    }
     return pixmap;
 }
 
@@ -138,11 +162,13 @@ int Pictures::renderCount()
     return g_renderCount;
 }
 
-void Pictures::resetForTesting(const QString &path)
+void Pictures::resetForTesting(const QString &path, const QString &doubleDensity)
 {
     cache().clear();
     g_renderCount = 0;
     folder() = path;
+    if (!doubleDensity.isEmpty())
+        doubleDensityFile() = doubleDensity;
 }
 
 } // namespace brevicor

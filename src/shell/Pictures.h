@@ -102,16 +102,21 @@ public:
     // The picture of that number as drawn for a screen of that device pixel
     // ratio, not kept; null for an unknown number or an unreadable resource.
     static QPixmap draw(int number, qreal ratio);
-    // ":/pictures/NNN-name.png" (its double-density form is
-    // NNN-name@2x.png); empty for an unknown number.
+    // ":/pictures/NNN-name.png" (its double-density form, NNN-name@2x.png,
+    // comes from pictures@2x.rcc beside the program); empty for an unknown
+    // number.
     static QString resourcePath(int number);
 
-    // How many pictures have been loaded from the resources so far in this run.
+    // How many pictures byNumber() has loaded from the resources so far in
+    // this run.
     static int renderCount();
 
     // For tests: forget every loaded picture and the count, and read the
-    // pictures from another folder (an empty folder stands for missing resources).
-    static void resetForTesting(const QString &folder = QStringLiteral(":/pictures"));
+    // pictures from another folder (an empty folder stands for missing
+    // resources); a double-density file given replaces the one beside the
+    // program.
+    static void resetForTesting(const QString &folder = QStringLiteral(":/pictures"),
+                                const QString &doubleDensity = QString());
 };
 
 } // namespace brevicor

@@ -6,4 +6,5 @@ target_sources(brevicor_widgets PRIVATE
   MainPageState.cpp
   MainQuit.cpp
   MainSeams.cpp
+  MenuBarStyle.cpp MenuBarStyle.h
 )

@@ -143,6 +143,16 @@ int colourCount(const QImage &image)
     return int(colours.size());
 }
 
+// The tests run beside the build's test programs, not beside the program:
+// they read the double-density pictures from where the build put them.
+class BuiltDoubleDensity : public testing::Environment
+{
+public:
+    void SetUp() override { Pictures::resetForTesting(QStringLiteral(":/pictures"), BREVICOR_DOUBLE_PICTURES); }
+};
+[[maybe_unused]] testing::Environment *const builtDoubleDensity =
+    testing::AddGlobalTestEnvironment(new BuiltDoubleDensity);
+
 class EveryPicture : public testing::TestWithParam<Documented>
 {
 };
@@ -218,7 +228,9 @@ TEST(Pictures, TheProgramKnowsExactlyTheDocumentedPictures)
 
 TEST(Pictures, EveryResourceIsANumberedPictureOfTheTable)
 {
-    Pictures::hexbackground(); // makes sure the resources are registered
+    // Drawn for a double-density screen once, so that those pictures are
+    // among the resources too.
+    ASSERT_FALSE(Pictures::draw(168, 2.0).isNull());
     const QRegularExpression pattern(QStringLiteral("^(\\d{3})-([A-Za-z]+)\\.png$"));
     QStringList files = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
     // Each picture comes drawn for a standard and for a double-density screen.
@@ -240,10 +252,28 @@ TEST(Pictures, EveryResourceIsANumberedPictureOfTheTable)
     }
 }
 
+// Without the double-density file beside the program, a denser screen still
+// gets every picture at its size, enlarged from the standard drawing.
+TEST(Pictures, WithoutTheDoubleDensityFileTheStandardDrawingIsEnlarged)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    Pictures::resetForTesting(QStringLiteral(":/pictures"), empty.filePath(QStringLiteral("pictures@2x.rcc")));
+    const QPixmap enlarged = Pictures::draw(169, 2.0);
+    Pictures::resetForTesting(QStringLiteral(":/pictures"), BREVICOR_DOUBLE_PICTURES);
+    ASSERT_FALSE(enlarged.isNull());
+    EXPECT_EQ(enlarged.size(), QSize(600, 658));
+    EXPECT_EQ(enlarged.devicePixelRatio(), 2.0);
+    const QPixmap drawn = Pictures::draw(169, 2.0);
+    ASSERT_EQ(drawn.size(), enlarged.size());
+    EXPECT_NE(drawn.toImage(), enlarged.toImage());
+}
+
 TEST(Pictures, EachPictureIsDrawnOnceHoweverOftenItIsAskedFor)
 {
-    // Two full rounds over every picture, in a fresh run or after other
-    // tests: either way each picture has been drawn exactly once.
+    // Two full rounds over every picture from a fresh start: each picture
+    // has been loaded exactly once.
+    Pictures::resetForTesting();
     for (int round = 0; round < 2; ++round)
         for (const Documented &expected : kDocumented)
             expected.accessor();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CaseFold.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -87,29 +89,7 @@ public:
     const QList<Entry> &entries() const { return m_entries; }
 
 private:
-    static QString fold(const QString &key)
-    {
-        // Plain ASCII keys, nearly all of them, are folded here: the general
-        // Unicode folding costs more than the rest of a lookup, and the phase
-        // engine looks a key up for every row at every step.
-        qsizetype firstUpper = -1;
-        const qsizetype n = key.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = key.at(i).unicode();
-            if (c >= 0x80)
-                return key.toCaseFolded();
-            if (firstUpper < 0 && c >= u'A' && c <= u'Z')
-                firstUpper = i;
-        }
-        if (firstUpper < 0)
-            return key;
-        QString folded = key;
-        QChar *out = folded.data();
-        for (qsizetype i = firstUpper; i < n; ++i)
-            if (out[i].unicode() >= u'A' && out[i].unicode() <= u'Z')
-                out[i] = QChar(char16_t(out[i].unicode() + (u'a' - u'A')));
-        return folded;
-    }
+    static QString fold(const QString &key) { return CaseFold::folded(key); }
 
     QList<Entry> m_entries;
     QHash<QString, qsizetype> m_index;

@@ -1,5 +1,6 @@
 #include "generators/CategoryFile.h"
 
+#include "core/CaseFold.h"
 #include "core/GlobalState.h"
 #include "core/NilObjectError.h"
 #include "core/Prompts.h"
@@ -115,7 +116,7 @@ bool CategoryFile::readLines(const QStringList &lines, KeyRule rule, CIDictionar
         }
         if (current < 0) {
             const QString info = infoKey(key);
-            const QString folded = info.toCaseFolded();
+            const QString folded = CaseFold::folded(info);
             auto it = pendingAt.constFind(folded);
             if (it == pendingAt.cend()) {
                 Pending fresh{info, into.hasKey(info), {}};

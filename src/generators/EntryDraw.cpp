@@ -48,20 +48,25 @@ private:
 
 } // namespace
 
-QString EntryDraw::draw(const QString &entryList, const Picker &pick, const UsedTest &isUsed)
+QList<QStringView> EntryDraw::fields(const QString &entryList)
 {
     static SplitLists split;
-    const QList<QStringView> fields = split.fields(entryList);
+    return split.fields(entryList);
+}
+
+QString EntryDraw::draw(const QString &entryList, const Picker &pick, const UsedTest &isUsed)
+{
+    const QList<QStringView> fields = EntryDraw::fields(entryList);
     const int n = int(fields.size());
-    QString entry;
+    QStringView entry;
     for (int draws = 1; draws <= MaxDraws; ++draws) {
         // A scripted die may answer outside 1..n; keep it on the list.
         const int k = qBound(1, pick(n), n);
-        entry = fields.at(k - 1).toString();
+        entry = fields.at(k - 1);
         if (!isUsed(entry))
             break;
     }
-    return entry;
+    return entry.toString();
 }
 
 QString EntryDraw::chooseAlternative(const QString &value)

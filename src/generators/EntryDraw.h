@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -18,9 +20,16 @@ public:
 
     // A whole number from 1 to n, for a list of n fields.
     using Picker = std::function<int(int n)>;
-    using UsedTest = std::function<bool(const QString &entry)>;
+    // Sees each pick as a view of the list, valid during the call only: a
+    // pick that is turned down costs no copy.
+    using UsedTest = std::function<bool(QStringView entry)>;
 
-    // The drawn entry. An empty list text is one empty entry.
+    // The fields of an entry list: views of the list's own characters,
+    // valid while the list is unchanged. An empty list text is one empty
+    // entry.
+    static QList<QStringView> fields(const QString &entryList);
+
+    // The drawn entry.
     static QString draw(const QString &entryList, const Picker &pick, const UsedTest &isUsed);
 
     // One of the " -OR- " alternatives of a value (written exactly so), by a

@@ -3,11 +3,11 @@
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "generators/CategoryFile.h"
+#include "generators/DrawRecord.h"
 #include "generators/EntryDraw.h"
 #include "generators/IdeaPlaceholder.h"
 
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 
 #include <cmath>
@@ -48,16 +48,18 @@ public:
         int count = countField.contains(QLatin1Char('*')) ? countValue(countField.mid(1))
                                                           : EntryDraw::rollOneDie(countValue(countField));
         QString items;
+        if (count < 1)
+            return items;
+        if (!categories.hasKey(category)) {
+            prompts().messageBox(Inspire::categoryMissingMessage(category, m_file));
+            throw Stopped();
+        }
+        const auto entries = CategoryFile::entryList(categories, category);
+        // A category line with no entries under it has nothing to give.
+        if (!entries)
+            return items;
         int filled = 0;
         while (filled < count) {
-            if (!categories.hasKey(category)) {
-                prompts().messageBox(Inspire::categoryMissingMessage(category, m_file));
-                throw Stopped();
-            }
-            const auto entries = CategoryFile::entryList(categories, category);
-            // A category line with no entries under it has nothing to give.
-            if (!entries)
-                break;
             const QString item = draw(*entries);
             if (item == GrowMarker) {
                 if (count < Inspire::MaxGrownCount)
@@ -77,13 +79,7 @@ public:
     }
 
 private:
-    QString draw(const QString &entries)
-    {
-        const QString entry = EntryDraw::draw(entries, EntryDraw::rollOneDie,
-                                              [this](const QString &e) { return m_used.contains(e.toCaseFolded()); });
-        m_used.insert(entry.toCaseFolded());
-        return entry;
-    }
+    QString draw(const QString &entries) { return m_drawn.draw(entries); }
 
     // The item with its placeholders filled, or nothing when one of them
     // names no category (the item is dropped; the 50th such item stops the
@@ -121,7 +117,7 @@ private:
     }
 
     QString m_file;
-    QSet<QString> m_used; // case-folded entries drawn in this run
+    DrawRecord m_drawn;
     int m_failures = 0;
 };
 

@@ -32,8 +32,8 @@ QString Names::GetName(const QString &key)
     if (!entries)
         return QString();
     auto &produced = CategoryFile::list();
-    const QString entry =
-        EntryDraw::draw(*entries, EntryDraw::rollOneDie, [&produced](const QString &e) { return produced.hasKey(e); });
+    const QString entry = EntryDraw::draw(*entries, EntryDraw::rollOneDie,
+                                          [&produced](QStringView e) { return produced.hasKey(e.toString()); });
     produced.insert(entry, true);
     return EntryDraw::chooseAlternative(entry);
 }

@@ -40,7 +40,7 @@ QString Names::MakePattern(const QString &kind)
 QString Names::SubstitutePattern(const QString &patterns)
 {
     auto &produced = CategoryFile::list();
-    const auto isProduced = [&produced](const QString &e) { return produced.hasKey(e); };
+    const auto isProduced = [&produced](QStringView e) { return produced.hasKey(e.toString()); };
     const CIDictionary<QVariant> &categories = CategoryFile::textHolder();
 
     const QString pattern = EntryDraw::draw(patterns, EntryDraw::rollOneDie, isProduced);

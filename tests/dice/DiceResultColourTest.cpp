@@ -33,7 +33,8 @@ TEST(DiceResultColour, ColoursARowByTheWordsItHolds)
     for (const auto &c : cases) {
         const auto colour = DiceResultColour::forRow(QString::fromLatin1(c.text));
         EXPECT_EQ(colour.has_value(), c.colour.has_value()) << c.text;
-        if (colour && c.colour)
+        if (colour && c.colour) {
             EXPECT_EQ(colour->rgb(), c.colour->rgb()) << c.text;
+        }
     }
 }

@@ -22,8 +22,9 @@ protected:
     {
         choose("ViewMiniDice");
         MiniDice *mini = page->miniDice();
-        if (mini)
+        if (mini) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(mini));
+        }
         return mini;
     }
 

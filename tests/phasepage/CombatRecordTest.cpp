@@ -153,8 +153,9 @@ TEST_F(CombatRecordTest, ARecordSavedFromALoadedOneLoadsTheSame)
         PhaseTest::SetUp();
         ASSERT_TRUE(load(QString::fromLatin1(c.text)).loaded());
         const QString saved = CombatRecord::write(pt());
-        if (c.firstRow)
+        if (c.firstRow) {
             EXPECT_EQ(saved.section(QLatin1Char('\n'), 1, 1).toStdString(), c.firstRow);
+        }
 
         resetGlobalModule();
         PhaseTest::SetUp();

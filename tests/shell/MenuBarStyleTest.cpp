@@ -54,8 +54,9 @@ TEST(MenuBarStyle, LeavesEveryOtherIconToThePlatform)
         ASSERT_NE(style, nullptr);
         const QIcon platforms = style->baseStyle()->standardIcon(icon);
         EXPECT_EQ(ours.isNull(), platforms.isNull());
-        if (!ours.isNull())
+        if (!ours.isNull()) {
             EXPECT_EQ(ours.pixmap(32).toImage(), platforms.pixmap(32).toImage());
+        }
     }
 }
 

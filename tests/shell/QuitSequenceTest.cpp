@@ -279,7 +279,7 @@ TEST_F(QuitTest, ANilObjectErrorIsAnnouncedThenTheQuitSequenceRuns)
     ASSERT_TRUE(qobject_cast<Application *>(QCoreApplication::instance()));
     FailingControl control([] { throw NilObjectError("no Roll"); });
     {
-        test::LeaksIgnored lostInsideQt;
+        [[maybe_unused]] test::LeaksIgnored lostInsideQt;
         control.show();
         QTest::mouseClick(&control, Qt::LeftButton);
     }
@@ -299,7 +299,7 @@ TEST_F(QuitTest, OtherErrorsAreSwallowedSilently)
     FailingControl outOfRange([] { throw std::out_of_range("row 12"); });
     FailingControl notAnException([] { throw 42; });
     for (FailingControl *control : {&outOfRange, &notAnException}) {
-        test::LeaksIgnored lostInsideQt;
+        [[maybe_unused]] test::LeaksIgnored lostInsideQt;
         control->show();
         QTest::mouseClick(control, Qt::LeftButton);
     }

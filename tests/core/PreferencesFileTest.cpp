@@ -513,6 +513,6 @@ TEST(PreferenceTexts, OnlyTheWrittenColourFormsAreRead)
     EXPECT_EQ(PreferencesFile::StringtoColor(QStringLiteral("#a1B2c3"), Qt::blue), QColor(0xA1, 0xB2, 0xC3));
     EXPECT_EQ(PreferencesFile::StringtoColor(QStringLiteral("#80a1B2c3"), Qt::blue), QColor(0xA1, 0xB2, 0xC3, 0x80));
     for (const char *text : {"#", "#fff", "#12345", "#1234567", "#123456789", "#12345g", "#GGGGGG", "red", "123456",
-                             " #123456", "#123456 ", "##12345", "#12 456", "\xef\xbc\x83123456"})
+                             " #123456", "#123456 ", "##12345", "#12 456", "\xef\xbc\x83" "123456"})
         EXPECT_EQ(PreferencesFile::StringtoColor(QString::fromUtf8(text), Qt::blue), QColor(Qt::blue)) << text;
 }

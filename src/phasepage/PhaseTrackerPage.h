@@ -70,6 +70,9 @@ public:
     // The engine's rows put in the character list after a change made
     // elsewhere (the control panel's Load List), without a selection.
     void showEngineRows();
+    // A page built after the engine has worked: rows, captions and, when
+    // there is one, the segment list, as the engine holds them.
+    void showEngineState();
 
     // The page's memory of the user's clicks.
     // The tracker row chosen last; kept when the selection is cleared.

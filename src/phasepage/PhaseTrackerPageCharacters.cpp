@@ -56,6 +56,19 @@ void PhaseTrackerPage::showEngineRows()
     m_context.refreshMenus();
 }
 
+void PhaseTrackerPage::showEngineState()
+{
+    const Phases *pt = engine();
+    if (!pt)
+        return;
+    mirrorAllRows();
+    captionsChanged();
+    // A fresh engine has no list yet and no widths for one: the page keeps
+    // the columns it was built with.
+    if (!pt->SegmentList.isEmpty())
+        segmentListChanged();
+}
+
 // Painting and clicks -----------------------------------------------------------
 
 bool PhaseTrackerPage::PTList_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)

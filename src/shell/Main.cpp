@@ -1,10 +1,7 @@
 #include "shell/Main.h"
 
-#include "dice/DiceRollerPage.h"
-#include "generators/GameManagerPage.h"
-#include "generators/InspirationPage.h"
-#include "generators/NameMakerPage.h"
-#include "phasepage/PhaseTrackerPage.h"
+#include "phase/Phases.h"
+#include "phase/PhasesHost.h"
 
 #include "core/GlobalState.h"
 #include "shell/MainMenuStrip.h"
@@ -95,7 +92,6 @@ Main::Main()
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildFrame();
-    createPageBehaviour();
     buildControls();
     connectMenuRefresh();
 }
@@ -104,17 +100,9 @@ Main::~Main()
 {
     if (slot() == this)
         slot() = nullptr;
-}
-
-void Main::createPageBehaviour()
-{
-    const PageContext context{&Files, this, [this] { menuStateChanged(); }, [this] { OpenPTControl(); },
-                              &FileSaved};
-    m_phaseTrackerPage = new PhaseTrackerPage(*this, context, this);
-    m_diceRollerPage = new DiceRollerPage(*this, context, this);
-    m_nameMakerPage = new NameMakerPage(*this, context, this);
-    m_inspirationPage = new InspirationPage(*this, context, this);
-    m_gameManagerPage = new GameManagerPage(*this, context, this);
+    // The engine outlives the window; it must not call a host that is gone.
+    if (Phases *pt = globalModule().PT.get(); pt && m_phaseTrackerHost && &pt->host() == m_phaseTrackerHost.get())
+        pt->setHost(nullptr);
 }
 
 void Main::buildFrame()
@@ -147,11 +135,7 @@ void Main::buildControls()
         MainPagePanel->addWidget(page);
     }
     buildStrip();
-    buildGameManagerPage();
-    buildNameMakerPage();
-    buildInspirationPage();
-    buildPhaseTrackerPage();
-    buildDiceRollerPage();
+    // The tool pages come when first shown (MainPages.cpp).
     buildAboutAndWelcome();
 
     RefreshMain = new QTimer(this);
@@ -204,8 +188,11 @@ int Main::page() const
 
 void Main::setPage(int page)
 {
-    if (page >= 0 && page < PageCount)
-        MainPagePanel->setCurrentIndex(page);
+    if (page < 0 || page >= PageCount)
+        return;
+    // Built before it shows, so it is never seen empty.
+    ensurePage(page);
+    MainPagePanel->setCurrentIndex(page);
 }
 
 QWidget *Main::pageWidget(int page) const

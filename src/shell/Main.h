@@ -6,6 +6,7 @@
 #include "shell/InspirationPageControls.h"
 #include "shell/ListBox.h"
 #include "shell/NameMakerPageControls.h"
+#include "shell/PageContext.h"
 #include "shell/PhaseTrackerPageControls.h"
 
 #include <QList>
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 class QKeyEvent;
 class QLabel;
@@ -28,6 +30,7 @@ class MainMenuButton;
 class MainMenuText;
 class NameMakerPage;
 class PhaseTrackerPage;
+class PhasesHost;
 
 // The one main window: the page panel with the five tools, the About and
 // Welcome pages, the button-menu strip, and the state the pages and side
@@ -258,6 +261,7 @@ public:
 
 private:
     void connectMenuRefresh();
+    void refreshMenusOnChange();
     void rebuildGMBrowserAfterSave();
     bool m_inQuitSequence = false;
 
@@ -266,15 +270,32 @@ private:
     // each page built by its own file (MainGameManagerPage.cpp, ...). What the
     // controls do belongs to one page object per tool, which the page's
     // construction connects them to.
+    //
+    // A tool page is built the first time it is shown or asked for: most
+    // sessions open only some of the five, and each costs start-up time and
+    // memory. Until then its controls are null; every use from outside goes
+    // through these accessors, which build the page first.
 public:
-    PhaseTrackerPage *phaseTrackerPage() const { return m_phaseTrackerPage; }
-    DiceRollerPage *diceRollerPage() const { return m_diceRollerPage; }
-    NameMakerPage *nameMakerPage() const { return m_nameMakerPage; }
-    InspirationPage *inspirationPage() const { return m_inspirationPage; }
-    GameManagerPage *gameManagerPage() const { return m_gameManagerPage; }
+    PhaseTrackerPage *phaseTrackerPage() const;
+    DiceRollerPage *diceRollerPage() const;
+    NameMakerPage *nameMakerPage() const;
+    InspirationPage *inspirationPage() const;
+    GameManagerPage *gameManagerPage() const;
+    // Builds a tool page's controls and behaviour unless they exist; other
+    // page numbers are built with the window.
+    void ensurePage(int page);
+    bool pageBuilt(int page) const;
 
 private:
-    void createPageBehaviour();
+    PageContext pageContext();
+    // What start-up reads into a page: done as soon as both the page and
+    // the data folder's locations exist.
+    void loadPage(int page);
+    bool m_pagesLoadable = false;
+    // The phase engine's host: the Phase Tracker page, or until it exists a
+    // stand-in that builds it at the engine's first call.
+    PhasesHost *phaseTrackerHost();
+    std::unique_ptr<PhasesHost> m_phaseTrackerHost;
     PhaseTrackerPage *m_phaseTrackerPage = nullptr;
     DiceRollerPage *m_diceRollerPage = nullptr;
     NameMakerPage *m_nameMakerPage = nullptr;

@@ -139,21 +139,24 @@ void Main::menuStateChanged()
     Menu::instance().refresh();
 }
 
+void Main::refreshMenusOnChange()
+{
+    // Not while the window is being taken apart: its pages go one by one.
+    if (existing() == this)
+        menuStateChanged();
+}
+
 void Main::connectMenuRefresh()
 {
     // The menus refresh themselves before they open and before a shortcut
     // is matched; refreshing on these changes as well keeps what the menu bar
-    // shows in step with the page in front at all times.
-    // Not while the window is being taken apart: its pages go one by one.
-    auto refresh = [this] {
-        if (existing() == this)
-            menuStateChanged();
-    };
-    connect(MainPagePanel, &QStackedWidget::currentChanged, this, refresh);
-    connect(qApp, &QApplication::focusChanged, this, refresh);
-    // The lists whose selection decides what Save and Remove offer.
-    for (ListBox *list : {GMFileList, NameMakerMyList, PTList, QuickRollList, DiceRollOutput})
-        connect(list, &ListBox::selectedRowChanged, this, refresh);
+    // shows in step with the page in front at all times. The lists whose
+    // selection decides what Save and Remove offer connect as their pages
+    // are built.
+    // Lambdas, not member slots: the signals still come while QMainWindow
+    // takes the window apart, after Main's part is gone.
+    connect(MainPagePanel, &QStackedWidget::currentChanged, this, [this] { refreshMenusOnChange(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { refreshMenusOnChange(); });
 }
 
 } // namespace brevicor

@@ -15,95 +15,95 @@ namespace brevicor {
 // Game Manager.
 QString Main::gmText() const
 {
-    return m_gameManagerPage->text();
+    return gameManagerPage()->text();
 }
 int Main::gmRowCount() const
 {
-    return m_gameManagerPage->rowCount();
+    return gameManagerPage()->rowCount();
 }
 int Main::gmSelectedRow() const
 {
-    return m_gameManagerPage->selectedRow();
+    return gameManagerPage()->selectedRow();
 }
 QString Main::gmCell(int row, int column) const
 {
-    return m_gameManagerPage->cell(row, column);
+    return gameManagerPage()->cell(row, column);
 }
 void Main::clearGMSelection()
 {
-    m_gameManagerPage->clearSelection();
+    gameManagerPage()->clearSelection();
 }
 
 // Name Maker.
 QStringList Main::myListRows() const
 {
-    return m_nameMakerPage->myListRows();
+    return nameMakerPage()->myListRows();
 }
 void Main::emptyMyList()
 {
-    m_nameMakerPage->emptyMyList();
+    nameMakerPage()->emptyMyList();
 }
 
 // Phase Tracker.
 int Main::ptRowCount() const
 {
-    return m_phaseTrackerPage->rowCount();
+    return phaseTrackerPage()->rowCount();
 }
 int Main::ptSelectedRow() const
 {
-    return m_phaseTrackerPage->selectedRow();
+    return phaseTrackerPage()->selectedRow();
 }
 QString Main::ptName(int row) const
 {
-    return m_phaseTrackerPage->name(row);
+    return phaseTrackerPage()->name(row);
 }
 void Main::removePTRow(int row)
 {
-    m_phaseTrackerPage->removeRow(row);
+    phaseTrackerPage()->removeRow(row);
 }
 
 // Dice Roller.
 QStringList Main::diceOutputRows() const
 {
-    return m_diceRollerPage->outputRows();
+    return diceRollerPage()->outputRows();
 }
 int Main::quickRollSelectedRow() const
 {
-    return m_diceRollerPage->quickRollSelectedRow();
+    return diceRollerPage()->quickRollSelectedRow();
 }
 QString Main::quickRollName(int row) const
 {
-    return m_diceRollerPage->quickRollName(row);
+    return diceRollerPage()->quickRollName(row);
 }
 void Main::removeQuickRollRow(int row)
 {
-    m_diceRollerPage->removeQuickRollRow(row);
+    diceRollerPage()->removeQuickRollRow(row);
 }
 bool Main::diceNumberFieldOpen(int index) const
 {
-    return m_diceRollerPage->numberFieldOpen(index);
+    return diceRollerPage()->numberFieldOpen(index);
 }
 QString Main::diceNumberEditText(int index) const
 {
-    return m_diceRollerPage->numberEditText(index);
+    return diceRollerPage()->numberEditText(index);
 }
 QString Main::diceNumberCaption(int index) const
 {
-    return m_diceRollerPage->numberCaption(index);
+    return diceRollerPage()->numberCaption(index);
 }
 void Main::closeDiceNumberField(int index, const QString &caption)
 {
-    m_diceRollerPage->closeNumberField(index, caption);
+    diceRollerPage()->closeNumberField(index, caption);
 }
 void Main::commitDiceNumberFields()
 {
-    m_diceRollerPage->commitNumberFields();
+    diceRollerPage()->commitNumberFields();
 }
 
 // Inspiration.
 QString Main::ideaText() const
 {
-    return m_inspirationPage->ideaText();
+    return inspirationPage()->ideaText();
 }
 
 } // namespace brevicor

@@ -17,71 +17,79 @@ namespace brevicor {
 // Phase Tracker page.
 QString Main::SavePTCombat()
 {
-    return m_phaseTrackerPage->SavePTCombat();
+    return phaseTrackerPage()->SavePTCombat();
 }
 void Main::NextPhase()
 {
-    m_phaseTrackerPage->NextPhase();
+    phaseTrackerPage()->NextPhase();
 }
 void Main::LoadPTCombat()
 {
-    m_phaseTrackerPage->LoadPTCombat();
+    phaseTrackerPage()->LoadPTCombat();
 }
 void Main::ResetAllCharacters()
 {
-    m_phaseTrackerPage->ResetAllCharacters();
+    phaseTrackerPage()->ResetAllCharacters();
 }
 void Main::resetSelectedCharacter()
 {
-    m_phaseTrackerPage->resetSelectedCharacter();
+    phaseTrackerPage()->resetSelectedCharacter();
 }
 
 // Dice Roller page and Mini Dice window.
 void Main::RegularRoll()
 {
-    m_diceRollerPage->RegularRoll();
+    diceRollerPage()->RegularRoll();
 }
 void Main::QuickRoll()
 {
-    m_diceRollerPage->QuickRoll();
+    diceRollerPage()->QuickRoll();
 }
 void Main::setHitLocationControlsEnabled(bool enabled)
 {
-    m_diceRollerPage->setHitLocationControlsEnabled(enabled);
+    // A page built later takes DiceHitLocation when it is built.
+    if (m_diceRollerPage)
+        m_diceRollerPage->setHitLocationControlsEnabled(enabled);
 }
 void Main::toggleMiniDiceWindow()
 {
-    m_diceRollerPage->toggleMiniDiceWindow();
+    diceRollerPage()->toggleMiniDiceWindow();
 }
 void Main::MiniDiceResize()
 {
-    m_diceRollerPage->MiniDiceResize();
+    // Only the Dice Roller page opens the Mini Dice window.
+    if (m_diceRollerPage)
+        m_diceRollerPage->MiniDiceResize();
 }
 
 // Name Maker, Inspiration and Game Manager pages.
 void Main::LoadNames()
 {
-    m_nameMakerPage->LoadNames();
+    // A page not built yet reads its lists when it is built.
+    if (m_nameMakerPage && m_pagesLoadable)
+        m_nameMakerPage->LoadNames();
 }
 void Main::MakeNames()
 {
-    m_nameMakerPage->MakeNames();
+    nameMakerPage()->MakeNames();
 }
 void Main::LoadInspiration()
 {
-    m_inspirationPage->LoadInspiration();
+    if (m_inspirationPage && m_pagesLoadable)
+        m_inspirationPage->LoadInspiration();
 }
 void Main::InspireMe()
 {
-    m_inspirationPage->InspireMe();
+    inspirationPage()->InspireMe();
 }
 void Main::LoadGMFiles()
 {
-    m_gameManagerPage->LoadGMFiles();
+    if (m_gameManagerPage && m_pagesLoadable)
+        m_gameManagerPage->LoadGMFiles();
 }
 void Main::expandGMFolderRow(int row)
 {
-    m_gameManagerPage->expandGMFolderRow(row);
+    gameManagerPage()->expandGMFolderRow(row);
 }
 
 // Control panels.

@@ -68,14 +68,15 @@ void Main::Open()
         Files.buildLocations();
         Files.setDefaultNames();
 
-        LoadNames();
-        LoadGMFiles();
-        LoadInspiration();
-
         InspirationCheck = g.prefOverwriteDefault;
         DiceOutputSettings = true;
         DiceHitLocation = g.prefHitLocationDefault;
-        setHitLocationControlsEnabled(DiceHitLocation);
+        // A page shown already (the start page) gets its lists now; the
+        // others get theirs when they are built.
+        m_pagesLoadable = true;
+        for (int page = PageGameManager; page <= PageInspiration; ++page)
+            if (pageBuilt(page))
+                loadPage(page);
 
         g.fillSpeedChart();
         g.createRandomSource();
@@ -84,8 +85,9 @@ void Main::Open()
         g.Idea = std::make_unique<Inspire>();
         g.PT->CurrentPhase = 12;
         g.PT->CurrentTurn = 0;
-        // The page shows what the engine does and answers what it asks.
-        g.PT->setHost(m_phaseTrackerPage);
+        // The page shows what the engine does and answers what it asks; until
+        // it is built, a stand-in builds it at the engine's first call.
+        g.PT->setHost(phaseTrackerHost());
     } catch (const NilObjectError &) {
         failStartUp(StartupFailedMessage);
         return;

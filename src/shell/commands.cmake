@@ -4,6 +4,7 @@ target_sources(brevicor_widgets PRIVATE
   MainCommands.cpp
   MainMenuEnabling.cpp
   MainPageState.cpp
+  MainPages.cpp
   MainQuit.cpp
   MainSeams.cpp
   MenuBarStyle.cpp MenuBarStyle.h

@@ -156,6 +156,7 @@ TEST_F(DiceHitLocationsByDefault, ThePageOpensWithThemOnAndOneCommandTurnsThemOf
         }
         Main *main = Main::instance();
         EXPECT_EQ(main->DiceHitLocation, byDefault);
+        main->ensurePage(Main::PageDiceRoller);
         EXPECT_EQ(main->DiceControlHeader[4]->isEnabled(), byDefault);
         EXPECT_EQ(main->DiceHitPopup->isEnabled(), byDefault);
         if (byDefault) {

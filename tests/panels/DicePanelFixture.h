@@ -34,6 +34,8 @@ protected:
         main = brevicor::Main::instance();
         ASSERT_FALSE(main->quitRequested());
         main->show();
+        // The lists the panel fills belong to the Dice Roller page.
+        main->ensurePage(brevicor::Main::PageDiceRoller);
         brevicor::globalModule().prefWarnIfChangesMade = true;
         file = folder->path(QStringLiteral("Attacks.txt"));
     }

@@ -69,10 +69,15 @@ public:
     }
 
     // --- Page state.
-    void setGMText(const QString &text) { main->GMDisplay->setText(text); }
+    void setGMText(const QString &text)
+    {
+        main->ensurePage(brevicor::Main::PageGameManager);
+        main->GMDisplay->setText(text);
+    }
     // Rows of the Game Manager browser: name, absolute path, kind, depth.
     void setGMRows(const QList<QStringList> &rows, int selected = -1)
     {
+        main->ensurePage(brevicor::Main::PageGameManager);
         main->GMFileList->removeAllRows();
         for (const QStringList &cells : rows)
             main->GMFileList->addRow(cells);
@@ -80,6 +85,7 @@ public:
     }
     void setMyList(const QStringList &names)
     {
+        main->ensurePage(brevicor::Main::PageNameMaker);
         while (main->NameMakerMyList->rowCount() > 1)
             main->NameMakerMyList->removeRow(1);
         for (const QString &name : names)
@@ -87,6 +93,7 @@ public:
     }
     void setCharacters(const QStringList &names, int selected = -1)
     {
+        main->ensurePage(brevicor::Main::PagePhaseTracker);
         QList<brevicor::TrackerRow> rows;
         main->PTList->removeAllRows();
         for (const QString &name : names) {
@@ -103,26 +110,37 @@ public:
     void selectCharacter(int row) { main->PTList->setSelectedRow(row); }
     void setDiceOutput(const QStringList &rows)
     {
+        main->ensurePage(brevicor::Main::PageDiceRoller);
         main->DiceRollOutput->removeAllRows();
         for (const QString &row : rows)
             main->DiceRollOutput->addRow(row);
     }
     void setQuickRolls(const QStringList &names, int selected = -1)
     {
+        main->ensurePage(brevicor::Main::PageDiceRoller);
         main->QuickRollList->removeAllRows();
         for (const QString &name : names)
             main->QuickRollList->addRow(name);
         main->QuickRollList->setSelectedRow(selected);
     }
-    void setDiceCaption(int index, const QString &caption) { main->DiceStatic[index]->setText(caption); }
+    void setDiceCaption(int index, const QString &caption)
+    {
+        main->ensurePage(brevicor::Main::PageDiceRoller);
+        main->DiceStatic[index]->setText(caption);
+    }
     // The number field of that index open for editing, holding text.
     void openDiceField(int index, const QString &text)
     {
+        main->ensurePage(brevicor::Main::PageDiceRoller);
         main->DiceStatic[index]->hide();
         main->DiceEdit[index]->setText(text);
         main->DiceEdit[index]->show();
     }
-    void setIdeaText(const QString &text) { main->IdeaOutput->setText(text); }
+    void setIdeaText(const QString &text)
+    {
+        main->ensurePage(brevicor::Main::PageInspiration);
+        main->IdeaOutput->setText(text);
+    }
 
     // --- Files.
     static QString prefsFile()

@@ -10,6 +10,18 @@
 
 #include <memory>
 
+namespace brevicor::test {
+
+// Every tool page built, as if each had been shown once.
+inline Main *withEveryPage(Main *main)
+{
+    for (int page = Main::PageGameManager; page <= Main::PageInspiration; ++page)
+        main->ensurePage(page);
+    return main;
+}
+
+} // namespace brevicor::test
+
 // A program folder of its own for each case, and no main window or menu
 // state left over from the case before.
 class MainWindowTest : public testing::Test

@@ -219,7 +219,7 @@ class PagesGeometry : public MainWindowTest
 
 TEST_F(PagesGeometry, EveryControlSitsAtItsPlaceOnItsPage)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     main->show();
     // Each page in turn in front, as the user sees it.
     for (int page : {0, 1, 2, 3, 4}) {
@@ -247,7 +247,7 @@ TEST_F(PagesGeometry, ThePagesCarryTheirDocumentedNumberOfControls)
     EXPECT_EQ(perPage[3], 47);
 
     // And the hidden settings box holds 31 of page 3's controls.
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     int inside = 0;
     for (const Placed &p : placed)
         if (QWidget *w = main->findChild<QWidget *>(QString::fromLatin1(p.name));
@@ -272,7 +272,7 @@ TEST_F(PagesGeometry, NameMakerOptionsSitOnTheInnerPageOfTheirTab)
         {"NameMakerHeader11", 6}, {"GroupBox2", 6},        {"NMSpaceHeroRadio3", 6},
         {"NameMakerHeader12", 7}, {"NMControlList3", 7},
     };
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     ASSERT_EQ(main->NameMakerPagePanel->count(), 9);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,7 +30,7 @@ void keep(Main *main, const QString &name)
 
 TEST_F(PagesLook, EachPageShowsItsHeaderPicture)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     main->show();
     const struct
     {
@@ -62,7 +62,7 @@ TEST_F(PagesLook, EachPageShowsItsHeaderPicture)
 
 TEST_F(PagesLook, EachInnerNameMakerPageShowsOnlyItsOwnOptions)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     main->show();
     main->setPage(Main::PageNameMaker);
     const int titles[8] = {5, 6, 7, 8, 10, 9, 11, 12};

@@ -122,7 +122,7 @@ const Look looks[] = {
 
 TEST_F(PagesState, CaptionsFontsAndStatesAfterConstruction)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     for (const Look &l : looks) {
         SCOPED_TRACE(l.name);
         auto *w = main->findChild<QWidget *>(QString::fromLatin1(l.name));
@@ -148,7 +148,7 @@ TEST_F(PagesState, CaptionsFontsAndStatesAfterConstruction)
 
 TEST_F(PagesState, ChecksAndRadioChoicesStartAsDesigned)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     EXPECT_TRUE(main->NMStandardCheck[0]->isChecked() && main->NMStandardCheck[1]->isChecked());
     EXPECT_FALSE(main->NMSuperCheck->isChecked());
     EXPECT_TRUE(main->NMHeroRadio[0]->isChecked());
@@ -167,7 +167,7 @@ TEST_F(PagesState, ChecksAndRadioChoicesStartAsDesigned)
 
 TEST_F(PagesState, TheThreeDiceRadioPairsAreIndependent)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     main->show();
     main->setPage(Main::PageDiceRoller);
     main->diceRollerPage()->DiceRollerSetting_MouseUp();
@@ -183,7 +183,7 @@ TEST_F(PagesState, TheThreeDiceRadioPairsAreIndependent)
 
 TEST_F(PagesState, EditFieldsTakeTheirDocumentedNumberOfCharacters)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     const struct
     {
         EditField *field;
@@ -208,7 +208,7 @@ TEST_F(PagesState, EditFieldsTakeTheirDocumentedNumberOfCharacters)
 
 TEST_F(PagesState, MissingArrayMembersStayEmpty)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     EXPECT_FALSE(main->PTHeader[0]);
     for (int i : {0, 7, 8}) {
         EXPECT_FALSE(main->PTStaticField[i]) << i;
@@ -225,7 +225,7 @@ TEST_F(PagesState, MissingArrayMembersStayEmpty)
 
 TEST_F(PagesState, ListsStartWithTheirColumnsTitleRowsAndListedFiles)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     // Start-up lists the notes folder of the data folder.
     const int notes = int(QDir(main->Files.SaveFileLocation[FileKindGameManagerRoot])
                               .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
@@ -264,7 +264,7 @@ TEST_F(PagesState, ListsStartWithTheirColumnsTitleRowsAndListedFiles)
 
 TEST_F(PagesState, ListsWithHiddenColumnsShowOnlyColumnZero)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     main->show();
     for (ListBox *list : {main->PTList, main->QuickRollList, main->GMFileList}) {
         SCOPED_TRACE(list->objectName().toStdString());
@@ -282,7 +282,7 @@ TEST_F(PagesState, ListsWithHiddenColumnsShowOnlyColumnZero)
 
 TEST_F(PagesState, CanvasesShowTheirPictures)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     const struct
     {
         PictureButton *button;
@@ -324,7 +324,7 @@ TEST_F(PagesState, CanvasesShowTheirPictures)
 
 TEST_F(PagesState, EveryCaptionFitsItsWidth)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     main->show();
     for (int page : {0, 1, 2, 3, 4}) {
         for (QWidget *w : main->pageWidget(page)->findChildren<QWidget *>()) {
@@ -355,7 +355,7 @@ TEST_F(PagesState, EveryCaptionFitsItsWidth)
 
 TEST_F(PagesState, TheWordsStripLeavesClicksToTheSegmentListAtRest)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     main->show();
     main->setPage(Main::PagePhaseTracker);
     // Inside both the list (117 to 327) and the strip (300 to 330).
@@ -366,7 +366,7 @@ TEST_F(PagesState, TheWordsStripLeavesClicksToTheSegmentListAtRest)
 
 TEST_F(PagesState, ATabCaptionPassesItsClickToItsTab)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     main->show();
     main->setPage(Main::PageNameMaker);
     QSignalSpy nameMakerTab(main->NameMakerButton[2], &PictureButton::mouseUp);
@@ -381,7 +381,7 @@ TEST_F(PagesState, ATabCaptionPassesItsClickToItsTab)
 
 TEST_F(PagesState, TheHitLocationPopupListsItsRowsAndStartsOnRandom)
 {
-    Main *main = Main::instance();
+    Main *main = test::withEveryPage(Main::instance());
     const QStringList rows = {
         "Random",    "-- Locations --", "Head",     "Hands",   "Arms", "Shoulders",          "Chest",
         "Stomach",   "Vitals",          "Thighs",   "Legs",    "Feet", "-- Placed Shots --", "Head Shot",

@@ -1,0 +1,177 @@
+// The five tool pages, built on first need: shown by the page panel, asked for
+// by a menu command, a side window or the phase engine.
+
+#include "shell/Main.h"
+
+#include "core/GlobalState.h"
+#include "dice/DiceRollerPage.h"
+#include "generators/GameManagerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
+#include "phase/Phases.h"
+#include "phasepage/PhaseTrackerPage.h"
+
+namespace brevicor {
+
+namespace {
+
+// Answers for the Phase Tracker page while it is not built: whatever the
+// engine tells or asks builds the page, which then takes over as the host.
+class PhaseTrackerStandIn final : public PhasesHost
+{
+public:
+    explicit PhaseTrackerStandIn(Main &main) : m_main(main) {}
+
+    void rowsChanged(const RowsChange &change) override { page().rowsChanged(change); }
+    void showMessage(const QString &message) override { page().showMessage(message); }
+    void captionsChanged() override { page().captionsChanged(); }
+    void segmentListChanged() override { page().segmentListChanged(); }
+    void openCharacterActions(const CharacterActionsView &view) override { page().openCharacterActions(view); }
+    std::optional<TimedReminderEntry> openTimedReminder(const TimedReminderView &view) override
+    {
+        return page().openTimedReminder(view);
+    }
+    void closeTimedReminder() override { page().closeTimedReminder(); }
+    Prompts::Button askDueReminder(const DueReminderView &view) override { return page().askDueReminder(view); }
+
+private:
+    PhaseTrackerPage &page() const { return *m_main.phaseTrackerPage(); }
+    Main &m_main;
+};
+
+} // namespace
+
+PageContext Main::pageContext()
+{
+    return PageContext{&Files, this, [this] { menuStateChanged(); }, [this] { OpenPTControl(); }, &FileSaved};
+}
+
+bool Main::pageBuilt(int page) const
+{
+    switch (page) {
+    case PageGameManager:
+        return m_gameManagerPage;
+    case PageNameMaker:
+        return m_nameMakerPage;
+    case PagePhaseTracker:
+        return m_phaseTrackerPage;
+    case PageDiceRoller:
+        return m_diceRollerPage;
+    case PageInspiration:
+        return m_inspirationPage;
+    default:
+        return true;
+    }
+}
+
+void Main::ensurePage(int page)
+{
+    if (pageBuilt(page))
+        return;
+    // The page object comes first: the controls connect to it as they are made.
+    QList<ListBox *> selectionLists;
+    switch (page) {
+    case PageGameManager:
+        m_gameManagerPage = new GameManagerPage(*this, pageContext(), this);
+        buildGameManagerPage();
+        selectionLists = {GMFileList};
+        break;
+    case PageNameMaker:
+        m_nameMakerPage = new NameMakerPage(*this, pageContext(), this);
+        buildNameMakerPage();
+        selectionLists = {NameMakerMyList};
+        break;
+    case PagePhaseTracker:
+        m_phaseTrackerPage = new PhaseTrackerPage(*this, pageContext(), this);
+        buildPhaseTrackerPage();
+        selectionLists = {PTList};
+        break;
+    case PageDiceRoller:
+        m_diceRollerPage = new DiceRollerPage(*this, pageContext(), this);
+        buildDiceRollerPage();
+        selectionLists = {QuickRollList, DiceRollOutput};
+        break;
+    case PageInspiration:
+        m_inspirationPage = new InspirationPage(*this, pageContext(), this);
+        buildInspirationPage();
+        break;
+    default:
+        return;
+    }
+    // The lists whose selection decides what Save and Remove offer.
+    for (ListBox *list : selectionLists)
+        connect(list, &ListBox::selectedRowChanged, this, [this] { refreshMenusOnChange(); });
+    if (m_pagesLoadable)
+        loadPage(page);
+}
+
+void Main::loadPage(int page)
+{
+    switch (page) {
+    case PageGameManager:
+        LoadGMFiles();
+        break;
+    case PageNameMaker:
+        LoadNames();
+        break;
+    case PagePhaseTracker:
+        // The engine may have worked before the page existed (a control
+        // panel's list, the preferences' knock-out grading).
+        if (Phases *pt = globalModule().PT.get()) {
+            pt->setHost(m_phaseTrackerPage);
+            m_phaseTrackerPage->showEngineState();
+        }
+        break;
+    case PageDiceRoller:
+        setHitLocationControlsEnabled(DiceHitLocation);
+        break;
+    case PageInspiration:
+        LoadInspiration();
+        break;
+    default:
+        break;
+    }
+}
+
+PhasesHost *Main::phaseTrackerHost()
+{
+    if (m_phaseTrackerPage)
+        return m_phaseTrackerPage;
+    if (!m_phaseTrackerHost)
+        m_phaseTrackerHost = std::make_unique<PhaseTrackerStandIn>(*this);
+    return m_phaseTrackerHost.get();
+}
+
+// Building a page on first use does not change what the window is: the
+// accessors stay const to their callers.
+PhaseTrackerPage *Main::phaseTrackerPage() const
+{
+    const_cast<Main *>(this)->ensurePage(PagePhaseTracker);
+    return m_phaseTrackerPage;
+}
+
+DiceRollerPage *Main::diceRollerPage() const
+{
+    const_cast<Main *>(this)->ensurePage(PageDiceRoller);
+    return m_diceRollerPage;
+}
+
+NameMakerPage *Main::nameMakerPage() const
+{
+    const_cast<Main *>(this)->ensurePage(PageNameMaker);
+    return m_nameMakerPage;
+}
+
+InspirationPage *Main::inspirationPage() const
+{
+    const_cast<Main *>(this)->ensurePage(PageInspiration);
+    return m_inspirationPage;
+}
+
+GameManagerPage *Main::gameManagerPage() const
+{
+    const_cast<Main *>(this)->ensurePage(PageGameManager);
+    return m_gameManagerPage;
+}
+
+} // namespace brevicor

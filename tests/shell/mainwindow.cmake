@@ -1,5 +1,6 @@
 brevicor_test(test_mainwindow WIDGETS
   MainWindowTest.cpp
+  PagesOnDemandTest.cpp
   SplashWindowTest.cpp
   MainWindowFixture.h
 )

@@ -1,7 +1,6 @@
 #include "core/GlobalState.h"
 #include "core/QtPrompts.h"
 #include "shell/Application.h"
-#include "shell/Menu.h"
 #include "shell/SplashWindow.h"
 
 int main(int argc, char *argv[])
@@ -13,7 +12,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     brevicor::globalModule().prompts = std::make_unique<brevicor::QtPrompts>();
-    brevicor::Menu::instance();
+    // The menus and the main window are made while the splash is up
+    // (SplashWindow::prepareMainWindow), so the splash shows sooner.
     brevicor::SplashWindow::instance()->show();
     return app.exec();
 }

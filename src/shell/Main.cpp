@@ -68,17 +68,23 @@ QLabel *pictureCanvas(QWidget *parent, const QString &name, const QPixmap &pictu
 
 Main *Main::instance()
 {
-    Main *&window = slot();
-    if (!window) {
-        window = new Main;
-        window->Open();
-    }
+    prepare();
+    Main *window = slot();
+    window->Open();
     return window;
+}
+
+void Main::prepare()
+{
+    Main *&window = slot();
+    if (!window)
+        window = new Main;
 }
 
 Main *Main::existing()
 {
-    return slot();
+    Main *window = slot();
+    return window && window->m_opened ? window : nullptr;
 }
 
 void Main::destroyInstance()

@@ -62,8 +62,11 @@ public:
 
     // The accessor: the one main window, built and started up on first use.
     static Main *instance();
-    // The window when it exists, else null; never builds it.
+    // The window when it exists and has started up, else null; never builds it.
     static Main *existing();
+    // Builds the window without starting it up (no file is read, no message
+    // shown) unless it exists; instance() starts it up.
+    static void prepare();
     // Tests: throw the window away so the next reference builds a new one.
     static void destroyInstance();
 

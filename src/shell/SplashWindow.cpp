@@ -89,6 +89,17 @@ void SplashWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawTiledPixmap(rect(), Pictures::hexbackground());
+    // After this paint has gone to the screen, not before it.
+    if (!m_preparing) {
+        m_preparing = true;
+        QTimer::singleShot(0, this, &SplashWindow::prepareMainWindow);
+    }
+}
+
+void SplashWindow::prepareMainWindow()
+{
+    if (!m_handedOver)
+        Main::prepare();
 }
 
 void SplashWindow::closeEvent(QCloseEvent *event)

@@ -36,8 +36,12 @@ private:
     SplashWindow();
     // Closes the splash, then brings up the main window (which starts up).
     void handOver();
+    // Makes the menus and the main window, not yet started up, while the
+    // user looks at the splash: a press then only has to start it up.
+    void prepareMainWindow();
 
     bool m_handedOver = false;
+    bool m_preparing = false;
 };
 
 } // namespace brevicor

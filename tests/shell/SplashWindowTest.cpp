@@ -1,7 +1,11 @@
 #include "MainWindowFixture.h"
 
+#include "core/PreferencesFile.h"
 #include "shell/SplashWindow.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -72,4 +76,39 @@ TEST_F(SplashNoData, TheSplashIsGoneWhenStartUpFails)
     ASSERT_TRUE(Main::existing());
     EXPECT_FALSE(Main::existing()->isVisible());
     EXPECT_FALSE(splash->isVisible());
+}
+
+namespace {
+
+// The main window once made, started up or not.
+QWidget *madeMainWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("Main"))
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, TheMainWindowIsMadeBehindTheSplashAndStartsUpOnlyAtThePress)
+{
+    globalModule().ticks.splashDelayMs = 60000;
+    const QString preferences =
+        QDir(globalModule().paths.preferencesDir()).filePath(PreferencesFile::FileName);
+    SplashWindow *splash = SplashWindow::instance();
+    splash->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+    QTRY_VERIFY(madeMainWindow());
+    QWidget *made = madeMainWindow();
+    // Made, but nothing read, written or shown: messages wait for the press.
+    EXPECT_FALSE(Main::existing());
+    EXPECT_FALSE(made->isVisible());
+    EXPECT_FALSE(QFile::exists(preferences));
+
+    QTest::mouseClick(static_cast<QWidget *>(splash->Canvas1), Qt::LeftButton);
+    EXPECT_EQ(Main::existing(), made);
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_TRUE(QFile::exists(preferences));
+    QTRY_VERIFY(!SplashWindow::existing());
 }

@@ -294,9 +294,11 @@ TEST_F(ImportDiceRoller, SaveWritesSeventeenFieldsALine)
                                          "true\tAcrobatics \t3\t1\t0\t-1\tfalse\tfalse\ttrue\tfalse\tfalse\ttrue\t"
                                          "true\t0\t0\t1\t12\n"
                                          "true\tAjax Attacks\tHeader\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n"));
-    for (const QByteArray &line : contents(path).split('\n'))
-        if (!line.isEmpty())
+    for (const QByteArray &line : contents(path).split('\n')) {
+        if (!line.isEmpty()) {
             EXPECT_EQ(line.count('\t'), 16);
+        }
+    }
     EXPECT_FALSE(unsaved());
 
     // Every row deleted: an empty file, and nothing left to save.

@@ -71,12 +71,6 @@ void Main::Open()
         InspirationCheck = g.prefOverwriteDefault;
         DiceOutputSettings = true;
         DiceHitLocation = g.prefHitLocationDefault;
-        // A page shown already (the start page) gets its lists now; the
-        // others get theirs when they are built.
-        m_pagesLoadable = true;
-        for (int page = PageGameManager; page <= PageInspiration; ++page)
-            if (pageBuilt(page))
-                loadPage(page);
 
         g.fillSpeedChart();
         g.createRandomSource();
@@ -88,6 +82,13 @@ void Main::Open()
         // The page shows what the engine does and answers what it asks; until
         // it is built, a stand-in builds it at the engine's first call.
         g.PT->setHost(phaseTrackerHost());
+
+        // A page shown already (the start page) gets its lists now; the
+        // others get theirs when they are built.
+        m_pagesLoadable = true;
+        for (int page = PageGameManager; page <= PageInspiration; ++page)
+            if (pageBuilt(page))
+                loadPage(page);
     } catch (const NilObjectError &) {
         failStartUp(StartupFailedMessage);
         return;

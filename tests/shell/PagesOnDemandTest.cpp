@@ -114,6 +114,27 @@ TEST_F(MainWindowTest, AStartPageShownBeforeTheDataFolderIsKnownIsFilledOnceItIs
     }
 }
 
+TEST_F(MainWindowTest, ATrackerStartPageShowsTheNewCombatNotTheEngineBeforeIt)
+{
+    // An engine with a combat in it, as a window before this one left it.
+    Main::instance()->RefreshMain_Action();
+    TrackerRow row(QStringList{QStringLiteral("Granite"), QStringLiteral("13:13"), QStringLiteral("3:3"),
+                               QStringLiteral("20:20"), QStringLiteral("20:20"), QStringLiteral("10:10"),
+                               QStringLiteral("4:4"), QString(), TrackerRow::NormalState});
+    globalModule().PT->replaceRows({row});
+    Main::destroyInstance();
+    Menu::resetForTesting();
+
+    PreferencesFile prefs;
+    prefs.DefaultPreferences();
+    ASSERT_TRUE(prefs.SavePreferences(Main::PagePhaseTracker));
+    Main *main = Main::instance();
+    ASSERT_EQ(main->page(), Main::PagePhaseTracker);
+    EXPECT_EQ(&globalModule().PT->host(), static_cast<PhasesHost *>(main->phaseTrackerPage()));
+    EXPECT_EQ(main->PTList->rowCount(), 0);
+    EXPECT_EQ(main->PTPhaseStatic[1]->text(), QStringLiteral("12"));
+}
+
 TEST_F(MainWindowTest, TheEnginesFirstCallBuildsTheTrackerPageWhichShowsWhatTheEngineHolds)
 {
     Main *main = Main::instance();

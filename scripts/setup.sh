@@ -6,20 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-# install_missing PACKAGE...: apt-get installs those not installed yet.
-install_missing() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-  fi
-}
+source "$ROOT/scripts/install-missing.sh"
 
 # build_tree FOLDER JOBS [CMAKE_ARG...]: configures FOLDER with the arguments
 # the first time, then builds everything in it.

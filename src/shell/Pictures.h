@@ -85,6 +85,11 @@ public:
     BREVICOR_PICTURES(BREVICOR_PICTURE_ACCESSOR)
 #undef BREVICOR_PICTURE_ACCESSOR
 
+    // And its number, for byNumber() and forget(): Pictures::BrevicorLogoNumber.
+#define BREVICOR_PICTURE_NUMBER(number, name, width, height, transparent) static constexpr int name##Number = number;
+    BREVICOR_PICTURES(BREVICOR_PICTURE_NUMBER)
+#undef BREVICOR_PICTURE_NUMBER
+
     // The picture of that number, loaded on first use; a null pixmap for a
     // number that names no picture or whose resource cannot be read (a later
     // call tries again). Throws NilObjectError without a GUI application.

@@ -17,9 +17,6 @@ namespace brevicor {
 
 namespace {
 
-// Pictures::BrevicorLogo's number.
-constexpr int LogoPicture = 221;
-
 QPointer<SplashWindow> &slot()
 {
     static QPointer<SplashWindow> window;
@@ -124,7 +121,7 @@ void SplashWindow::handOver()
     // The logo is not shown again: its megabyte goes back before the main
     // window is built, rather than when the splash is deleted after it.
     Canvas1->clear();
-    Pictures::forget(LogoPicture);
+    Pictures::forget(Pictures::BrevicorLogoNumber);
     Main *main = Main::instance();
     if (!main->startupFailed())
         main->show();

@@ -376,7 +376,7 @@ TEST(Pictures, AForgottenPictureIsDrawnAgainWhenAskedFor)
     const QImage logo = Pictures::BrevicorLogo().toImage();
     const qint64 backdrop = Pictures::hexbackground().cacheKey();
     const int before = Pictures::renderCount();
-    Pictures::forget(221);
+    Pictures::forget(Pictures::BrevicorLogoNumber);
     Pictures::forget(174); // no such picture: nothing happens
     EXPECT_EQ(Pictures::hexbackground().cacheKey(), backdrop);
     EXPECT_EQ(Pictures::renderCount(), before);

@@ -9,14 +9,13 @@
 // and pictures.qrc and pictures2x.qrc list each density's for the resource
 // compiler (the program carries the first; the second becomes a resource
 // file beside it, read only on a double-density screen).
-#include "shell/Pictures.h"
+#include "shell/PictureDrawing.h"
+#include "shell/PictureTable.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -25,31 +24,13 @@ using brevicor::PictureInfo;
 
 namespace {
 
-#define BREVICOR_PICTURE_ROW(number, name, width, height, transparent)                                                 \
-    PictureInfo{number, #name, QSize(width, height), transparent},
-const PictureInfo kPictures[] = {BREVICOR_PICTURES(BREVICOR_PICTURE_ROW)};
-#undef BREVICOR_PICTURE_ROW
-
 const PictureInfo *pictureFor(const QString &fileName)
 {
-    for (const PictureInfo &picture : kPictures) {
+    for (const PictureInfo &picture : brevicor::PictureTable) {
         if (fileName == QStringLiteral("%1-%2.svg").arg(picture.number).arg(QLatin1String(picture.name)))
             return &picture;
     }
     return nullptr;
-}
-
-// A plain picture is opaque: whatever its drawing leaves open shows white,
-// never the window behind it.
-QImage draw(QSvgRenderer &svg, const PictureInfo &picture, int ratio)
-{
-    QImage image(picture.size * ratio, picture.transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image.fill(picture.transparent ? QColor(Qt::transparent) : QColor(Qt::white));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    return image;
 }
 
 } // namespace
@@ -87,7 +68,7 @@ int main(int argc, char *argv[])
         const QString stem = file.chopped(4);
         for (const auto &[ratio, suffix] : {std::pair{1, ""}, std::pair{2, "@2x"}}) {
             const QString target = output.filePath(stem + QLatin1String(suffix) + QStringLiteral(".png"));
-            if (!draw(svg, *picture, ratio).save(target, "PNG")) {
+            if (!brevicor::drawPicture(svg, picture->size * ratio, picture->transparent).save(target, "PNG")) {
                 std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(target));
                 return 1;
             }

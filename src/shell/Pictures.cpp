@@ -21,11 +21,6 @@ namespace brevicor {
 
 namespace {
 
-#define BREVICOR_PICTURE_ROW(number, name, width, height, transparent)                                                 \
-    PictureInfo{number, #name, QSize(width, height), transparent},
-constexpr std::array kPictures{BREVICOR_PICTURES(BREVICOR_PICTURE_ROW)};
-#undef BREVICOR_PICTURE_ROW
-
 // One slot per picture for the whole run. Only pictures that loaded are kept,
 // so a resource that could not be read is tried again on the next call.
 QHash<int, QPixmap> &cache()
@@ -123,7 +118,7 @@ QPixmap Pictures::byNumber(int number)
 
 QPixmap Pictures::byName(const QString &name)
 {
-    for (const PictureInfo &picture : kPictures) {
+    for (const PictureInfo &picture : PictureTable) {
         if (name == QLatin1String(picture.name))
             return byNumber(picture.number);
     }
@@ -137,12 +132,12 @@ void Pictures::forget(int number)
 
 std::span<const PictureInfo> Pictures::all()
 {
-    return kPictures;
+    return PictureTable;
 }
 
 const PictureInfo *Pictures::info(int number)
 {
-    for (const PictureInfo &picture : kPictures) {
+    for (const PictureInfo &picture : PictureTable) {
         if (picture.number == number)
             return &picture;
     }

@@ -7,9 +7,11 @@
 target_sources(brevicor_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Pictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Pictures.h
+  ${CMAKE_CURRENT_LIST_DIR}/PictureTable.h
 )
 
-add_executable(render_pictures ${CMAKE_SOURCE_DIR}/tools/RenderPictures.cpp)
+add_executable(render_pictures ${CMAKE_SOURCE_DIR}/tools/RenderPictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PictureDrawing.h ${CMAKE_CURRENT_LIST_DIR}/PictureTable.h)
 target_include_directories(render_pictures PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(render_pictures PRIVATE Qt6::Gui Qt6::Svg)
 set_target_properties(render_pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

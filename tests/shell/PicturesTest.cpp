@@ -1,3 +1,4 @@
+#include "shell/PictureDrawing.h"
 #include "shell/Pictures.h"
 #include "shell/PictureSheet.h"
 
@@ -103,17 +104,11 @@ QString drawingPath(const Documented &picture)
     return QStringLiteral(BREVICOR_PICTURE_DRAWINGS "/%1-%2.svg").arg(picture.number).arg(picture.name);
 }
 
-// The picture as its SVG draws it at that density, white behind a plain one.
+// The picture as its SVG draws it at that density.
 QImage drawnFromSvg(const Documented &picture, qreal ratio)
 {
     QSvgRenderer drawing(drawingPath(picture));
-    QImage image((QSizeF(picture.width, picture.height) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(picture.transparent ? Qt::transparent : Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    return image;
+    return drawPicture(drawing, (QSizeF(picture.width, picture.height) * ratio).toSize(), picture.transparent);
 }
 
 // The largest difference of any colour channel (alpha included) between two

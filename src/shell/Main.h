@@ -264,7 +264,8 @@ public:
 
 private:
     void connectMenuRefresh();
-    void refreshMenusOnChange();
+    // The menu refresh of a change, unless that window is going.
+    static void refreshMenusOnChange(Main *window);
     void rebuildGMBrowserAfterSave();
     bool m_inQuitSequence = false;
 

@@ -139,11 +139,12 @@ void Main::menuStateChanged()
     Menu::instance().refresh();
 }
 
-void Main::refreshMenusOnChange()
+void Main::refreshMenusOnChange(Main *window)
 {
-    // Not while the window is being taken apart: its pages go one by one.
-    if (existing() == this)
-        menuStateChanged();
+    // Not while the window is being taken apart: its pages go one by one,
+    // and no member of a Main may be called once its destructor has run.
+    if (existing() == window)
+        window->menuStateChanged();
 }
 
 void Main::connectMenuRefresh()
@@ -153,10 +154,10 @@ void Main::connectMenuRefresh()
     // shows in step with the page in front at all times. The lists whose
     // selection decides what Save and Remove offer connect as their pages
     // are built.
-    // Lambdas, not member slots: the signals still come while QMainWindow
-    // takes the window apart, after Main's part is gone.
-    connect(MainPagePanel, &QStackedWidget::currentChanged, this, [this] { refreshMenusOnChange(); });
-    connect(qApp, &QApplication::focusChanged, this, [this] { refreshMenusOnChange(); });
+    // Not member slots: the signals still come while QMainWindow takes the
+    // window apart, after Main's part is gone.
+    connect(MainPagePanel, &QStackedWidget::currentChanged, this, [this] { refreshMenusOnChange(this); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { refreshMenusOnChange(this); });
 }
 
 } // namespace brevicor

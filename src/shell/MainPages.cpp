@@ -100,7 +100,7 @@ void Main::ensurePage(int page)
     }
     // The lists whose selection decides what Save and Remove offer.
     for (ListBox *list : selectionLists)
-        connect(list, &ListBox::selectedRowChanged, this, [this] { refreshMenusOnChange(); });
+        connect(list, &ListBox::selectedRowChanged, this, [this] { refreshMenusOnChange(this); });
     if (m_pagesLoadable)
         loadPage(page);
 }

@@ -10,36 +10,9 @@
 #include "generators/NameMakerPage.h"
 #include "phase/Phases.h"
 #include "phasepage/PhaseTrackerPage.h"
+#include "phasepage/PhasesHostStandIn.h"
 
 namespace brevicor {
-
-namespace {
-
-// Answers for the Phase Tracker page while it is not built: whatever the
-// engine tells or asks builds the page, which then takes over as the host.
-class PhaseTrackerStandIn final : public PhasesHost
-{
-public:
-    explicit PhaseTrackerStandIn(Main &main) : m_main(main) {}
-
-    void rowsChanged(const RowsChange &change) override { page().rowsChanged(change); }
-    void showMessage(const QString &message) override { page().showMessage(message); }
-    void captionsChanged() override { page().captionsChanged(); }
-    void segmentListChanged() override { page().segmentListChanged(); }
-    void openCharacterActions(const CharacterActionsView &view) override { page().openCharacterActions(view); }
-    std::optional<TimedReminderEntry> openTimedReminder(const TimedReminderView &view) override
-    {
-        return page().openTimedReminder(view);
-    }
-    void closeTimedReminder() override { page().closeTimedReminder(); }
-    Prompts::Button askDueReminder(const DueReminderView &view) override { return page().askDueReminder(view); }
-
-private:
-    PhaseTrackerPage &page() const { return *m_main.phaseTrackerPage(); }
-    Main &m_main;
-};
-
-} // namespace
 
 PageContext Main::pageContext()
 {
@@ -138,7 +111,8 @@ PhasesHost *Main::phaseTrackerHost()
     if (m_phaseTrackerPage)
         return m_phaseTrackerPage;
     if (!m_phaseTrackerHost)
-        m_phaseTrackerHost = std::make_unique<PhaseTrackerStandIn>(*this);
+        m_phaseTrackerHost =
+            std::make_unique<PhasesHostStandIn>([this]() -> PhasesHost & { return *phaseTrackerPage(); });
     return m_phaseTrackerHost.get();
 }
 

@@ -4,18 +4,29 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
+# The optimised tree: the program that scripts/run starts, the benchmarks and
+# the start-up measurements.
+RELEASE="$ROOT/build-release"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 source "$ROOT/scripts/install-missing.sh"
 
-# build_tree FOLDER JOBS [CMAKE_ARG...]: configures FOLDER with the arguments
-# the first time, then builds everything in it.
-build_tree() {
-  local dir="$1" n="$2"
-  shift 2
+# configure_tree FOLDER [CMAKE_ARG...]: configures FOLDER with the arguments
+# the first time; later runs keep its settings.
+configure_tree() {
+  local dir="$1"
+  shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$dir" "$@"
   fi
+}
+
+# build_tree FOLDER JOBS [CMAKE_ARG...]: configures FOLDER, then builds
+# everything in it.
+build_tree() {
+  local dir="$1" n="$2"
+  shift 2
+  configure_tree "$dir" "$@"
   cmake --build "$dir" --parallel "$n"
 }
 

@@ -9,12 +9,13 @@
 #include "core/TextFile.h"
 #include "core/WholeNumber.h"
 #include "phase/KnockoutBand.h"
+#include "phase/PhasesInternal.h"
 
 namespace brevicor {
 
-namespace {
+using namespace phasesinternal;
 
-constexpr Qt::CaseSensitivity CI = Qt::CaseInsensitive;
+namespace {
 
 // "start:current" with the current part replaced.
 QString withCurrent(const TrackerRow &row, int cell, const QString &current)
@@ -67,8 +68,8 @@ void Phases::applyCharacterAction(int row, const QString &status, int listRow)
 {
     if (!isRow(row))
         return;
-    const bool keepsMovedMark = Rows.at(row).state().contains(QLatin1String("Moved"), CI) &&
-                                status.contains(QLatin1String("Normal"), CI);
+    const bool keepsMovedMark =
+        Rows.at(row).state().contains(QLatin1String("Moved"), CI) && status.contains(QLatin1String("Normal"), CI);
     if (!keepsMovedMark) {
         // The state cell first: SetKey records the keys of the modifiers
         // scheduled below only for a row that is not "Normal::0", and a later

@@ -72,8 +72,20 @@ QString CharacterActionChoices::changingTo(const QString &text)
     return text;
 }
 
-int CharacterActionChoices::preselectedRow(int listIndex)
+int CharacterActionChoices::preselectedRow(int listIndex, const QString &state)
 {
+    // Blanks and letter case aside: the knock-out check writes its states
+    // with one blank after the colon where a choice gives two.
+    const QString wanted = state.simplified();
+    auto writes = [&wanted](int row) {
+        const QString choice = text(row);
+        return isChoiceText(choice) && changingTo(choice).simplified().compare(wanted, CI) == 0;
+    };
+    if (writes(listIndex))
+        return listIndex;
+    for (int row = 0; row < rowCount(); ++row)
+        if (writes(row))
+            return row;
     return isChoiceText(text(listIndex)) ? listIndex : 0;
 }
 

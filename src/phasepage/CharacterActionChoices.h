@@ -31,9 +31,12 @@ public:
     // plain choices stand as they are.
     static QString changingTo(const QString &text);
 
-    // The row to select for a state cell's list index: one that is not in
-    // the list, a spacer or a group title falls back to row 0 ("Normal").
-    static int preselectedRow(int listIndex);
+    // The row to select for a state cell: its list index when that row's
+    // choice writes the state, else the choice that writes it (a keyboard
+    // may have left the index on a group title, so that OK without a click
+    // would confirm another state), else the index when it names a choice,
+    // else row 0 ("Normal").
+    static int preselectedRow(int listIndex, const QString &state);
 };
 
 } // namespace brevicor

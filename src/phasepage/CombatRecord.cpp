@@ -6,7 +6,9 @@
 
 #include <QFileInfo>
 #include <QList>
+#include <QSet>
 #include <QStringList>
+#include <QStringView>
 
 #include <cmath>
 #include <optional>
@@ -31,35 +33,66 @@ const QString ClockMarker = QStringLiteral("PhaseTurn");
 
 // A cell or key that ends in "#" would run into the separator written after
 // it ("a#" + "##" reads back as "a" and a "#" in front of the next cell),
-// shifting what follows. A blank after the "#" keeps it in place. Cells and
-// keys are read and written through here alike, so a record saved from what
-// was loaded loads the same.
+// shifting what follows; and a row line holding "##PhaseTurn" would be read
+// back as a clock line. A blank after the last "#" (and after any blanks
+// that follow it) and a blank in front of a leading "PhaseTurn" (and any
+// blanks before it) keep them in place, and the reader takes exactly that
+// blank away again: a name is the same name in its row and in its phase
+// keys, and what was saved comes back as it was.
+
+// "#" as the last character before any blanks at the end.
+bool endsInHash(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return end > 0 && text.at(end - 1) == QLatin1Char('#');
+}
+
+// "PhaseTurn" as the first word after any blanks at the start.
+bool beginsWithClockMarker(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    return text.mid(start).startsWith(ClockMarker);
+}
+
 QString storable(const QString &text)
 {
-    return text.endsWith(QLatin1Char('#')) ? text + QLatin1Char(' ') : text;
+    return endsInHash(text) ? text + QLatin1Char(' ') : text;
+}
+
+QString stored(const QString &text)
+{
+    return text.endsWith(QLatin1Char(' ')) && endsInHash(text) ? text.chopped(1) : text;
+}
+
+QString storableCell(const QString &cell)
+{
+    const QString text = storable(cell);
+    return beginsWithClockMarker(text) ? QLatin1Char(' ') + text : text;
+}
+
+QString storedCell(const QString &cell)
+{
+    const bool padded = cell.startsWith(QLatin1Char(' ')) && beginsWithClockMarker(cell);
+    return stored(padded ? cell.mid(1) : cell);
 }
 
 std::pair<QString, QString> keyAndValue(const QString &line)
 {
     const qsizetype at = line.indexOf(CombatRecord::Separator);
     if (at < 0)
-        return {storable(line), QString()};
-    return {storable(line.left(at)), line.mid(at + CombatRecord::Separator.size())};
-}
-
-// A row line holding "##PhaseTurn" would be read back as a clock line: a
-// cell that begins with that word gets a blank in front of it.
-QString storableCell(const QString &cell)
-{
-    const QString text = storable(cell);
-    return text.startsWith(ClockMarker) ? QLatin1Char(' ') + text : text;
+        return {stored(line), QString()};
+    return {stored(line.left(at)), line.mid(at + CombatRecord::Separator.size())};
 }
 
 TrackerRow rowOf(const QString &line)
 {
     QStringList cells = line.split(CombatRecord::Separator);
     for (QString &cell : cells)
-        cell = storableCell(cell);
+        cell = storedCell(cell);
     return TrackerRow(cells);
 }
 
@@ -159,8 +192,18 @@ CombatRecord::LoadResult CombatRecord::load(Phases &engine, const QString &text,
 
     GlobalState &state = globalModule();
     CIDictionary<QString> &modifiers = shared(state.PHASEMODIFIERS);
-    for (const auto &[key, value] : content->modifiers)
+    // The record keeps no list of recorded keys; without the loaded ones a
+    // reset or a cleared event would leave the loaded events in place.
+    QSet<QString> recorded;
+    for (const QString &key : std::as_const(engine.KeyHolder))
+        recorded.insert(key.toCaseFolded());
+    for (const auto &[key, value] : content->modifiers) {
         modifiers.insert(key, value);
+        if (!recorded.contains(key.toCaseFolded())) {
+            recorded.insert(key.toCaseFolded());
+            engine.KeyHolder.append(key);
+        }
+    }
     CIDictionary<QString> &reminders = shared(state.TIMEDREMINDERS);
     for (const auto &[id, record] : content->reminders)
         reminders.insert(id, record);

@@ -18,9 +18,15 @@ class Phases;
 // "##" has no escape: a cell, key or id holding it is read back shifted.
 // The fields that feed the cells keep it out (SeparatorFilter).
 //
+// A cell or key that ends in "#" (blanks after it aside) is written with one
+// blank more, and a cell that begins with "PhaseTurn" (blanks before it
+// aside) with one blank in front; the reader takes that blank away again.
+//
 // The record does not hold the engine's recorded keys, kept orders, minute
-// recoveries or step direction; loading leaves the first three as they are
-// (the minute recoveries name rows of the list being replaced and go).
+// recoveries or step direction. Loading records the loaded phase keys, as
+// if the engine had set them, so that resets and cleared events reach them;
+// it leaves the kept orders as they are, and the minute recoveries, which
+// name rows of the list being replaced, go.
 class CombatRecord
 {
 public:

@@ -127,7 +127,7 @@ void PTCharacterAction::fill(const CharacterActionsView &view)
     pagebuild::fitWrapped(StaticText1, TitlePoints);
     showStatus(OldStatus, view.oldStatus);
     showStatus(Status, view.status);
-    ListBox1->setSelectedRow(CharacterActionChoices::preselectedRow(view.selectedRow));
+    ListBox1->setSelectedRow(CharacterActionChoices::preselectedRow(view.selectedRow, view.oldStatus));
 }
 
 void PTCharacterAction::showStatus(QLabel *state, const QString &text)

@@ -70,6 +70,12 @@ void PhaseTrackerPage::rowsChanged(const RowsChange &change)
         mirrorAllRows();
     else
         mirrorCells(change.row, change.cells);
+    // The detail fields show the selected row as the engine now holds it,
+    // whatever changed it (a recovery, a knock-out, a skipped segment), so
+    // that a caption opened for editing never carries an old value back.
+    const int row = selectedRow();
+    if (row >= 0 && (change.wholeList || change.row == row))
+        showDetails(row);
 }
 
 void PhaseTrackerPage::showMessage(const QString &message)
@@ -131,6 +137,9 @@ void PhaseTrackerPage::LoadPTCombat()
     if (!engine || !m_context.files)
         return;
     FileKindTable &files = *m_context.files;
+    // An open field commits into the row it was opened for, as it would when
+    // the dialog took the focus.
+    takeFocus();
     const QString path = prompts().openFile(QStringLiteral("Select A Combat Record File"),
                                             files.SaveFileLocation[FileKindCombatLoad], QStringLiteral("text/plain"));
     if (path.isEmpty())
@@ -138,8 +147,14 @@ void PhaseTrackerPage::LoadPTCombat()
     const CombatRecord::LoadResult result = CombatRecord::loadFile(*engine, path);
     if (!result.message.isEmpty())
         prompts().messageBox(result.message);
-    if (result.loaded())
-        files.SaveFileName[FileKindCombatLoad] = QFileInfo(path).fileName();
+    if (!result.loaded())
+        return;
+    files.SaveFileName[FileKindCombatLoad] = QFileInfo(path).fileName();
+    // The selection belonged to the combat that went: a row of the same
+    // number is another character now.
+    PTDoubleClick = -1;
+    m_controls.PTList->setSelectedRow(-1);
+    showNoCharacter();
 }
 
 void PhaseTrackerPage::NextPhase()

@@ -157,6 +157,10 @@ private:
     void takeFocus();
     void commitOpenFields();
 
+    // The segment list's text column with the engine's widths
+    // (PhaseTrackerPageSegmentList.cpp).
+    static void showTextColumn(ListBox *list, const QString &widths);
+
     // The character list and its detail fields (PhaseTrackerPageCharacters.cpp).
     void mirrorAllRows();
     void mirrorCells(int row, const QList<int> &cells);
@@ -164,7 +168,11 @@ private:
     void showNoCharacter();
     // The detail fields filled from a character row.
     void showCharacter(int row);
+    // The same for a row the engine changed while it was selected: captions
+    // and notes, but no field the user is typing in.
+    void showDetails(int row);
     void showStatCaptions(int row);
+    void showNotes(int row);
     // Keeps the selection off group titles and spacers: moves it from that
     // row on to the nearest character in the direction it went from `from`,
     // or back to `from` when there is none that way.

@@ -191,11 +191,19 @@ void PhaseTrackerPage::showCharacter(int row)
     // A character shown for the first time gets its OCV and DCV from DEX.
     engine()->fillCombatValues(row);
     showStatCaptions(row);
+    showNotes(row);
+}
 
-    SelectAllField *notes = c.PTNotesField;
-    notes->setText(trackerRow(row)->currentNotes());
-    notes->moveCursor(QTextCursor::End);
-    notes->verticalScrollBar()->setValue(0);
+void PhaseTrackerPage::showDetails(int row)
+{
+    showStatCaptions(row);
+    // Not while the user types in it: what is typed is committed when the
+    // field loses the focus. Nor when the notes stay as they were, so the
+    // place in them is kept.
+    const TrackerRow *tracker = trackerRow(row);
+    SelectAllField *notes = m_controls.PTNotesField;
+    if (tracker && !notes->hasFocus() && notes->text() != tracker->currentNotes())
+        showNotes(row);
 }
 
 void PhaseTrackerPage::showStatCaptions(int row)
@@ -203,8 +211,20 @@ void PhaseTrackerPage::showStatCaptions(int row)
     const TrackerRow *tracker = trackerRow(row);
     if (!tracker)
         return;
+    // A caption whose field is open keeps the text the field opened with;
+    // the commit writes what is typed and then shows what was stored.
     for (int i : PhaseTrackerPageControls::StatIndexes)
-        m_controls.PTStaticField[i]->setText(tracker->currentText(TrackerRow::cellOfCaption(i)));
+        if (!m_statOpen[i])
+            m_controls.PTStaticField[i]->setText(tracker->currentText(TrackerRow::cellOfCaption(i)));
+}
+
+void PhaseTrackerPage::showNotes(int row)
+{
+    const TrackerRow *tracker = trackerRow(row);
+    SelectAllField *notes = m_controls.PTNotesField;
+    notes->setText(tracker ? tracker->currentNotes() : QString());
+    notes->moveCursor(QTextCursor::End);
+    notes->verticalScrollBar()->setValue(0);
 }
 
 } // namespace brevicor

@@ -8,6 +8,8 @@
 #include "phase/SegmentListRow.h"
 #include "shell/PhaseTrackerPageControls.h"
 
+#include <QAbstractItemView>
+
 namespace brevicor {
 
 namespace {
@@ -31,7 +33,20 @@ void PhaseTrackerPage::segmentListChanged()
         if (!row.tag.isEmpty())
             list->setCellTag(added, 0, row.tag);
     }
-    list->setColumnWidths(pt->SegmentListWidths);
+    showTextColumn(list, pt->SegmentListWidths);
+}
+
+void PhaseTrackerPage::showTextColumn(ListBox *list, const QString &widths)
+{
+    // The engine sizes the text column for its longest entry, which may be
+    // wider than the list shows: the column is held to what is shown, and a
+    // text longer than that loses its middle, so that both the name at its
+    // start and the state at its end (a knock-out's level) stay readable.
+    list->setColumnWidths(widths);
+    if (list->columnWidth(0) > list->viewport()->width())
+        list->setColumnWidths(QStringLiteral("100%"));
+    if (auto *view = list->findChild<QAbstractItemView *>())
+        view->setTextElideMode(Qt::ElideMiddle);
 }
 
 bool PhaseTrackerPage::PTPhases_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)

@@ -77,12 +77,22 @@ TEST_F(CharacterActionTest, PreselectsTheRowOfTheStateCell)
         {"Normal::0::Moved", 0, "Normal"},
         {"", 0, ""},
         {"Knocked Out: Phase", 0, "Knocked Out: Phase"},
-        // Indexes of no choice fall back to "Normal".
-        {"Abort::4", 0, "Abort"},
-        {"Hold: Full Phase::17", 0, "Hold: Full Phase"},
-        {"Haymaker::22", 0, "Haymaker"},
-        {"Haymaker::999", 0, "Haymaker"},
-        {"Haymaker::-3", 0, "Haymaker"},
+        // The knock-out check's wording names its choice by its index.
+        {"Knocked Out: Recovery Every Post 12::11", 11, "Knocked Out: Recovery Every Post 12"},
+        // An index that names no choice, or another one, gives way to the
+        // choice that writes the state.
+        {"Abort::4", 15, "Abort"},
+        {"Hold: Full Phase::17", 18, "Hold: Full Phase"},
+        {"Hold: Half Phase::0", 19, "Hold: Half Phase"},
+        {"Knocked Out:  Never Recover ::9", 13, "Knocked Out:  Never Recover "},
+        {"Knocked Out: Recover Every Minute::10", 12, "Knocked Out: Recover Every Minute"},
+        {"Haymaker::22", 21, "Haymaker"},
+        {"Haymaker::999", 21, "Haymaker"},
+        {"Haymaker::-3", 21, "Haymaker"},
+        // A state no choice writes keeps an index that names a choice, and
+        // otherwise falls back to "Normal".
+        {"Dazed::3", 3, "Dazed"},
+        {"Dazed::5", 0, "Dazed"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.state);
@@ -200,6 +210,21 @@ TEST_F(CharacterActionTest, OkWithoutAClickAppliesTheCurrentStateAnew)
     ok(dialog);
     EXPECT_EQ(stateCell(), QStringLiteral("Stunned: Has Not Acted::6"));
     EXPECT_EQ(modifierLines(), QStringList{line(5, 2, QStringLiteral("Stunned: Not Moved"))});
+}
+
+TEST_F(CharacterActionTest, OkWithoutAClickKeepsAHoldLeftOnItsGroupTitle)
+{
+    // The keyboard left the list on the group title when the hold was set.
+    PTCharacterAction *dialog = openFor(QStringLiteral("Hold: Full Phase::17"));
+    ok(dialog);
+    EXPECT_EQ(stateCell(), QStringLiteral("Hold: Full Phase::18"));
+    EXPECT_EQ(modifierLines(), (QStringList{line(5, 2, QStringLiteral("Hold: Full Phase")),
+                                            line(6, 2, QStringLiteral("Hold: Full Phase ---  Hold Ended"))}));
+    // And it stays a hold each time the dialog is confirmed again.
+    dialog = openCharacterActions(0);
+    EXPECT_EQ(list(dialog)->selectedRow(), 18);
+    ok(dialog);
+    EXPECT_EQ(stateCell(), QStringLiteral("Hold: Full Phase::18"));
 }
 
 TEST_F(CharacterActionTest, AnEmptyStateCellBecomesTheBareIndex)

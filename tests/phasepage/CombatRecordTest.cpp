@@ -176,9 +176,9 @@ TEST_F(CombatRecordTest, CellsThatWouldMeetTheSeparatorKeepTheCellsAfterThem)
     ASSERT_TRUE(load(record).loaded());
     ASSERT_EQ(pt().Rows.size(), 1);
     const TrackerRow &loaded = pt().Rows[0];
-    EXPECT_EQ(loaded.name(), QStringLiteral("Al# "));
+    EXPECT_EQ(loaded.name(), QStringLiteral("Al#"));
     EXPECT_EQ(loaded.cell(TrackerRow::Dex), QStringLiteral("18:18"));
-    EXPECT_EQ(loaded.cell(TrackerRow::Notes), QStringLiteral(" PhaseTurn notes: room # "));
+    EXPECT_EQ(loaded.cell(TrackerRow::Notes), QStringLiteral("PhaseTurn notes: room #"));
     EXPECT_EQ(loaded.cell(TrackerRow::State), al.cell(TrackerRow::State));
     EXPECT_EQ(pt().now(), (SegmentTime{12, 0}));
 }
@@ -206,9 +206,10 @@ TEST_F(CombatRecordTest, LoadingAddsToTheDictionariesItFinds)
                            QStringLiteral("AlTurn:1Phase:4=Stunned: Not Moved"), // replaced, first spelling kept
                            QStringLiteral("BoTurn:1Phase:4=Abort: Reset")}));
     EXPECT_EQ(reminders().keys(), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
-    // The engine's own records stay; the minute recoveries named rows that
-    // are gone.
-    EXPECT_EQ(pt().KeyHolder, QStringList{QStringLiteral("CyTurn:1Phase:4")});
+    // The engine's own records stay and the loaded keys are recorded as its
+    // own; the minute recoveries named rows that are gone.
+    EXPECT_EQ(pt().KeyHolder, (QStringList{QStringLiteral("CyTurn:1Phase:4"), QStringLiteral("alTURN:1phase:4"),
+                                           QStringLiteral("BoTurn:1Phase:4")}));
     EXPECT_EQ(pt().SortPattern.value(QStringLiteral("52")), QStringLiteral("0:"));
     EXPECT_TRUE(pt().MinuteRecovery.isEmpty());
     EXPECT_TRUE(pt().Rows.isEmpty());

@@ -3,7 +3,11 @@
 
 #include "PhaseTrackerPageFixture.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -68,4 +72,48 @@ TEST_F(PageGrabTest, TheClockBeingSet)
     typeClock(1, QStringLiteral("7"));
     grab(QStringLiteral("pt-segment-field-open"));
     EXPECT_TRUE(main->PTPhaseEdit[1]->isVisible());
+}
+
+TEST_F(PageGrabTest, EveryKnockOutLevelReadsInTheSegmentList)
+{
+    const struct
+    {
+        const char *name;
+        const char *state; // the Character Actions choice
+        int listRow;
+        const char *level; // how the entry ends
+    } cases[] = {
+        {"Bartholomew", "Knocked Out:  Recover Every Phase", 10, "Every Phase"},
+        {"Maximiliana", "Knocked Out:  Recover Every Post 12", 11, "Every Post 12"},
+        {"Wolfgang the Grey", "Knocked Out:  Recover Every Minute", 12, "Every Minute"},
+        {"Evangelina", "Knocked Out:  Never Recover ", 13, "Never Recover"},
+    };
+    QList<TrackerRow> rows;
+    for (const auto &c : cases)
+        rows.append(character(QLatin1String(c.name), 14, 12));
+    load(rows);
+    pt().CurrentPhase = 5;
+    pt().CurrentTurn = 2;
+    for (int row = 0; row < int(std::size(cases)); ++row)
+        pt().applyCharacterAction(row, QLatin1String(cases[row].state), cases[row].listRow);
+    grab(QStringLiteral("pt-knocked-out-levels"));
+
+    // What the list draws: the text column no wider than the list shows, the
+    // text elided as the list's view elides it, within the cell's margins.
+    const auto *view = segments()->findChild<QAbstractItemView *>();
+    ASSERT_NE(view, nullptr);
+    const int column = segments()->columnWidth(0);
+    EXPECT_LE(column, segments()->viewport()->width());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int row =
+            segmentRowOf(QLatin1String(c.name) + QStringLiteral(" -- ") + QString::fromLatin1(c.state).simplified());
+        ASSERT_GE(row, 0) << segmentTexts().join(QLatin1Char('|')).toStdString();
+        QFont font = segments()->font();
+        font.setBold(segmentPaint(row).bold);
+        const int shown = std::min(column, segments()->viewport()->width()) - 8;
+        const QString drawn = QFontMetrics(font).elidedText(segments()->cell(row, 0), view->textElideMode(), shown);
+        EXPECT_TRUE(drawn.endsWith(QLatin1String(c.level))) << drawn.toStdString();
+        EXPECT_TRUE(drawn.startsWith(QLatin1String(c.name))) << drawn.toStdString();
+    }
 }

@@ -1,0 +1,137 @@
+// The segment step of the Phases engine and the recovery it brings.
+
+#include "phase/Phases.h"
+
+#include "core/GlobalState.h"
+#include "core/WholeNumber.h"
+#include "phase/KnockoutBand.h"
+#include "phase/PhasesHost.h"
+#include "phase/PhasesInternal.h"
+
+#include <algorithm>
+
+namespace brevicor {
+
+using namespace phasesinternal;
+
+namespace {
+
+// Keeps the depth right even when a step throws.
+class DepthGuard
+{
+public:
+    explicit DepthGuard(int &depth) : m_depth(depth) { ++m_depth; }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard &) = delete;
+    DepthGuard &operator=(const DepthGuard &) = delete;
+
+private:
+    int &m_depth;
+};
+
+} // namespace
+
+void Phases::NewPhase()
+{
+    DepthGuard guard(m_newPhaseDepth);
+    GlobalState &state = globalModule();
+
+    for (int row = 0; row < Rows.size(); ++row) {
+        const QString key = SetKey(Rows.at(row).name(), CurrentPhase, CurrentTurn, row);
+        const QString modifier = phaseModifier(key);
+        if (modifier.contains(QLatin1String("RecNowOK"), CI)) {
+            Recovering(QStringLiteral("Person"), row);
+        } else if (modifier.contains(QLatin1String("Minute Recovery"), CI)) {
+            MinuteRecovery.append(row);
+        } else if (modifier.contains(QLatin1String("Recovering"), CI)) {
+            Recovering(QStringLiteral("Person"), row);
+            writeState(row, TrackerRow::NormalState);
+        } else if (modifier.contains(QLatin1String("Abort"), CI)) {
+            writeState(row, TrackerRow::NormalState);
+        }
+    }
+
+    // Wide enough that no step, however odd, overflows.
+    const qint64 s = qint64(CurrentPhase) + state.PhaseMovement;
+    if (s > 12) {
+        CurrentPhase = 1;
+        ++CurrentTurn;
+        post12Step();
+    } else if (s < 1) {
+        CurrentPhase = 12;
+        CurrentTurn = std::max(0, CurrentTurn - 1);
+    } else {
+        CurrentPhase = int(s);
+        if (CurrentTurn == 0)
+            CurrentPhase = 12;
+    }
+}
+
+void Phases::post12Step()
+{
+    GlobalState &state = globalModule();
+    if (state.prefShowPost12Message)
+        hostCall()->showMessage(QStringLiteral("Post 12 Recovery"));
+    if (!state.prefAutomaticPost12)
+        return;
+    // Row numbers were recorded when the marker was met; a list changed since
+    // may no longer have a character there, and such numbers are passed over.
+    for (int row : std::as_const(MinuteRecovery))
+        if (isRow(row) && Rows.at(row).isCharacterRow())
+            writeState(row, QStringLiteral("Knocked Out: Phase"));
+    MinuteRecovery.clear();
+    Recovering(QStringLiteral("NewPhase"), 0);
+}
+
+// -------------------------------------------------------------- recovery
+
+void Phases::Recovering(const QString &mode, int row)
+{
+    if (mode.compare(QLatin1String("NewPhase"), CI) == 0) {
+        // Counted once: a refresh after a re-grade runs inside the loop.
+        const int count = int(Rows.size());
+        for (int index = 0; index < count; ++index) {
+            if (!isRow(index))
+                break;
+            const TrackerRow &current = Rows.at(index);
+            const QString state = current.state();
+            const bool mayRecover =
+                current.isCharacterRow() && !state.contains(QLatin1String("No Rec"), CI) &&
+                (!state.contains(QLatin1String("Knocked Out"), CI) || state.contains(QLatin1String("Phase"), CI) ||
+                 state.contains(QLatin1String("Post"), CI));
+            if (mayRecover)
+                recoveryStep(index);
+        }
+        return;
+    }
+    // A header titled like a character shares its phase keys; it has no
+    // STUN or END to give back.
+    if (globalModule().prefAutomaticRecovery && isRow(row) && Rows.at(row).isCharacterRow())
+        recoveryStep(row);
+}
+
+void Phases::recoveryStep(int row)
+{
+    const TrackerRow tracker = Rows.at(row);
+    // Summed wide, so a huge REC cannot wrap round.
+    const qint64 rec = wholeNumber(tracker.currentText(TrackerRow::Rec));
+    const qint64 stunStart = wholeNumber(tracker.startText(TrackerRow::Stun));
+    const qint64 endStart = wholeNumber(tracker.startText(TrackerRow::End));
+    const qint64 stun = std::min(stunStart, wholeNumber(tracker.currentText(TrackerRow::Stun)) + rec);
+    const qint64 end = std::min(endStart, wholeNumber(tracker.currentText(TrackerRow::End)) + rec);
+    writeCells(row, {{TrackerRow::Stun, QString::number(stunStart) + QLatin1Char(':') + QString::number(stun)},
+                     {TrackerRow::End, QString::number(endStart) + QLatin1Char(':') + QString::number(end)}});
+
+    if (!tracker.state().contains(QLatin1String("Knocked Out"), CI))
+        return;
+    const KnockoutBand band = KnockoutBand::forStun(stun);
+    ResetPhaseEvents(tracker.name());
+    // The state cell is written after KnockedOut, so the keys it builds are
+    // still recorded for a later reset.
+    if (band.knockedOut())
+        KnockedOut(row, band.kindWord, 0, 0);
+    writeState(row, band.stateText);
+    WhoGoes();
+}
+
+} // namespace brevicor

@@ -213,6 +213,11 @@ TEST_F(DiceRolls, OutputRowsCannotBeSelected)
     setDiceOutput({QStringLiteral("Stun: 14"), QStringLiteral("Body: 3")});
     clickRow(main->DiceRollOutput, 1);
     EXPECT_EQ(main->DiceRollOutput->selectedRow(), -1);
+    // Nor by the keyboard, which the click left in the list.
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_S}) {
+        QTest::keyClick(main->DiceRollOutput->focusProxy(), key);
+        EXPECT_EQ(main->DiceRollOutput->selectedRow(), -1) << key;
+    }
 }
 
 TEST_F(DiceRolls, ResultRowsShowTheirColourAndTheRestTheListsBackground)

@@ -125,6 +125,20 @@ TEST_F(DiceRolls, MoreThanTheLimitIsRefusedWithAMessageNamingIt)
     EXPECT_FALSE(diceRollsChanged());
 }
 
+TEST_F(DiceRolls, AnExplosionOfMoreRowsThanOneRollWritesIsRefusedWithAMessageNamingTheLimit)
+{
+    setDiceOutput({QStringLiteral("an earlier roll")});
+    const std::initializer_list<const char *> eachOn = {"True", "True", "True", "True", "True"};
+    setPresets({preset("Storm", "999", "999", "0", "-1", "False", "True", eachOn)});
+    scripted().acceptMessageBox();
+    doubleClickRow(main->QuickRollList, 0);
+    ASSERT_EQ(scripted().messages().size(), 1);
+    EXPECT_TRUE(scripted().messages().first().startsWith(QStringLiteral("One roll can write at most 100,000 rows")))
+        << scripted().messages().first().toStdString();
+    EXPECT_EQ(shownTexts(main->DiceRollOutput), QStringList{QStringLiteral("an earlier roll")});
+    EXPECT_FALSE(diceRollsChanged());
+}
+
 TEST_F(DiceRolls, SaveWritesEveryRowWithItsLineEndAndClearsTheFlag)
 {
     Draws().die(1).dice({6, 3, 1}).queue();

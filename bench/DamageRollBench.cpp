@@ -21,8 +21,9 @@ namespace {
 constexpr int DiceCount = 99;
 constexpr int RollCount = 99;
 
-// Under a second with a repaint of the page near 5 ms.
-constexpr double LargestRollGoal = 200.0;
+// A second, at the 2.4 ms a repaint of the page takes on a development
+// machine; the largest allowed roll takes about 0.2 s there (Release).
+constexpr double LargestRollGoal = 400.0;
 
 // The draws alone: what the biggest roll the page's fields allow costs before
 // any row is written.
@@ -93,7 +94,7 @@ void BM_LargestAllowedRollOnThePage(benchmark::State &state)
     state.counters["rows"] = double(output ? output->rowCount() : 0);
     nothingAsked(state);
 }
-BENCHMARK(BM_LargestAllowedRollOnThePage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LargestAllowedRollOnThePage)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     registerMainRepaint(Main::PageDiceRoller);

@@ -36,8 +36,9 @@ public:
 
     // The one test of the header marker that the lists and loaders share.
     static bool isHeaderText(const QString &text);
-    // The lists paint a row as a group title when column 2 only holds the
-    // marker somewhere ("Header 2"), although such a row loads as a plain one.
+    // The lists paint a row as a group title when column 2 holds the marker
+    // anywhere ("Sub Header"), although only the marker alone makes a row
+    // load as a title.
     static bool paintsAsHeader(const QString &text);
 
     bool operator==(const PanelListRow &other) const = default;

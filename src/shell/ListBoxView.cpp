@@ -121,15 +121,16 @@ void ListBoxView::keyPressEvent(QKeyEvent *event)
 
 bool ListBoxView::refuses(const QModelIndex &index) const
 {
-    return index.isValid() && m_owner->m_rowSelectable && !m_owner->m_rowSelectable(m_owner->rowOf(itemFromIndex(index)));
+    return index.isValid() && m_owner->m_rowSelectable &&
+           !m_owner->m_rowSelectable(m_owner->rowOf(itemFromIndex(index)));
 }
 
 QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     // A refused row is passed over in the direction of the key; with no row
     // left that way the selection stays where it is.
-    const bool down = action == MoveDown || action == MoveNext || action == MovePageDown || action == MoveHome ||
-                      action == MoveRight;
+    const bool down =
+        action == MoveDown || action == MoveNext || action == MovePageDown || action == MoveHome || action == MoveRight;
     QModelIndex to = QTreeWidget::moveCursor(action, modifiers);
     while (refuses(to))
         to = down ? indexBelow(to) : indexAbove(to);

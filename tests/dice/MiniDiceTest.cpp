@@ -193,8 +193,8 @@ TEST_F(MiniDiceWindow, ADoubleClickRollsIntoItsOwnListOnly)
 TEST_F(MiniDiceWindow, ADoubleClickRollsASkillPresetAsASkillAndAnAttackAsDamage)
 {
     setDiceOutput({QStringLiteral("the page's roll")});
-    setPresets({preset("Perception Roll", "3", "1", "0", "-1", "False", "False", {"True", "False", "False", "True", "True"},
-                       "0", "0", "1", "12"),
+    setPresets({preset("Perception Roll", "3", "1", "0", "-1", "False", "False",
+                       {"True", "False", "False", "True", "True"}, "0", "0", "1", "12"),
                 preset("Punch", "2", "1", "0")});
     MiniDice *mini = open();
     ASSERT_TRUE(mini);

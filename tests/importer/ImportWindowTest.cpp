@@ -168,8 +168,7 @@ TEST_F(ImportWindowTest, AnExportMovedAwayIsReportedAndTheFolderRescanned)
 TEST_F(ImportWindowTest, AfterARescanNoRowIsPaintedAsTheExportChosenBefore)
 {
     openOnAjax();
-    const QString cinder =
-        plant(QStringLiteral("Cinder.bvf"), {"Export File For Brevicor", "Character Name:\tCinder"});
+    const QString cinder = plant(QStringLiteral("Cinder.bvf"), {"Export File For Brevicor", "Character Name:\tCinder"});
     window->GetExportList();
     chooseExport(0);
     ListBox *exports = list(QStringLiteral("ExportList"));

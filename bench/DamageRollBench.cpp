@@ -2,9 +2,14 @@
 #include "core/GlobalState.h"
 #include "core/RandomSource.h"
 #include "dice/DamageRoll.h"
+#include "dice/DicePreset.h"
+#include "dice/DiceRollerPage.h"
+#include "shell/ListBox.h"
 #include "shell/Main.h"
 #include "support/MainWindowBench.h"
 #include "support/Ratios.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +20,10 @@ namespace {
 
 constexpr int DiceCount = 99;
 constexpr int RollCount = 99;
+
+// A second, at the 2.4 ms a repaint of the page takes on a development
+// machine; the largest allowed roll takes about 0.2 s there (Release).
+constexpr double LargestRollGoal = 400.0;
 
 // The draws alone: what the biggest roll the page's fields allow costs before
 // any row is written.
@@ -53,10 +62,45 @@ void BM_Explosion99x99(benchmark::State &state)
 }
 BENCHMARK(BM_Explosion99x99)->Unit(benchmark::kMillisecond);
 
+// The largest roll the row limit lets through, 999 killing dice in 19
+// explosions with the half die, rolled on the page and shown: the draws, the
+// rows, the list filled (in place of the roll before) and the window
+// repainted. A preset loads it, so the counts are beyond what the page's
+// fields take.
+void BM_LargestAllowedRollOnThePage(benchmark::State &state)
+{
+    brevicor::globalModule().DieRoll = std::make_unique<brevicor::RandomSource>(1);
+    Main &main = shownMain();
+    main.setPage(Main::PageDiceRoller);
+    QCoreApplication::processEvents();
+    brevicor::DamageRollSettings s;
+    s.dice = QStringLiteral("999");
+    s.rolls = QStringLiteral("19");
+    s.killing = true;
+    s.halfDie = true;
+    s.each = true;
+    s.direction = brevicor::EachDirection::Explosion;
+    if (brevicor::DamageRoll::rowsAtMost(s) > brevicor::DamageRoll::MaxRows) {
+        state.SkipWithError("the roll is beyond the row limit");
+        return;
+    }
+    DiceRollerPage *page = main.diceRollerPage();
+    page->loadPreset(brevicor::DicePreset::cells(QStringLiteral("Largest"), s, brevicor::QuickRollSettings()));
+    const ListBox *output = main.findChild<ListBox *>(QStringLiteral("DiceRollOutput"));
+    for (auto _ : state) {
+        page->DiceRoller();
+        main.repaint();
+    }
+    state.counters["rows"] = double(output ? output->rowCount() : 0);
+    nothingAsked(state);
+}
+BENCHMARK(BM_LargestAllowedRollOnThePage)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     registerMainRepaint(Main::PageDiceRoller);
     compare("BM_Explosion99x99", "BM_PlainDraws99x99");
     compare("BM_Explosion99x99", repaintName(Main::PageDiceRoller), 1.0);
+    compare("BM_LargestAllowedRollOnThePage", repaintName(Main::PageDiceRoller), LargestRollGoal);
     return true;
 }();
 

@@ -5,6 +5,8 @@
 #include "core/TextFile.h"
 #include "dice/HitLocation.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <vector>
 
@@ -307,6 +309,27 @@ const QString &DamageRoll::limitMessage()
     return text;
 }
 
+qsizetype DamageRoll::rowsAtMost(const DamageRollSettings &settings)
+{
+    // The settings block writes at most eight rows and its blank; a roll
+    // block a header, two totals, a label, the half die and a blank around
+    // its dice, and the dice at most five rows each as explosion levels
+    // (caption, die, BODY, STUN, blank) or ten to a row.
+    const qsizetype dice = std::max(settings.diceCount(), 0);
+    qsizetype perDice = 0;
+    if (settings.each)
+        perDice = settings.direction == EachDirection::Explosion ? 5 * dice : (dice + 9) / 10;
+    return 9 + qsizetype(std::max(settings.rollCount(), 0)) * (6 + perDice);
+}
+
+QString DamageRoll::rowLimitMessage(qsizetype rows)
+{
+    const QLocale english(QLocale::English);
+    return QStringLiteral("One roll can write at most %1 rows, and this one could write %2. "
+                          "Roll fewer dice or fewer rolls.")
+        .arg(english.toString(MaxRows), english.toString(rows));
+}
+
 bool DamageRoll::needsDice(const DamageRollSettings &settings)
 {
     return TextFile::numericValue(settings.dice) == 0 && !settings.halfDie;
@@ -340,6 +363,8 @@ DamageRollResult DamageRoll::roll(const DamageRollSettings &settings, DamageRoll
 {
     if (settings.diceCount() > MaxCount || settings.rollCount() > MaxCount)
         return {{}, limitMessage()};
+    if (const qsizetype rows = rowsAtMost(settings); rows > MaxRows)
+        return {{}, rowLimitMessage(rows)};
     // The main window's list stays empty, without a draw, when no roll is asked for.
     if (target == DamageRollTarget::MainWindow && settings.rollCount() < 1)
         return {};

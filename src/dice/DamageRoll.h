@@ -42,6 +42,15 @@ public:
     // can hold any number, and every die becomes rows.
     static constexpr int MaxCount = 999;
     static const QString &limitMessage();
+    // The most rows one roll may write. Within the counts above an explosion
+    // still writes millions of rows, which take a minute and gigabytes to
+    // show; a roll of this many shows within a second.
+    static constexpr qsizetype MaxRows = 100000;
+    // Never fewer than the rows a roll of these settings writes, whatever
+    // the dice show: known before a die is drawn.
+    static qsizetype rowsAtMost(const DamageRollSettings &settings);
+    // Names the limit and what the refused roll would have written.
+    static QString rowLimitMessage(qsizetype rows);
 
     // The Roll command refuses a roll of no dice without the half die.
     // Preset double clicks roll such settings anyway.

@@ -50,6 +50,11 @@ void DiceRollerPage::paintPresetHeader(const ListBox *list, int row, ListBox::Ce
     paint.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
 }
 
+void DiceRollerPage::selectPresetsOnly(ListBox *list)
+{
+    list->setRowSelectable([list](int row) { return DicePreset::isPreset(list->rowCells(row)); });
+}
+
 bool DiceRollerPage::QuickRollList_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)
 {
     paintPresetHeader(m_controls.QuickRollList, row, paint);

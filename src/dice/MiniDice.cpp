@@ -2,6 +2,7 @@
 
 #include "core/WindowPositions.h"
 #include "dice/DiceRollerPage.h"
+#include "dice/QuickRoll.h"
 #include "shell/PageBuilding.h"
 #include "shell/Pictures.h"
 #include "shell/SystemFont.h"
@@ -67,6 +68,7 @@ MiniDice::MiniDice(DiceRollerPage &page, int height, QWidget *parent) : QWidget(
         DiceRollerPage::paintPresetHeader(QuickRollList, row, paint);
     });
     QuickRollList->setCellClickHandler([this](const ListBox::Click &click) { return QuickRollList_CellClick(click); });
+    DiceRollerPage::selectPresetsOnly(QuickRollList);
     connect(QuickRollList, &ListBox::doubleClick, this, [this] { QuickRollList_DoubleClick(); });
 
     // A stored place off every screen gives way to the default one.
@@ -119,7 +121,13 @@ bool MiniDice::QuickRollList_CellClick(const ListBox::Click &click)
 
 void MiniDice::QuickRollList_DoubleClick()
 {
-    DiceRoller();
+    // The window has no quick-roll button of its own: a skill preset is
+    // rolled as the skill it is, an attack as its damage.
+    const QuickRollSettings quick = m_page.quickRollSettings();
+    if (quick.kind == QuickRollKind::Skill)
+        DiceRollerPage::showRows(DiceRollOutput, QuickRoll::roll(quick));
+    else
+        DiceRoller();
 }
 
 void MiniDice::moveEvent(QMoveEvent *event)

@@ -34,6 +34,9 @@ double columnWidthOf(const ListBox *list)
 void setColumnWidth(ListBox *list, double width)
 {
     list->setColumnWidths(TextFile::decimalText(width));
+    // A name wider than the list can be scrolled to. The widths a list opens
+    // with (its own, less the room of My List's vertical bar) need no bar.
+    list->setScrollBarHorizontal(width > list->width());
 }
 
 } // namespace

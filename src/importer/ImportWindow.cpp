@@ -190,6 +190,9 @@ void ImportWindow::SetupBindings()
 
 void ImportWindow::GetExportList()
 {
+    // The rows to come are other rows: none of them is the export chosen
+    // before.
+    SelectedCell = 0;
     ExportList->removeAllRows();
     const brevicor::ExportFolder folder(brevicor::ExportFolder::importFolderPath());
     if (!folder.exists()) {

@@ -89,7 +89,7 @@ void PanelList::paint(int row, ListBox::CellPaint &cell) const
 {
     if (row == m_editedRow)
         cell.background = highlightColor();
-    if (isHeaderRow(row)) {
+    if (PanelListRow::paintsAsHeader(this->cell(row, PanelListRow::MarkerColumn))) {
         const GlobalState &g = globalModule();
         cell.background = g.prefColors[DisplayHeader];
         cell.textColor = g.prefTextColor[DisplayHeader];

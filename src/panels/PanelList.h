@@ -10,9 +10,10 @@ namespace brevicor {
 
 // The list of a control panel: one PanelListRow a row, its include flag in
 // the check box of column 0, its name in column 1 and its other values in
-// hidden columns after it. Group titles ("Header" in column 2) are painted
-// in the header colours of the preferences, and the row being edited in the
-// highlight colour, both whatever the list's own selection is.
+// hidden columns after it. Group titles ("Header" in column 2; for the
+// painting, anywhere in it) are painted in the header colours of the
+// preferences, and the row being edited in the highlight colour, both
+// whatever the list's own selection is.
 //
 // The panel consumes every click on a row and toggles the check boxes
 // itself, so the rows change only through the panel's code.

@@ -25,4 +25,9 @@ bool PanelListRow::isHeaderText(const QString &text)
     return text.compare(HeaderMarker, Qt::CaseInsensitive) == 0;
 }
 
+bool PanelListRow::paintsAsHeader(const QString &text)
+{
+    return text.contains(HeaderMarker, Qt::CaseInsensitive);
+}
+
 } // namespace brevicor

@@ -36,6 +36,10 @@ public:
 
     // The one test of the header marker that the lists and loaders share.
     static bool isHeaderText(const QString &text);
+    // The lists paint a row as a group title when column 2 holds the marker
+    // anywhere ("Sub Header"), although only the marker alone makes a row
+    // load as a title.
+    static bool paintsAsHeader(const QString &text);
 
     bool operator==(const PanelListRow &other) const = default;
 

@@ -17,13 +17,13 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        if (m_field->m_settingText || m_field->m_accepted.isEmpty())
+        if (m_field->m_settingText)
             return Acceptable;
         const QString &accepted = m_field->m_accepted;
         int cursor = pos;
         const QString kept = typedInsertion(
-            m_field->m_shownText, input, [&accepted](QChar c) { return accepted.contains(c); }, &cursor,
-            m_field->m_maxLength);
+            m_field->m_shownText, input, [&accepted](QChar c) { return accepted.isEmpty() || accepted.contains(c); },
+            &cursor, m_field->m_maxLength);
         if (kept != input) {
             input = kept;
             pos = cursor;
@@ -40,21 +40,19 @@ EditField::EditField(QWidget *parent) : EditField(-1, parent) {}
 EditField::EditField(int index, QWidget *parent) : QLineEdit(parent), m_index(index)
 {
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_shownText = text; });
+    setValidator(new InsertionFilter(this));
 }
 
 void EditField::setAcceptedCharacters(const QString &characters)
 {
     m_accepted = characters;
-    if (!validator())
-        setValidator(new InsertionFilter(this));
-    setMaxLength(m_maxLength);
 }
 
 void EditField::setMaxLength(int length)
 {
+    // QLineEdit's own limit would also cut text set by code, and a paste
+    // before the filter saw it; the filter applies it to what the user adds.
     m_maxLength = length;
-    // QLineEdit would cut a paste to the limit before the filter saw it.
-    QLineEdit::setMaxLength(m_accepted.isEmpty() ? length : 32767);
 }
 
 void EditField::setText(const QString &text)

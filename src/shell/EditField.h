@@ -39,8 +39,9 @@ public:
     QString acceptedCharacters() const { return m_accepted; }
     // Hides QLineEdit::setText so that text set by code is never filtered.
     void setText(const QString &text);
-    // Hides QLineEdit's: with accepted characters set, the limit applies to
-    // what the filter keeps, as it would to keys typed one by one.
+    // Hides QLineEdit's: the most characters typing, pasting or dropping
+    // leaves in the field, applied to what the filter keeps as it would be
+    // to keys typed one by one. Text set by code is kept whole, however long.
     void setMaxLength(int length);
     int maxLength() const { return m_maxLength; }
 

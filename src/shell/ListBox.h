@@ -45,7 +45,8 @@ class ListBoxDelegate;
 // with Ctrl) emits contextualClick. A double click emits doubleClick after
 // both its clicks went that way, consumed or not. Dragging with the button
 // held never changes the selection. The keyboard moves the selection as Qt's
-// lists do, without the cell-click handler.
+// lists do, without the cell-click handler, passing over the rows that the
+// row test refuses (setRowSelectable).
 //
 // Painting. Before each visible cell is drawn, the paint hook may set the
 // cell's background and text colour (and bold, alignment) for that paint
@@ -210,6 +211,12 @@ public:
     QColor highlightedTextColor() const;
 
     void setCellClickHandler(CellClickHandler handler) { m_cellClick = std::move(handler); }
+    // The rows a click may select, for the keyboard: the arrow, page, Home
+    // and End keys pass over the others and typing a name never selects
+    // one. A list whose click handler refuses rows refuses the same ones
+    // here. None set: every row.
+    using RowTest = std::function<bool(int row)>;
+    void setRowSelectable(RowTest test) { m_rowSelectable = std::move(test); }
     void setPaintHook(PaintHook hook);
     void setContentPainter(ContentPainter painter);
 
@@ -272,6 +279,7 @@ private:
     int m_removing = 0;
     bool m_applyingWidths = false;
     CellClickHandler m_cellClick;
+    RowTest m_rowSelectable;
     PaintHook m_paintHook;
     ContentPainter m_contentPainter;
     mutable QList<QTreeWidgetItem *> m_rows;

@@ -119,6 +119,32 @@ void ListBoxView::keyPressEvent(QKeyEvent *event)
     QTreeWidget::keyPressEvent(event);
 }
 
+bool ListBoxView::refuses(const QModelIndex &index) const
+{
+    return index.isValid() && m_owner->m_rowSelectable &&
+           !m_owner->m_rowSelectable(m_owner->rowOf(itemFromIndex(index)));
+}
+
+QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // A refused row is passed over in the direction of the key; with no row
+    // left that way the selection stays where it is.
+    const bool down =
+        action == MoveDown || action == MoveNext || action == MovePageDown || action == MoveHome || action == MoveRight;
+    QModelIndex to = QTreeWidget::moveCursor(action, modifiers);
+    while (refuses(to))
+        to = down ? indexBelow(to) : indexAbove(to);
+    return to.isValid() ? to : currentIndex();
+}
+
+QItemSelectionModel::SelectionFlags ListBoxView::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // Typing a name, or any other way Qt's keyboard handling finds a row.
+    if (refuses(index))
+        return QItemSelectionModel::NoUpdate;
+    return QTreeWidget::selectionCommand(index, event);
+}
+
 bool ListBoxView::viewportEvent(QEvent *event)
 {
     const bool result = QTreeWidget::viewportEvent(event);

@@ -30,6 +30,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
     bool viewportEvent(QEvent *event) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
 
@@ -37,6 +40,8 @@ private:
     enum class Press { None, Qt, Ours };
 
     bool pressFor(QMouseEvent *event);
+    // A row the owner's row test keeps the keyboard from selecting.
+    bool refuses(const QModelIndex &index) const;
 
     ListBox *m_owner;
     Press m_press = Press::None;

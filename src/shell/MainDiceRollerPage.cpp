@@ -46,6 +46,7 @@ void Main::buildDiceRollerPage()
     DiceRollOutput->setColumnWidths(QStringLiteral("100%"));
     DiceRollOutput->setCellClickHandler(
         [dr](const ListBox::Click &click) { return dr->DiceRollOutput_CellClick(click); });
+    DiceRollOutput->setRowSelectable([](int) { return false; });
     setCellPaintHandlers(DiceRollOutput, std::bind_front(&DiceRollerPage::DiceRollOutput_CellBackgroundPaint, dr));
 
     DiceControlHeader[7] = member<MainDiceControlHeader>(7, page, header, QRect(394, 76, 210, 15));
@@ -58,6 +59,7 @@ void Main::buildDiceRollerPage()
                          std::bind_front(&DiceRollerPage::QuickRollList_CellTextPaint, dr));
     QuickRollList->setCellClickHandler(
         [dr](const ListBox::Click &click) { return dr->QuickRollList_CellClick(click); });
+    DiceRollerPage::selectPresetsOnly(QuickRollList);
     connect(QuickRollList, &ListBox::doubleClick, dr, [dr] { dr->QuickRollList_DoubleClick(); });
 
     // The "Quick Rolls" box.

@@ -427,41 +427,98 @@ TEST(DamageRoll, NoRollsStillShowTheSettingsBlockInTheMiniDiceList)
 
 struct LimitCase
 {
+    const char *name;
     const char *dice;
     const char *rolls;
-    bool refused;
+    bool each;
+    EachDirection direction;
+    enum { None, Counts, Rows } refused;
 };
 
-class CountLimit : public testing::TestWithParam<LimitCase>
+class Limits : public testing::TestWithParam<LimitCase>
 {
 };
 
-TEST_P(CountLimit, RefusesMoreThan999DiceOrRollsWithoutADraw)
+// Dice and rolls are bounded each; within them an explosion still writes
+// millions of rows, so the rows are bounded too, counted before a die is
+// drawn and never short of what the roll would write.
+TEST_P(Limits, RefuseARollBeyondThemWithoutADraw)
 {
     const LimitCase &c = GetParam();
     DamageRollSettings s;
     s.dice = QString::fromLatin1(c.dice);
     s.rolls = QString::fromLatin1(c.rolls);
-    s.settingsBlock = false;
+    s.killing = true;
+    s.halfDie = true;
+    s.hitLocations = true;
+    s.each = c.each;
+    s.direction = c.direction;
     globalModule().DieRoll = std::make_unique<RandomSource>(3);
     for (DamageRollTarget target : {DamageRollTarget::MainWindow, DamageRollTarget::MiniDice}) {
         const int before = drawsTaken();
         const DamageRollResult result = DamageRoll::roll(s, target);
-        EXPECT_EQ(result.refused(), c.refused);
-        if (c.refused) {
+        EXPECT_EQ(result.refused(), c.refused != LimitCase::None);
+        if (c.refused == LimitCase::Counts)
             EXPECT_EQ(result.refusal, QStringLiteral("Dice and Rolls can each be at most 999"));
+        if (c.refused == LimitCase::Rows) {
+            EXPECT_EQ(result.refusal, DamageRoll::rowLimitMessage(DamageRoll::rowsAtMost(s)));
+            EXPECT_TRUE(result.refusal.startsWith(QStringLiteral("One roll can write at most 100,000 rows")))
+                << result.refusal.toStdString();
+        }
+        if (result.refused()) {
             EXPECT_TRUE(result.rows.isEmpty());
             EXPECT_EQ(drawsTaken(), before);
         } else {
             EXPECT_FALSE(result.rows.isEmpty());
+            EXPECT_LE(result.rows.size(), DamageRoll::rowsAtMost(s));
+            EXPECT_LE(result.rows.size(), DamageRoll::MaxRows);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DamageRoll, CountLimit,
-                         testing::Values(LimitCase{"1000", "1", true}, LimitCase{"3", "1000", true},
-                                         LimitCase{"99999999999", "1", true}, LimitCase{"999", "1", false},
-                                         LimitCase{"3", "999", false}, LimitCase{"999.9", "2", false}));
+constexpr auto Explosion = EachDirection::Explosion;
+constexpr auto DiceOnly = EachDirection::DiceOnly;
+
+INSTANTIATE_TEST_SUITE_P(
+    DamageRoll, Limits,
+    testing::Values(LimitCase{"ThousandDice", "1000", "1", false, Explosion, LimitCase::Counts},
+                    LimitCase{"ThousandRolls", "3", "1000", false, Explosion, LimitCase::Counts},
+                    LimitCase{"HugeDiceText", "99999999999", "1", false, Explosion, LimitCase::Counts},
+                    LimitCase{"NineNineNineDice", "999", "1", false, Explosion, LimitCase::None},
+                    LimitCase{"NineNineNineRolls", "3", "999", false, Explosion, LimitCase::None},
+                    LimitCase{"FractionCutToward999", "999.9", "2", false, Explosion, LimitCase::None},
+                    LimitCase{"TotalsOfEveryDieAndRoll", "999", "999", false, Explosion, LimitCase::None},
+                    LimitCase{"ExplosionOfEveryDieAndRoll", "999", "999", true, Explosion, LimitCase::Rows},
+                    LimitCase{"LargestExplosionOf999Dice", "999", "19", true, Explosion, LimitCase::None},
+                    LimitCase{"OneRollMore", "999", "20", true, Explosion, LimitCase::Rows},
+                    LimitCase{"ExplosionOf99By99", "99", "99", true, Explosion, LimitCase::None},
+                    LimitCase{"DiceOnlyOfEveryDieAndRoll", "999", "999", true, DiceOnly, LimitCase::Rows},
+                    LimitCase{"DiceOnlyWithinTheLimit", "999", "900", true, DiceOnly, LimitCase::None},
+                    LimitCase{"OneDieOneRoll", "1", "1", true, Explosion, LimitCase::None}),
+    [](const testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
+
+// The bound holds for every combination of the options that add rows.
+TEST(DamageRoll, TheRowBoundNeverFallsShortOfTheRowsWritten)
+{
+    globalModule().DieRoll = std::make_unique<RandomSource>(7);
+    for (int mask = 0; mask < 512; ++mask) {
+        DamageRollSettings s;
+        s.dice = QStringLiteral("13");
+        s.rolls = QStringLiteral("3");
+        s.killing = mask & 1;
+        s.halfDie = mask & 2;
+        s.hitLocations = mask & 4;
+        s.each = mask & 8;
+        s.direction = (mask & 16) ? EachDirection::DiceOnly : EachDirection::Explosion;
+        s.labels = mask & 32;
+        s.header = mask & 64;
+        s.stunTotal = mask & 128;
+        s.body = mask & 256;
+        const DamageRollResult result = DamageRoll::roll(s, DamageRollTarget::MiniDice);
+        ASSERT_FALSE(result.refused());
+        EXPECT_LE(result.rows.size(), DamageRoll::rowsAtMost(s)) << "options " << mask;
+    }
+}
 
 struct ZeroDiceCase
 {

@@ -94,6 +94,33 @@ TEST_F(DiceFields, EachFieldTakesOnlyItsCharactersUpToItsLength)
     }
 }
 
+TEST_F(DiceFields, AValueLongerThanTheFieldTakesIsKeptWholeAndTypingAddsNothingToIt)
+{
+    killingOn();
+    const struct
+    {
+        int field;
+        const char *start; // from a preset, beyond what typing reaches
+    } cases[] = {{0, "100"}, {1, "250"}, {2, "-1000"}, {3, "+999"}, {4, "18.5"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        const QString start = QString::fromLatin1(c.start);
+        setDiceCaption(c.field, start);
+        clickCaption(c.field);
+        EXPECT_EQ(editText(c.field), start);
+        press(c.field, Qt::Key_Return);
+        EXPECT_EQ(valueCaption(c.field), start);
+
+        clickCaption(c.field);
+        main->DiceEdit[c.field]->end(false);
+        typeInto(c.field, QStringLiteral("7"));
+        EXPECT_EQ(editText(c.field), start);
+        press(c.field, Qt::Key_Return);
+        EXPECT_EQ(valueCaption(c.field), start);
+    }
+    EXPECT_EQ(page->rollSettings().dice, QStringLiteral("100"));
+}
+
 TEST_F(DiceFields, ASignAtInsertionPointZeroIsTakenWhateverTheTextHolds)
 {
     killingOn();

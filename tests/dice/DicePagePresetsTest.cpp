@@ -144,6 +144,21 @@ TEST_F(DicePresets, HeaderAndSpacerRowsTakeNoClick)
     }
 }
 
+TEST_F(DicePresets, TheKeyboardPassesOverHeaderAndSpacerRows)
+{
+    setPresets({headerRow("Heroes"), preset("Punch", "4"), spacerRow(), headerRow("Villains"), preset("Claws", "2")});
+    clickRow(main->QuickRollList, 1);
+    QWidget *keys = main->QuickRollList->focusProxy();
+    QTest::keyClick(keys, Qt::Key_Up);
+    EXPECT_EQ(main->QuickRollList->selectedRow(), 1);
+    refresh();
+    EXPECT_EQ(caption("ControlsDelete"), QStringLiteral("Remove Punch..."));
+    QTest::keyClick(keys, Qt::Key_Down);
+    EXPECT_EQ(main->QuickRollList->selectedRow(), 4);
+    QTest::keyClick(keys, Qt::Key_Home);
+    EXPECT_EQ(main->QuickRollList->selectedRow(), 1);
+}
+
 TEST_F(DicePresets, ADoubleClickRollsThePresetJustLoaded)
 {
     setPresets({preset("Punch", "2", "1", "1")});

@@ -125,6 +125,20 @@ TEST_F(DiceRolls, MoreThanTheLimitIsRefusedWithAMessageNamingIt)
     EXPECT_FALSE(diceRollsChanged());
 }
 
+TEST_F(DiceRolls, AnExplosionOfMoreRowsThanOneRollWritesIsRefusedWithAMessageNamingTheLimit)
+{
+    setDiceOutput({QStringLiteral("an earlier roll")});
+    const std::initializer_list<const char *> eachOn = {"True", "True", "True", "True", "True"};
+    setPresets({preset("Storm", "999", "999", "0", "-1", "False", "True", eachOn)});
+    scripted().acceptMessageBox();
+    doubleClickRow(main->QuickRollList, 0);
+    ASSERT_EQ(scripted().messages().size(), 1);
+    EXPECT_TRUE(scripted().messages().first().startsWith(QStringLiteral("One roll can write at most 100,000 rows")))
+        << scripted().messages().first().toStdString();
+    EXPECT_EQ(shownTexts(main->DiceRollOutput), QStringList{QStringLiteral("an earlier roll")});
+    EXPECT_FALSE(diceRollsChanged());
+}
+
 TEST_F(DiceRolls, SaveWritesEveryRowWithItsLineEndAndClearsTheFlag)
 {
     Draws().die(1).dice({6, 3, 1}).queue();
@@ -213,6 +227,11 @@ TEST_F(DiceRolls, OutputRowsCannotBeSelected)
     setDiceOutput({QStringLiteral("Stun: 14"), QStringLiteral("Body: 3")});
     clickRow(main->DiceRollOutput, 1);
     EXPECT_EQ(main->DiceRollOutput->selectedRow(), -1);
+    // Nor by the keyboard, which the click left in the list.
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_S}) {
+        QTest::keyClick(main->DiceRollOutput->focusProxy(), key);
+        EXPECT_EQ(main->DiceRollOutput->selectedRow(), -1) << key;
+    }
 }
 
 TEST_F(DiceRolls, ResultRowsShowTheirColourAndTheRestTheListsBackground)

@@ -190,6 +190,32 @@ TEST_F(MiniDiceWindow, ADoubleClickRollsIntoItsOwnListOnly)
     EXPECT_EQ(mini->DiceRollOutput->selectedRow(), 4);
 }
 
+TEST_F(MiniDiceWindow, ADoubleClickRollsASkillPresetAsASkillAndAnAttackAsDamage)
+{
+    setDiceOutput({QStringLiteral("the page's roll")});
+    setPresets({preset("Perception Roll", "3", "1", "0", "-1", "False", "False",
+                       {"True", "False", "False", "True", "True"}, "0", "0", "1", "12"),
+                preset("Punch", "2", "1", "0")});
+    MiniDice *mini = open();
+    ASSERT_TRUE(mini);
+    Draws().sum({4, 4, 2}).queue();
+    doubleClickRow(mini->QuickRollList, 0);
+    EXPECT_EQ(shownRows(mini->DiceRollOutput), test::rows({
+                                                   {"Quick Roll Results", "bc"},
+                                                   {""},
+                                                   {"Rolling For: 12 or less"},
+                                                   {"Rolling 3d6: 10"},
+                                                   {""},
+                                                   {"Made by: 2", "b"},
+                                               }));
+    EXPECT_EQ(shownTexts(main->DiceRollOutput), QStringList{QStringLiteral("the page's roll")});
+
+    Draws().die(1).dice({6, 4}).queue();
+    doubleClickRow(mini->QuickRollList, 1);
+    EXPECT_EQ(shownTexts(mini->DiceRollOutput).mid(0, 2),
+              (QStringList{QStringLiteral("Dice Roller Settings"), QStringLiteral("2d6 Rolled")}));
+}
+
 TEST_F(MiniDiceWindow, NoRollsStillShowsTheSettingsBlock)
 {
     setPresets({preset("Nothing", "2", "0")});

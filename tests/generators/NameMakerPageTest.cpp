@@ -7,11 +7,27 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 using namespace brevicor;
 
 namespace {
+
+// The list's horizontal scroll bar once the list has laid itself out: shown,
+// with room to scroll, or hidden.
+bool scrollsSideways(ListBox *list)
+{
+    QScrollBar *bar = nullptr;
+    for (QScrollBar *found : list->findChildren<QScrollBar *>())
+        if (found->orientation() == Qt::Horizontal)
+            bar = found;
+    if (!bar)
+        return false;
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    return bar->isVisible() && bar->maximum() > 0;
+}
 
 const QString OutputTitle = QStringLiteral("Double Click To Move To 'My List'");
 const QString MyListTitle = QStringLiteral("Double Click To Remove");
@@ -300,6 +316,25 @@ TEST_F(NameMakerPageTest, ALongNameWidensTheOutputColumnAndTheNextRunStartsNarro
     useCustomFile(QStringLiteral("Short"), "--- 1 ---\nAb\n");
     make();
     EXPECT_EQ(main->NameMakerOutput->columnWidths(), QStringLiteral("275"));
+}
+
+TEST_F(NameMakerPageTest, NamesWiderThanTheListsCanBeScrolledTo)
+{
+    const QString sixty(60, QLatin1Char('x'));
+    useCustomFile(QStringLiteral("Long"), "--- 1 ---\n" + sixty + "\n");
+    make();
+    EXPECT_TRUE(scrollsSideways(main->NameMakerOutput));
+    EXPECT_FALSE(scrollsSideways(main->NameMakerMyList));
+
+    doubleClickRow(main->NameMakerOutput, 1);
+    ASSERT_EQ(myList(), (QStringList{MyListTitle, sixty}));
+    EXPECT_TRUE(scrollsSideways(main->NameMakerMyList));
+    doubleClickRow(main->NameMakerMyList, 1);
+    EXPECT_FALSE(scrollsSideways(main->NameMakerMyList));
+
+    useCustomFile(QStringLiteral("Short"), "--- 1 ---\nAb\n");
+    make();
+    EXPECT_FALSE(scrollsSideways(main->NameMakerOutput));
 }
 
 TEST_F(NameMakerPageTest, PowerNamerDrawsOneBaseForTheRunAndKeepsATypedOne)

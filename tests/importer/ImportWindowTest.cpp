@@ -4,6 +4,7 @@
 #include "importer/ExportFile.h"
 
 #include <QFile>
+#include <QImage>
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -162,6 +163,29 @@ TEST_F(ImportWindowTest, AnExportMovedAwayIsReportedAndTheFolderRescanned)
     EXPECT_EQ(exports->selectedRow(), 0);
     EXPECT_EQ(window->SelectedCell, 1);
     EXPECT_EQ(field(QStringLiteral("PTEdit6"))->text(), QString());
+}
+
+TEST_F(ImportWindowTest, AfterARescanNoRowIsPaintedAsTheExportChosenBefore)
+{
+    openOnAjax();
+    const QString cinder = plant(QStringLiteral("Cinder.bvf"), {"Export File For Brevicor", "Character Name:\tCinder"});
+    window->GetExportList();
+    chooseExport(0);
+    ListBox *exports = list(QStringLiteral("ExportList"));
+    ASSERT_EQ(exports->cell(2, 0), QStringLiteral("Cinder"));
+    ASSERT_TRUE(QFile::remove(cinder));
+
+    // Cinder's row is gone from the rebuilt list; Ajax's row, chosen before,
+    // is no longer the chosen export.
+    scripted().acceptMessageBox();
+    chooseExport(2);
+    ASSERT_EQ(exports->rowCount(), 2);
+    EXPECT_EQ(exports->selectedRow(), -1);
+    EXPECT_LE(window->SelectedCell, 0);
+    const QRect cell = exports->cellRect(0, 0);
+    const QImage shown = exports->viewport()->grab().toImage();
+    EXPECT_NE(shown.pixelColor(QPoint(cell.right() - 3, cell.center().y()) * shown.devicePixelRatio()),
+              exports->highlightColor());
 }
 
 TEST_F(ImportWindowTest, AFileWithoutTheMarkerIsRefusedAndChangesNothing)

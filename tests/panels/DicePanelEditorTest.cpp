@@ -158,6 +158,30 @@ TEST_F(DicePanelTest, TheStunMultiplierModifierIsCommittedWithItsPlus)
     }
 }
 
+TEST_F(DicePanelTest, ValuesLongerThanTheFieldsTakeAreShownAndSavedWhole)
+{
+    const char *rest = "250\t-1000\t999\tfalse\ttrue\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t1\t100";
+    openPanel({presetLine("Swarm", "100", true, rest)});
+    clickRow(0);
+    const QStringList fields{"", "100", "250", "-1000", "999", "100"};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(edit(i)->text(), fields[i]) << i;
+    // Settled, the modifier gains its plus and keeps every digit.
+    edit(4)->setFocus(Qt::TabFocusReason);
+    clickBackground();
+    EXPECT_EQ(edit(4)->text(), "+999");
+    // A key at the end of a value already past the limit adds nothing.
+    edit(1)->setFocus(Qt::TabFocusReason);
+    edit(1)->end(false);
+    QTest::keyClicks(edit(1), "5");
+    EXPECT_EQ(edit(1)->text(), "100");
+    clickBackground();
+    pressButton(DiceControlPanel::SaveButton);
+    EXPECT_EQ(fileBytes(),
+              fileOf({presetLine("Swarm", "100", true,
+                                 "250\t-1000\t+999\tfalse\ttrue\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t1\t100")}));
+}
+
 TEST_F(DicePanelTest, LeavingAFieldGivesEveryEmptyFieldItsDefault)
 {
     openPanel({presetLine("Punch", "12", true, "2\t5\t+1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t9")});

@@ -217,3 +217,22 @@ TEST_F(PTControlPanelTest, TitlesArePaintedInTheHeaderColoursAlsoWhenEdited)
     clickRow(1);
     EXPECT_EQ(colourAt(1, 1), list()->highlightColor());
 }
+
+TEST_F(PTControlPanelTest, ARowIsPaintedAsATitleWhenItsMarkerContainsHeader)
+{
+    struct Case
+    {
+        const char *marker;
+        bool title;
+    };
+    const Case cases[] = {{"Header", true}, {"header", true}, {"Sub Header 2", true}, {"Head", false}, {"23", false}};
+    const GlobalState &g = globalModule();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.marker);
+        open(QByteArray("true\tGroup\t") + c.marker + "\t5\t30\t40\t12\t8\t\n");
+        const QRect cell = list()->cellRect(0, 1);
+        const QImage shown = list()->viewport()->grab().toImage();
+        const QColor colour = shown.pixelColor(QPoint(cell.right() - 3, cell.top() + 2) * shown.devicePixelRatio());
+        EXPECT_EQ(colour == g.prefColors[DisplayHeader], c.title);
+    }
+}

@@ -394,3 +394,55 @@ TEST_F(ListBoxFixture, LosingTheFocusToAnotherControlIsReported)
     QCoreApplication::processEvents();
     EXPECT_EQ(lost.count(), 1);
 }
+
+// ---- rows the keyboard may not select ------------------------------------------
+
+struct KeyStep
+{
+    const char *what;
+    std::function<void()> act;
+    int selected;
+};
+
+// Titles and blank spacers refuse the keyboard as a page's click handler
+// refuses them; the keys go past them or, with nothing past them, stay.
+TEST_F(ListBoxFixture, TheKeyboardPassesOverRowsTheRowTestRefuses)
+{
+    fill({"Heroes", "Ajax", "Brute", "", "Villains", "Cyclone", "Others"});
+    list->setRowSelectable([this](int row) {
+        const QString text = list->cell(row, 0);
+        return !text.isEmpty() && !QStringList({"Heroes", "Villains", "Others"}).contains(text);
+    });
+    QSignalSpy changes(list, &ListBox::selectedRowChanged);
+
+    const QList<KeyStep> steps = {
+        {"home from nothing", [this] { key(Qt::Key_Home); }, 1},
+        {"up from the first selectable row", [this] { key(Qt::Key_Up); }, 1},
+        {"down", [this] { key(Qt::Key_Down); }, 2},
+        {"down past a spacer and a title", [this] { key(Qt::Key_Down); }, 5},
+        {"down with only a title below", [this] { key(Qt::Key_Down); }, 5},
+        {"end on a title", [this] { key(Qt::Key_End); }, 5},
+        {"up past a title and a spacer", [this] { key(Qt::Key_Up); }, 2},
+        {"typing a title's first letter", [this] { QTest::keyClicks(list->viewport()->parentWidget(), "V"); }, 2},
+        {"typing a name",
+         [this] {
+             QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search, not "Vc"
+             QTest::keyClicks(list->viewport()->parentWidget(), "c");
+         },
+         5},
+    };
+    for (const KeyStep &step : steps) {
+        step.act();
+        EXPECT_EQ(list->selectedRow(), step.selected) << step.what;
+    }
+    // Never a refused row on the way, not even for a moment.
+    for (const QList<QVariant> &change : changes)
+        EXPECT_TRUE(QList<int>({1, 2, 5}).contains(change.at(0).toInt())) << change.at(0).toInt();
+
+    // A list that refuses every row keeps none selected.
+    list->setRowSelectable([](int) { return false; });
+    list->setSelectedRow(-1);
+    key(Qt::Key_Down);
+    key(Qt::Key_End);
+    EXPECT_EQ(list->selectedRow(), -1);
+}

@@ -458,8 +458,9 @@ TEST_P(Limits, RefuseARollBeyondThemWithoutADraw)
         const int before = drawsTaken();
         const DamageRollResult result = DamageRoll::roll(s, target);
         EXPECT_EQ(result.refused(), c.refused != LimitCase::None);
-        if (c.refused == LimitCase::Counts)
+        if (c.refused == LimitCase::Counts) {
             EXPECT_EQ(result.refusal, QStringLiteral("Dice and Rolls can each be at most 999"));
+        }
         if (c.refused == LimitCase::Rows) {
             EXPECT_EQ(result.refusal, DamageRoll::rowLimitMessage(DamageRoll::rowsAtMost(s)));
             EXPECT_TRUE(result.refusal.startsWith(QStringLiteral("One roll can write at most 100,000 rows")))

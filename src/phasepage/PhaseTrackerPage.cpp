@@ -3,6 +3,7 @@
 #include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
+#include "core/SaveChangesQuestion.h"
 #include "phase/Phases.h"
 #include "phasepage/CombatRecord.h"
 #include "phasepage/PTCharacterAction.h"
@@ -131,6 +132,17 @@ void PhaseTrackerPage::LoadPTCombat()
     if (!engine || !m_context.files)
         return;
     FileKindTable &files = *m_context.files;
+    commitEditing();
+    // A cancelled or failed save keeps the combat on screen.
+    if (files.Changed[FileKindCombatSave] &&
+        !SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveCombatQuestion), [&] {
+            const bool saved =
+                files.SaveMyStuff(files.SaveFileLocation[FileKindCombatSave], files.SaveFileName[FileKindCombatSave],
+                                  SavePTCombat(), FileKindCombatSave);
+            m_context.noteSaved(saved);
+            return saved;
+        }))
+        return;
     const QString path = prompts().openFile(QStringLiteral("Select A Combat Record File"),
                                             files.SaveFileLocation[FileKindCombatLoad], QStringLiteral("text/plain"));
     if (path.isEmpty())

@@ -16,7 +16,9 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
 {
     if (click.row < 0) {
         // Below the last row: nothing to edit, as in the Phase Tracker
-        // panel. An unsaved entry is dropped without a question.
+        // panel, after offering an unsaved entry for saving.
+        if (entryUnsaved() && !offerEntry(ControlPanelQuestions::SwitchQuestion))
+            return true;
         clearEditor();
         return false;
     }

@@ -16,8 +16,10 @@ namespace brevicor {
 bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
 {
     if (click.row < 0) {
-        // Below the last row: the editor empties, and an unsaved entry goes
-        // with it.
+        // Below the last row: the editor empties, after offering an unsaved
+        // entry for saving.
+        if (entryUnsaved() && !offerEntry(ControlPanelQuestions::saveQuestion(SwitchQuestion)))
+            return true;
         PTControlCheck->setChecked(false);
         setNameText(QString());
         PTControlList->setEditedRow(-1);

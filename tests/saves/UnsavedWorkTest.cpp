@@ -193,6 +193,11 @@ struct PanelCase
     QString arrowDown;
 };
 
+void PrintTo(const PanelCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 const QByteArray twoAttacks =
     attacksList + "true\tKick\t4\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8\n";
 
@@ -705,6 +710,12 @@ std::vector<Cell> cells()
         table.push_back({&editor, Way::FailedSaveThenCancel, {}});
     }
     return table;
+}
+
+// Failure messages name the cell, not its bytes.
+void PrintTo(const Cell &cell, std::ostream *out)
+{
+    *out << cell.editor->name << " / " << wayName(cell.way);
 }
 
 class EveryWayOut : public UnsavedWorkTest, public testing::WithParamInterface<Cell>

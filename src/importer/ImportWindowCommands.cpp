@@ -192,6 +192,9 @@ bool ImportWindow::mayReplaceList(List list)
 
 bool ImportWindow::closeAsking()
 {
+    // A cell being edited in place ends its edit when the focus leaves it,
+    // so its text is in the list before the lists are looked at.
+    setFocus(Qt::OtherFocusReason);
     for (const List list : {List::PhaseTracker, List::DiceRoller})
         if (!mayReplaceList(list))
             return false;

@@ -359,6 +359,27 @@ TEST_F(UnsavedWorkTest, AHeaderMarksTheImportListChangedAndTheCloseBoxAsks)
     EXPECT_EQ(importer(), nullptr);
 }
 
+TEST_F(UnsavedWorkTest, ClosingTheImporterTakesTheCellBeingEditedFirst)
+{
+    const QString target = savesPath(QStringLiteral("Imported.txt"));
+    openImporter(ImportWindow::TabPhaseTracker, "PTButton0");
+    ASSERT_FALSE(HasFatalFailure());
+    scripted().choosePath(target);
+    click(button(importer(), QStringLiteral("PTButton2")));
+    ASSERT_FALSE(importer()->isUnsaved(ImportRules::List::PhaseTracker));
+
+    auto *list = named<ListBox>(importer(), QStringLiteral("PTList"));
+    list->editCell(0, 1);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, QStringLiteral(" the Bold"));
+
+    scripted().clickButton(Prompts::Button::Action).choosePath(target);
+    importer()->close();
+    EXPECT_TRUE(contents(target)->contains("Ajax the Bold")) << contents(target)->constData();
+}
+
 // --- Only a change of the text marks the memo or the idea sheet changed.
 
 struct KeyCase

@@ -82,9 +82,15 @@ bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, cons
     }
     if (validNameKind(kind)) {
         SaveFileName[kind] = QFileInfo(path).fileName();
+        m_lastSavedPath[kind] = path;
         Changed[kind] = false;
     }
     return true;
+}
+
+QString FileKindTable::lastSavedPath(int kind) const
+{
+    return validNameKind(kind) ? m_lastSavedPath[kind] : QString();
 }
 
 } // namespace brevicor

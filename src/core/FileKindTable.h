@@ -55,6 +55,9 @@ public:
     // offered at quit.
     bool SaveMyStuff(const QString &folder, const QString &name, const QString &text, int kind);
 
+    // The file the kind's last successful save wrote, empty before one.
+    QString lastSavedPath(int kind) const;
+
     // The data folder a preferences path text names.
     static QString dataFolder(const QString &pathText);
 
@@ -62,6 +65,9 @@ public:
     static const QString SaveDialogPrompt;
     // The message after a failed save; %1 is the file.
     static const QString SaveFailedMessage;
+
+private:
+    std::array<QString, FileKindNameCount> m_lastSavedPath;
 };
 
 } // namespace brevicor

@@ -4,6 +4,7 @@
 #include "core/FileTypes.h"
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
+#include "core/SaveChangesQuestion.h"
 #include "core/TextFile.h"
 #include "generators/GameManagerFolder.h"
 #include "shell/GameManagerPageControls.h"
@@ -161,23 +162,13 @@ void GameManagerPage::GMFileList_CellTextPaint(QPainter &painter, int row, int c
 
 bool GameManagerPage::keepsMemoAfterAsking()
 {
-    Prompts::MessageDialog question;
-    question.icon = Prompts::Icon::Caution;
-    question.message = SaveQuestion;
-    question.actionCaption = QStringLiteral("Save");
-    question.alternateCaption = QStringLiteral("Don't Save");
-    question.cancelCaption = QStringLiteral("Cancel");
-    switch (prompts().messageDialog(question)) {
-    case Prompts::Button::Action:
-        // A cancelled dialog or a failed write keeps the memo and the row.
-        return !m_context.files->SaveMyStuff(saveFolder(), saveName(), text(), FileKindGameNotes);
-    case Prompts::Button::Alternate:
+    // A cancelled dialog or a failed write keeps the memo and the row.
+    const bool leave = SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion), [this] {
+        return m_context.files->SaveMyStuff(saveFolder(), saveName(), text(), FileKindGameNotes);
+    });
+    if (leave)
         memoChanged() = false;
-        return false;
-    case Prompts::Button::Cancel:
-        return true;
-    }
-    return true;
+    return !leave;
 }
 
 bool GameManagerPage::GMFileList_CellClick(const ListBox::Click &click)
@@ -256,13 +247,6 @@ void GameManagerPage::GMFileList_Change()
 
 // --- The memo.
 
-bool GameManagerPage::GMDisplay_KeyDown(QKeyEvent *)
-{
-    // Every key counts, arrows included; the field then handles it as usual.
-    memoChanged() = true;
-    return false;
-}
-
 void GameManagerPage::GMDisplay_Edited()
 {
     memoChanged() = true;
@@ -290,9 +274,14 @@ QString GameManagerPage::cell(int row, int column) const
     return m_controls.GMFileList->cell(row, column);
 }
 
-void GameManagerPage::clearSelection()
+void GameManagerPage::selectSavedNote()
 {
-    m_controls.GMFileList->setSelectedRow(-1);
+    const QString saved = QFileInfo(m_context.files->lastSavedPath(FileKindGameNotes)).canonicalFilePath();
+    int found = -1;
+    for (int row = 0; row < rowCount() && !saved.isEmpty() && found < 0; ++row)
+        if (cell(row, KindColumn) == KindFile && QFileInfo(cell(row, PathColumn)).canonicalFilePath() == saved)
+            found = row;
+    m_controls.GMFileList->setSelectedRow(found);
     m_context.refreshMenus();
 }
 
@@ -302,6 +291,9 @@ QString GameManagerPage::saveFolder() const
     const QString path = cell(row, PathColumn);
     if (row >= 0 && !path.isEmpty())
         return GameManagerFolder::folderOf(path);
+    const QString saved = m_context.files->lastSavedPath(FileKindGameNotes);
+    if (!saved.isEmpty())
+        return QFileInfo(saved).absolutePath();
     return m_context.files->SaveFileLocation[FileKindGameNotes];
 }
 

@@ -50,10 +50,14 @@ public:
     int rowCount() const;
     int selectedRow() const;
     QString cell(int row, int column) const;
-    void clearSelection();
+    // After the tree was read again following a save: the note just saved
+    // is selected when the tree shows it, so its next save proposes its own
+    // folder and name rather than the memo's defaults.
+    void selectSavedNote();
     // Where a save of the memo goes and the name it proposes: the selected
     // row's folder (a file row's own folder) and a file row's name; the
-    // memo's folder and last name when no row is selected.
+    // folder of the memo's last save (else the memo's folder) and its last
+    // name when no row is selected.
     QString saveFolder() const;
     QString saveName() const;
     // The row selected at the last selection change; 0 before the first.
@@ -69,9 +73,8 @@ public:
     void GMFileList_Change();
     void GMFileList_CellPaint(int row, int column, ListBox::CellPaint &paint) const;
     void GMFileList_CellTextPaint(QPainter &painter, int row, int column, const QRect &rect) const;
-    bool GMDisplay_KeyDown(QKeyEvent *event);
-    // An edit that came some other way than a key press in the field (Edit >
-    // Paste, a drop, the field's own context menu).
+    // The memo's text changed by the user, however: a key that changes
+    // nothing (a modifier, Ctrl+C, an arrow) does not count.
     void GMDisplay_Edited();
 
 private:

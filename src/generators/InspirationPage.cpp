@@ -3,6 +3,7 @@
 #include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
+#include "core/SaveChangesQuestion.h"
 #include "generators/CategoryFile.h"
 #include "generators/IdeaSheet.h"
 #include "generators/Inspire.h"
@@ -139,31 +140,17 @@ bool InspirationPage::offerToSave()
     FileKindTable &files = *m_context.files;
     if (!files.Changed[FileKindIdeas] || !globalModule().prefWarnIfChangesMade)
         return true;
-    Prompts::MessageDialog question;
-    question.icon = Prompts::Icon::Caution;
-    question.message = SaveQuestion;
-    question.actionCaption = QStringLiteral("Save");
-    question.alternateCaption = QStringLiteral("Don't Save");
-    question.cancelCaption = QStringLiteral("Cancel");
-    switch (prompts().messageDialog(question)) {
-    case Prompts::Button::Action: {
-        // A save that was cancelled or could not be written keeps the notes
-        // and their flag, and no idea replaces them.
+    // A save that was cancelled or could not be written keeps the notes and
+    // their flag, and no idea replaces them.
+    const bool leave = SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion), [&] {
         const bool saved = files.SaveMyStuff(files.SaveFileLocation[FileKindIdeas], files.SaveFileName[FileKindIdeas],
                                              ideaText(), FileKindIdeas);
         m_context.noteSaved(saved);
-        if (!saved)
-            return false;
+        return saved;
+    });
+    if (leave)
         files.Changed[FileKindIdeas] = false;
-        return true;
-    }
-    case Prompts::Button::Alternate:
-        files.Changed[FileKindIdeas] = false;
-        return true;
-    case Prompts::Button::Cancel:
-        break;
-    }
-    return false;
+    return leave;
 }
 
 void InspirationPage::InspireMe()
@@ -207,12 +194,6 @@ QString InspirationPage::ideaText() const
 void InspirationPage::markChanged()
 {
     m_context.files->Changed[FileKindIdeas] = true;
-}
-
-bool InspirationPage::IdeaOutput_KeyDown(QKeyEvent *)
-{
-    markChanged();
-    return false;
 }
 
 void InspirationPage::IdeaOutput_UserEdit()

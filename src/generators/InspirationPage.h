@@ -47,9 +47,8 @@ public:
     bool InspirationListBox_CellClick(const ListBox::Click &click);
     void InspirationListBox_CellAction(int row, int column);
     bool InspirationListBox_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    bool IdeaOutput_KeyDown(QKeyEvent *event);
-    // The sheet changed by an edit of the user's that was no key press (a
-    // paste or cut from the Edit menu, a drop).
+    // The sheet's text changed by the user, however: a key that changes
+    // nothing (a modifier, Ctrl+C, an arrow) does not count.
     void IdeaOutput_UserEdit();
 
     static const QString SaveQuestion;

@@ -99,6 +99,7 @@ void Header::PushButton1_Action()
     }
     ImportWindow::insertListRow(list, ImportList::insertionRow(list->selectedRow(), list->rowCount()),
                                 ImportList::headerRow(target, title));
+    m_importer->markListChanged(target);
     accept();
 }
 

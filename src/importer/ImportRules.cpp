@@ -1,6 +1,7 @@
 #include "importer/ImportRules.h"
 
 #include "core/KeyCode.h"
+#include "core/SaveChangesQuestion.h"
 #include "core/TextFile.h"
 
 namespace brevicor {
@@ -106,14 +107,8 @@ Prompts::MessageDialog ImportRules::overwriteQuestion(List list, const QString &
 
 Prompts::MessageDialog ImportRules::saveChangesQuestion()
 {
-    Prompts::MessageDialog dialog;
-    dialog.icon = Prompts::Icon::Caution;
-    dialog.message = QStringLiteral("Do you want to save changes made to your Export List?");
-    dialog.explanation = QStringLiteral("Any changes you've made will be lost if you Don't Save");
-    dialog.actionCaption = QStringLiteral("Save");
-    dialog.cancelCaption = QStringLiteral("Cancel");
-    dialog.alternateCaption = QStringLiteral("Don't Save");
-    return dialog;
+    return SaveChangesQuestion::dialog(QStringLiteral("Do you want to save changes made to your Export List?"),
+                                       QStringLiteral("Any changes you've made will be lost if you Don't Save"));
 }
 
 QString ImportRules::duplicateTitleMessage(const QString &title)

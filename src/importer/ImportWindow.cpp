@@ -12,6 +12,7 @@
 #include "shell/PageBuilding.h"
 #include "shell/Pictures.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -116,6 +117,19 @@ void ImportWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void ImportWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    // The close box would throw unsaved import lists away.
+    if (closeAsking())
+        event->accept();
+    else
+        event->ignore();
 }
 
 const FileKindTable &ImportWindow::files() const

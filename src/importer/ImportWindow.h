@@ -159,6 +159,12 @@ public:
     static QStringList rowCells(const ListBox *list, int row, int count);
     // Puts a row into a list at that row number, moving the rows below down.
     static void insertListRow(ListBox *list, int row, const QStringList &cells);
+    // A row put in from another window (a header) is a change to save.
+    void markListChanged(List list);
+    // Closes as the close box does: each list with unsaved changes is
+    // offered for saving first. False, the window still open, when the user
+    // stayed or a save failed.
+    bool closeAsking();
 
     // The chosen export's name as the export list shows it, empty for none.
     QString chosenExportName() const;
@@ -169,6 +175,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -186,6 +193,9 @@ private:
     // The unsaved state of an import list: its Save button enabled, and the
     // window's default button while its tab is in front.
     void setUnsaved(List list, bool unsaved);
+    // Before a list's rows go (Open List, closing): true when they may,
+    // after the save question for unsaved rows.
+    bool mayReplaceList(List list);
     void updateDefaultButton();
     QPushButton *saveButton(List list) const;
     QString &lastListName(List list);

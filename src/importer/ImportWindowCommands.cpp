@@ -7,6 +7,7 @@
 #include "core/FileKindTable.h"
 #include "core/FileTypes.h"
 #include "core/Prompts.h"
+#include "core/SaveChangesQuestion.h"
 #include "importer/Header.h"
 #include "importer/ImportRules.h"
 
@@ -158,20 +159,9 @@ void ImportWindow::openHeaderDialog(List list, const QString &title)
 
 void ImportWindow::openList(List list)
 {
-    if (isUnsaved(list)) {
-        switch (prompts().messageDialog(ImportRules::saveChangesQuestion())) {
-        case Prompts::Button::Cancel:
-            return;
-        case Prompts::Button::Action:
-            // The rows are replaced only once they are safe in a file.
-            if (!saveList(list))
-                return;
-            break;
-        case Prompts::Button::Alternate:
-            setUnsaved(list, false);
-            break;
-        }
-    }
+    // The rows are replaced only once they are safe in a file.
+    if (!mayReplaceList(list))
+        return;
     const QString path = prompts().openFile(ImportRules::openTitle(list), files().SaveFileLocation[fileKind(list)],
                                             FileTypes::textPlain);
     if (path.isEmpty())
@@ -186,6 +176,35 @@ void ImportWindow::openList(List list)
         rows->addRow(row);
     if (!opened->problem.isEmpty())
         prompts().messageBox(opened->problem);
+}
+
+bool ImportWindow::mayReplaceList(List list)
+{
+    if (!isUnsaved(list))
+        return true;
+    if (!SaveChangesQuestion::allowsLeaving(
+            prompts(), ImportRules::saveChangesQuestion(), [this, list] { return saveList(list); },
+            SaveChangesQuestion::Asking::Always))
+        return false;
+    setUnsaved(list, false);
+    return true;
+}
+
+bool ImportWindow::closeAsking()
+{
+    // A cell being edited in place ends its edit when the focus leaves it,
+    // so its text is in the list before the lists are looked at.
+    setFocus(Qt::OtherFocusReason);
+    for (const List list : {List::PhaseTracker, List::DiceRoller})
+        if (!mayReplaceList(list))
+            return false;
+    done(QDialog::Rejected);
+    return true;
+}
+
+void ImportWindow::markListChanged(List list)
+{
+    setUnsaved(list, true);
 }
 
 bool ImportWindow::saveList(List list)

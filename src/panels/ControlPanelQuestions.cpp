@@ -1,6 +1,6 @@
 #include "panels/ControlPanelQuestions.h"
 
-#include "core/GlobalState.h"
+#include "core/SaveChangesQuestion.h"
 
 namespace brevicor {
 
@@ -11,14 +11,7 @@ QString ControlPanelQuestions::loseChangesExplanation()
 
 Prompts::MessageDialog ControlPanelQuestions::saveQuestion(const QString &message)
 {
-    Prompts::MessageDialog dialog;
-    dialog.icon = Prompts::Icon::Caution;
-    dialog.message = message;
-    dialog.explanation = loseChangesExplanation();
-    dialog.actionCaption = QStringLiteral("Save");
-    dialog.alternateCaption = QStringLiteral("Don't Save");
-    dialog.cancelCaption = QStringLiteral("Cancel");
-    return dialog;
+    return SaveChangesQuestion::dialog(message, loseChangesExplanation());
 }
 
 const Prompts::MessageDialog ControlPanelQuestions::SwitchQuestion =
@@ -26,17 +19,7 @@ const Prompts::MessageDialog ControlPanelQuestions::SwitchQuestion =
 
 ControlPanelQuestions::Answer ControlPanelQuestions::askSave(const Prompts::MessageDialog &question)
 {
-    if (!globalModule().prefWarnIfChangesMade)
-        return Answer::DontSave;
-    switch (prompts().messageDialog(question)) {
-    case Prompts::Button::Action:
-        return Answer::Save;
-    case Prompts::Button::Alternate:
-        return Answer::DontSave;
-    case Prompts::Button::Cancel:
-        break;
-    }
-    return Answer::Cancel;
+    return SaveChangesQuestion::ask(prompts(), question);
 }
 
 Prompts::MessageDialog ControlPanelQuestions::deleteQuestion(const QString &name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prompts.h"
+#include "core/SaveChangesQuestion.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ namespace brevicor {
 class ControlPanelQuestions
 {
 public:
-    enum class Answer { Save, DontSave, Cancel };
+    using Answer = SaveChangesQuestion::Answer;
 
     // Asks a save question with "Save", "Don't Save" and Cancel.
     static Answer askSave(const Prompts::MessageDialog &question);

@@ -1,5 +1,6 @@
 #include "panels/ControlPanelWindow.h"
 
+#include "core/SaveChangesQuestion.h"
 #include "shell/PageBuilding.h"
 #include "shell/Pictures.h"
 
@@ -56,6 +57,22 @@ void ControlPanelWindow::markClean()
         return;
     m_saveButton->setDefault(false);
     m_loadListButton->setDefault(true);
+}
+
+bool ControlPanelWindow::offerEntry(const Prompts::MessageDialog &question)
+{
+    // A file that cannot be written is reported and the entry stays, rather
+    // than going with the window or the row.
+    return SaveChangesQuestion::allowsLeaving(prompts(), question, [this] { return storeEntryInFile(); });
+}
+
+bool ControlPanelWindow::closeAsking()
+{
+    settleEditing();
+    if (!confirmClose())
+        return false;
+    closePanel();
+    return true;
 }
 
 void ControlPanelWindow::markStored(bool fileWritten)

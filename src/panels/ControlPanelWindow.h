@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Prompts.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -24,10 +26,34 @@ public:
     // clean only when the file could be written, so that Return tries again
     // and closing still asks before the change is lost.
     void markStored(bool fileWritten);
+    // Closes as the close box does: the field being edited settles, and an
+    // unsaved entry is offered for saving first. False, the window still
+    // open, when the user stayed or the save failed.
+    bool closeAsking();
+    // Whether leaving the entry for the clicked row would lose it: the entry
+    // is unsaved, and either another row was clicked or the editor does not
+    // hold the edited row's entry (a new one, or one renamed to another).
+    bool switchingLosesEntry(int clickedRow, int editedRow, int entryRow) const
+    {
+        return entryUnsaved() && (clickedRow != editedRow || entryRow != editedRow);
+    }
 
 protected:
     ControlPanelWindow(const QString &name, const QString &title, QWidget *parent);
     ~ControlPanelWindow() override;
+
+    // Focus to the window, so the field being edited settles its value.
+    virtual void settleEditing() = 0;
+    // The close question for an unsaved entry; false when the window stays.
+    virtual bool confirmClose() = 0;
+    // Closes without a question; the window is then gone.
+    virtual void closePanel() = 0;
+    // Stores the editor's entry into the list and writes the file; false
+    // when the entry was refused or the file not written (it stays unsaved).
+    virtual bool storeEntryInFile() = 0;
+    // The save question before the entry would be lost, "Save" storing and
+    // writing it; true when leaving it may go on.
+    bool offerEntry(const Prompts::MessageDialog &question);
 
     // The two buttons whose default state holds the unsaved-entry state.
     void setEntryButtons(QPushButton *save, QPushButton *loadList);

@@ -123,24 +123,26 @@ void DiceControlPanel::settleEditing()
             DiceControlEdit_LostFocus(index);
 }
 
+bool DiceControlPanel::storeEntryInFile()
+{
+    settleEditing();
+    // A refused entry stays unsaved in the editor, to be mended.
+    if (!saveCharacterInList())
+        return false;
+    return writeStoredEntry();
+}
+
+bool DiceControlPanel::writeStoredEntry()
+{
+    const bool written = saveQuickRoll();
+    markStored(written);
+    rebuildNameIndex();
+    return written;
+}
+
 bool DiceControlPanel::confirmClose()
 {
-    if (!entryUnsaved())
-        return true;
-    switch (DiceLoadList::askSaveEntry()) {
-    case DiceLoadList::Answer::Save:
-        settleEditing();
-        if (!saveCharacterInList())
-            return false;
-        // A file that cannot be written is reported and the panel stays,
-        // its entry unsaved, rather than taking the change away with it.
-        return saveQuickRoll();
-    case DiceLoadList::Answer::DontSave:
-        return true;
-    case DiceLoadList::Answer::Cancel:
-        break;
-    }
-    return false;
+    return !entryUnsaved() || offerEntry(DiceLoadList::SaveQuestion);
 }
 
 void DiceControlPanel::closePanel()

@@ -174,12 +174,16 @@ private:
 
     void Open(const QStringList &lines, const QString &filePath);
     // Closes without a question; the panel is then gone.
-    void closePanel();
+    void closePanel() override;
     // Close's question for an unsaved entry; false when the panel stays
     // (Cancel, or an entry that could not be stored).
-    bool confirmClose();
+    bool confirmClose() override;
     // Focus to the window, so the field being edited settles its value.
-    void settleEditing();
+    void settleEditing() override;
+    bool storeEntryInFile() override;
+    // Writes the file once the entry is in the list; the entry is clean
+    // only when the file could be written.
+    bool writeStoredEntry();
 
     // Editor.
     void setValueGroupsEnabled(bool enabled);

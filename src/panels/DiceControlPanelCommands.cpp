@@ -58,10 +58,8 @@ void DiceControlPanel::CloseControlPanel(const QList<QuickRollPresetRow> &rows)
 
 void DiceControlPanel::closeCommand()
 {
-    settleEditing();
     // Closing takes nothing to the Dice Roller; a clean entry closes at once.
-    if (confirmClose())
-        closePanel();
+    closeAsking();
 }
 
 void DiceControlPanel::saveConfiguration()
@@ -72,8 +70,7 @@ void DiceControlPanel::saveConfiguration()
         return;
     DiceControlButton[LoadListButton]->setEnabled(true);
     // A file that cannot be written is reported; the list keeps the entry.
-    markStored(saveQuickRoll());
-    rebuildNameIndex();
+    writeStoredEntry();
     DiceControlList->setEditedRow(-1);
 }
 

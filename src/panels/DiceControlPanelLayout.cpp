@@ -228,6 +228,12 @@ void DiceControlPanel::connectControls()
         connect(field, &EditField::gotFocus, this, [this, index] { DiceControlEdit_GotFocus(index); });
         connect(field, &EditField::lostFocus, this, [this, index] { DiceControlEdit_LostFocus(index); });
         field->setKeyDownHook([this, index](QKeyEvent *event) { return DiceControlEdit_KeyDown(index, event); });
+        // A value changed without a key (the field's context menu, undo,
+        // a drop) is a change of the entry too.
+        connect(field, &QLineEdit::textEdited, this, [this] {
+            if (!m_closing)
+                markUnsaved();
+        });
     }
 
     connect(DiceControlName, &SelectAllField::gotFocus, this, &DiceControlPanel::DiceControlName_GotFocus);

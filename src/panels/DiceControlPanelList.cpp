@@ -16,7 +16,9 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
 {
     if (click.row < 0) {
         // Below the last row: nothing to edit, as in the Phase Tracker
-        // panel. An unsaved entry is dropped without a question.
+        // panel, after offering an unsaved entry for saving.
+        if (entryUnsaved() && !offerEntry(ControlPanelQuestions::SwitchQuestion))
+            return true;
         clearEditor();
         return false;
     }
@@ -26,28 +28,17 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
     if (click.column == 0)
         DiceControlList->setCellCheck(row, 0, !DiceControlList->cellCheck(row, 0));
 
-    if (entryUnsaved() && row != QuickRollSelectHolder) {
-        switch (ControlPanelQuestions::askSwitch()) {
-        case ControlPanelQuestions::Answer::Save: {
-            settleEditing();
-            const int rowsBefore = DiceControlList->rowCount();
-            // An entry that cannot be stored stays in the editor, on its
-            // own row, to be mended.
-            if (!saveCharacterInList())
-                return true;
-            saveQuickRoll();
-            rebuildNameIndex();
-            // A new row at or above the clicked one pushed it down.
-            if (DiceControlList->rowCount() > rowsBefore && DiceControlList->findName(DiceControlName->text()) <= row)
-                ++row;
-            break;
-        }
-        case ControlPanelQuestions::Answer::Cancel:
-            // The click was consumed, so the list keeps its selection.
+    const int entryRow = DiceControlList->findName(DiceControlName->text());
+    if (switchingLosesEntry(row, QuickRollSelectHolder, entryRow)) {
+        const int rowsBefore = DiceControlList->rowCount();
+        // An entry that cannot be stored or written stays in the editor,
+        // on its own row, to be mended; Cancel keeps the list's selection,
+        // as the click was consumed.
+        if (!offerEntry(ControlPanelQuestions::SwitchQuestion))
             return true;
-        case ControlPanelQuestions::Answer::DontSave:
-            break;
-        }
+        // A new row at or above the clicked one pushed it down.
+        if (DiceControlList->rowCount() > rowsBefore && DiceControlList->findName(DiceControlName->text()) <= row)
+            ++row;
     }
 
     ComingFromList = true;
@@ -72,7 +63,10 @@ void DiceControlPanel::rowMoved(int to)
 {
     QuickRollSelectHolder = to;
     DiceControlList->setEditedRow(-1);
-    saveQuickRoll();
+    // An order that never reached the file keeps the panel asking before
+    // it closes.
+    if (!saveQuickRoll())
+        markUnsaved();
 }
 
 } // namespace brevicor

@@ -1,8 +1,8 @@
 #include "panels/PTControlPanel.h"
 
 #include "core/FileTypes.h"
-#include "core/GlobalState.h"
 #include "core/Prompts.h"
+#include "panels/ControlPanelQuestions.h"
 #include "panels/PTListFile.h"
 #include "panels/PanelList.h"
 #include "shell/Main.h"
@@ -19,7 +19,6 @@ namespace brevicor {
 const QString PTControlPanel::DesignName = QStringLiteral("Enter Character Name Here");
 const QString PTControlPanel::SpeedRangeMessage = QStringLiteral("SPEED needs to be between 1 to 12");
 const QString PTControlPanel::DeleteExplanation = QStringLiteral("You cannot undo this action.");
-const QString PTControlPanel::LoseChangesExplanation = QStringLiteral("If you don't save, your changes will be lost.");
 const QString PTControlPanel::SwitchQuestion =
     QStringLiteral("Do you want to save changes to your Character before switching?");
 const QString PTControlPanel::CloseQuestion =
@@ -130,35 +129,25 @@ void PTControlPanel::settleEditing()
             PTControlEdit_LostFocus(index);
 }
 
-Prompts::Button PTControlPanel::askToSaveEntry(const QString &message)
+bool PTControlPanel::storeEntryInFile()
 {
-    Prompts::MessageDialog question;
-    question.icon = Prompts::Icon::Caution;
-    question.message = message;
-    question.explanation = LoseChangesExplanation;
-    question.actionCaption = QStringLiteral("Save");
-    question.alternateCaption = QStringLiteral("Don't Save");
-    question.cancelCaption = QStringLiteral("Cancel");
-    return prompts().messageDialog(question);
+    settleEditing();
+    saveCharacterList();
+    const bool written = savePTList();
+    markStored(written);
+    rebuildNameIndex();
+    return written;
+}
+
+void PTControlPanel::writeListAfterChange()
+{
+    if (!savePTList())
+        markUnsaved();
 }
 
 bool PTControlPanel::confirmClose()
 {
-    if (!entryUnsaved() || !globalModule().prefWarnIfChangesMade)
-        return true;
-    switch (askToSaveEntry(CloseQuestion)) {
-    case Prompts::Button::Action:
-        settleEditing();
-        saveCharacterList();
-        // A file that cannot be written is reported and the panel stays,
-        // its entry unsaved, rather than taking the change away with it.
-        return savePTList();
-    case Prompts::Button::Alternate:
-        return true;
-    case Prompts::Button::Cancel:
-        break;
-    }
-    return false;
+    return !entryUnsaved() || offerEntry(ControlPanelQuestions::saveQuestion(CloseQuestion));
 }
 
 void PTControlPanel::closePanel()

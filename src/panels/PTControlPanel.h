@@ -121,7 +121,6 @@ public:
     static const QString DesignName;
     static const QString SpeedRangeMessage;
     static const QString DeleteExplanation;
-    static const QString LoseChangesExplanation;
     static const QString SwitchQuestion;
     static const QString CloseQuestion;
     // The text an empty stat field falls back to, by field index (1 to 6).
@@ -141,15 +140,16 @@ private:
     // Open: the list from the lines, Load List enabled when it has rows.
     void Open(const QStringList &lines, const QString &filePath);
     // Closes without a question; the panel is then gone.
-    void closePanel();
+    void closePanel() override;
     // The questions of Cancel for an unsaved entry; false when the user
     // chose to stay.
-    bool confirmClose();
-    // "Save", "Don't Save" (the alternate) or Cancel for the entry in the
-    // editor, before it would be lost.
-    static Prompts::Button askToSaveEntry(const QString &message);
+    bool confirmClose() override;
+    bool storeEntryInFile() override;
+    // Writes the file after the list changed without the editor (a move);
+    // a failed write leaves the panel asking before it closes.
+    void writeListAfterChange();
     // Focus to the window, so the field being edited settles its value.
-    void settleEditing();
+    void settleEditing() override;
 
     // Editor.
     void setEditorEnabled(bool enabled);
@@ -172,8 +172,6 @@ private:
 
     QString m_filePath;
     PanelMoveArrows *m_arrows = nullptr;
-    // Set while the panel writes the notes field itself.
-    bool m_loadingNotes = false;
 };
 
 } // namespace brevicor

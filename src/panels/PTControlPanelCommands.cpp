@@ -57,18 +57,14 @@ void PTControlPanel::loadList()
 
 void PTControlPanel::cancel()
 {
-    if (confirmClose())
-        closePanel();
+    closeAsking();
 }
 
 void PTControlPanel::saveCharacter()
 {
-    settleEditing();
-    saveCharacterList();
-    PTControlButton[LoadListButton]->setEnabled(true);
     // A file that cannot be written is reported; the list keeps the entry.
-    markStored(savePTList());
-    rebuildNameIndex();
+    storeEntryInFile();
+    PTControlButton[LoadListButton]->setEnabled(true);
     PTControlList->setEditedRow(-1);
 }
 

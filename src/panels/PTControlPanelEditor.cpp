@@ -231,9 +231,7 @@ void PTControlPanel::loadEditor(int row)
     if (separator >= 0)
         notes.truncate(separator);
     notes.replace(PTListFile::EndOfLineMarker, QStringLiteral("\n"));
-    m_loadingNotes = true;
     PTControlEdit[NotesField]->setText(notes);
-    m_loadingNotes = false;
     PTControlEdit[NotesField]->verticalScrollBar()->setValue(0);
 }
 

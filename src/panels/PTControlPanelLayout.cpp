@@ -174,7 +174,7 @@ void PTControlPanel::connectControls()
     m_arrows->moved = [this](int to) {
         PTRowSelectedHolder = to;
         PTControlList->setEditedRow(-1);
-        savePTList();
+        writeListAfterChange();
     };
 
     for (int index = DexField; index <= NotesField; ++index) {
@@ -183,13 +183,13 @@ void PTControlPanel::connectControls()
         connect(field, &SelectAllField::lostFocus, this, [this, index] { PTControlEdit_LostFocus(index); });
         field->setKeyDownHook([this, index](QKeyEvent *event) { return PTControlEdit_KeyDown(index, event); });
         field->setInsertFilter([this, index](const QString &text) { return pastedText(index, text); });
+        // Whatever changes a stat or the notes (keys, Edit > Paste, the
+        // field's context menu, undo) leaves an entry not in the list yet.
+        connect(field, &SelectAllField::edited, this, [this] {
+            if (!m_closing)
+                markUnsaved();
+        });
     }
-    connect(PTControlEdit[NotesField], &SelectAllField::textChanged, this, [this] {
-        // Whatever changes the notes, keys or Edit > Paste, leaves an entry
-        // that is not in the list yet.
-        if (!m_loadingNotes && !m_closing)
-            markUnsaved();
-    });
 
     connect(PTControlName, &SelectAllField::gotFocus, this, &PTControlPanel::PTControlName_GotFocus);
     connect(PTControlName, &SelectAllField::textChanged, this, &PTControlPanel::PTControlName_TextChange);

@@ -3,8 +3,7 @@
 
 #include "panels/PTControlPanel.h"
 
-#include "core/GlobalState.h"
-#include "core/Prompts.h"
+#include "panels/ControlPanelQuestions.h"
 #include "panels/PTListFile.h"
 #include "panels/PanelList.h"
 #include "shell/SelectAllField.h"
@@ -17,8 +16,10 @@ namespace brevicor {
 bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
 {
     if (click.row < 0) {
-        // Below the last row: the editor empties, and an unsaved entry goes
-        // with it.
+        // Below the last row: the editor empties, after offering an unsaved
+        // entry for saving.
+        if (entryUnsaved() && !offerEntry(ControlPanelQuestions::saveQuestion(SwitchQuestion)))
+            return true;
         PTControlCheck->setChecked(false);
         setNameText(QString());
         PTControlList->setEditedRow(-1);
@@ -26,27 +27,19 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
     }
 
     int row = click.row;
-    if (entryUnsaved() && row != PTRowSelectedHolder && globalModule().prefWarnIfChangesMade) {
-        switch (askToSaveEntry(SwitchQuestion)) {
-        case Prompts::Button::Action: {
-            const int rowsBefore = PTControlList->rowCount();
-            saveCharacterList();
-            savePTList();
-            rebuildNameIndex();
-            // A new row put in at or above the clicked one moved it down.
-            if (PTControlList->rowCount() > rowsBefore && PTControlList->lastIndex() <= row)
-                ++row;
-            break;
-        }
-        case Prompts::Button::Alternate:
-            break;
-        case Prompts::Button::Cancel:
-            // The entry stays as it is, name included, and so does the row
-            // it belongs to.
+    const int entryRow = PTControlList->findName(PTControlName->text());
+    if (switchingLosesEntry(row, PTRowSelectedHolder, entryRow)) {
+        const int rowsBefore = PTControlList->rowCount();
+        if (!offerEntry(ControlPanelQuestions::saveQuestion(SwitchQuestion))) {
+            // Cancel, or a file that could not be written: the entry stays
+            // as it is, name included, and so does the row it belongs to.
             if (PTRowSelectedHolder >= 0 && PTRowSelectedHolder < PTControlList->rowCount())
                 PTControlList->setSelectedRow(PTRowSelectedHolder);
             return true;
         }
+        // A new row put in at or above the clicked one moved it down.
+        if (PTControlList->rowCount() > rowsBefore && PTControlList->lastIndex() <= row)
+            ++row;
     }
 
     if (click.column == 0)

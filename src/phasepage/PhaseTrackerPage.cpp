@@ -3,6 +3,7 @@
 #include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
+#include "core/SaveChangesQuestion.h"
 #include "phase/Phases.h"
 #include "phasepage/CombatRecord.h"
 #include "phasepage/PTCharacterAction.h"
@@ -137,8 +138,18 @@ void PhaseTrackerPage::LoadPTCombat()
     if (!engine || !m_context.files)
         return;
     FileKindTable &files = *m_context.files;
-    // An open field commits into the row it was opened for, as it would when
-    // the dialog took the focus.
+    commitEditing();
+    // A cancelled or failed save keeps the combat on screen.
+    if (files.Changed[FileKindCombatSave] &&
+        !SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveCombatQuestion), [&] {
+            const bool saved =
+                files.SaveMyStuff(files.SaveFileLocation[FileKindCombatSave], files.SaveFileName[FileKindCombatSave],
+                                  SavePTCombat(), FileKindCombatSave);
+            m_context.noteSaved(saved);
+            return saved;
+        }))
+        return;
+    // The focus leaves the fields before the rows change under them.
     takeFocus();
     const QString path = prompts().openFile(QStringLiteral("Select A Combat Record File"),
                                             files.SaveFileLocation[FileKindCombatLoad], QStringLiteral("text/plain"));

@@ -51,7 +51,8 @@ public:
     // Commits the open fields, clears the selection, ends the current
     // segment and moves the clock by PhaseMovement.
     void NextPhase();
-    // Asks for a combat record and loads it.
+    // Asks for a combat record and loads it, after offering an unsaved
+    // combat for saving.
     void LoadPTCombat();
     // Asks, then puts every character back to its starting values and the
     // clock back to segment 12 of turn 0.
@@ -102,6 +103,10 @@ public:
     bool PTList_CellClick(const ListBox::Click &click);
     void PTList_Change();
     void PTNotesField_LostFocus();
+    // What is being typed goes into the row before a save or a question
+    // about unsaved work: an open stat or clock field, and the notes field
+    // when it has the focus.
+    void commitEditing();
     bool PTNotesField_KeyDown(QKeyEvent *event);
     void PTEditField_GotFocus(int index);
     void PTEditField_LostFocus(int index);
@@ -129,6 +134,8 @@ public:
     void PTMiddle_MouseExit();
 
     static const QString SegmentRangeMessage;
+    // The question before unsaved combat would go (a load, the quit).
+    static const QString SaveCombatQuestion;
     // What the user may type or paste into a stat edit field of that index,
     // and into the turn and segment fields.
     static QString acceptedStatCharacters(int index);

@@ -24,6 +24,8 @@ bool validClockIndex(int index)
 } // namespace
 
 const QString PhaseTrackerPage::SegmentRangeMessage = QStringLiteral("Phases must be a value between 1 to 12");
+const QString PhaseTrackerPage::SaveCombatQuestion =
+    QStringLiteral("Do you want to save your Phase Tracker Combat Record?");
 
 void PhaseTrackerPage::PTPhaseStatic_MouseEnter(int index)
 {

@@ -154,4 +154,13 @@ void PhaseTrackerPage::PTNotesField_LostFocus()
         pt->setCurrentNotes(row, m_controls.PTNotesField->text());
 }
 
+void PhaseTrackerPage::commitEditing()
+{
+    commitOpenFields();
+    // The window's focus child, kept while another window is active: the
+    // field's own focus loss may never come.
+    if (m_context.window && m_context.window->focusWidget() == m_controls.PTNotesField)
+        PTNotesField_LostFocus();
+}
+
 } // namespace brevicor

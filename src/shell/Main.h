@@ -209,6 +209,9 @@ public:
     // Puts the text of every open Dice Roller number field into its caption
     // (the roll commands and buttons commit this way before they roll).
     void commitDiceNumberFields();
+    // What is being typed in a page's field goes in before a save or the
+    // quit's questions; a page not built has nothing open.
+    void commitPageEditing();
 
     // What a page saves and where: the text of file kinds 0 to 4 as it
     // stands now, and the folder and name the save dialog proposes.
@@ -245,7 +248,6 @@ public:
     int gmRowCount() const;
     int gmSelectedRow() const;
     QString gmCell(int row, int column) const;
-    void clearGMSelection();
     QStringList myListRows() const; // row 0 is the title row
     void emptyMyList();             // down to the title row
     int ptRowCount() const;

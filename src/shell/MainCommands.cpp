@@ -122,6 +122,7 @@ bool Main::ControlsRoll_Action()
 
 bool Main::FileSave_Action()
 {
+    commitPageEditing();
     const int kind = page();
     if (kind < FileKindGameNotes || kind > FileKindIdeas || !pageCanSave(kind))
         return false;
@@ -144,7 +145,7 @@ void Main::rebuildGMBrowserAfterSave()
     LoadGMFiles();
     open.reopen([this] { return gmRowCount(); }, [this](int row, int column) { return gmCell(row, column); },
                 [this](int row) { expandGMFolderRow(row); });
-    clearGMSelection();
+    gameManagerPage()->selectSavedNote();
 }
 
 bool Main::ControlsDelete_Action()

@@ -50,9 +50,7 @@ void Main::buildGameManagerPage()
     setCaption(GMHeader[1], QStringLiteral("Information Display"), systemFont(14, true), Qt::AlignHCenter);
 
     GMDisplay = textArea(GMGroup[1], QStringLiteral("GMDisplay"), QRect(252, 110, 345, 285));
-    GMDisplay->setKeyDownHook([gm](QKeyEvent *event) { return gm->GMDisplay_KeyDown(event); });
-    // Text set by the program adds no undo step; every edit of the user does.
-    connect(GMDisplay->document(), &QTextDocument::undoCommandAdded, gm, &GameManagerPage::GMDisplay_Edited);
+    connect(GMDisplay, &SelectAllField::edited, gm, &GameManagerPage::GMDisplay_Edited);
 
     fitCaptions(page);
 }

@@ -72,10 +72,7 @@ void Main::buildInspirationPage()
                  &InspirationPage::InspirationStartButton_MouseExit);
 
     IdeaOutput = textArea(page, QStringLiteral("IdeaOutput"), QRect(162, 102, 450, 300));
-    IdeaOutput->setKeyDownHook([ip](QKeyEvent *event) { return ip->IdeaOutput_KeyDown(event); });
-    // Edits the user makes without a key (Edit > Paste, a drop) are undoable
-    // steps too; text the page sets is not.
-    connect(IdeaOutput->document(), &QTextDocument::undoCommandAdded, ip, &InspirationPage::IdeaOutput_UserEdit);
+    connect(IdeaOutput, &SelectAllField::edited, ip, &InspirationPage::IdeaOutput_UserEdit);
 
     fitCaptions(page);
 }

@@ -29,10 +29,6 @@ QString Main::gmCell(int row, int column) const
 {
     return gameManagerPage()->cell(row, column);
 }
-void Main::clearGMSelection()
-{
-    gameManagerPage()->clearSelection();
-}
 
 // Name Maker.
 QStringList Main::myListRows() const
@@ -98,6 +94,14 @@ void Main::closeDiceNumberField(int index, const QString &caption)
 void Main::commitDiceNumberFields()
 {
     diceRollerPage()->commitNumberFields();
+}
+
+void Main::commitPageEditing()
+{
+    if (pageBuilt(PagePhaseTracker))
+        phaseTrackerPage()->commitEditing();
+    if (pageBuilt(PageDiceRoller))
+        commitDiceNumberFields();
 }
 
 // Inspiration.

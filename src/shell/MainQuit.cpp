@@ -3,6 +3,11 @@
 #include "core/GlobalState.h"
 #include "core/PreferencesFile.h"
 #include "core/Prompts.h"
+#include "core/SaveChangesQuestion.h"
+#include "importer/ImportWindow.h"
+#include "panels/DiceControlPanel.h"
+#include "panels/PTControlPanel.h"
+#include "phasepage/PhaseTrackerPage.h"
 
 #include <QCloseEvent>
 #include <QScopeGuard>
@@ -19,7 +24,7 @@ QString saveQuestion(int kind)
     case FileKindMyNames:
         return QStringLiteral("Do you want to save the names in My List?");
     case FileKindCombatSave:
-        return QStringLiteral("Do you want to save your Phase Tracker Combat Record?");
+        return PhaseTrackerPage::SaveCombatQuestion;
     case FileKindDiceRolls:
         return QStringLiteral("Do you want to save your Dice Rolls?");
     case FileKindIdeas:
@@ -42,26 +47,29 @@ void Main::QuitBrevicor()
     // set, it would ignore every later quit.
     const QScopeGuard leaveSequence([this] { m_inQuitSequence = false; });
 
+    commitPageEditing();
+    // The side windows' unsaved work is offered first, as their own close
+    // boxes would; Cancel there keeps the program running.
+    for (ControlPanelWindow *panel : {static_cast<ControlPanelWindow *>(PTControlPanel::existing()),
+                                      static_cast<ControlPanelWindow *>(DiceControlPanel::existing())})
+        if (panel && !panel->closeAsking())
+            return;
+    if (ImportWindow *importer = ImportWindow::existing(); importer && !importer->closeAsking())
+        return;
+
     if (globalModule().prefWarnIfChangesMade) {
-        Prompts::MessageDialog prompt;
-        prompt.icon = Prompts::Icon::Caution;
-        prompt.actionCaption = QStringLiteral("Save");
-        prompt.alternateCaption = QStringLiteral("Don't Save");
-        prompt.cancelCaption = QStringLiteral("Cancel");
         for (int kind = 0; kind < FileKindNameCount; ++kind) {
             if (!Files.Changed[kind])
                 continue;
             const QString question = saveQuestion(kind);
             if (question.isEmpty())
                 continue;
-            prompt.message = question;
             // Gathered now: an earlier save may have changed the proposals.
             const QString folder = saveFolderFor(kind);
             const QString name = saveNameFor(kind);
             const QString text = pageSaveText(kind);
-            const Prompts::Button answer = prompts().messageDialog(prompt);
-            if (answer == Prompts::Button::Cancel ||
-                (answer == Prompts::Button::Action && !SaveMyStuff(folder, name, text, kind)))
+            if (!SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(question),
+                                                    [&] { return SaveMyStuff(folder, name, text, kind); }))
                 return;
         }
     }

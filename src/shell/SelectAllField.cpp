@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <limits>
 
@@ -32,6 +33,10 @@ SelectAllField::SelectAllField(QWidget *parent) : QPlainTextEdit(parent)
     // Tab moves on to the next control, as in every edit field of the program.
     setTabChangesFocus(true);
     setMultiLine(false);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (!m_settingText && (removed > 0 || added > 0))
+            emit edited();
+    });
 }
 
 QString SelectAllField::text() const
@@ -43,7 +48,9 @@ QString SelectAllField::text() const
 
 void SelectAllField::setText(const QString &text)
 {
+    m_settingText = true;
     setPlainText(withPlainLineEnds(text));
+    m_settingText = false;
 }
 
 void SelectAllField::setMultiLine(bool multiLine)

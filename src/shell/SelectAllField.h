@@ -57,6 +57,9 @@ public:
 signals:
     void gotFocus();
     void lostFocus();
+    // The user changed the text, however (typing, paste, cut, drop, undo,
+    // the context menu); not for setText, nor for a key that changes nothing.
+    void edited();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -68,6 +71,7 @@ private:
     int room() const;
 
     bool m_multiLine = false;
+    bool m_settingText = false;
     int m_maximumLength = 0;
     KeyDownHook m_keyDownHook;
     InsertFilter m_insertFilter;

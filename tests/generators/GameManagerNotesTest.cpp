@@ -143,12 +143,11 @@ TEST_F(GameManagerTest, ProgramsAndLaunchersAreNotStarted)
 
 // --- The memo and its question.
 
-TEST_F(GameManagerTest, EveryKeyInTheMemoMarksItChangedAndIsTypedAsUsual)
+TEST_F(GameManagerTest, TypingMarksTheMemoChangedAndIsTypedAsUsualAMoveDoesNot)
 {
     main->GMDisplay->setFocus();
     QTest::keyClick(main->GMDisplay, Qt::Key_Right);
-    EXPECT_TRUE(changed()) << "an arrow key counts";
-    changed() = false;
+    EXPECT_FALSE(changed()) << "an arrow key changes nothing";
     typeInMemo(QStringLiteral("ab"));
     EXPECT_TRUE(changed());
     EXPECT_EQ(memo(), QStringLiteral("ab"));

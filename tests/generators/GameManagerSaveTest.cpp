@@ -51,13 +51,46 @@ TEST_F(GameManagerTest, AfterASaveTheTreeShowsTheNewFileWithTheSameFoldersOpen)
     EXPECT_FALSE(changed());
     EXPECT_EQ(test::contents(saved), QByteArray("The finale - and the epilogue"));
     EXPECT_EQ(main->Files.SaveFileName[FileKindGameNotes], QStringLiteral("Epilogue.txt"));
-    EXPECT_EQ(list()->selectedRow(), -1);
     EXPECT_EQ(list()->cell(rowOf(QStringLiteral("Campaign")), 2), QStringLiteral("Folder Open"));
     EXPECT_EQ(list()->cell(rowOf(QStringLiteral("Arc 1")), 2), QStringLiteral("Folder Open"));
     const int epilogue = rowOf(QStringLiteral("Epilogue.txt"));
     ASSERT_GE(epilogue, 0);
     EXPECT_EQ(list()->cell(epilogue, 3), QStringLiteral("2"));
     EXPECT_EQ(list()->parentRow(epilogue), rowOf(QStringLiteral("Arc 1")));
+    EXPECT_EQ(list()->selectedRow(), epilogue) << "the note just saved stays selected";
+}
+
+TEST_F(GameManagerTest, ASecondSaveOfANoteProposesTheNoteItselfNotTheMemoDefaults)
+{
+    const QString arc = root + QStringLiteral("/Campaign/Arc 1");
+    const struct
+    {
+        const char *name;
+        bool folderOpen; // whether the tree shows the saved note
+    } cases[] = {{"Act 3.txt", true}, {"Hidden.txt", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.folderOpen) {
+            open(QStringLiteral("Campaign"));
+            open(QStringLiteral("Arc 1"));
+        } else {
+            list()->setSelectedRow(-1);
+        }
+        typeInMemo(QStringLiteral(" - revised"));
+        scripted().choosePath(arc + QLatin1Char('/') + QLatin1String(c.name));
+        ASSERT_TRUE(choose("FileSave"));
+        ASSERT_FALSE(changed());
+
+        typeInMemo(QStringLiteral(" again"));
+        scripted().cancelFileDialog();
+        ASSERT_TRUE(choose("FileSave"));
+        const Prompts::Request &dialog = scripted().requests().last();
+        EXPECT_EQ(QDir::cleanPath(dialog.folder), QDir::cleanPath(arc));
+        EXPECT_EQ(dialog.name, QLatin1String(c.name));
+        if (c.folderOpen) {
+            EXPECT_EQ(list()->selectedRow(), rowOf(QLatin1String(c.name)));
+        }
+    }
 }
 
 TEST_F(GameManagerTest, ASaveWithALoopingFolderOpenComesBack)

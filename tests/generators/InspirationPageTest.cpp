@@ -177,13 +177,15 @@ TEST_F(InspirationPageTest, OverwriteTextOnTheMenuTurnsTheOptionOverAndRollRuns)
     EXPECT_TRUE(sheet().startsWith(OneIdea));
 }
 
-TEST_F(InspirationPageTest, KeysAndMenuEditsMarkTheSheetChangedPlacedIdeasDoNot)
+TEST_F(InspirationPageTest, TypingAndMenuEditsMarkTheSheetChangedMovesAndPlacedIdeasDoNot)
 {
     useCustomFile(QStringLiteral("One Idea"), OneIdeaRecipe);
     run();
     EXPECT_FALSE(changed());
 
     QTest::keyClick(main->IdeaOutput, Qt::Key_Right);
+    EXPECT_FALSE(changed()) << "an arrow key changes nothing";
+    QTest::keyClick(main->IdeaOutput, Qt::Key_X);
     EXPECT_TRUE(changed());
 
     main->Files.Changed[FileKindIdeas] = false;

@@ -57,8 +57,8 @@ TEST_F(MakeAHeader, OnAnEmptyListTheQuestionComesFirst)
     click(dialog->PushButton1);
     EXPECT_EQ(Header::existing(), nullptr);
     EXPECT_EQ(rows(ptList, 9), QStringList{"true|Ajax|Header||||||"});
-    // A header row alone is nothing to save.
-    EXPECT_FALSE(button(QStringLiteral("PTButton2"))->isEnabled());
+    // A header is a change of the list like any other row.
+    EXPECT_TRUE(button(QStringLiteral("PTButton2"))->isEnabled());
 }
 
 TEST_F(MakeAHeader, ATitleAlreadyInTheListIsRefusedAndTheDialogStays)

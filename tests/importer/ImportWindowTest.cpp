@@ -58,13 +58,15 @@ TEST_F(ImportWindowTest, MovingTheImporterStoresItsPlaceInTheWindowPositionsFile
     EXPECT_EQ(lines.value(2), QStringLiteral("300:120"));
 }
 
-TEST_F(ImportWindowTest, ClosingThrowsTheListsAwayAndTheNextImporterStartsAfresh)
+TEST_F(ImportWindowTest, ClosingAsksThenThrowsTheListsAwayAndTheNextImporterStartsAfresh)
 {
     openOnAjax();
     scripted().clickButton(Prompts::Button::Action);
     window->PTButton_Action(0);
     ASSERT_EQ(window->PTList->rowCount(), 1);
+    scripted().clickButton(Prompts::Button::Alternate); // "Don't Save"
     window->close();
+    EXPECT_EQ(scripted().requests().last().message, ImportRules::saveChangesQuestion().message);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ImportWindow::existing(), nullptr);
 

@@ -233,14 +233,22 @@ TEST_F(DicePanelTest, AnUnsavedNewEntryIsAskedAboutBeforeTheFirstRowIsClicked)
     EXPECT_EQ(nameField()->text(), "Kick");
 }
 
-TEST_F(DicePanelTest, AClickBelowTheLastRowEmptiesAndDisablesTheEditor)
+TEST_F(DicePanelTest, AClickBelowTheLastRowOffersAnUnsavedEntryThenEmptiesAndDisablesTheEditor)
 {
     openPanel(sampleLines());
     clickRow(2);
     clickBox(check(DiceControlPanel::KillingCheck));
     ASSERT_TRUE(unsaved());
+    const QString name = nameField()->text();
+    scripted().clickButton(Button::Cancel);
     clickBelowLastRow();
-    EXPECT_TRUE(scripted().requests().isEmpty());
+    EXPECT_EQ(nameField()->text(), name) << "Cancel keeps the entry";
+    EXPECT_TRUE(unsaved());
+
+    scripted().clickButton(Button::Alternate); // "Don't Save"
+    clickBelowLastRow();
+    EXPECT_EQ(scripted().messages(),
+              QStringList(2, QStringLiteral("Do you want to save changes to your Character before switching?")));
     EXPECT_EQ(nameField()->text(), "");
     EXPECT_TRUE(clean());
     for (int g : {0, 1, 2, 5})

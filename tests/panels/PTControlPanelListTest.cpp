@@ -73,13 +73,20 @@ TEST_F(PTControlPanelTest, AClickOnATitleTurnsMakeHeaderOnAndKeepsTheFieldsShown
     EXPECT_FALSE(panel->entryUnsaved());
 }
 
-TEST_F(PTControlPanelTest, AClickBelowTheRowsEmptiesTheEditorWithoutAQuestion)
+TEST_F(PTControlPanelTest, AClickBelowTheRowsOffersAnUnsavedEntryThenEmptiesTheEditor)
 {
     open(heroesFile);
     clickRow(1);
     typeInto(field(Panel::DexField), QStringLiteral("9"));
     ASSERT_TRUE(panel->entryUnsaved());
+    scripted().clickButton(brevicor::Prompts::Button::Cancel);
     clickBelowRows();
+    EXPECT_EQ(field(Panel::DexField)->text(), QStringLiteral("9")) << "Cancel keeps the entry";
+    EXPECT_TRUE(panel->entryUnsaved());
+
+    scripted().clickButton(brevicor::Prompts::Button::Alternate); // "Don't Save"
+    clickBelowRows();
+    EXPECT_EQ(scripted().messages(), QStringList(2, PTControlPanel::SwitchQuestion));
     EXPECT_EQ(name()->text(), QString());
     EXPECT_FALSE(panel->entryUnsaved());
     EXPECT_FALSE(button(Panel::SaveButton)->isEnabled());

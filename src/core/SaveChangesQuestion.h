@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Prompts.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace brevicor {
+
+// The one question asked before the user's unsaved work would be replaced
+// or thrown away (a row click, an open, a load, a close box, the quit):
+// the caution icon, the message, "Save", "Don't Save" and "Cancel". Every
+// page, panel, importer and the quit builds it here, so they all read and
+// answer alike. While "Warn If Changes Made" is off nothing is asked and
+// the answer is DontSave.
+class SaveChangesQuestion
+{
+public:
+    enum class Answer { Save, DontSave, Cancel };
+    // Most questions follow "Warn If Changes Made"; a few are always asked.
+    enum class Asking { WhenWarned, Always };
+
+    static Prompts::MessageDialog dialog(const QString &message, const QString &explanation = QString());
+    static Answer ask(Prompts &prompts, const Prompts::MessageDialog &question, Asking asking = Asking::WhenWarned);
+
+    // The whole way out: asks, and on "Save" runs save. True when the way
+    // out may go on (the work was saved, or the user chose not to save it);
+    // false on Cancel and when the save failed or its dialog was cancelled,
+    // so the work stays where it is.
+    static bool allowsLeaving(Prompts &prompts, const Prompts::MessageDialog &question,
+                              const std::function<bool()> &save, Asking asking = Asking::WhenWarned);
+};
+
+} // namespace brevicor

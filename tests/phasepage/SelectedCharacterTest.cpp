@@ -73,7 +73,8 @@ TEST_F(SelectedCharacter, ALoadedCombatStartsWithNothingChosen)
         if (c.typedInDex)
             typeStat(DexIndex, QLatin1String(c.typedInDex));
 
-        scripted().choosePath(zedRecord());
+        // Choosing a character marked the combat changed: the load offers it first.
+        scripted().clickButton(Prompts::Button::Alternate).choosePath(zedRecord());
         ASSERT_TRUE(choose("FileOpenCombat"));
         ASSERT_EQ(characterNames(), (QStringList{QStringLiteral("Zed"), QStringLiteral("Yan")}));
 

@@ -173,7 +173,7 @@ void ImportWindow::openList(List list)
         }
     }
     const QString path = prompts().openFile(ImportRules::openTitle(list), files().SaveFileLocation[fileKind(list)],
-                                            FileTypes::textPlain);
+                                            files().SaveFileName[fileKind(list)], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     const auto opened = ImportList::open(list, path);

@@ -1,6 +1,7 @@
 #include "phasepage/PhaseTrackerPage.h"
 
 #include "core/FileKindTable.h"
+#include "core/FileTypes.h"
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
 #include "phase/Phases.h"
@@ -132,7 +133,8 @@ void PhaseTrackerPage::LoadPTCombat()
         return;
     FileKindTable &files = *m_context.files;
     const QString path = prompts().openFile(QStringLiteral("Select A Combat Record File"),
-                                            files.SaveFileLocation[FileKindCombatLoad], QStringLiteral("text/plain"));
+                                            files.SaveFileLocation[FileKindCombatLoad],
+                                            files.SaveFileName[FileKindCombatLoad], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     const CombatRecord::LoadResult result = CombatRecord::loadFile(*engine, path);

@@ -237,3 +237,23 @@ TEST(TextFile, ATextIsWrittenInTheEncodingItWasReadInWhileThatCanHoldIt)
     EXPECT_EQ(TextFile::encodingToWrite(QStringLiteral("\u00E9"), TextFile::Encoding::Windows1252),
               TextFile::Encoding::Windows1252);
 }
+
+TEST(TextFile, TextIsToldFromOtherBytesByItsControlCharacters)
+{
+    const struct
+    {
+        QByteArray bytes;
+        bool text;
+    } cases[] = {
+        {"Ajax\tBrute\r\nCinder\n", true},
+        {"Caf\xE9 \x92quoted\x92\f\x1A", true},   // Windows-1252 and old end marks
+        {"\xEF\xBB\xBFnote", true},
+        {QByteArray("\xFF\xFEn\0o\0", 6), true}, // UTF-16 holds NULs
+        {"", true},
+        {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
+        {QByteArray("text then \0 binary", 18), false},
+        {"\x7F" "ELF\x02\x01\x01", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextFile::looksLikeText(c.bytes), c.text) << c.bytes.toHex().constData();
+}

@@ -29,7 +29,7 @@ public:
         ++messages;
         return Button::Cancel;
     }
-    QString openFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString openFile(const QString &, const QString &, const QString &, const QString &) override { return {}; }
     QString saveFile(const QString &, const QString &, const QString &, const QString &, const QString &) override
     {
         return {};

@@ -56,7 +56,7 @@ public:
         std::fprintf(stderr, "manual_pictures: message: %s\n", qPrintable(message));
     }
     Button messageDialog(const MessageDialog &) override { return Button::Action; }
-    QString openFile(const QString &, const QString &, const QString &) override { return next(); }
+    QString openFile(const QString &, const QString &, const QString &, const QString &) override { return next(); }
     QString saveFile(const QString &, const QString &, const QString &, const QString &, const QString &) override
     {
         return next();

@@ -23,7 +23,7 @@ Prompts::Button QuietPrompts::messageDialog(const MessageDialog &dialog)
     return Button::Cancel;
 }
 
-QString QuietPrompts::openFile(const QString &title, const QString &, const QString &)
+QString QuietPrompts::openFile(const QString &title, const QString &, const QString &, const QString &)
 {
     m_asked.append(QStringLiteral("open file: ") + title);
     return {};

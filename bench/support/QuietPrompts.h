@@ -17,7 +17,8 @@ public:
 
     void messageBox(const QString &message) override;
     Button messageDialog(const MessageDialog &dialog) override;
-    QString openFile(const QString &title, const QString &folder, const QString &filter) override;
+    QString openFile(const QString &title, const QString &folder, const QString &suggestedName,
+                     const QString &filter) override;
     QString saveFile(const QString &title, const QString &prompt, const QString &folder, const QString &suggestedName,
                      const QString &filter) override;
     QString selectFolder(const QString &title, const QString &prompt, const QString &actionCaption,

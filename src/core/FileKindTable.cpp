@@ -75,7 +75,9 @@ bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, cons
     const QString path = prompts().saveFile(SaveDialogTitle, SaveDialogPrompt, folder, name, FileTypes::textPlain);
     if (path.isEmpty())
         return false;
-    if (!TextFile::write(path, text)) {
+    const TextFile::Encoding encoding =
+        validNameKind(kind) ? TextFile::encodingToWrite(text, SaveEncoding[kind]) : TextFile::Encoding::Utf8;
+    if (!TextFile::write(path, text, encoding)) {
         // Reporting success here would clear the flag and lose the text at quit.
         prompts().messageBox(SaveFailedMessage.arg(QDir::toNativeSeparators(path)));
         return false;
@@ -83,6 +85,7 @@ bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, cons
     if (validNameKind(kind)) {
         SaveFileName[kind] = QFileInfo(path).fileName();
         m_lastSavedPath[kind] = path;
+        SaveEncoding[kind] = encoding;
         Changed[kind] = false;
     }
     return true;

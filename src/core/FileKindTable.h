@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextFile.h"
+
 #include <QString>
 
 #include <array>
@@ -39,6 +41,10 @@ public:
     std::array<QString, FileKindNameCount> SaveFileName;
     // Unsaved work per kind; only the five pages ever set theirs.
     std::array<bool, FileKindNameCount> Changed{};
+    // The encoding a kind's text was read in, and so is saved in: UTF-8
+    // unless a page loaded its text from a file in another (the Game
+    // Manager's notes).
+    std::array<TextFile::Encoding, FileKindNameCount> SaveEncoding{};
 
     // Points every folder at the data folder that prefPathToDataFiles names
     // (relative to the program's folder unless absolute), the data folder
@@ -48,8 +54,10 @@ public:
     void setDefaultNames();
 
     // Asks for a file with the "Save File" dialog ("Save Your File") in folder, suggesting name,
-    // and writes text to it unchanged. On success the chosen name becomes
-    // the kind's suggestion and its unsaved-changes flag is cleared. False
+    // and writes text to it unchanged, in the kind's encoding when that can
+    // hold the text, else in UTF-8. On success the chosen name becomes the
+    // kind's suggestion, the encoding written its encoding, and its
+    // unsaved-changes flag is cleared. False
     // when the user cancelled, or when the file could not be written: the
     // user is told which file, and the flag stays set so the work is still
     // offered at quit.

@@ -47,8 +47,11 @@ public:
     // A plain message box with one OK button.
     virtual void messageBox(const QString &message) = 0;
     virtual Button messageDialog(const MessageDialog &dialog) = 0;
-    // The chosen path, or empty when the user cancelled.
-    virtual QString openFile(const QString &title, const QString &folder, const QString &filter) = 0;
+    // The chosen path, or empty when the user cancelled. The dialog lists
+    // every file of the folder, those without an extension too, and shows the
+    // suggested name in its name field.
+    virtual QString openFile(const QString &title, const QString &folder, const QString &suggestedName,
+                             const QString &filter) = 0;
     // The prompt is the line the dialog shows above the file name ("Save Your File").
     virtual QString saveFile(const QString &title, const QString &prompt, const QString &folder,
                              const QString &suggestedName, const QString &filter) = 0;

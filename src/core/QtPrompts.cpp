@@ -18,12 +18,36 @@ namespace brevicor {
 
 namespace {
 
-// Every file dialog offers the one registered text type.
-QString nameFilter(const QString &filter)
+// The program saves its own files under names without an extension ("Combat
+// Sequence", "Sample Characters"), which no pattern of text extensions
+// matches: every file shows by default, text files by their extensions one
+// choice away.
+const QString AllFiles = QStringLiteral("All files (*)");
+
+QStringList nameFilters(const QString &filter)
 {
     if (filter == QLatin1String("text/plain"))
-        return QObject::tr("Text files (*.txt *.text);;All files (*)");
-    return QObject::tr("All files (*)");
+        return {AllFiles, QStringLiteral("Text files (*.txt *.text)")};
+    return {AllFiles};
+}
+
+// Qt's own dialog, not the platform's: it behaves alike everywhere and can
+// carry the prompt.
+QFileDialog *fileDialog(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+{
+    auto *dialog = new QFileDialog(parent, title, folder);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilters(nameFilters(filter));
+    dialog->selectNameFilter(AllFiles);
+    return dialog;
+}
+
+// The path the user chose in a dialog that ran, or empty.
+QString chosenPath(QFileDialog *dialog)
+{
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
 }
 
 QMessageBox::Icon toQt(Prompts::Icon icon)
@@ -80,11 +104,35 @@ void addPromptAboveFileName(QFileDialog *dialog, const QString &prompt)
 QFileDialog *QtPrompts::createSaveDialog(QWidget *parent, const QString &title, const QString &prompt,
                                          const QString &folder, const QString &suggestedName, const QString &filter)
 {
-    auto *dialog = new QFileDialog(parent, title, folder, nameFilter(filter));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    QFileDialog *dialog = fileDialog(parent, title, folder, filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectFile(suggestedName);
+    if (!prompt.isEmpty())
+        addPromptAboveFileName(dialog, prompt);
+    return dialog;
+}
+
+QFileDialog *QtPrompts::createOpenDialog(QWidget *parent, const QString &title, const QString &folder,
+                                         const QString &suggestedName, const QString &filter)
+{
+    QFileDialog *dialog = fileDialog(parent, title, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    // The file of that name is chosen when it is there; the name shows either way.
+    if (!suggestedName.isEmpty())
+        dialog->selectFile(suggestedName);
+    return dialog;
+}
+
+QFileDialog *QtPrompts::createFolderDialog(QWidget *parent, const QString &title, const QString &prompt,
+                                           const QString &actionCaption, const QString &startFolder)
+{
+    QFileDialog *dialog = fileDialog(parent, title.isEmpty() ? prompt : title, startFolder, QString());
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    if (!actionCaption.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, actionCaption);
     if (!prompt.isEmpty())
         addPromptAboveFileName(dialog, prompt);
     return dialog;
@@ -120,9 +168,12 @@ Prompts::Button QtPrompts::messageDialog(const MessageDialog &dialog)
     return cancel ? Button::Cancel : Button::Action;
 }
 
-QString QtPrompts::openFile(const QString &title, const QString &folder, const QString &filter)
+QString QtPrompts::openFile(const QString &title, const QString &folder, const QString &suggestedName,
+                            const QString &filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, nameFilter(filter));
+    std::unique_ptr<QFileDialog> dialog(
+        createOpenDialog(QApplication::activeWindow(), title, folder, suggestedName, filter));
+    return chosenPath(dialog.get());
 }
 
 QString QtPrompts::saveFile(const QString &title, const QString &prompt, const QString &folder,
@@ -130,22 +181,15 @@ QString QtPrompts::saveFile(const QString &title, const QString &prompt, const Q
 {
     std::unique_ptr<QFileDialog> dialog(
         createSaveDialog(QApplication::activeWindow(), title, prompt, folder, suggestedName, filter));
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    return dialog->selectedFiles().constFirst();
+    return chosenPath(dialog.get());
 }
 
 QString QtPrompts::selectFolder(const QString &title, const QString &prompt, const QString &actionCaption,
                                 const QString &startFolder)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title.isEmpty() ? prompt : title, startFolder);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (!actionCaption.isEmpty())
-        dialog.setLabelText(QFileDialog::Accept, actionCaption);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    std::unique_ptr<QFileDialog> dialog(
+        createFolderDialog(QApplication::activeWindow(), title, prompt, actionCaption, startFolder));
+    return chosenPath(dialog.get());
 }
 
 QColor QtPrompts::selectColor(const QString &prompt, const QColor &start)

@@ -13,7 +13,8 @@ class QtPrompts : public Prompts
 public:
     void messageBox(const QString &message) override;
     Button messageDialog(const MessageDialog &dialog) override;
-    QString openFile(const QString &title, const QString &folder, const QString &filter) override;
+    QString openFile(const QString &title, const QString &folder, const QString &suggestedName,
+                     const QString &filter) override;
     QString saveFile(const QString &title, const QString &prompt, const QString &folder, const QString &suggestedName,
                      const QString &filter) override;
     QString selectFolder(const QString &title, const QString &prompt, const QString &actionCaption,
@@ -25,6 +26,11 @@ public:
     // that the prompt can stand on a line of its own above the file name.
     static QFileDialog *createSaveDialog(QWidget *parent, const QString &title, const QString &prompt,
                                          const QString &folder, const QString &suggestedName, const QString &filter);
+    // The same for openFile() and selectFolder().
+    static QFileDialog *createOpenDialog(QWidget *parent, const QString &title, const QString &folder,
+                                         const QString &suggestedName, const QString &filter);
+    static QFileDialog *createFolderDialog(QWidget *parent, const QString &title, const QString &prompt,
+                                           const QString &actionCaption, const QString &startFolder);
 };
 
 } // namespace brevicor

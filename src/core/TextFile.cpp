@@ -1,10 +1,13 @@
 #include "core/TextFile.h"
 
 #include "core/Prompts.h"
+#include "core/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <cmath>
 
@@ -67,12 +70,83 @@ std::optional<QByteArray> readBytes(const QString &path)
     return bytes;
 }
 
-std::optional<QString> read(const QString &path)
+namespace {
+
+struct UnicodeForm
+{
+    Encoding encoding;
+    QStringConverter::Encoding qt;
+};
+
+// The Unicode forms a byte-order mark can name. Utf8 stands for UTF-8 with
+// the mark here; UTF-8 without one is told apart by the absence of a mark.
+constexpr UnicodeForm MarkedForms[] = {
+    {Encoding::Utf8WithBom, QStringConverter::Utf8},    {Encoding::Utf16LE, QStringConverter::Utf16LE},
+    {Encoding::Utf16BE, QStringConverter::Utf16BE},     {Encoding::Utf32LE, QStringConverter::Utf32LE},
+    {Encoding::Utf32BE, QStringConverter::Utf32BE},
+};
+
+} // namespace
+
+Decoded decode(const QByteArray &bytes)
+{
+    if (const auto marked = QStringConverter::encodingForData(bytes)) {
+        for (const UnicodeForm &form : MarkedForms) {
+            if (form.qt == *marked) {
+                // The decoder drops the mark.
+                QStringDecoder decoder(form.qt);
+                return {decoder.decode(bytes), form.encoding};
+            }
+        }
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return {text, Encoding::Utf8};
+    return {Windows1252::decode(bytes), Encoding::Windows1252};
+}
+
+std::optional<Decoded> readDecoded(const QString &path)
 {
     const std::optional<QByteArray> bytes = readBytes(path);
     if (!bytes)
         return std::nullopt;
-    return normalizeLineEnds(QString::fromUtf8(*bytes));
+    Decoded decoded = decode(*bytes);
+    decoded.text = normalizeLineEnds(decoded.text);
+    return decoded;
+}
+
+bool looksLikeText(const QByteArray &bytes)
+{
+    if (QStringConverter::encodingForData(bytes))
+        return true;
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        const bool allowed = byte >= 0x20 || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r'
+                             || byte == 0x1A;
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readHead(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(size);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> read(const QString &path)
+{
+    std::optional<Decoded> decoded = readDecoded(path);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded->text);
 }
 
 std::optional<QStringList> readLines(const QString &path)
@@ -93,14 +167,36 @@ QStringList linesOf(const QString &text)
     return whole.split(QLatin1Char('\n'));
 }
 
-bool write(const QString &path, const QString &text)
+Encoding encodingToWrite(const QString &text, Encoding readIn)
+{
+    if (readIn == Encoding::Windows1252 && !Windows1252::canEncode(text))
+        return Encoding::Utf8;
+    return readIn;
+}
+
+QByteArray encode(const QString &text, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8)
+        return text.toUtf8();
+    if (encoding == Encoding::Windows1252)
+        return Windows1252::encode(text).value_or(text.toUtf8());
+    for (const UnicodeForm &form : MarkedForms) {
+        if (form.encoding == encoding) {
+            QStringEncoder encoder(form.qt, QStringConverter::Flag::WriteBom);
+            return encoder.encode(text);
+        }
+    }
+    return text.toUtf8();
+}
+
+bool write(const QString &path, const QString &text, Encoding encoding)
 {
     QSaveFile file(path);
     // Unbuffered, so a short write (disk full, size limit) shows here rather
     // than being lost in a buffer flush that commit() does not report.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = encode(text, encodingToWrite(text, encoding));
     if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;

@@ -31,8 +31,35 @@ bool refuseTooLarge(const QString &path, const QString &kind);
 // large.
 std::optional<QByteArray> readBytes(const QString &path);
 
-// The whole file as text with every line end ("\r\n", "\r", "\n") turned
-// into "\n"; nothing when the file cannot be read or is too large.
+// How a file's bytes stand for its text: a Unicode form, with or without a
+// byte-order mark, or the one-byte Windows-1252.
+enum class Encoding { Utf8, Utf8WithBom, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Windows1252 };
+
+struct Decoded
+{
+    QString text;
+    Encoding encoding = Encoding::Utf8;
+};
+
+// The one rule every reader of the program follows: a byte-order mark names
+// the Unicode form; without one the bytes are UTF-8 when they are valid
+// UTF-8, else Windows-1252. The mark is not part of the text; line ends stay
+// as they are.
+Decoded decode(const QByteArray &bytes);
+
+// The file decoded by that rule, every line end ("\r\n", "\r", "\n")
+// turned into "\n"; nothing when the file cannot be read or is too large.
+std::optional<Decoded> readDecoded(const QString &path);
+
+// Whether bytes read from the start of a file look like text in any of the
+// encodings decode() reads: a byte-order mark, or no NUL and no control
+// byte other than TAB, the line ends, form feed and the old end-of-file mark.
+bool looksLikeText(const QByteArray &bytes);
+
+// At most the first size bytes of a file; nothing when it cannot be read.
+std::optional<QByteArray> readHead(const QString &path, qint64 size);
+
+// The text of readDecoded alone.
 std::optional<QString> read(const QString &path);
 
 // The file's lines, whatever line ends it uses. A final line end does not
@@ -45,10 +72,19 @@ QStringList linesOf(const QString &text);
 // Any line-end convention folded to "\n".
 QString normalizeLineEnds(const QString &text);
 
-// Writes the whole text, UTF-8, through a temporary file that replaces the
-// old one only once everything is on disk. False when anything failed; the
-// old file is then as it was.
-bool write(const QString &path, const QString &text);
+// The encoding a text read in readIn is written back in: the same, except
+// that a text holding a character Windows-1252 lacks is written as UTF-8.
+Encoding encodingToWrite(const QString &text, Encoding readIn);
+
+// The bytes of a text in an encoding that can hold it (encodingToWrite),
+// with the byte-order mark the encoding names.
+QByteArray encode(const QString &text, Encoding encoding);
+
+// Writes the whole text, UTF-8 unless another encoding is given (one that
+// can hold the text), through a temporary file that replaces the old one
+// only once everything is on disk. False when anything failed; the old file
+// is then as it was.
+bool write(const QString &path, const QString &text, Encoding encoding = Encoding::Utf8);
 
 // Lines joined with "\n", each line ended.
 bool writeLines(const QString &path, const QStringList &lines);

@@ -1,5 +1,8 @@
 #include "generators/GameManagerFolder.h"
 
+#include "core/FileTypes.h"
+#include "core/TextFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,7 +34,7 @@ QList<GameManagerFolder::Entry> GameManagerFolder::entries(const QString &folder
     if (folder.isEmpty())
         return out;
     // System: a link whose target has gone is still an item of the folder.
-    const QDir dir(folder, QString(), QDir::Unsorted, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const QDir dir(folder, QString(), QDir::Name | QDir::IgnoreCase, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     const QFileInfoList items = dir.entryInfoList();
     for (const QFileInfo &item : items) {
         if (item.fileName().startsWith(QLatin1Char('.')))
@@ -76,6 +79,20 @@ QString GameManagerFolder::insideFolder(const QString &path) const
 bool GameManagerFolder::isLaunchable(const QString &rowPath, const QString &resolved)
 {
     return QFileInfo(resolved).isExecutable() || hasLauncherName(rowPath) || hasLauncherName(resolved);
+}
+
+bool GameManagerFolder::isNote(const QString &rowPath, const QString &resolved)
+{
+    const QString name = QFileInfo(rowPath).fileName();
+    if (FileTypes::isText(name))
+        return true;
+    if (FileTypes::hasExtension(name) || resolved.isEmpty() || isLaunchable(rowPath, resolved))
+        return false;
+    // Enough to tell a note from a picture or a document, and quick to read
+    // on every click.
+    constexpr qint64 Looked = 64 * 1024;
+    const std::optional<QByteArray> head = TextFile::readHead(resolved, Looked);
+    return head && TextFile::looksLikeText(*head);
 }
 
 QString GameManagerFolder::folderOf(const QString &path)

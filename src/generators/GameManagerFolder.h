@@ -26,9 +26,9 @@ public:
 
     explicit GameManagerFolder(const QString &root);
 
-    // The visible items of a folder, in the order the file system gives them
-    // (no sorting), hidden items and names beginning with "." left out.
-    // Empty when the folder is missing or unreadable.
+    // The visible items of a folder sorted by name, letter case ignored,
+    // hidden items and names beginning with "." left out. Empty when the
+    // folder is missing or unreadable.
     static QList<Entry> entries(const QString &folder);
 
     // The regular file a row's path leads to once links are followed, when
@@ -42,6 +42,12 @@ public:
     // starts rather than opens (".desktop", ".exe", ...). Both the row's own
     // name and the file a link leads to count.
     static bool isLaunchable(const QString &rowPath, const QString &resolved);
+
+    // Whether the page shows a file as a note: a text type by its name's
+    // extension; without an extension (the names the program saves under),
+    // a file whose first bytes read as text and that is no program or
+    // launcher. resolved is the file the row's path leads to.
+    static bool isNote(const QString &rowPath, const QString &resolved);
 
     // Where a save next to a browser item goes: the item itself when it is a
     // folder, else the nearest folder above it that exists.

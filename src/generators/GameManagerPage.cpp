@@ -1,7 +1,6 @@
 #include "generators/GameManagerPage.h"
 
 #include "core/FileKindTable.h"
-#include "core/FileTypes.h"
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
 #include "core/SaveChangesQuestion.h"
@@ -189,24 +188,27 @@ bool GameManagerPage::GMFileList_CellClick(const ListBox::Click &click)
 
 void GameManagerPage::loadNote(int row)
 {
-    if (cell(row, KindColumn) != KindFile || !FileTypes::isText(cell(row, NameColumn)))
+    if (cell(row, KindColumn) != KindFile)
         return;
     const QString file = folder().insideFile(cell(row, PathColumn));
-    if (file.isEmpty())
+    if (file.isEmpty() || !GameManagerFolder::isNote(cell(row, PathColumn), file))
         return;
     if (QFileInfo(file).size() > GameManagerFolder::NoteSizeLimit) {
         prompts().messageBox(TooLargeMessage.arg(cell(row, NameColumn)));
         return;
     }
     // One that cannot be read leaves the memo as it is.
-    if (const std::optional<QString> note = TextFile::read(file)) {
+    if (const std::optional<TextFile::Decoded> note = TextFile::readDecoded(file)) {
         // Wrapping at word boundaries searches an unbroken run afresh for
         // every line it fills, which takes minutes for a run of a megabyte;
         // a note holding a long one is broken anywhere instead.
-        m_controls.GMDisplay->setWordWrapMode(hasUnbrokenRun(*note, LongestWordWrappedRun)
+        m_controls.GMDisplay->setWordWrapMode(hasUnbrokenRun(note->text, LongestWordWrappedRun)
                                                   ? QTextOption::WrapAnywhere
                                                   : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        m_controls.GMDisplay->setText(*note);
+        m_controls.GMDisplay->setText(note->text);
+        // An old note in a one-byte encoding is saved back in it, so that an
+        // edit changes nothing else of the file.
+        m_context.files->SaveEncoding[FileKindGameNotes] = note->encoding;
     }
 }
 
@@ -220,8 +222,8 @@ void GameManagerPage::GMFileList_DoubleClick()
         list->setExpanded(row, !list->isExpanded(row));
         return;
     }
-    // A text file was loaded by its click.
-    if (!FileTypes::isText(cell(row, NameColumn)))
+    // A note was loaded by its click.
+    if (!GameManagerFolder::isNote(cell(row, PathColumn), folder().insideFile(cell(row, PathColumn))))
         openWithDefaultApplication(row);
 }
 

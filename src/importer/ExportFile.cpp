@@ -3,7 +3,6 @@
 #include "core/TextFile.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace brevicor {
 
@@ -49,17 +48,7 @@ QStringList ExportFile::lines(const QString &text)
 
 QString ExportFile::decode(const QByteArray &bytes)
 {
-    QString text;
-    if (const auto bom = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*bom);
-        text = decoder.decode(bytes);
-    } else {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text = utf8.decode(bytes);
-        if (utf8.hasError())
-            text = QString::fromLatin1(bytes);
-    }
-    text = TextFile::normalizeLineEnds(text);
+    QString text = TextFile::normalizeLineEnds(TextFile::decode(bytes).text);
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     return text;

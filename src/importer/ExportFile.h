@@ -33,10 +33,9 @@ public:
     // The lines the filters walk through; a text ending in a line end gives
     // no extra empty line.
     static QStringList lines(const QString &text);
-    // Decodes the bytes as the outside program may have written them: a byte
-    // order mark says which Unicode form; without one, UTF-8 when the bytes
-    // are valid UTF-8, else Latin-1. Line ends of any kind become "\n", and
-    // the last line is ended too.
+    // Decodes the bytes as every text file is read (TextFile::decode): the
+    // outside program may write any Unicode form or Windows-1252. Line ends
+    // of any kind become "\n", and the last line is ended too.
     static QString decode(const QByteArray &bytes);
 
     // The messages for a listed export, by its shown name.

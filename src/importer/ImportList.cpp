@@ -15,9 +15,10 @@ namespace {
 
 const QString True = QStringLiteral("true");
 
-PanelListRow panelRow(const ImportList::Row &row)
+// The list file the rows of an import list are read from and saved as.
+ControlListFile formatOf(ImportList::List list)
 {
-    return PanelListRow(row.value(0).compare(True, Qt::CaseInsensitive) == 0, row.mid(1));
+    return list == ImportList::List::PhaseTracker ? ControlListFile(PTListFile()) : DiceListFile();
 }
 
 } // namespace
@@ -79,7 +80,7 @@ ImportList::Row ImportList::characterRow(const QString &name, const std::array<Q
 
 std::optional<ImportList::Opened> ImportList::open(List list, const QString &path)
 {
-    const ControlListFile format = list == List::PhaseTracker ? ControlListFile(PTListFile()) : DiceListFile();
+    const ControlListFile format = formatOf(list);
     if (TextFile::refuseTooLarge(path, format.kindName()))
         return std::nullopt;
     const auto lines = TextFile::readLines(path);
@@ -100,12 +101,14 @@ std::optional<ImportList::Opened> ImportList::open(List list, const QString &pat
 
 bool ImportList::save(List list, const QString &path, const QList<Row> &rows)
 {
-    QList<PanelListRow> panelRows;
-    panelRows.reserve(rows.size());
+    const ControlListFile format = formatOf(list);
+    QStringList lines;
+    lines.reserve(rows.size());
+    // The flag goes back as it was read: a list opened here may come from
+    // another program that writes "TRUE" or "yes".
     for (const Row &row : rows)
-        panelRows.append(panelRow(row));
-    return list == List::PhaseTracker ? PTListFile::savePTList(path, panelRows)
-                                      : DiceListFile::saveQuickRoll(path, panelRows);
+        lines.append(format.lineFor(row.value(0), PanelListRow(false, row.mid(1))));
+    return format.saveLines(path, lines);
 }
 
 } // namespace brevicor

@@ -209,13 +209,16 @@ void ImportWindow::GetExportList()
     SelectedCell = 0;
     ExportList->removeAllRows();
     const brevicor::ExportFolder folder(brevicor::ExportFolder::importFolderPath());
-    if (!folder.exists()) {
+    if (folder.exists()) {
+        ExportFolder = folder;
+        for (const QString &name : folder.shownNames())
+            ExportList->addRow(name);
+    } else {
         ExportFolder.reset();
-        return;
     }
-    ExportFolder = folder;
-    for (const QString &name : folder.shownNames())
-        ExportList->addRow(name);
+    ExportListEmpty->setText(brevicor::ExportFolder::emptyListMessage(folder.path()));
+    ExportListEmpty->setVisible(ExportList->rowCount() == 0);
+    ExportListEmpty->raise();
 }
 
 void ImportWindow::PushButton1_Action()

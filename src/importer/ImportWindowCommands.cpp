@@ -163,7 +163,7 @@ void ImportWindow::openList(List list)
     if (!mayReplaceList(list))
         return;
     const QString path = prompts().openFile(ImportRules::openTitle(list), files().SaveFileLocation[fileKind(list)],
-                                            FileTypes::textPlain);
+                                            files().SaveFileName[fileKind(list)], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     const auto opened = ImportList::open(list, path);

@@ -28,7 +28,12 @@ QString ControlListFile::fieldText(const QString &text)
 
 QString ControlListFile::lineFor(const PanelListRow &row) const
 {
-    QStringList fields{row.checked ? TrueText : FalseText};
+    return lineFor(row.checked ? TrueText : FalseText, row);
+}
+
+QString ControlListFile::lineFor(const QString &flag, const PanelListRow &row) const
+{
+    QStringList fields{fieldText(flag)};
     for (int column = 1; column <= m_valueColumns; ++column)
         fields.append(fieldText(row.column(column)));
     return fields.join(Tab);
@@ -83,6 +88,11 @@ bool ControlListFile::save(const QString &path, const QList<PanelListRow> &rows)
     lines.reserve(rows.size());
     for (const PanelListRow &row : rows)
         lines.append(lineFor(row));
+    return saveLines(path, lines);
+}
+
+bool ControlListFile::saveLines(const QString &path, const QStringList &lines) const
+{
     if (TextFile::writeLines(path, lines))
         return true;
     prompts().messageBox(SaveFailedMessage.arg(QFileInfo(path).fileName()));

@@ -27,6 +27,9 @@ public:
     // The line a row is written as: always fieldCount() fields, no TAB after
     // the last. Extra columns of a long row are left out.
     QString lineFor(const PanelListRow &row) const;
+    // The same with field 1 as given, for a list that keeps the flag as it
+    // read it ("TRUE", "yes") rather than as a check box.
+    QString lineFor(const QString &flag, const PanelListRow &row) const;
     // The rows of the hand-over buffer, one per line, in order. Every line is
     // taken: a short one leaves its missing columns empty, a long one keeps
     // its extra fields as further columns.
@@ -50,6 +53,8 @@ public:
     // Writes the whole file. On failure the user is told which file, the
     // old file is left as it was, and the result is false.
     bool save(const QString &path, const QList<PanelListRow> &rows) const;
+    // The same for lines made by lineFor.
+    bool saveLines(const QString &path, const QStringList &lines) const;
 
     // The list's name index: a TAB, then each row's name followed by a TAB.
     static QString nameIndex(const QList<PanelListRow> &rows);

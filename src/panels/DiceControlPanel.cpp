@@ -38,7 +38,8 @@ void DiceControlPanel::OpenDiceControl(Main &main)
 {
     const QString path =
         prompts().openFile(QStringLiteral("Open Dice Roller Control Panel File"),
-                           main.Files.SaveFileLocation[FileKindDiceRollerControl], FileTypes::textPlain);
+                           main.Files.SaveFileLocation[FileKindDiceRollerControl],
+                           main.Files.SaveFileName[FileKindDiceRollerControl], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     // A file that cannot be read says nothing; one of another format says so.

@@ -50,7 +50,8 @@ void PTControlPanel::OpenPTControl(Main &main)
 {
     const QString path =
         prompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"),
-                           main.Files.SaveFileLocation[FileKindPhaseTrackerControl], FileTypes::textPlain);
+                           main.Files.SaveFileLocation[FileKindPhaseTrackerControl],
+                           main.Files.SaveFileName[FileKindPhaseTrackerControl], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     // A file that cannot be read says nothing; one of another format says so.

@@ -1,6 +1,7 @@
 #include "phasepage/PhaseTrackerPage.h"
 
 #include "core/FileKindTable.h"
+#include "core/FileTypes.h"
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
 #include "core/SaveChangesQuestion.h"
@@ -152,7 +153,8 @@ void PhaseTrackerPage::LoadPTCombat()
     // The focus leaves the fields before the rows change under them.
     takeFocus();
     const QString path = prompts().openFile(QStringLiteral("Select A Combat Record File"),
-                                            files.SaveFileLocation[FileKindCombatLoad], QStringLiteral("text/plain"));
+                                            files.SaveFileLocation[FileKindCombatLoad],
+                                            files.SaveFileName[FileKindCombatLoad], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     const CombatRecord::LoadResult result = CombatRecord::loadFile(*engine, path);

@@ -37,7 +37,7 @@ TEST(ScriptedPrompts, CancelledPickersGiveTheirNeutralAnswer)
 {
     auto &scripted = ScriptedPrompts::installed();
     scripted.cancelFileDialog().cancelColor();
-    EXPECT_TRUE(prompts().openFile(QString(), QString(), QStringLiteral("text/plain")).isEmpty());
+    EXPECT_TRUE(prompts().openFile(QString(), QString(), QString(), QStringLiteral("text/plain")).isEmpty());
     EXPECT_EQ(prompts().selectColor(QStringLiteral("Select A Color"), Qt::red), QColor(Qt::red));
 }
 
@@ -50,7 +50,7 @@ TEST(ScriptedPrompts, APromptOfTheWrongKindFails)
 {
     auto &scripted = ScriptedPrompts::installed();
     scripted.acceptMessageBox();
-    EXPECT_NONFATAL_FAILURE(prompts().openFile(QStringLiteral("Open"), QString(), QString()), "Unexpected open dialog");
+    EXPECT_NONFATAL_FAILURE(prompts().openFile(QStringLiteral("Open"), QString(), QString(), QString()), "Unexpected open dialog");
     // The message-box answer is still waiting, which fails the test too.
     EXPECT_NONFATAL_FAILURE(scripted.checkAllAnswersUsed(), "never asked for");
     EXPECT_EQ(scripted.pendingAnswers(), 0);

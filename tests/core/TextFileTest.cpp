@@ -1,4 +1,5 @@
 #include "core/TextFile.h"
+#include "core/Windows1252.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 
@@ -156,4 +157,103 @@ TEST(TextFile, AFileLongerThanOneReadPieceComesBackWhole)
         ASSERT_TRUE(bytes) << length;
         EXPECT_EQ(*bytes, expected) << length;
     }
+}
+
+TEST(TextFile, ReadsUtf8WithOrWithoutAMarkAndAnythingElseAsWindows1252)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QString text;
+        TextFile::Encoding encoding;
+    } cases[] = {
+        {"Caf\xC3\xA9 Ren\xC3\xA9\r\n", QStringLiteral("Caf\u00E9 Ren\u00E9\n"), TextFile::Encoding::Utf8},
+        {"\xEF\xBB\xBF" "Caf\xC3\xA9\n", QStringLiteral("Caf\u00E9\n"), TextFile::Encoding::Utf8WithBom},
+        {"Caf\xE9 Ren\xE9\r", QStringLiteral("Caf\u00E9 Ren\u00E9\n"), TextFile::Encoding::Windows1252},
+        // The quote an export writes for an apostrophe, and the euro sign.
+        {"O\x92" "Brien \x80" "5", QStringLiteral("O\u2019Brien \u20AC5"), TextFile::Encoding::Windows1252},
+        {QByteArray("\xFF\xFE" "C\0\xE9\0", 6), QStringLiteral("C\u00E9"), TextFile::Encoding::Utf16LE},
+        {"", QString(), TextFile::Encoding::Utf8},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note"));
+    for (const auto &c : cases) {
+        writeRaw(path, c.bytes);
+        const auto decoded = TextFile::readDecoded(path);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->text, c.text) << c.bytes.toHex().constData();
+        EXPECT_EQ(decoded->encoding, c.encoding) << c.bytes.toHex().constData();
+        EXPECT_EQ(*TextFile::read(path), c.text);
+    }
+}
+
+TEST(TextFile, EveryWindows1252ByteReadsAsItsCharacterAndWritesBackAsItself)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = Windows1252::decode(all);
+    ASSERT_EQ(text.size(), 256);
+    const struct
+    {
+        int byte;
+        char16_t character;
+    } marks[] = {{0x41, u'A'},      {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'},
+                 {0x90, u'\u0090'}, {0x91, u'\u2018'}, {0x92, u'\u2019'}, {0x96, u'\u2013'}, {0x9D, u'\u009D'},
+                 {0x9F, u'\u0178'}, {0xA0, u'\u00A0'}, {0xE9, u'\u00E9'}, {0xFF, u'\u00FF'}};
+    for (const auto &m : marks)
+        EXPECT_EQ(text.at(m.byte).unicode(), m.character) << m.byte;
+    EXPECT_EQ(Windows1252::encode(text), all);
+    EXPECT_FALSE(Windows1252::encode(QStringLiteral("Caf\u00E9 \u03A9")));
+    EXPECT_FALSE(Windows1252::encode(QStringLiteral("\u0092")));
+}
+
+TEST(TextFile, ATextIsWrittenInTheEncodingItWasReadInWhileThatCanHoldIt)
+{
+    const struct
+    {
+        QString text;
+        TextFile::Encoding readIn;
+        QByteArray bytes;
+    } cases[] = {
+        {QStringLiteral("Caf\u00E9 Ren\u00E9\n"), TextFile::Encoding::Windows1252, "Caf\xE9 Ren\xE9\n"},
+        {QStringLiteral("O\u2019Brien \u20AC\n"), TextFile::Encoding::Windows1252, "O\x92" "Brien \x80\n"},
+        // A character the one-byte encoding lacks: all of it as UTF-8.
+        {QStringLiteral("Caf\u00E9 \u03A9\n"), TextFile::Encoding::Windows1252, "Caf\xC3\xA9 \xCE\xA9\n"},
+        {QStringLiteral("Caf\u00E9\n"), TextFile::Encoding::Utf8, "Caf\xC3\xA9\n"},
+        {QStringLiteral("Caf\u00E9\n"), TextFile::Encoding::Utf8WithBom, "\xEF\xBB\xBF" "Caf\xC3\xA9\n"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Game Manager Memo"));
+    for (const auto &c : cases) {
+        ASSERT_TRUE(TextFile::write(path, c.text, c.readIn));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.bytes) << c.text.toStdString();
+        EXPECT_EQ(TextFile::readDecoded(path)->text, c.text);
+    }
+    EXPECT_EQ(TextFile::encodingToWrite(QStringLiteral("\u03A9"), TextFile::Encoding::Windows1252),
+              TextFile::Encoding::Utf8);
+    EXPECT_EQ(TextFile::encodingToWrite(QStringLiteral("\u00E9"), TextFile::Encoding::Windows1252),
+              TextFile::Encoding::Windows1252);
+}
+
+TEST(TextFile, TextIsToldFromOtherBytesByItsControlCharacters)
+{
+    const struct
+    {
+        QByteArray bytes;
+        bool text;
+    } cases[] = {
+        {"Ajax\tBrute\r\nCinder\n", true},
+        {"Caf\xE9 \x92quoted\x92\f\x1A", true},   // Windows-1252 and old end marks
+        {"\xEF\xBB\xBFnote", true},
+        {QByteArray("\xFF\xFEn\0o\0", 6), true}, // UTF-16 holds NULs
+        {"", true},
+        {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
+        {QByteArray("text then \0 binary", 18), false},
+        {"\x7F" "ELF\x02\x01\x01", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextFile::looksLikeText(c.bytes), c.text) << c.bytes.toHex().constData();
 }

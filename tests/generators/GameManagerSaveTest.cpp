@@ -3,6 +3,7 @@
 #include "support/FileBytes.h"
 
 #include <QDir>
+#include <QImage>
 
 using namespace brevicor;
 
@@ -136,4 +137,111 @@ TEST_F(GameManagerTest, ThePageWithAnOpenNestedFolderAndALoadedNote)
     click(rowOf(QStringLiteral("Adventure Log.txt")));
     EXPECT_EQ(memo(), QStringLiteral("Villain: Dr. Mayhem\nLair: pier 9\n"));
     keepGrab(QStringLiteral("game-manager-nested-note"));
+}
+
+TEST_F(GameManagerTest, AMemoSavedUnderItsProposedNameLoadsWhenClicked)
+{
+    setMemo(QStringLiteral("Session one: the pier"));
+    changed() = true;
+    const QString saved = root + QStringLiteral("/Game Notes/Game Manager Memo");
+    scripted().choosePath(saved);
+    ASSERT_TRUE(choose("FileSave"));
+    ASSERT_EQ(test::contents(saved), QByteArray("Session one: the pier"));
+
+    // Another note comes in front; the saved memo is then clicked.
+    click(rowOf(QStringLiteral("Adventure Log.txt")));
+    ASSERT_EQ(memo(), QStringLiteral("Villain: Dr. Mayhem\nLair: pier 9\n"));
+    open(QStringLiteral("Game Notes"));
+    click(rowOf(QStringLiteral("Game Manager Memo")));
+    EXPECT_EQ(memo(), QStringLiteral("Session one: the pier"));
+
+    // So the next save proposes that file, not the memo's default name over it.
+    scripted().cancelFileDialog();
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_EQ(scripted().requests().last().name, QStringLiteral("Game Manager Memo"));
+}
+
+TEST_F(GameManagerTest, FilesWithoutAnExtensionAreNotesWhenTheyHoldText)
+{
+    const QString notes = root + QStringLiteral("/Game Notes/");
+    test::writeRaw(notes + QStringLiteral("My Name List"), "Ajax\nBrute\n");
+    test::writeRaw(notes + QStringLiteral("Dice Rolls"), "3d6: 11\n");
+    test::writeRaw(notes + QStringLiteral("Scan"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    test::writeRaw(notes + QStringLiteral("Handout.pdf"), "%PDF-1.4 plain enough to read");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(notes + QStringLiteral("Portrait"), "PNG"));
+    open(QStringLiteral("Game Notes"));
+    const struct
+    {
+        const char *row;
+        QString memo;
+    } cases[] = {
+        {"My Name List", QStringLiteral("Ajax\nBrute\n")},
+        {"Dice Rolls", QStringLiteral("3d6: 11\n")},
+        {"Scan", QStringLiteral("unchanged")},
+        {"Portrait", QStringLiteral("unchanged")},
+        // An extension the program does not read as text still decides.
+        {"Handout.pdf", QStringLiteral("unchanged")},
+        // A program keeps out of the memo too.
+        {"roll-initiative", QStringLiteral("unchanged")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        setMemo(QStringLiteral("unchanged"));
+        click(rowOf(QString::fromLatin1(c.row)));
+        EXPECT_EQ(memo(), c.memo);
+    }
+    // What is not a note opens with its application.
+    scripted().openWithDefault();
+    doubleClick(rowOf(QStringLiteral("Portrait")));
+    ASSERT_FALSE(scripted().requests().isEmpty());
+    EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenWithDefault);
+}
+
+namespace {
+
+// Typed at the end of the memo, each character as a key carrying it (QTest
+// types ASCII only).
+void typeAnyText(QWidget *field, const QString &text)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+TEST_F(GameManagerTest, ANoteInAOneByteEncodingKeepsItAfterAnEditAndSave)
+{
+    const QString note = root + QStringLiteral("/Game Notes/Caf\u00E9 Ren\u00E9.txt");
+    test::writeRaw(note, "Caf\xE9 Ren\xE9: O\x92" "Brien\xB4s table\n");
+    open(QStringLiteral("Game Notes"));
+    click(rowOf(QStringLiteral("Caf\u00E9 Ren\u00E9.txt")));
+    EXPECT_EQ(memo(), QStringLiteral("Caf\u00E9 Ren\u00E9: O\u2019Brien\u00B4s table\n"));
+
+    typeAnyText(main->GMDisplay, QStringLiteral("cr\u00E8me"));
+    scripted().choosePath(note);
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_EQ(test::contents(note), QByteArray("Caf\xE9 Ren\xE9: O\x92" "Brien\xB4s table\ncr\xE8me"));
+
+    // A character the encoding lacks: the note becomes UTF-8, all of it.
+    ASSERT_TRUE(list()->isExpanded(rowOf(QStringLiteral("Game Notes"))));
+    click(rowOf(QStringLiteral("Caf\u00E9 Ren\u00E9.txt")));
+    typeAnyText(main->GMDisplay, QStringLiteral(" \u2192 \u03A9"));
+    scripted().choosePath(note);
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_EQ(QString::fromUtf8(test::contents(note)),
+              QStringLiteral("Caf\u00E9 Ren\u00E9: O\u2019Brien\u00B4s table\ncr\u00E8me \u2192 \u03A9"));
+
+    // A UTF-8 note stays UTF-8.
+    test::writeRaw(note, "Caf\xC3\xA9\n");
+    main->LoadGMFiles();
+    open(QStringLiteral("Game Notes"));
+    click(rowOf(QStringLiteral("Caf\u00E9 Ren\u00E9.txt")));
+    typeInMemo(QStringLiteral("!"));
+    scripted().choosePath(note);
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_EQ(test::contents(note), QByteArray("Caf\xC3\xA9\n!"));
 }

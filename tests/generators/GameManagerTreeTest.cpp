@@ -18,8 +18,9 @@ const QString Closed = QStringLiteral("Folder Closed");
 const QString Open = QStringLiteral("Folder Open");
 const QString File = QStringLiteral("File");
 
-// The folder's visible names as the file system hands them out.
-QStringList listedByTheFileSystem(const QString &folder)
+// The folder's visible names in the order the tree lists them: by name,
+// letter case ignored.
+QStringList visibleNamesByName(const QString &folder)
 {
     QStringList out;
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
@@ -28,15 +29,21 @@ QStringList listedByTheFileSystem(const QString &folder)
         if (!name.startsWith(QLatin1Char('.')))
             out.append(name);
     }
+    out.sort(Qt::CaseInsensitive);
     return out;
 }
 
 } // namespace
 
-TEST_F(GameManagerTest, TheTopLevelListsTheVisibleItemsUnsorted)
+TEST_F(GameManagerTest, TheTopLevelListsTheVisibleItemsSortedByNameLetterCaseIgnored)
 {
-    const QStringList expected = listedByTheFileSystem(root);
-    ASSERT_EQ(expected.size(), 12);
+    ASSERT_EQ(visibleNamesByName(root).size(), 12);
+    const QStringList expected = {
+        QStringLiteral("Adventure Log.txt"), QStringLiteral("Broken.txt"),      QStringLiteral("Campaign"),
+        QStringLiteral("Game Notes"),        QStringLiteral("Loop"),            QStringLiteral("Map.png"),
+        QStringLiteral("Party.desktop"),     QStringLiteral("readme"),          QStringLiteral("roll-initiative"),
+        QStringLiteral("Secret.png"),        QStringLiteral("Secret.txt"),      QStringLiteral("Shortcut.txt"),
+    };
     EXPECT_EQ(names(), expected);
     EXPECT_EQ(rowOf(QStringLiteral(".hidden.txt")), -1);
     for (int row = 0; row < list()->rowCount(); ++row) {
@@ -71,21 +78,23 @@ TEST_F(GameManagerTest, ReloadListListsTheFolderAfreshWithEveryFolderClosed)
     open(QStringLiteral("Campaign"));
     test::writeRaw(root + QStringLiteral("/Session 2.txt"), "new");
     ASSERT_TRUE(choose("ControlReload"));
-    EXPECT_EQ(names(), listedByTheFileSystem(root));
+    EXPECT_EQ(names(), visibleNamesByName(root));
     EXPECT_EQ(list()->cell(rowOf(QStringLiteral("Campaign")), 2), Closed);
     EXPECT_FALSE(list()->isExpanded(rowOf(QStringLiteral("Campaign"))));
 }
 
 TEST_F(GameManagerTest, OpeningFoldersListsTheirItemsBelowThemOneLevelDeeper)
 {
+    test::writeRaw(root + QStringLiteral("/Campaign/allies.txt"), "a");
+    test::writeRaw(root + QStringLiteral("/Campaign/Zeal.txt"), "z");
     open(QStringLiteral("Campaign"));
     const int campaign = rowOf(QStringLiteral("Campaign"));
     EXPECT_EQ(list()->cell(campaign, 2), Open);
     const QString campaignPath = root + QStringLiteral("/Campaign");
-    const QStringList inCampaign = listedByTheFileSystem(campaignPath);
-    ASSERT_EQ(inCampaign.size(), 2);
-    EXPECT_EQ(names().mid(campaign + 1, 2), inCampaign);
-    for (int row = campaign + 1; row <= campaign + 2; ++row) {
+    const QStringList inCampaign = {QStringLiteral("allies.txt"), QStringLiteral("Arc 1"), QStringLiteral("Cast.txt"),
+                                    QStringLiteral("Zeal.txt")};
+    EXPECT_EQ(names().mid(campaign + 1, 4), inCampaign);
+    for (int row = campaign + 1; row <= campaign + 4; ++row) {
         const QString name = list()->cell(row, 0);
         EXPECT_EQ(cells(row), (QStringList{name, campaignPath + QLatin1Char('/') + name,
                                            name == QLatin1String("Arc 1") ? Closed : File, QStringLiteral("1")}));
@@ -99,7 +108,7 @@ TEST_F(GameManagerTest, OpeningFoldersListsTheirItemsBelowThemOneLevelDeeper)
     EXPECT_EQ(list()->cell(arc, 2), Open);
     EXPECT_TRUE(list()->isExpanded(arc));
     const QString arcPath = campaignPath + QStringLiteral("/Arc 1");
-    EXPECT_EQ(names().mid(arc + 1, 2), listedByTheFileSystem(arcPath));
+    EXPECT_EQ(names().mid(arc + 1, 2), visibleNamesByName(arcPath));
     const int act = rowOf(QStringLiteral("Act 3.txt"));
     EXPECT_EQ(cells(act), (QStringList{QStringLiteral("Act 3.txt"), arcPath + QStringLiteral("/Act 3.txt"), File,
                                        QStringLiteral("2")}));

@@ -86,8 +86,10 @@ TEST(ExportFile, BytesAreDecodedAndEveryLineEndBecomesALineFeed)
         {"", ""},
         {"\xEF\xBB\xBFName:\tJos\xC3\xA9", QStringLiteral("Name:\tJos\u00E9\n")},
         {"Name:\tJos\xC3\xA9", QStringLiteral("Name:\tJos\u00E9\n")},
-        // Bytes that are not UTF-8 are read as Latin-1.
+        // Bytes that are not UTF-8 are read as Windows-1252, whose quotes
+        // and dashes lie where Latin-1 has invisible control characters.
         {"Name:\tJos\xE9\r\n", QStringLiteral("Name:\tJos\u00E9\n")},
+        {"Character Name:\tO\x92" "Brien \x96 \x80\x81", QStringLiteral("Character Name:\tO\u2019Brien \u2013 \u20AC\u0081\n")},
         {QByteArray("\xFF\xFEJ\0o\0\r\0\n\0", 10), QStringLiteral("Jo\n")},
     };
     for (const auto &c : cases)

@@ -24,7 +24,7 @@ std::vector<HostileCase> cases()
         {"Empty", "", false, noMarker, {}},
         {"Binary", hostile::binary(), false, noMarker, {}},
         {"Huge", {}, true, QStringLiteral("too large"), {}},
-        // Not UTF-8, so read as Latin-1.
+        // Not UTF-8, so read as Windows-1252.
         {"InvalidUtf8",
          marker + "Character Name:\tA\xFF\xFEjax\n" + hostile::invalidUtf8(),
          false,

@@ -322,6 +322,7 @@ TEST_F(ImportDiceRoller, OpenListReadsADiceRollerFileUpToItsFirstBadLine)
     click(drButton(1));
     EXPECT_EQ(scripted().requests().first().title, QStringLiteral("Open Dice Roller Control Panel File"));
     EXPECT_EQ(scripted().requests().first().folder, controlPanelFolder(QStringLiteral("Dice Roller")));
+    EXPECT_EQ(scripted().requests().first().name, QStringLiteral("Dice Roller Control Panel"));
     EXPECT_EQ(imports->rowCount(), 3);
     EXPECT_EQ(messageBoxes(), QStringList{"Three.txt is not a Dice Roller formatted file"});
 

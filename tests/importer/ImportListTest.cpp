@@ -135,8 +135,9 @@ TEST_F(ImportListFile, SavingWritesEveryFieldOfEveryRowAsThePanelsDo)
         {"true", "Tab\tName", "Header", "", "", "", "", "", "", "extra"},
     };
     ASSERT_TRUE(ImportList::save(List::PhaseTracker, file, rows));
-    EXPECT_EQ(contents(file), QByteArray("true\tAjax\t23\t5\t30\t40\t12\t8\ta<<<EndOfLine>>>b\n"
-                                         "false\tShort\t\t\t\t\t\t\t\n"
+    // The flag as it was read, whatever spelling the file had.
+    EXPECT_EQ(contents(file), QByteArray("TRUE\tAjax\t23\t5\t30\t40\t12\t8\ta<<<EndOfLine>>>b\n"
+                                         "yes\tShort\t\t\t\t\t\t\t\n"
                                          "true\tTab Name\tHeader\t\t\t\t\t\t\n"));
     ASSERT_TRUE(ImportList::save(List::DiceRoller, file, {}));
     EXPECT_EQ(contents(file), QByteArray());

@@ -270,6 +270,7 @@ TEST_F(ImportPhaseTracker, OpenListOnASavedListReplacesTheRowsAndLeavesSaveAsItW
     EXPECT_EQ(asked.kind, Prompts::Kind::OpenFile);
     EXPECT_EQ(asked.title, QStringLiteral("Open Phase Tracker Control Panel File"));
     EXPECT_EQ(asked.folder, controlPanelFolder(QStringLiteral("Phase Tracker")));
+    EXPECT_EQ(asked.name, QStringLiteral("Phase Tracker Control Panel"));
     EXPECT_EQ(rows(ptList, 9),
               (QStringList{"TRUE|Ajax|23|5|30|40|12|8|note<<<EndOfLine>>>two", "false|Team|Header||||||"}));
     EXPECT_FALSE(unsaved());
@@ -279,6 +280,11 @@ TEST_F(ImportPhaseTracker, OpenListOnASavedListReplacesTheRowsAndLeavesSaveAsItW
     add(QStringLiteral("Brute"));
     save(listPath(QStringLiteral("Copy.txt")));
     EXPECT_EQ(scripted().requests().last().name, QStringLiteral("Team.txt"));
+    // The rows read keep their flags as the file spelled them.
+    EXPECT_TRUE(contents(listPath(QStringLiteral("Copy.txt")))
+                    .startsWith("TRUE\tAjax\t23\t5\t30\t40\t12\t8\tnote<<<EndOfLine>>>two\n"
+                                "false\tTeam\tHeader\t\t\t\t\t\t\n"))
+        << contents(listPath(QStringLiteral("Copy.txt"))).toStdString();
 }
 
 TEST_F(ImportPhaseTracker, OpenListStopsAtALineOfAnotherFieldCountAndNamesTheFile)

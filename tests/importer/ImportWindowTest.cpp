@@ -3,8 +3,10 @@
 #include "core/WindowPositions.h"
 #include "importer/ExportFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -102,6 +104,29 @@ TEST_F(ImportWindowTest, AMissingImportFolderGivesAnEmptyListWithoutAMessage)
     EXPECT_EQ(list(QStringLiteral("ExportList"))->rowCount(), 0);
     EXPECT_FALSE(window->ExportFolder.has_value());
     EXPECT_TRUE(scripted().requests().isEmpty());
+}
+
+TEST_F(ImportWindowTest, AnEmptyExportListSaysWhereExportFilesGo)
+{
+    plant(QStringLiteral("notes.txt"), {});
+    openImporter();
+    auto *note = window->findChild<QLabel *>(QStringLiteral("ExportListEmpty"));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(list(QStringLiteral("ExportList"))->rowCount(), 0);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(),
+              QStringLiteral("No character-export files here.\n\nExport files, whose names end in \".bvf\", go in "
+                             "the folder\n%1\n\nCopy them there, or click \"Choose Import Folder\" to list another "
+                             "folder.")
+                  .arg(QDir::toNativeSeparators(importFolder)));
+    EXPECT_TRUE(scripted().requests().isEmpty());
+
+    // Once the folder holds an export, the list shows it instead.
+    plant(QStringLiteral("Ajax.bvf"), {});
+    scripted().cancelFileDialog();
+    clickButton(QStringLiteral("PushButton1"));
+    EXPECT_EQ(list(QStringLiteral("ExportList"))->rowCount(), 1);
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(ImportWindowTest, AFileWhoseNameWasCutShortIsReadFromItsRealName)

@@ -113,6 +113,7 @@ TEST_F(PTControlPanelMainTest, OpenControlPanelAsksForAListFileAndShowsItsRows)
     EXPECT_EQ(asked.kind, Prompts::Kind::OpenFile);
     EXPECT_EQ(asked.title, QStringLiteral("Open Phase Tracker Control Panel File"));
     EXPECT_EQ(asked.folder, listFolder());
+    EXPECT_EQ(asked.name, QStringLiteral("Phase Tracker Control Panel"));
     EXPECT_EQ(asked.filter, QStringLiteral("text/plain"));
     EXPECT_EQ(main->PTControlFilePath, file);
     EXPECT_EQ(main->PTHolder.size(), panel->PTControlList->rowCount());

@@ -1,9 +1,13 @@
 #include "PhaseTrackerPageFixture.h"
 
+#include "core/QtPrompts.h"
 #include "phasepage/CombatRecord.h"
+#include "support/RealFileDialog.h"
 
 #include <QClipboard>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 using namespace brevicor;
@@ -50,10 +54,55 @@ TEST_F(CombatRecordPage, SaveThenLoadBringsBackTheSameCombat)
     ASSERT_EQ(scripted().requests().size(), 2);
     EXPECT_EQ(scripted().requests().at(1).title, QStringLiteral("Select A Combat Record File"));
     EXPECT_EQ(scripted().requests().at(1).folder, main->Files.SaveFileLocation[FileKindCombatLoad]);
+    EXPECT_EQ(scripted().requests().at(1).name, QStringLiteral("Combat Record"));
     EXPECT_EQ(characters()->rowCount(), 4);
     EXPECT_EQ(characters()->cell(3, 0), QStringLiteral("Dart"));
     EXPECT_EQ(main->SavePTCombat().toUtf8(), saved);
     EXPECT_EQ(main->Files.SaveFileName[FileKindCombatLoad], QStringLiteral("Fight"));
+
+    // The next load proposes the record last loaded.
+    scripted().cancelFileDialog();
+    ASSERT_TRUE(choose("FileOpenCombat"));
+    EXPECT_EQ(scripted().requests().last().name, QStringLiteral("Fight"));
+}
+
+TEST_F(CombatRecordPage, TheRealLoadDialogListsASavedCombatAndProposesTheRecordName)
+{
+    loadFour();
+    main->Files.Changed[FileKindCombatSave] = true;
+    // Saved under the name the save proposes, which has no extension.
+    const QString folder = main->Files.SaveFileLocation[FileKindCombatSave];
+    ASSERT_EQ(QDir(folder), QDir(main->Files.SaveFileLocation[FileKindCombatLoad]));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString saved = QDir(folder).filePath(main->Files.SaveFileName[FileKindCombatSave]);
+    ASSERT_EQ(QFileInfo(saved).fileName(), QStringLiteral("Combat Sequence"));
+    scripted().choosePath(saved);
+    ASSERT_TRUE(choose("FileSave"));
+    const QString record = main->SavePTCombat();
+    pt().replaceRows({});
+    pt().WhoGoes();
+
+    globalModule().prompts = std::make_unique<QtPrompts>();
+    for (const QString &proposed : {QStringLiteral("Combat Record"), QStringLiteral("Combat Sequence")}) {
+        SCOPED_TRACE(proposed.toStdString());
+        QStringList listed;
+        QString shownName, title;
+        test::RealFileDialog answer([&](QFileDialog *dialog) {
+            listed = test::RealFileDialog::listedNames(dialog, QStringLiteral("Combat Sequence"));
+            shownName = test::RealFileDialog::nameField(dialog);
+            title = dialog->windowTitle();
+            return saved;
+        });
+        // The main window in front again, as it is once a dialog has gone.
+        ASSERT_TRUE(bringToFront(main));
+        ASSERT_TRUE(choose("FileOpenCombat"));
+        ASSERT_TRUE(answer.answered());
+        EXPECT_EQ(title, QStringLiteral("Select A Combat Record File"));
+        EXPECT_TRUE(listed.contains(QStringLiteral("Combat Sequence"))) << listed.join(", ").toStdString();
+        EXPECT_EQ(shownName, proposed);
+        EXPECT_EQ(main->SavePTCombat(), record);
+        EXPECT_EQ(characters()->rowCount(), 4);
+    }
 }
 
 TEST_F(CombatRecordPage, AFileThatIsNotARecordIsRefusedAndChangesNothing)

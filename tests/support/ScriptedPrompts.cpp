@@ -173,12 +173,14 @@ Prompts::Button ScriptedPrompts::messageDialog(const MessageDialog &dialog)
     return a.button;
 }
 
-QString ScriptedPrompts::openFile(const QString &title, const QString &folder, const QString &filter)
+QString ScriptedPrompts::openFile(const QString &title, const QString &folder, const QString &suggestedName,
+                                  const QString &filter)
 {
     Request r;
     r.kind = Kind::OpenFile;
     r.title = title;
     r.folder = folder;
+    r.name = suggestedName;
     r.filter = filter;
     Answer a{};
     if (!take(r, AnswerKind::Path, &a) || a.cancelled)

@@ -6,7 +6,7 @@
 // usage: manual_pictures DATA_FILES SAMPLE_EXPORT OUTPUT_FOLDER
 
 #include "core/GlobalState.h"
-#include "core/PreferenceWindow.h"
+#include "preferences/PreferenceWindow.h"
 #include "core/Prompts.h"
 #include "core/RandomSource.h"
 #include "dice/MiniDice.h"
@@ -18,10 +18,10 @@
 #include "phasepage/PTCharacterAction.h"
 #include "phasepage/PTReminder.h"
 #include "shell/Application.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 #include "shell/Main.h"
-#include "shell/Menu.h"
-#include "shell/PictureButton.h"
+#include "widgets/Menu.h"
+#include "widgets/PictureButton.h"
 #include "shell/SplashWindow.h"
 
 #include <QCheckBox>

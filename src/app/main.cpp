@@ -1,5 +1,5 @@
 #include "core/GlobalState.h"
-#include "core/QtPrompts.h"
+#include "widgets/QtPrompts.h"
 #include "shell/Application.h"
 #include "shell/SplashWindow.h"
 

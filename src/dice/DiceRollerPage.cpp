@@ -4,10 +4,10 @@
 #include "core/Prompts.h"
 #include "dice/MiniDice.h"
 #include "shell/DiceRollerPageControls.h"
-#include "shell/ListBox.h"
-#include "shell/PictureButton.h"
-#include "shell/Pictures.h"
-#include "shell/Placement.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Pictures.h"
+#include "widgets/Placement.h"
 
 #include <QApplication>
 #include <QGroupBox>

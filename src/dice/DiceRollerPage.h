@@ -2,8 +2,8 @@
 
 #include "dice/DamageRoll.h"
 #include "dice/QuickRoll.h"
-#include "shell/ListBox.h"
-#include "shell/PageContext.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageContext.h"
 
 #include <QObject>
 #include <QPointer>

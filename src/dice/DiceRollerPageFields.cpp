@@ -7,7 +7,7 @@
 #include "core/KeyCode.h"
 #include "dice/DiceField.h"
 #include "shell/DiceRollerPageControls.h"
-#include "shell/Pictures.h"
+#include "widgets/Pictures.h"
 
 #include <QKeyEvent>
 

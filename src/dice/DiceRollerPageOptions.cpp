@@ -8,7 +8,7 @@
 #include "dice/DicePreset.h"
 #include "dice/HitLocation.h"
 #include "shell/DiceRollerPageControls.h"
-#include "shell/PageBuilding.h"
+#include "widgets/PageBuilding.h"
 
 #include <QComboBox>
 

@@ -2,9 +2,9 @@
 
 #include "core/WindowPositions.h"
 #include "dice/DiceRollerPage.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
-#include "shell/SystemFont.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
+#include "widgets/SystemFont.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "core/TextFile.h"
 #include "generators/GameManagerFolder.h"
 #include "shell/GameManagerPageControls.h"
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
 
 #include <QApplication>
 #include <QFileInfo>

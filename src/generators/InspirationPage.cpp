@@ -7,9 +7,9 @@
 #include "generators/IdeaSheet.h"
 #include "generators/Inspire.h"
 #include "shell/InspirationPageControls.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
-#include "shell/SelectAllField.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
 
 #include <QDir>
 #include <QTextCursor>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ListBox.h"
-#include "shell/PageContext.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageContext.h"
 
 #include <QObject>
 #include <QString>

@@ -5,11 +5,11 @@
 #include "core/Prompts.h"
 #include "generators/CategoryFile.h"
 #include "generators/Names.h"
-#include "shell/EditField.h"
-#include "shell/ListBox.h"
+#include "widgets/EditField.h"
+#include "widgets/ListBox.h"
 #include "shell/NameMakerPageControls.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
 
 #include <QDir>
 #include <QStackedWidget>

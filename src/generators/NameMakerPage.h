@@ -1,8 +1,8 @@
 #pragma once
 
 #include "generators/NameMakerRun.h"
-#include "shell/ListBox.h"
-#include "shell/PageContext.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageContext.h"
 
 #include <QObject>
 #include <QStringList>

@@ -5,7 +5,7 @@
 
 #include "core/FileKindTable.h"
 #include "core/TextFile.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 #include "shell/NameMakerPageControls.h"
 
 #include <QColor>

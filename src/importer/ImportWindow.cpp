@@ -8,9 +8,9 @@
 #include "importer/ExportFile.h"
 #include "importer/PTFilter.h"
 #include "shell/Main.h"
-#include "shell/Menu.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
+#include "widgets/Menu.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
 
 #include <QKeyEvent>
 #include <QPainter>

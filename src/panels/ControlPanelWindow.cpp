@@ -1,7 +1,7 @@
 #include "panels/ControlPanelWindow.h"
 
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
 
 #include <QPainter>
 #include <QPushButton>

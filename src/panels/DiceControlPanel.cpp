@@ -6,9 +6,9 @@
 #include "panels/DiceListFile.h"
 #include "panels/DiceLoadList.h"
 #include "panels/PanelList.h"
-#include "shell/EditField.h"
+#include "widgets/EditField.h"
 #include "shell/Main.h"
-#include "shell/Pictures.h"
+#include "widgets/Pictures.h"
 
 #include <QPainter>
 #include <QPointer>

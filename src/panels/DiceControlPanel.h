@@ -3,7 +3,7 @@
 #include "dice/DamageRollSettings.h"
 #include "dice/QuickRoll.h"
 #include "panels/QuickRollPresetRow.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include "panels/ControlPanelWindow.h"
 #include <QList>

@@ -8,7 +8,7 @@
 #include "panels/DiceLoadList.h"
 #include "panels/PanelList.h"
 #include "shell/Main.h"
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
 
 #include <QPushButton>
 

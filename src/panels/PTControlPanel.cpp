@@ -6,8 +6,8 @@
 #include "panels/PTListFile.h"
 #include "panels/PanelList.h"
 #include "shell/Main.h"
-#include "shell/Pictures.h"
-#include "shell/SelectAllField.h"
+#include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prompts.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include "panels/ControlPanelWindow.h"
 #include <QString>

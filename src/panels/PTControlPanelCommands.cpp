@@ -11,7 +11,7 @@
 #include "phase/Phases.h"
 #include "phasepage/PhaseTrackerPage.h"
 #include "shell/Main.h"
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
 
 #include <QPushButton>
 

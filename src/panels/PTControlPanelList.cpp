@@ -7,7 +7,7 @@
 #include "core/Prompts.h"
 #include "panels/PTListFile.h"
 #include "panels/PanelList.h"
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -8,8 +8,8 @@
 #include "phasepage/PTCharacterAction.h"
 #include "phasepage/PTReminder.h"
 #include "shell/PhaseTrackerPageControls.h"
-#include "shell/PictureButton.h"
-#include "shell/Pictures.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Pictures.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "phase/PhasesHost.h"
-#include "shell/ListBox.h"
-#include "shell/PageContext.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageContext.h"
 
 #include <QObject>
 #include <QPixmap>

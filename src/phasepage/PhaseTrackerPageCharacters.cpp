@@ -7,7 +7,7 @@
 #include "core/GlobalState.h"
 #include "phase/Phases.h"
 #include "shell/PhaseTrackerPageControls.h"
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
 
 #include <QScrollBar>
 

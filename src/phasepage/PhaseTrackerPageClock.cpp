@@ -5,7 +5,7 @@
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "phase/Phases.h"
-#include "shell/PageBuilding.h"
+#include "widgets/PageBuilding.h"
 #include "shell/PhaseTrackerPageControls.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/IndexedControl.h"
+#include "widgets/IndexedControl.h"
 
 #include <QGroupBox>
 #include <QLabel>

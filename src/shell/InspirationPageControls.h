@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/IndexedControl.h"
-#include "shell/PictureButton.h"
+#include "widgets/IndexedControl.h"
+#include "widgets/PictureButton.h"
 
 #include <QLabel>
 

@@ -4,9 +4,9 @@
 #include "shell/DiceRollerPageControls.h"
 #include "shell/GameManagerPageControls.h"
 #include "shell/InspirationPageControls.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 #include "shell/NameMakerPageControls.h"
-#include "shell/PageContext.h"
+#include "widgets/PageContext.h"
 #include "shell/PhaseTrackerPageControls.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "generators/GameManagerPage.h"
 #include "phasepage/PhaseTrackerPage.h"
 
-#include "core/PreferenceWindow.h"
+#include "preferences/PreferenceWindow.h"
 
 #include "core/FileTypes.h"
 #include "core/GlobalState.h"
@@ -11,8 +11,8 @@
 #include "core/TextFile.h"
 #include "phase/Phases.h"
 #include "shell/GMOpenFolders.h"
-#include "shell/Menu.h"
-#include "shell/MenuItem.h"
+#include "widgets/Menu.h"
+#include "widgets/MenuItem.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,11 +3,11 @@
 #include "dice/DiceRollerPage.h"
 #include "dice/HitLocation.h"
 
-#include "shell/EditField.h"
-#include "shell/ListBox.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
-#include "shell/SystemFont.h"
+#include "widgets/EditField.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
+#include "widgets/SystemFont.h"
 
 #include <QComboBox>
 

@@ -2,11 +2,11 @@
 
 #include "generators/InspirationPage.h"
 
-#include "shell/ListBox.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
-#include "shell/SelectAllField.h"
-#include "shell/SystemFont.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SystemFont.h"
 
 #include <QTextDocument>
 

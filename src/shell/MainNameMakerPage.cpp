@@ -2,11 +2,11 @@
 
 #include "generators/NameMakerPage.h"
 
-#include "shell/EditField.h"
-#include "shell/ListBox.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
-#include "shell/SystemFont.h"
+#include "widgets/EditField.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
+#include "widgets/SystemFont.h"
 
 #include <QGroupBox>
 #include <QStackedWidget>

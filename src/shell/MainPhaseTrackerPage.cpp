@@ -3,13 +3,13 @@
 #include "phasepage/PhaseTrackerPage.h"
 #include "phasepage/SeparatorGuard.h"
 
-#include "shell/EditField.h"
-#include "shell/ListBox.h"
-#include "shell/PageBuilding.h"
-#include "shell/PictureButton.h"
-#include "shell/Pictures.h"
-#include "shell/SelectAllField.h"
-#include "shell/SystemFont.h"
+#include "widgets/EditField.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SystemFont.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/ClickableCaption.h"
-#include "shell/IndexedControl.h"
-#include "shell/ListBox.h"
-#include "shell/PictureButton.h"
+#include "widgets/ClickableCaption.h"
+#include "widgets/IndexedControl.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureButton.h"
 
 #include <QCheckBox>
 #include <QFrame>

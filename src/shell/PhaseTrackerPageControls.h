@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/ClickableCaption.h"
-#include "shell/EditField.h"
-#include "shell/IndexedControl.h"
+#include "widgets/ClickableCaption.h"
+#include "widgets/EditField.h"
+#include "widgets/IndexedControl.h"
 
 #include <QLabel>
 

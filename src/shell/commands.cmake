@@ -7,5 +7,4 @@ target_sources(brevicor_widgets PRIVATE
   MainPages.cpp
   MainQuit.cpp
   MainSeams.cpp
-  MenuBarStyle.cpp MenuBarStyle.h
 )

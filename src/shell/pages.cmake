@@ -2,10 +2,6 @@
 # connected to the page object that holds its behaviour (src/phasepage,
 # src/dice, src/generators).
 target_sources(brevicor_widgets PRIVATE
-  EditField.cpp EditField.h
-  IndexedControl.h
-  PageBuilding.cpp PageBuilding.h
-  PageContext.h
   GameManagerPageControls.h
   MainGameManagerPage.cpp
   NameMakerPageControls.h

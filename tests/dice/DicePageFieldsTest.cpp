@@ -1,7 +1,7 @@
 #include "DicePageFixture.h"
 
 #include "core/Prompts.h"
-#include "shell/Pictures.h"
+#include "widgets/Pictures.h"
 
 using namespace brevicor;
 

@@ -1,6 +1,6 @@
 #include "GameManagerFixture.h"
 
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
 #include "support/FileBytes.h"
 #include "support/HostileFile.h"
 

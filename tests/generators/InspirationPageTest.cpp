@@ -3,8 +3,8 @@
 #include "generators/IdeaSheet.h"
 #include "generators/InspirationPage.h"
 #include "generators/Inspire.h"
-#include "shell/Pictures.h"
-#include "shell/SelectAllField.h"
+#include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 
 #include "generators/NameMakerPage.h"
 #include "generators/NameMakerRun.h"
-#include "shell/EditField.h"
-#include "shell/Pictures.h"
+#include "widgets/EditField.h"
+#include "widgets/Pictures.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

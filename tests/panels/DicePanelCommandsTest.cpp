@@ -6,7 +6,7 @@
 
 #include "dice/DiceRollerPage.h"
 #include "dice/MiniDice.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include <QDir>
 #include <QFile>

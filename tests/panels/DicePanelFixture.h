@@ -1,15 +1,15 @@
 #pragma once
 
-#include "../shell/ControlsTestSupport.h"
+#include "widgets/ControlsTestSupport.h"
 #include "../shell/MainWindowFixture.h"
 
 #include "core/GlobalState.h"
 #include "panels/DiceControlPanel.h"
 #include "panels/PanelList.h"
-#include "shell/EditField.h"
+#include "widgets/EditField.h"
 #include "shell/Main.h"
-#include "shell/PictureButton.h"
-#include "shell/SelectAllField.h"
+#include "widgets/PictureButton.h"
+#include "widgets/SelectAllField.h"
 #include "support/FileBytes.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "panels/PanelList.h"
 #include "phase/Phases.h"
 #include "shell/MainWindowFixture.h"
-#include "shell/PictureButton.h"
-#include "shell/SelectAllField.h"
+#include "widgets/PictureButton.h"
+#include "widgets/SelectAllField.h"
 #include "support/FileBytes.h"
 
 #include <QDir>

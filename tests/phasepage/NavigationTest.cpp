@@ -3,7 +3,7 @@
 
 #include "PhaseTrackerPageFixture.h"
 
-#include "shell/Pictures.h"
+#include "widgets/Pictures.h"
 
 using namespace brevicor;
 using namespace brevicor::test;

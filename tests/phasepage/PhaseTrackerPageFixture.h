@@ -6,10 +6,10 @@
 #include "phase/Phases.h"
 #include "phase/TrackerRow.h"
 #include "phasepage/PhaseTrackerPage.h"
-#include "shell/EditField.h"
-#include "shell/ListBox.h"
-#include "shell/PictureButton.h"
-#include "shell/SelectAllField.h"
+#include "widgets/EditField.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/SelectAllField.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -7,7 +7,7 @@
 
 #include "core/FileKindTable.h"
 #include "core/FileSizeLimit.h"
-#include "core/PreferenceWindow.h"
+#include "preferences/PreferenceWindow.h"
 #include "core/PreferencesFile.h"
 #include "core/TextFile.h"
 #include "core/WindowPositions.h"

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ControlsTestSupport.h"
+#include "widgets/ControlsTestSupport.h"
 #include "MainWindowFixture.h"
 
 #include "core/PreferencesFile.h"
 #include "core/RandomSource.h"
 #include "phase/Phases.h"
 #include "phase/TrackerRow.h"
-#include "shell/ListBox.h"
-#include "shell/MenuItem.h"
-#include "shell/SelectAllField.h"
+#include "widgets/ListBox.h"
+#include "widgets/MenuItem.h"
+#include "widgets/SelectAllField.h"
 
 #include <QDir>
 #include <QFile>

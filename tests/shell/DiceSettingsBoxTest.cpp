@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "dice/DiceRollerPage.h"
-#include "shell/ListBox.h"
-#include "shell/Pictures.h"
+#include "widgets/ListBox.h"
+#include "widgets/Pictures.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "core/GlobalState.h"
 #include "shell/Main.h"
-#include "shell/Menu.h"
+#include "widgets/Menu.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
 

@@ -5,7 +5,7 @@
 #include "phase/Phases.h"
 #include "phasepage/PhaseTrackerPage.h"
 #include "shell/MainMenuStrip.h"
-#include "shell/MenuItem.h"
+#include "widgets/MenuItem.h"
 #include "support/FileBytes.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "core/PreferencesFile.h"
 #include "phase/Phases.h"
 #include "phasepage/PhaseTrackerPage.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include <QComboBox>
 #include <QLabel>

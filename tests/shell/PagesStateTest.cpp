@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 
 #include "dice/DiceRollerPage.h"
-#include "shell/EditField.h"
-#include "shell/ListBox.h"
-#include "shell/Pictures.h"
-#include "shell/SelectAllField.h"
-#include "shell/SystemFont.h"
+#include "widgets/EditField.h"
+#include "widgets/ListBox.h"
+#include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SystemFont.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,0 +1,162 @@
+#include "widgets/QtPrompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <memory>
+
+namespace brevicor {
+
+namespace {
+
+// Every file dialog offers the one registered text type.
+QString nameFilter(const QString &filter)
+{
+    if (filter == QLatin1String("text/plain"))
+        return QObject::tr("Text files (*.txt *.text);;All files (*)");
+    return QObject::tr("All files (*)");
+}
+
+QMessageBox::Icon toQt(Prompts::Icon icon)
+{
+    switch (icon) {
+    case Prompts::Icon::Note:
+        return QMessageBox::Information;
+    case Prompts::Icon::Caution:
+        return QMessageBox::Warning;
+    case Prompts::Icon::Stop:
+        return QMessageBox::Critical;
+    case Prompts::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Puts the prompt on a row of its own just above the file-name field: the
+// rows from the file name down move one row lower.
+void addPromptAboveFileName(QFileDialog *dialog, const QString &prompt)
+{
+    auto *grid = qobject_cast<QGridLayout *>(dialog->layout());
+    auto *nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const int nameIndex = grid && nameField ? grid->indexOf(nameField) : -1;
+    auto *label = new QLabel(prompt, dialog);
+    label->setObjectName(QStringLiteral("promptLabel"));
+    if (nameIndex < 0) {
+        // Not the layout this was written for: the prompt still shows, below the rest.
+        if (grid)
+            grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+        return;
+    }
+    int nameRow, column, rowSpan, columnSpan;
+    grid->getItemPosition(nameIndex, &nameRow, &column, &rowSpan, &columnSpan);
+    struct Placed
+    {
+        QLayoutItem *item;
+        int row, column, rowSpan, columnSpan;
+    };
+    QList<Placed> moved;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int row, col, rows, cols;
+        grid->getItemPosition(i, &row, &col, &rows, &cols);
+        if (row >= nameRow)
+            moved.prepend(Placed{grid->takeAt(i), row + 1, col, rows, cols});
+    }
+    for (const Placed &p : moved)
+        grid->addItem(p.item, p.row, p.column, p.rowSpan, p.columnSpan);
+    grid->addWidget(label, nameRow, column, 1, 1);
+}
+
+} // namespace
+
+QFileDialog *QtPrompts::createSaveDialog(QWidget *parent, const QString &title, const QString &prompt,
+                                         const QString &folder, const QString &suggestedName, const QString &filter)
+{
+    auto *dialog = new QFileDialog(parent, title, folder, nameFilter(filter));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->selectFile(suggestedName);
+    if (!prompt.isEmpty())
+        addPromptAboveFileName(dialog, prompt);
+    return dialog;
+}
+
+void QtPrompts::messageBox(const QString &message)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+Prompts::Button QtPrompts::messageDialog(const MessageDialog &dialog)
+{
+    QMessageBox box(toQt(dialog.icon), dialog.title.isEmpty() ? QApplication::applicationName() : dialog.title,
+                    dialog.message, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setInformativeText(dialog.explanation);
+    QPushButton *action = box.addButton(dialog.actionCaption, QMessageBox::AcceptRole);
+    QPushButton *cancel = nullptr;
+    QPushButton *alternate = nullptr;
+    if (!dialog.cancelCaption.isEmpty())
+        cancel = box.addButton(dialog.cancelCaption, QMessageBox::RejectRole);
+    if (!dialog.alternateCaption.isEmpty())
+        alternate = box.addButton(dialog.alternateCaption, QMessageBox::DestructiveRole);
+    box.setDefaultButton(action);
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == action)
+        return Button::Action;
+    if (alternate && box.clickedButton() == alternate)
+        return Button::Alternate;
+    return cancel ? Button::Cancel : Button::Action;
+}
+
+QString QtPrompts::openFile(const QString &title, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, nameFilter(filter));
+}
+
+QString QtPrompts::saveFile(const QString &title, const QString &prompt, const QString &folder,
+                            const QString &suggestedName, const QString &filter)
+{
+    std::unique_ptr<QFileDialog> dialog(
+        createSaveDialog(QApplication::activeWindow(), title, prompt, folder, suggestedName, filter));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+QString QtPrompts::selectFolder(const QString &title, const QString &prompt, const QString &actionCaption,
+                                const QString &startFolder)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title.isEmpty() ? prompt : title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!actionCaption.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, actionCaption);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QColor QtPrompts::selectColor(const QString &prompt, const QColor &start)
+{
+    const QColor picked = QColorDialog::getColor(start, QApplication::activeWindow(), prompt);
+    return picked.isValid() ? picked : start;
+}
+
+bool QtPrompts::openWithDefaultApplication(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace brevicor

@@ -6,7 +6,7 @@
 
 #include "core/KeyCode.h"
 #include "dice/DiceField.h"
-#include "shell/DiceRollerPageControls.h"
+#include "dice/DiceRollerPageControls.h"
 #include "widgets/Pictures.h"
 
 #include <QKeyEvent>

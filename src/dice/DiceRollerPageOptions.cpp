@@ -6,8 +6,8 @@
 
 #include "dice/DiceField.h"
 #include "dice/DicePreset.h"
+#include "dice/DiceRollerPageControls.h"
 #include "dice/HitLocation.h"
-#include "shell/DiceRollerPageControls.h"
 #include "widgets/PageBuilding.h"
 
 #include <QComboBox>

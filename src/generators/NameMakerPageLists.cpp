@@ -5,8 +5,8 @@
 
 #include "core/FileKindTable.h"
 #include "core/TextFile.h"
+#include "generators/NameMakerPageControls.h"
 #include "widgets/ListBox.h"
-#include "shell/NameMakerPageControls.h"
 
 #include <QColor>
 

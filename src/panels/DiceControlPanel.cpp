@@ -6,8 +6,8 @@
 #include "panels/DiceListFile.h"
 #include "panels/DiceLoadList.h"
 #include "panels/PanelList.h"
-#include "widgets/EditField.h"
 #include "shell/Main.h"
+#include "widgets/EditField.h"
 #include "widgets/Pictures.h"
 
 #include <QPainter>

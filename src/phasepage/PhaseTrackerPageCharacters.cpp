@@ -6,7 +6,7 @@
 #include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "phase/Phases.h"
-#include "shell/PhaseTrackerPageControls.h"
+#include "phasepage/PhaseTrackerPageControls.h"
 #include "widgets/SelectAllField.h"
 
 #include <QScrollBar>

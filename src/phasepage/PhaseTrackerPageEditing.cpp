@@ -7,8 +7,8 @@
 
 #include "core/KeyCode.h"
 #include "phase/Phases.h"
+#include "phasepage/PhaseTrackerPageControls.h"
 #include "widgets/EditField.h"
-#include "shell/PhaseTrackerPageControls.h"
 #include "widgets/SelectAllField.h"
 
 #include <QKeyEvent>

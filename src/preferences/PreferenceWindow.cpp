@@ -1,9 +1,9 @@
 #include "preferences/PreferenceWindow.h"
 
-#include "preferences/PreferenceWindowControls.h"
 #include "core/PreferencesFile.h"
-#include "widgets/ListBox.h"
+#include "preferences/PreferenceWindowControls.h"
 #include "shell/Main.h"
+#include "widgets/ListBox.h"
 #include "widgets/Menu.h"
 #include "widgets/PageBuilding.h"
 #include "widgets/Pictures.h"

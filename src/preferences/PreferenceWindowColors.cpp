@@ -2,8 +2,8 @@
 
 #include "core/KeyCode.h"
 #include "core/PreferenceRules.h"
-#include "preferences/PreferenceWindowControls.h"
 #include "core/Prompts.h"
+#include "preferences/PreferenceWindowControls.h"
 
 #include <QKeyEvent>
 #include <QPainter>

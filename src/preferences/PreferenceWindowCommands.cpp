@@ -2,12 +2,12 @@
 
 #include "core/FileKindTable.h"
 #include "core/PreferenceRules.h"
-#include "preferences/PreferenceWindowControls.h"
 #include "core/PreferencesFile.h"
 #include "core/PreferencesSeams.h"
 #include "core/Prompts.h"
-#include "widgets/ListBox.h"
+#include "preferences/PreferenceWindowControls.h"
 #include "shell/Main.h"
+#include "widgets/ListBox.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "core/FileKindTable.h"
-#include "shell/DiceRollerPageControls.h"
-#include "shell/GameManagerPageControls.h"
-#include "shell/InspirationPageControls.h"
 #include "widgets/ListBox.h"
-#include "shell/NameMakerPageControls.h"
 #include "widgets/PageContext.h"
-#include "shell/PhaseTrackerPageControls.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -35,12 +30,7 @@ class PhasesHost;
 // The one main window: the page panel with the five tools, the About and
 // Welcome pages, the button-menu strip, and the state the pages and side
 // windows share.
-class Main : public QMainWindow,
-             public GameManagerPageControls,
-             public NameMakerPageControls,
-             public PhaseTrackerPageControls,
-             public DiceRollerPageControls,
-             public InspirationPageControls
+class Main : public QMainWindow
 {
     Q_OBJECT
 
@@ -82,6 +72,9 @@ public:
     int GMRow = 0;
     bool FileSaved = false;
     bool DiceOutputSettings = false;
+    // Whether a new idea replaces the Inspiration page's sheet (the
+    // Overwrite Text mark).
+    bool InspirationCheck = false;
     bool RefreshNow = false;
     // SaveFileLocation, SaveFileName and Changed per file kind, and the save routine.
     FileKindTable Files;
@@ -269,11 +262,10 @@ private:
     void rebuildGMBrowserAfterSave();
     bool m_inQuitSequence = false;
 
-    // Page controls and their behaviour ------------------------------------
-    // The controls themselves are the members of the *PageControls bases,
-    // each page built by its own file (MainGameManagerPage.cpp, ...). What the
-    // controls do belongs to one page object per tool, which the page's
-    // construction connects them to.
+    // The tool pages ----------------------------------------------------------
+    // Each page object owns its controls and builds them on its page of the
+    // panel (src/phasepage, src/dice, src/generators); the window holds none
+    // of them.
     //
     // A tool page is built the first time it is shown or asked for: most
     // sessions open only some of the five, and each costs start-up time and
@@ -305,15 +297,6 @@ private:
     NameMakerPage *m_nameMakerPage = nullptr;
     InspirationPage *m_inspirationPage = nullptr;
     GameManagerPage *m_gameManagerPage = nullptr;
-
-    void buildGameManagerPage();
-    void buildNameMakerPage();
-    void buildNameMakerInnerPages();
-    void buildInspirationPage();
-    void buildPhaseTrackerPage();
-    void buildPhaseTrackerStats();
-    void buildDiceRollerPage();
-    void buildDiceSettingsBox();
 };
 
 } // namespace brevicor

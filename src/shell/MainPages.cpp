@@ -41,32 +41,28 @@ void Main::ensurePage(int page)
 {
     if (pageBuilt(page))
         return;
-    // The page object comes first: the controls connect to it as they are made.
     QList<ListBox *> selectionLists;
     switch (page) {
     case PageGameManager:
-        m_gameManagerPage = new GameManagerPage(*this, pageContext(), this);
-        buildGameManagerPage();
-        selectionLists = {GMFileList};
+        m_gameManagerPage = new GameManagerPage(pageWidget(page), pageContext(), this);
+        selectionLists = {m_gameManagerPage->controls().GMFileList};
         break;
     case PageNameMaker:
-        m_nameMakerPage = new NameMakerPage(*this, pageContext(), this);
-        buildNameMakerPage();
-        selectionLists = {NameMakerMyList};
+        m_nameMakerPage = new NameMakerPage(pageWidget(page), pageContext(), this);
+        selectionLists = {m_nameMakerPage->controls().NameMakerMyList};
         break;
     case PagePhaseTracker:
-        m_phaseTrackerPage = new PhaseTrackerPage(*this, pageContext(), this);
-        buildPhaseTrackerPage();
-        selectionLists = {PTList};
+        m_phaseTrackerPage = new PhaseTrackerPage(pageWidget(page), pageContext(), this);
+        selectionLists = {m_phaseTrackerPage->controls().PTList};
         break;
     case PageDiceRoller:
-        m_diceRollerPage = new DiceRollerPage(*this, pageContext(), this);
-        buildDiceRollerPage();
-        selectionLists = {QuickRollList, DiceRollOutput};
+        m_diceRollerPage = new DiceRollerPage(pageWidget(page), pageContext(), this);
+        m_diceRollerPage->connectMainWindow(&DiceHitLocation, &DiceOutputSettings, [this] { return contentHeight(); });
+        selectionLists = {m_diceRollerPage->controls().QuickRollList, m_diceRollerPage->controls().DiceRollOutput};
         break;
     case PageInspiration:
-        m_inspirationPage = new InspirationPage(*this, pageContext(), this);
-        buildInspirationPage();
+        m_inspirationPage = new InspirationPage(pageWidget(page), pageContext(), this);
+        m_inspirationPage->connectMainWindow(&InspirationCheck);
         break;
     default:
         return;

@@ -1,4 +1,5 @@
 #include "GameManagerFixture.h"
+#include "generators/GameManagerPage.h"
 
 #include "generators/GameManagerFolder.h"
 #include "support/FileBytes.h"
@@ -145,8 +146,8 @@ TEST_F(GameManagerTest, ProgramsAndLaunchersAreNotStarted)
 
 TEST_F(GameManagerTest, EveryKeyInTheMemoMarksItChangedAndIsTypedAsUsual)
 {
-    main->GMDisplay->setFocus();
-    QTest::keyClick(main->GMDisplay, Qt::Key_Right);
+    main->gameManagerPage()->controls().GMDisplay->setFocus();
+    QTest::keyClick(main->gameManagerPage()->controls().GMDisplay, Qt::Key_Right);
     EXPECT_TRUE(changed()) << "an arrow key counts";
     changed() = false;
     typeInMemo(QStringLiteral("ab"));
@@ -158,11 +159,11 @@ TEST_F(GameManagerTest, AnEditWithoutAKeyMarksTheMemoChangedButTextSetByTheProgr
 {
     setMemo(QStringLiteral("loaded"));
     EXPECT_FALSE(changed());
-    main->GMDisplay->selectAll();
-    main->GMDisplay->cut(); // Edit > Cut from the menu: no key reaches the field
+    main->gameManagerPage()->controls().GMDisplay->selectAll();
+    main->gameManagerPage()->controls().GMDisplay->cut(); // Edit > Cut from the menu: no key reaches the field
     EXPECT_TRUE(changed());
     changed() = false;
-    main->GMDisplay->paste();
+    main->gameManagerPage()->controls().GMDisplay->paste();
     EXPECT_TRUE(changed());
     EXPECT_EQ(memo(), QStringLiteral("loaded"));
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "widgets/ControlsTestSupport.h"
 #include "../shell/MainWindowFixture.h"
+#include "widgets/ControlsTestSupport.h"
 
 #include "core/GlobalState.h"
 #include "panels/DiceControlPanel.h"
 #include "panels/PanelList.h"
-#include "widgets/EditField.h"
 #include "shell/Main.h"
+#include "support/FileBytes.h"
+#include "widgets/EditField.h"
 #include "widgets/PictureButton.h"
 #include "widgets/SelectAllField.h"
-#include "support/FileBytes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

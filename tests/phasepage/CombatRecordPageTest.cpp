@@ -1,4 +1,5 @@
 #include "PhaseTrackerPageFixture.h"
+#include "phasepage/PhaseTrackerPage.h"
 
 #include "phasepage/CombatRecord.h"
 
@@ -94,7 +95,7 @@ TEST_F(NotesSeparator, TheRecordSeparatorCannotBeTypedOrPastedIntoTheNotes)
 {
     loadFour();
     characters()->setSelectedRow(0);
-    SelectAllField *notes = main->PTNotesField;
+    SelectAllField *notes = main->phaseTrackerPage()->controls().PTNotesField;
     notes->setFocus();
     notes->setText(QString());
     QTest::keyClicks(notes, QStringLiteral("a#"));

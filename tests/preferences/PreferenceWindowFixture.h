@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/GlobalState.h"
+#include "core/PreferencesFile.h"
 #include "preferences/PreferenceWindow.h"
 #include "preferences/PreferenceWindowControls.h"
-#include "core/PreferencesFile.h"
-#include "widgets/ListBox.h"
 #include "shell/Main.h"
 #include "shell/MainWindowFixture.h"
-#include "widgets/Menu.h"
 #include "support/FileBytes.h"
+#include "widgets/ListBox.h"
+#include "widgets/Menu.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

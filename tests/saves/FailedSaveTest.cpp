@@ -7,7 +7,6 @@
 
 #include "core/FileKindTable.h"
 #include "core/FileSizeLimit.h"
-#include "preferences/PreferenceWindow.h"
 #include "core/PreferencesFile.h"
 #include "core/TextFile.h"
 #include "core/WindowPositions.h"
@@ -15,6 +14,7 @@
 #include "panels/DiceControlPanel.h"
 #include "panels/PTControlPanel.h"
 #include "panels/PanelList.h"
+#include "preferences/PreferenceWindow.h"
 #include "shell/CommandsFixture.h"
 #include "support/FileBytes.h"
 

@@ -1,4 +1,8 @@
 #include "MainWindowFixture.h"
+#include "generators/NameMakerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/GameManagerPage.h"
+#include "dice/DiceRollerPage.h"
 
 #include "core/PreferencesFile.h"
 #include "phase/Phases.h"
@@ -48,18 +52,18 @@ void expectLoaded(Main *main, int page)
 {
     switch (page) {
     case Main::PageGameManager:
-        EXPECT_GT(main->GMFileList->rowCount(), 0);
+        EXPECT_GT(main->gameManagerPage()->controls().GMFileList->rowCount(), 0);
         break;
     case Main::PageNameMaker:
-        ASSERT_GT(main->NMControlList[0]->rowCount(), 0);
-        EXPECT_TRUE(main->NMControlList[0]->cellCheck(0, 0));
+        ASSERT_GT(main->nameMakerPage()->controls().NMControlList[0]->rowCount(), 0);
+        EXPECT_TRUE(main->nameMakerPage()->controls().NMControlList[0]->cellCheck(0, 0));
         break;
     case Main::PageDiceRoller:
-        EXPECT_EQ(main->DiceHitPopup->isEnabled(), main->DiceHitLocation);
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceHitPopup->isEnabled(), main->DiceHitLocation);
         break;
     case Main::PageInspiration:
-        ASSERT_GT(main->InspirationListBox->rowCount(), 0);
-        EXPECT_TRUE(main->InspirationListBox->cellCheck(0, 0));
+        ASSERT_GT(main->inspirationPage()->controls().InspirationListBox->rowCount(), 0);
+        EXPECT_TRUE(main->inspirationPage()->controls().InspirationListBox->cellCheck(0, 0));
         break;
     default:
         break;
@@ -131,8 +135,8 @@ TEST_F(MainWindowTest, ATrackerStartPageShowsTheNewCombatNotTheEngineBeforeIt)
     Main *main = Main::instance();
     ASSERT_EQ(main->page(), Main::PagePhaseTracker);
     EXPECT_EQ(&globalModule().PT->host(), static_cast<PhasesHost *>(main->phaseTrackerPage()));
-    EXPECT_EQ(main->PTList->rowCount(), 0);
-    EXPECT_EQ(main->PTPhaseStatic[1]->text(), QStringLiteral("12"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTList->rowCount(), 0);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->text(), QStringLiteral("12"));
 }
 
 TEST_F(MainWindowTest, TheEnginesFirstCallBuildsTheTrackerPageWhichShowsWhatTheEngineHolds)
@@ -156,11 +160,11 @@ TEST_F(MainWindowTest, TheEnginesFirstCallBuildsTheTrackerPageWhichShowsWhatTheE
 
     ASSERT_TRUE(main->pageBuilt(Main::PagePhaseTracker));
     EXPECT_EQ(&pt.host(), static_cast<PhasesHost *>(main->phaseTrackerPage())) << "the page answers from now on";
-    ASSERT_EQ(main->PTList->rowCount(), 2);
-    EXPECT_EQ(main->PTList->cell(1, 0), QStringLiteral("Granite"));
-    EXPECT_EQ(main->PTPhaseStatic[1]->text(), pt.SegmentCaption);
-    EXPECT_EQ(main->PTPhases->rowCount(), int(pt.SegmentList.size()));
-    EXPECT_GT(main->PTPhases->rowCount(), 0);
+    ASSERT_EQ(main->phaseTrackerPage()->controls().PTList->rowCount(), 2);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTList->cell(1, 0), QStringLiteral("Granite"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->text(), pt.SegmentCaption);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhases->rowCount(), int(pt.SegmentList.size()));
+    EXPECT_GT(main->phaseTrackerPage()->controls().PTPhases->rowCount(), 0);
 }
 
 TEST_F(MainWindowTest, ATrackerPageBuiltAfterTheEngineWorkedShowsItsRowsCaptionsAndSegmentList)
@@ -182,11 +186,11 @@ TEST_F(MainWindowTest, ATrackerPageBuiltAfterTheEngineWorkedShowsItsRowsCaptions
     ASSERT_FALSE(main->pageBuilt(Main::PagePhaseTracker));
 
     main->setPage(Main::PagePhaseTracker);
-    ASSERT_EQ(main->PTList->rowCount(), 1);
-    EXPECT_EQ(main->PTList->cell(0, 0), QStringLiteral("Vesper"));
-    EXPECT_EQ(main->PTPhaseStatic[0]->text(), pt.TurnCaption);
-    EXPECT_EQ(main->PTPhaseStatic[1]->text(), pt.SegmentCaption);
-    EXPECT_EQ(main->PTPhases->rowCount(), int(pt.SegmentList.size()));
+    ASSERT_EQ(main->phaseTrackerPage()->controls().PTList->rowCount(), 1);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTList->cell(0, 0), QStringLiteral("Vesper"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[0]->text(), pt.TurnCaption);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->text(), pt.SegmentCaption);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhases->rowCount(), int(pt.SegmentList.size()));
 }
 
 TEST_F(MainWindowTest, ReloadsAndSettingsForPagesNotBuiltWaitForThePage)
@@ -202,7 +206,7 @@ TEST_F(MainWindowTest, ReloadsAndSettingsForPagesNotBuiltWaitForThePage)
     EXPECT_TRUE(builtPages(main).isEmpty());
 
     main->setPage(Main::PageDiceRoller);
-    EXPECT_FALSE(main->DiceHitPopup->isEnabled());
+    EXPECT_FALSE(main->diceRollerPage()->controls().DiceHitPopup->isEnabled());
     main->setPage(Main::PageNameMaker);
     expectLoaded(main, Main::PageNameMaker);
 }

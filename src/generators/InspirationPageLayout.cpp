@@ -1,4 +1,4 @@
-#include "shell/Main.h"
+#include "generators/InspirationPageControls.h"
 
 #include "generators/InspirationPage.h"
 
@@ -26,10 +26,8 @@ const Tab tabs[5] = {
 
 } // namespace
 
-void Main::buildInspirationPage()
+void InspirationPageControls::build(QWidget *page, InspirationPage *ip)
 {
-    InspirationPage *ip = m_inspirationPage;
-    QWidget *page = pageWidget(PageInspiration);
     const QString header = QStringLiteral("InspirationHeader");
 
     Canvas1 = pictureCanvas(page, QStringLiteral("Canvas1"), Pictures::InspirationHead(), QRect(189, 18, 262, 45));
@@ -62,7 +60,7 @@ void Main::buildInspirationPage()
         [ip](const ListBox::Click &click) { return ip->InspirationListBox_CellClick(click); });
     setCellPaintHandlers(InspirationListBox,
                          std::bind_front(&InspirationPage::InspirationListBox_CellBackgroundPaint, ip));
-    connect(InspirationListBox, &ListBox::cellAction, ip, &InspirationPage::InspirationListBox_CellAction);
+    QObject::connect(InspirationListBox, &ListBox::cellAction, ip, &InspirationPage::InspirationListBox_CellAction);
 
     InspirationStartButton =
         control<PictureButton>(page, QStringLiteral("InspirationStartButton"), QRect(45, 348, 71, 55));
@@ -75,7 +73,8 @@ void Main::buildInspirationPage()
     IdeaOutput->setKeyDownHook([ip](QKeyEvent *event) { return ip->IdeaOutput_KeyDown(event); });
     // Edits the user makes without a key (Edit > Paste, a drop) are undoable
     // steps too; text the page sets is not.
-    connect(IdeaOutput->document(), &QTextDocument::undoCommandAdded, ip, &InspirationPage::IdeaOutput_UserEdit);
+    QObject::connect(IdeaOutput->document(), &QTextDocument::undoCommandAdded, ip,
+                     &InspirationPage::IdeaOutput_UserEdit);
 
     fitCaptions(page);
 }

@@ -9,6 +9,7 @@
 
 namespace brevicor {
 
+class GameManagerPage;
 class ListBox;
 class SelectAllField;
 
@@ -25,7 +26,7 @@ public:
     using IndexedControl::IndexedControl;
 };
 
-// The controls of the Game Manager page (page 0), members of the main window.
+// The controls of the Game Manager page (page 0), owned by the page object.
 struct GameManagerPageControls
 {
     QLabel *GMLogo = nullptr;
@@ -37,6 +38,10 @@ struct GameManagerPageControls
     ListBox *GMFileList = nullptr;
     // The GM memo.
     SelectAllField *GMDisplay = nullptr;
+
+    // Makes the controls on `page` (the main window's page panel holds it),
+    // each connected to its handler in `owner`.
+    void build(QWidget *page, GameManagerPage *owner);
 };
 
 } // namespace brevicor

@@ -10,6 +10,7 @@
 
 namespace brevicor {
 
+class PhaseTrackerPage;
 class ListBox;
 class PictureButton;
 class SelectAllField;
@@ -52,7 +53,7 @@ public:
     MainPTPhaseEdit(int index, QWidget *parent) : EditField(index, parent) {}
 };
 
-// The controls of the Phase Tracker page (page 2), members of the main window.
+// The controls of the Phase Tracker page (page 2), owned by the page object.
 // The stat arrays are indexed like their labels: 1 DEX, 2 SPD, 3 STUN, 4 END,
 // 5 BODY, 6 REC, 9 OCV, 10 DCV; members 0, 7 and 8 do not exist (null).
 struct PhaseTrackerPageControls
@@ -78,6 +79,13 @@ struct PhaseTrackerPageControls
     // column 0 shows.
     ListBox *PTList = nullptr;
     SelectAllField *PTNotesField = nullptr;
+
+    // Makes the controls on `page` (the main window's page panel holds it),
+    // each connected to its handler in `owner`.
+    void build(QWidget *page, PhaseTrackerPage *owner);
+
+private:
+    void buildStats(QWidget *page, PhaseTrackerPage *owner);
 };
 
 } // namespace brevicor

@@ -1,4 +1,4 @@
-#include "shell/Main.h"
+#include "dice/DiceRollerPageControls.h"
 
 #include "dice/DiceRollerPage.h"
 #include "dice/HitLocation.h"
@@ -28,11 +28,8 @@ template <class Button> void setOption(Button *button, const char *text, const Q
 
 } // namespace
 
-void Main::buildDiceRollerPage()
+void DiceRollerPageControls::build(QWidget *page, DiceRollerPage *dr)
 {
-    DiceRollerPage *dr = m_diceRollerPage;
-    dr->connectMainWindow(&DiceHitLocation, &DiceOutputSettings, [this] { return contentHeight(); });
-    QWidget *page = pageWidget(PageDiceRoller);
     const QString header = QStringLiteral("DiceControlHeader");
     const QString group = QStringLiteral("DiceGroupBox");
 
@@ -58,7 +55,7 @@ void Main::buildDiceRollerPage()
                          std::bind_front(&DiceRollerPage::QuickRollList_CellTextPaint, dr));
     QuickRollList->setCellClickHandler(
         [dr](const ListBox::Click &click) { return dr->QuickRollList_CellClick(click); });
-    connect(QuickRollList, &ListBox::doubleClick, dr, [dr] { dr->QuickRollList_DoubleClick(); });
+    QObject::connect(QuickRollList, &ListBox::doubleClick, dr, [dr] { dr->QuickRollList_DoubleClick(); });
 
     // The "Quick Rolls" box.
     DiceGroupBox[0] = member<MainDiceGroupBox>(0, page, group, QRect(391, 291, 220, 105));
@@ -95,15 +92,15 @@ void Main::buildDiceRollerPage()
     DiceGroupBox[2] = member<MainDiceGroupBox>(2, page, group, QRect(17, 40, 180, 360));
     DiceGroupBox[2]->setFont(systemFont(14, true));
     DiceGroupBox[2]->hide();
-    buildDiceSettingsBox();
+    buildSettingsBox(dr);
 
     for (int i = 0; i < 5; ++i) {
-        connect(DiceEdit[i], &EditField::gotFocus, dr, [dr, i] { dr->DiceEdit_GotFocus(i); });
-        connect(DiceEdit[i], &EditField::lostFocus, dr, [dr, i] { dr->DiceEdit_LostFocus(i); });
+        QObject::connect(DiceEdit[i], &EditField::gotFocus, dr, [dr, i] { dr->DiceEdit_GotFocus(i); });
+        QObject::connect(DiceEdit[i], &EditField::lostFocus, dr, [dr, i] { dr->DiceEdit_LostFocus(i); });
         DiceEdit[i]->setKeyDownHook([dr, i](QKeyEvent *event) { return dr->DiceEdit_KeyDown(i, event); });
         DiceEdit[i]->installEventFilter(dr);
-        connect(DiceStatic[i], &ClickableCaption::mouseUp, dr, [dr, i] { dr->DiceStatic_MouseUp(i); });
-        connect(DiceStatic[i], &ClickableCaption::mouseDown, dr, [dr, i] { dr->DiceStatic_MouseDown(i); });
+        QObject::connect(DiceStatic[i], &ClickableCaption::mouseUp, dr, [dr, i] { dr->DiceStatic_MouseUp(i); });
+        QObject::connect(DiceStatic[i], &ClickableCaption::mouseDown, dr, [dr, i] { dr->DiceStatic_MouseDown(i); });
     }
     connectChoice(DiceQuickRollRadio, dr, &DiceRollerPage::DiceQuickRollRadio_Action);
     for (int i = 0; i < 2; ++i)
@@ -119,9 +116,8 @@ void Main::buildDiceRollerPage()
     fitCaptions(page);
 }
 
-void Main::buildDiceSettingsBox()
+void DiceRollerPageControls::buildSettingsBox(DiceRollerPage *dr)
 {
-    DiceRollerPage *dr = m_diceRollerPage;
     QWidget *box = DiceGroupBox[2];
     const QString header = QStringLiteral("DiceControlHeader");
     const QString diceStatic = QStringLiteral("DiceStatic");
@@ -237,11 +233,11 @@ void Main::buildDiceSettingsBox()
     DiceHitPopup->setCurrentIndex(HitLocation::RandomRow);
     DiceHitPopup->setEnabled(false);
 
-    connect(KillingCheckBox, &QCheckBox::toggled, dr, [dr] { dr->KillingCheckBox_Action(); });
+    QObject::connect(KillingCheckBox, &QCheckBox::toggled, dr, [dr] { dr->KillingCheckBox_Action(); });
     for (int i = 0; i < 6; ++i)
-        connect(DiceOutput[i], &QCheckBox::toggled, dr, [dr, i] { dr->DiceOutput_Action(i); });
+        QObject::connect(DiceOutput[i], &QCheckBox::toggled, dr, [dr, i] { dr->DiceOutput_Action(i); });
     connectChoice(DiceEachDirection, dr, &DiceRollerPage::DiceEachDirection_Action);
-    connect(DiceHitPopup, &QComboBox::currentIndexChanged, dr, [dr] { dr->DiceHitPopup_Change(); });
+    QObject::connect(DiceHitPopup, &QComboBox::currentIndexChanged, dr, [dr] { dr->DiceHitPopup_Change(); });
 }
 
 } // namespace brevicor

@@ -1,4 +1,4 @@
-#include "shell/Main.h"
+#include "phasepage/PhaseTrackerPageControls.h"
 
 #include "phasepage/PhaseTrackerPage.h"
 #include "phasepage/SeparatorGuard.h"
@@ -43,10 +43,8 @@ const Stat stats[8] = {
 
 } // namespace
 
-void Main::buildPhaseTrackerPage()
+void PhaseTrackerPageControls::build(QWidget *page, PhaseTrackerPage *pt)
 {
-    PhaseTrackerPage *pt = m_phaseTrackerPage;
-    QWidget *page = pageWidget(PagePhaseTracker);
     const QString header = QStringLiteral("PTHeader");
     // A click anywhere on the page takes the focus, so an open field commits
     // as it does on Return.
@@ -78,8 +76,8 @@ void Main::buildPhaseTrackerPage()
 
         MainPTPhaseEdit *edit = PTPhaseEdit[i];
         edit->setAcceptedCharacters(PhaseTrackerPage::acceptedClockCharacters());
-        connect(edit, &EditField::lostFocus, pt, [pt, i] { pt->PTPhaseEdit_LostFocus(i); });
-        connect(edit, &EditField::gotFocus, pt, [pt, i] { pt->PTPhaseEdit_GotFocus(i); });
+        QObject::connect(edit, &EditField::lostFocus, pt, [pt, i] { pt->PTPhaseEdit_LostFocus(i); });
+        QObject::connect(edit, &EditField::gotFocus, pt, [pt, i] { pt->PTPhaseEdit_GotFocus(i); });
         edit->setKeyDownHook([pt, i](QKeyEvent *event) { return pt->PTPhaseEdit_KeyDown(i, event); });
     }
 
@@ -137,24 +135,22 @@ void Main::buildPhaseTrackerPage()
     setCellPaintHandlers(PTList, std::bind_front(&PhaseTrackerPage::PTList_CellBackgroundPaint, pt),
                          std::bind_front(&PhaseTrackerPage::PTList_CellTextPaint, pt));
     PTList->setCellClickHandler([pt](const ListBox::Click &click) { return pt->PTList_CellClick(click); });
-    connect(PTList, &ListBox::selectedRowChanged, pt, [pt] { pt->PTList_Change(); });
+    QObject::connect(PTList, &ListBox::selectedRowChanged, pt, [pt] { pt->PTList_Change(); });
 
     PTHeader[7] = member<MainPTHeader>(7, page, header, QRect(368, 247, 195, 10));
     setCaption(PTHeader[7], QStringLiteral("Notes"), systemFont(12, true), Qt::AlignHCenter);
     PTNotesField = textArea(page, QStringLiteral("PTNotesField"), QRect(368, 264, 195, 135));
-    connect(PTNotesField, &SelectAllField::lostFocus, pt, &PhaseTrackerPage::PTNotesField_LostFocus);
+    QObject::connect(PTNotesField, &SelectAllField::lostFocus, pt, &PhaseTrackerPage::PTNotesField_LostFocus);
     PTNotesField->setKeyDownHook([pt](QKeyEvent *event) { return pt->PTNotesField_KeyDown(event); });
     PTNotesField->setInsertFilter(
         [field = PTNotesField](const QString &text) { return SeparatorGuard::pasted(field, text); });
 
-    buildPhaseTrackerStats();
+    buildStats(page, pt);
     fitCaptions(page);
 }
 
-void Main::buildPhaseTrackerStats()
+void PhaseTrackerPageControls::buildStats(QWidget *page, PhaseTrackerPage *pt)
 {
-    PhaseTrackerPage *pt = m_phaseTrackerPage;
-    QWidget *page = pageWidget(PagePhaseTracker);
     for (const Stat &s : stats) {
         const int i = s.index;
         PTHeader[i] = member<MainPTHeader>(i, page, QStringLiteral("PTHeader"), QRect(s.labelAt, QSize(35, 10)));
@@ -170,11 +166,11 @@ void Main::buildPhaseTrackerStats()
         PTStaticField[i] = caption;
         PTEditField[i] = edit;
 
-        connect(caption, &ClickableCaption::mouseUp, pt, [pt, i] { pt->PTStaticField_MouseUp(i); });
-        connect(caption, &ClickableCaption::mouseDown, pt, [pt, i] { pt->PTStaticField_MouseDown(i); });
-        connect(edit, &EditField::lostFocus, pt, [pt, i] { pt->PTEditField_LostFocus(i); });
+        QObject::connect(caption, &ClickableCaption::mouseUp, pt, [pt, i] { pt->PTStaticField_MouseUp(i); });
+        QObject::connect(caption, &ClickableCaption::mouseDown, pt, [pt, i] { pt->PTStaticField_MouseDown(i); });
+        QObject::connect(edit, &EditField::lostFocus, pt, [pt, i] { pt->PTEditField_LostFocus(i); });
         edit->setKeyDownHook([pt, i](QKeyEvent *event) { return pt->PTEditField_KeyDown(i, event); });
-        connect(edit, &EditField::gotFocus, pt, [pt, i] { pt->PTEditField_GotFocus(i); });
+        QObject::connect(edit, &EditField::gotFocus, pt, [pt, i] { pt->PTEditField_GotFocus(i); });
     }
 }
 

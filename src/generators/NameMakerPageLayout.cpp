@@ -1,4 +1,4 @@
-#include "shell/Main.h"
+#include "generators/NameMakerPageControls.h"
 
 #include "generators/NameMakerPage.h"
 
@@ -67,10 +67,8 @@ QGroupBox *optionGroup(QWidget *page, const QString &name, const QString &title,
 
 } // namespace
 
-void Main::buildNameMakerPage()
+void NameMakerPageControls::build(QWidget *page, NameMakerPage *nm)
 {
-    NameMakerPage *nm = m_nameMakerPage;
-    QWidget *page = pageWidget(PageNameMaker);
     const QString header = QStringLiteral("NameMakerHeader");
 
     NMLogo = pictureCanvas(page, QStringLiteral("NMLogo"), Pictures::MainNameMaker(), QRect(170, 18, 300, 45));
@@ -130,7 +128,7 @@ void Main::buildNameMakerPage()
     }
     // The tabs show tab 0 as chosen, so its page is the one in front.
     NameMakerPagePanel->setCurrentIndex(0);
-    buildNameMakerInnerPages();
+    buildInnerPages(nm);
 
     NMMakeButton = control<PictureButton>(page, QStringLiteral("NMMakeButton"), QRect(199, 340, 71, 55));
     NMMakeButton->setPicture(Pictures::namemakerbutton());
@@ -145,7 +143,8 @@ void Main::buildNameMakerPage()
     NameMakerOutput->setCellClickHandler(
         [nm](const ListBox::Click &click) { return nm->NameMakerOutput_CellClick(click); });
     setCellPaintHandlers(NameMakerOutput, std::bind_front(&NameMakerPage::NameMakerOutput_CellBackgroundPaint, nm));
-    connect(NameMakerOutput, &ListBox::doubleClick, nm, [nm](int row) { nm->NameMakerOutput_DoubleClick(row); });
+    QObject::connect(NameMakerOutput, &ListBox::doubleClick, nm,
+                     [nm](int row) { nm->NameMakerOutput_DoubleClick(row); });
 
     NameMakerMyList = control<ListBox>(page, QStringLiteral("NameMakerMyList"), QRect(337, 267, 275, 135));
     NameMakerMyList->setFont(systemFont(12));
@@ -155,15 +154,15 @@ void Main::buildNameMakerPage()
     NameMakerMyList->setCellClickHandler(
         [nm](const ListBox::Click &click) { return nm->NameMakerMyList_CellClick(click); });
     setCellPaintHandlers(NameMakerMyList, std::bind_front(&NameMakerPage::NameMakerMyList_CellBackgroundPaint, nm));
-    connect(NameMakerMyList, &ListBox::doubleClick, nm, [nm](int row) { nm->NameMakerMyList_DoubleClick(row); });
-    connect(NameMakerMyList, &ListBox::selectedRowChanged, nm, [nm] { nm->NameMakerMyList_Change(); });
+    QObject::connect(NameMakerMyList, &ListBox::doubleClick, nm,
+                     [nm](int row) { nm->NameMakerMyList_DoubleClick(row); });
+    QObject::connect(NameMakerMyList, &ListBox::selectedRowChanged, nm, [nm] { nm->NameMakerMyList_Change(); });
 
     fitCaptions(page);
 }
 
-void Main::buildNameMakerInnerPages()
+void NameMakerPageControls::buildInnerPages(NameMakerPage *nm)
 {
-    NameMakerPage *nm = m_nameMakerPage;
     auto inner = [this](int i) { return NameMakerPagePanel->widget(i); };
 
     for (int i = 0; i < 8; ++i) {
@@ -202,8 +201,8 @@ void Main::buildNameMakerInnerPages()
         list->setCellClickHandler(
             [nm, i](const ListBox::Click &click) { return nm->NMControlList_CellClick(i, click); });
         setCellPaintHandlers(list, std::bind_front(&NameMakerPage::NMControlList_CellBackgroundPaint, nm, i));
-        connect(list, &ListBox::cellAction, nm,
-                [nm, i](int row, int column) { nm->NMControlList_CellAction(i, row, column); });
+        QObject::connect(list, &ListBox::cellAction, nm,
+                         [nm, i](int row, int column) { nm->NMControlList_CellAction(i, row, column); });
         NMControlList[i] = list;
     }
 
@@ -226,7 +225,7 @@ void Main::buildNameMakerInnerPages()
     setWhiteBackground(NMPowerNamerEdit);
     NMPowerNamerEdit->setEnabled(false);
     connectChoice(NMSuperThingsRadio, nm, &NameMakerPage::NMSuperThingsRadio_Action);
-    connect(NMPowerNamerEdit, &EditField::gotFocus, nm, [nm] { nm->NMPowerNamerEdit_GotFocus(); });
+    QObject::connect(NMPowerNamerEdit, &EditField::gotFocus, nm, [nm] { nm->NMPowerNamerEdit_GotFocus(); });
 
     // Page 5: fantasy items.
     NMDeviceGroup =

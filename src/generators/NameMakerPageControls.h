@@ -17,6 +17,7 @@ class QStackedWidget;
 
 namespace brevicor {
 
+class NameMakerPage;
 class EditField;
 
 // Control arrays of the Name Maker page.
@@ -83,7 +84,7 @@ public:
     using IndexedControl::IndexedControl;
 };
 
-// The controls of the Name Maker page (page 1), members of the main window.
+// The controls of the Name Maker page (page 1), owned by the page object.
 // Inner page i of NameMakerPagePanel holds the options of tab i.
 struct NameMakerPageControls
 {
@@ -119,6 +120,13 @@ struct NameMakerPageControls
     // Inner page 6, sci-fi items.
     QGroupBox *GroupBox2 = nullptr;
     std::array<MainNMSpaceHeroRadio *, 5> NMSpaceHeroRadio{};
+
+    // Makes the controls on `page` (the main window's page panel holds it),
+    // each connected to its handler in `owner`.
+    void build(QWidget *page, NameMakerPage *owner);
+
+private:
+    void buildInnerPages(NameMakerPage *owner);
 };
 
 } // namespace brevicor

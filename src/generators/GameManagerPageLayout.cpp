@@ -1,4 +1,4 @@
-#include "shell/Main.h"
+#include "generators/GameManagerPageControls.h"
 
 #include "generators/GameManagerPage.h"
 
@@ -14,10 +14,8 @@ namespace brevicor {
 
 using namespace pagebuild;
 
-void Main::buildGameManagerPage()
+void GameManagerPageControls::build(QWidget *page, GameManagerPage *gm)
 {
-    GameManagerPage *gm = m_gameManagerPage;
-    QWidget *page = pageWidget(PageGameManager);
     const QString gmGroup = QStringLiteral("GMGroup");
     const QString gmHeader = QStringLiteral("GMHeader");
 
@@ -34,10 +32,10 @@ void Main::buildGameManagerPage()
     GMFileList->setColumnWidths(QStringLiteral("100%"));
     GMFileList->setScrollBarVertical(true);
     GMFileList->setCellClickHandler([gm](const ListBox::Click &click) { return gm->GMFileList_CellClick(click); });
-    connect(GMFileList, &ListBox::rowCollapsed, gm, &GameManagerPage::GMFileList_CollapseRow);
-    connect(GMFileList, &ListBox::rowExpanded, gm, &GameManagerPage::GMFileList_ExpandRow);
-    connect(GMFileList, &ListBox::doubleClick, gm, [gm] { gm->GMFileList_DoubleClick(); });
-    connect(GMFileList, &ListBox::selectedRowChanged, gm, [gm] { gm->GMFileList_Change(); });
+    QObject::connect(GMFileList, &ListBox::rowCollapsed, gm, &GameManagerPage::GMFileList_CollapseRow);
+    QObject::connect(GMFileList, &ListBox::rowExpanded, gm, &GameManagerPage::GMFileList_ExpandRow);
+    QObject::connect(GMFileList, &ListBox::doubleClick, gm, [gm] { gm->GMFileList_DoubleClick(); });
+    QObject::connect(GMFileList, &ListBox::selectedRowChanged, gm, [gm] { gm->GMFileList_Change(); });
     GMFileList->setPaintHook(
         [gm](int row, int column, ListBox::CellPaint &paint) { gm->GMFileList_CellPaint(row, column, paint); });
     GMFileList->setContentPainter([gm](QPainter &painter, int row, int column, const QRect &rect) {
@@ -52,7 +50,7 @@ void Main::buildGameManagerPage()
     GMDisplay = textArea(GMGroup[1], QStringLiteral("GMDisplay"), QRect(252, 110, 345, 285));
     GMDisplay->setKeyDownHook([gm](QKeyEvent *event) { return gm->GMDisplay_KeyDown(event); });
     // Text set by the program adds no undo step; every edit of the user does.
-    connect(GMDisplay->document(), &QTextDocument::undoCommandAdded, gm, &GameManagerPage::GMDisplay_Edited);
+    QObject::connect(GMDisplay->document(), &QTextDocument::undoCommandAdded, gm, &GameManagerPage::GMDisplay_Edited);
 
     fitCaptions(page);
 }

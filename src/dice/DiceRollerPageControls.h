@@ -17,6 +17,7 @@ class QComboBox;
 
 namespace brevicor {
 
+class DiceRollerPage;
 class ListBox;
 
 // Control arrays of the Dice Roller page.
@@ -87,7 +88,7 @@ public:
     using IndexedControl::IndexedControl;
 };
 
-// The controls of the Dice Roller page (page 3), members of the main window.
+// The controls of the Dice Roller page (page 3), owned by the page object.
 // Arrays are indexed as the page numbers their members; missing members
 // (DiceControlHeader 5 and 9 to 12, DiceGroupBox 1) are null.
 struct DiceRollerPageControls
@@ -119,6 +120,13 @@ struct DiceRollerPageControls
     QGroupBox *HeaderGroupBox = nullptr;
     std::array<MainDiceHeader *, 2> DiceHeader{};
     QComboBox *DiceHitPopup = nullptr;
+
+    // Makes the controls on `page` (the main window's page panel holds it),
+    // each connected to its handler in `owner`.
+    void build(QWidget *page, DiceRollerPage *owner);
+
+private:
+    void buildSettingsBox(DiceRollerPage *owner);
 };
 
 } // namespace brevicor

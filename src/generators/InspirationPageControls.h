@@ -9,6 +9,7 @@
 
 namespace brevicor {
 
+class InspirationPage;
 class ListBox;
 class SelectAllField;
 
@@ -34,7 +35,7 @@ public:
     using IndexedControl::IndexedControl;
 };
 
-// The controls of the Inspiration page (page 4), members of the main window.
+// The controls of the Inspiration page (page 4), owned by the page object.
 struct InspirationPageControls
 {
     QLabel *Canvas1 = nullptr;
@@ -48,11 +49,13 @@ struct InspirationPageControls
     // The idea sheet.
     SelectAllField *IdeaOutput = nullptr;
 
-    // The page's two properties of the main window: the tab last clicked,
-    // whose caption names the folder the generator reads, and whether a new
-    // idea replaces the sheet (the Overwrite Text mark).
+    // The tab last clicked, whose caption names the folder the generator
+    // reads.
     int InspirationChoice = 0;
-    bool InspirationCheck = false;
+
+    // Makes the controls on `page` (the main window's page panel holds it),
+    // each connected to its handler in `owner`.
+    void build(QWidget *page, InspirationPage *owner);
 };
 
 } // namespace brevicor

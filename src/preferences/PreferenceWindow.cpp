@@ -2,11 +2,11 @@
 
 #include "core/PreferencesFile.h"
 #include "preferences/PreferenceWindowControls.h"
-#include "shell/Main.h"
 #include "widgets/ListBox.h"
 #include "widgets/Menu.h"
 #include "widgets/PageBuilding.h"
 #include "widgets/Pictures.h"
+#include "widgets/SideWindowHost.h"
 #include "widgets/SystemFont.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ PreferenceWindow *PreferenceWindow::instance()
         return open;
     // The main window, when there is one, owns it so that it stays in front
     // of it and goes with it.
-    auto *window = new PreferenceWindow(Main::existing());
+    auto *window = new PreferenceWindow(SideWindowHost::existingWindow());
     slot() = window;
     window->ListBox1_Open();
     window->Open();
@@ -145,7 +145,7 @@ void PreferenceWindow::placeOverFrontWindow()
 {
     QWidget *front = QApplication::activeWindow();
     if (!front || front == this)
-        front = Main::existing();
+        front = SideWindowHost::existingWindow();
     QRect over;
     if (front && front->isVisible())
         over = front->frameGeometry();

@@ -6,8 +6,8 @@
 #include "core/PreferencesSeams.h"
 #include "core/Prompts.h"
 #include "preferences/PreferenceWindowControls.h"
-#include "shell/Main.h"
 #include "widgets/ListBox.h"
+#include "widgets/SideWindowHost.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -21,24 +21,6 @@ namespace {
 
 const QColor CalibrationRed(0xFF, 0x00, 0x00);
 const QColor CalibrationGreen(0x00, 0x67, 0x00);
-
-// Save's steps that reach into the main window: the folder table, the
-// loaders that read the data folder, the knock-out grading and the segment
-// list's colours.
-void refreshMainWindow(Main *main)
-{
-    main->Files.buildLocations();
-    main->LoadNames();
-    main->LoadGMFiles();
-    reGradeKnockOutsAfterPreferences();
-    // Only the colours changed: the rows are painted again, not recomputed.
-    if (auto *segments = main->findChild<ListBox *>(QStringLiteral("PTPhases")))
-        segments->refresh();
-    // The group titles of the character list are painted in a display
-    // state's colours too.
-    if (auto *characters = main->findChild<ListBox *>(QStringLiteral("PTList")))
-        characters->refresh();
-}
 
 } // namespace
 
@@ -87,11 +69,13 @@ void PreferenceWindow::PushButton2_Action()
     g.prefHitLocationDefault = HitLocationsDefaultCheck->isChecked();
     g.prefOverwriteDefault = OverwriteDefaultCheck->isChecked();
 
-    Main *main = Main::existing();
-    if (main)
-        refreshMainWindow(main);
+    SideWindowHost *main = SideWindowHost::existing();
+    if (main) {
+        reGradeKnockOutsAfterPreferences();
+        main->preferencesSaved();
+    }
 
-    PreferencesFile().SavePreferences(main ? main->page() : PreferencesFile::WelcomePage);
+    PreferencesFile().SavePreferences(main ? main->currentPage() : PreferencesFile::WelcomePage);
     accept();
 }
 

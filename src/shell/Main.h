@@ -3,6 +3,7 @@
 #include "core/FileKindTable.h"
 #include "widgets/ListBox.h"
 #include "widgets/PageContext.h"
+#include "widgets/SideWindowHost.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -30,7 +31,7 @@ class PhasesHost;
 // The one main window: the page panel with the five tools, the About and
 // Welcome pages, the button-menu strip, and the state the pages and side
 // windows share.
-class Main : public QMainWindow
+class Main : public QMainWindow, public SideWindowHost
 {
     Q_OBJECT
 
@@ -231,6 +232,18 @@ public:
 
     // The Import command: the importer shown in front (src/importer).
     void showImportWindow();
+
+    // SideWindowHost: what the control panels, the importer and the
+    // Preferences window reach of the main window (MainSideWindows.cpp).
+    QWidget *hostWindow() override { return this; }
+    int currentPage() const override { return page(); }
+    FileKindTable &files() override { return Files; }
+    void openPTControlFile(const QStringList &lines, const QString &filePath) override;
+    void openDiceControlFile(const QStringList &lines, const QString &filePath) override;
+    void showTrackerRows() override;
+    void removeTrackerRow(int row) override;
+    void showQuickRollPresets(const QList<QuickRollPresetRow> &rows) override;
+    void preferencesSaved() override;
 
     // Page state read by the menus (MainPageState.cpp) -------------------
     // Every read or edit of page controls by the commands goes through these.

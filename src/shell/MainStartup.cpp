@@ -42,6 +42,7 @@ void Main::Open()
     if (m_opened)
         return;
     m_opened = true;
+    becomeExisting();
     GlobalState &g = globalModule();
 
     // The check always looks beside the program: the preferences, which may

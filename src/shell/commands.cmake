@@ -7,4 +7,5 @@ target_sources(brevicor_widgets PRIVATE
   MainPages.cpp
   MainQuit.cpp
   MainSeams.cpp
+  MainSideWindows.cpp
 )

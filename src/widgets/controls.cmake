@@ -15,6 +15,7 @@ target_sources(brevicor_widgets PRIVATE
   PressTracker.h
   QtPrompts.cpp QtPrompts.h
   SelectAllField.cpp SelectAllField.h
+  SideWindowHost.cpp SideWindowHost.h
   SystemFont.cpp SystemFont.h
   UpDownArrows.cpp UpDownArrows.h
 )

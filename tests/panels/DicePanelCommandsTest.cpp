@@ -8,6 +8,7 @@
 #include "dice/MiniDice.h"
 #include "widgets/ListBox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -475,4 +476,26 @@ TEST_F(DicePanelTest, LoadListRefreshesAnOpenMiniDiceWindowAndOpensNone)
     EXPECT_EQ(mini->QuickRollList->cell(0, 0), "Bite");
     EXPECT_EQ(mini->QuickRollList->cell(1, 0), "");
     EXPECT_EQ(mini->QuickRollList->cell(2, 0), "Skills");
+}
+
+// A panel whose main window is gone hands its list to no one: Load List must
+// not start a second main window of its own to take it.
+TEST_F(DicePanelTest, LoadListWithNoMainWindowStartsNone)
+{
+    brevicor::Main::destroyInstance();
+    main = nullptr;
+    const QList<QByteArray> lines = sampleLines();
+    brevicor::test::writeRaw(file, fileOf(lines));
+    QStringList holder;
+    for (const QByteArray &line : lines)
+        holder.append(QString::fromUtf8(line));
+    DiceControlPanel::showWindow(holder, file);
+    panel = DiceControlPanel::existing();
+    ASSERT_NE(panel, nullptr);
+    pressButton(DiceControlPanel::LoadListButton);
+    flushDeletes();
+    EXPECT_EQ(DiceControlPanel::existing(), nullptr);
+    EXPECT_EQ(brevicor::Main::existing(), nullptr);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<brevicor::Main *>(window), nullptr);
 }

@@ -282,14 +282,15 @@ private:
     //
     // A tool page is built the first time it is shown or asked for: most
     // sessions open only some of the five, and each costs start-up time and
-    // memory. Until then its controls are null; every use from outside goes
-    // through these accessors, which build the page first.
+    // memory. Until then it has no controls. A command or a side window that
+    // needs a page goes through these accessors, which build it first;
+    // reading a page's state (menu enabling, unsaved work) never builds it.
 public:
-    PhaseTrackerPage *phaseTrackerPage() const;
-    DiceRollerPage *diceRollerPage() const;
-    NameMakerPage *nameMakerPage() const;
-    InspirationPage *inspirationPage() const;
-    GameManagerPage *gameManagerPage() const;
+    PhaseTrackerPage *phaseTrackerPage();
+    DiceRollerPage *diceRollerPage();
+    NameMakerPage *nameMakerPage();
+    InspirationPage *inspirationPage();
+    GameManagerPage *gameManagerPage();
     // Builds a tool page's controls and behaviour unless they exist; other
     // page numbers are built with the window.
     void ensurePage(int page);

@@ -41,6 +41,12 @@ void Main::ensurePage(int page)
 {
     if (pageBuilt(page))
         return;
+    // Qt shows no child added to a parent already on screen, so a page built
+    // in view would stay blank: it is built out of view and shown whole.
+    QWidget *panelPage = pageWidget(page);
+    const bool inView = panelPage && panelPage->isVisible();
+    if (inView)
+        panelPage->hide();
     QList<ListBox *> selectionLists;
     switch (page) {
     case PageGameManager:
@@ -67,6 +73,8 @@ void Main::ensurePage(int page)
     default:
         return;
     }
+    if (inView)
+        panelPage->show();
     // The lists whose selection decides what Save and Remove offer.
     for (ListBox *list : selectionLists)
         connect(list, &ListBox::selectedRowChanged, this, [this] { refreshMenusOnChange(this); });
@@ -112,35 +120,36 @@ PhasesHost *Main::phaseTrackerHost()
     return m_phaseTrackerHost.get();
 }
 
-// Building a page on first use does not change what the window is: the
-// accessors stay const to their callers.
-PhaseTrackerPage *Main::phaseTrackerPage() const
+// A command's need: the page is built unless it exists. Readers of a page's
+// state go to the page members themselves and find nothing in a page not
+// built (MainPageState.cpp).
+PhaseTrackerPage *Main::phaseTrackerPage()
 {
-    const_cast<Main *>(this)->ensurePage(PagePhaseTracker);
+    ensurePage(PagePhaseTracker);
     return m_phaseTrackerPage;
 }
 
-DiceRollerPage *Main::diceRollerPage() const
+DiceRollerPage *Main::diceRollerPage()
 {
-    const_cast<Main *>(this)->ensurePage(PageDiceRoller);
+    ensurePage(PageDiceRoller);
     return m_diceRollerPage;
 }
 
-NameMakerPage *Main::nameMakerPage() const
+NameMakerPage *Main::nameMakerPage()
 {
-    const_cast<Main *>(this)->ensurePage(PageNameMaker);
+    ensurePage(PageNameMaker);
     return m_nameMakerPage;
 }
 
-InspirationPage *Main::inspirationPage() const
+InspirationPage *Main::inspirationPage()
 {
-    const_cast<Main *>(this)->ensurePage(PageInspiration);
+    ensurePage(PageInspiration);
     return m_inspirationPage;
 }
 
-GameManagerPage *Main::gameManagerPage() const
+GameManagerPage *Main::gameManagerPage()
 {
-    const_cast<Main *>(this)->ensurePage(PageGameManager);
+    ensurePage(PageGameManager);
     return m_gameManagerPage;
 }
 

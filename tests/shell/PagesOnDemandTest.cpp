@@ -219,3 +219,57 @@ TEST_F(MainWindowTest, QuittingWithNoWorkBuildsNoPage)
     EXPECT_TRUE(main->quitRequested());
     EXPECT_EQ(builtPages(main), QList<int>{Main::PageDiceRoller});
 }
+
+// A preferences file may name no page at all: the page left in front, the
+// Game Manager, is built before the window shows, so its controls show too.
+class OddStartPage : public MainWindowTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(OddStartPage, LeavesTheGameManagerInFrontBuiltAndShown)
+{
+    PreferencesFile prefs;
+    prefs.DefaultPreferences();
+    ASSERT_TRUE(prefs.SavePreferences(GetParam()));
+    Main *main = Main::instance();
+    ASSERT_EQ(main->page(), Main::PageGameManager);
+    EXPECT_TRUE(main->pageBuilt(Main::PageGameManager));
+    main->show();
+    main->EnableMenuItems();
+    auto *list = main->findChild<ListBox *>(QStringLiteral("GMFileList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_GT(list->rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PageFields, OddStartPage, testing::Values(16, 20, -1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param < 0 ? std::string("Minus1") : std::to_string(info.param);
+                         });
+
+// What the menus and the quit sequence read of a page not built answers
+// "nothing" and builds nothing (no loader runs behind an opened menu).
+TEST_F(MainWindowTest, ReadingThePagesStateBuildsNoPage)
+{
+    Main *main = Main::instance();
+    ASSERT_EQ(main->page(), Main::PageWelcome);
+    const Main *reader = main;
+    EXPECT_EQ(reader->gmText(), QString());
+    EXPECT_EQ(reader->gmRowCount(), 0);
+    EXPECT_EQ(reader->gmSelectedRow(), -1);
+    EXPECT_EQ(reader->gmCell(0, 0), QString());
+    EXPECT_EQ(reader->myListRows(), QStringList());
+    EXPECT_EQ(reader->ptRowCount(), 0);
+    EXPECT_EQ(reader->ptSelectedRow(), -1);
+    EXPECT_EQ(reader->ptName(0), QString());
+    EXPECT_EQ(reader->diceOutputRows(), QStringList());
+    EXPECT_EQ(reader->quickRollSelectedRow(), -1);
+    EXPECT_EQ(reader->quickRollName(0), QString());
+    EXPECT_FALSE(reader->diceNumberFieldOpen(0));
+    EXPECT_EQ(reader->diceNumberEditText(0), QString());
+    EXPECT_EQ(reader->diceNumberCaption(0), QString());
+    EXPECT_EQ(reader->ideaText(), QString());
+    EXPECT_FALSE(reader->pageCanSave(FileKindCombatSave));
+    EXPECT_EQ(reader->saveNameFor(FileKindGameNotes), main->Files.SaveFileName[FileKindGameNotes]);
+    EXPECT_TRUE(builtPages(main).isEmpty());
+}

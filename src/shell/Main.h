@@ -301,6 +301,10 @@ private:
     // What start-up reads into a page: done as soon as both the page and
     // the data folder's locations exist.
     void loadPage(int page);
+    // What the window hands a page (MainPages.cpp): applied as the page is
+    // built, and to every page built whenever it changes.
+    void applyToPage(int page);
+    void applyToBuiltPages();
     bool m_pagesLoadable = false;
     // The phase engine's host: the Phase Tracker page, or until it exists a
     // stand-in that builds it at the engine's first call.

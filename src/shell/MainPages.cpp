@@ -84,30 +84,56 @@ void Main::ensurePage(int page)
 
 void Main::loadPage(int page)
 {
-    switch (page) {
-    case PageGameManager:
-        LoadGMFiles();
-        break;
-    case PageNameMaker:
-        LoadNames();
-        break;
-    case PagePhaseTracker:
-        // The engine may have worked before the page existed (a control
-        // panel's list, the preferences' knock-out grading).
+    // The engine may have worked before the page existed (a control panel's
+    // list, the preferences' knock-out grading).
+    if (page == PagePhaseTracker) {
         if (Phases *pt = globalModule().PT.get()) {
             pt->setHost(m_phaseTrackerPage);
             m_phaseTrackerPage->showEngineState();
         }
+    }
+    applyToPage(page);
+}
+
+// The one list of what the window hands its pages: the data folder's lists,
+// the Hit Location mark, the display colours.
+void Main::applyToPage(int page)
+{
+    switch (page) {
+    case PageGameManager:
+        m_gameManagerPage->LoadGMFiles();
         break;
+    case PageNameMaker:
+        m_nameMakerPage->LoadNames();
+        break;
+    case PagePhaseTracker: {
+        // Only the colours come from here: the rows are painted again, not
+        // recomputed. The group titles of the character list are painted in
+        // a display state's colours too.
+        const PhaseTrackerPageControls &controls = m_phaseTrackerPage->controls();
+        controls.PTPhases->refresh();
+        controls.PTList->refresh();
+        break;
+    }
     case PageDiceRoller:
-        setHitLocationControlsEnabled(DiceHitLocation);
+        m_diceRollerPage->setHitLocationControlsEnabled(DiceHitLocation);
         break;
     case PageInspiration:
-        LoadInspiration();
+        m_inspirationPage->LoadInspiration();
         break;
     default:
         break;
     }
+}
+
+void Main::applyToBuiltPages()
+{
+    // A page not built yet takes all of it when it is built.
+    if (!m_pagesLoadable)
+        return;
+    for (int page = PageGameManager; page <= PageInspiration; ++page)
+        if (pageBuilt(page))
+            applyToPage(page);
 }
 
 PhasesHost *Main::phaseTrackerHost()

@@ -5,7 +5,6 @@
 
 #include "dice/DiceRollerPage.h"
 #include "phasepage/PhaseTrackerPage.h"
-#include "widgets/ListBox.h"
 
 namespace brevicor {
 
@@ -43,15 +42,9 @@ void Main::showQuickRollPresets(const QList<QuickRollPresetRow> &rows)
 void Main::preferencesSaved()
 {
     Files.buildLocations();
-    LoadNames();
-    LoadGMFiles();
-    // Only the colours changed: the rows are painted again, not recomputed.
-    if (auto *segments = findChild<ListBox *>(QStringLiteral("PTPhases")))
-        segments->refresh();
-    // The group titles of the character list are painted in a display
-    // state's colours too.
-    if (auto *characters = findChild<ListBox *>(QStringLiteral("PTList")))
-        characters->refresh();
+    // The new data folder's lists and colours reach every page built; one
+    // built later takes them as it is built.
+    applyToBuiltPages();
 }
 
 } // namespace brevicor

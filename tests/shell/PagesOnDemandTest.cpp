@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
-#include "generators/NameMakerPage.h"
-#include "generators/InspirationPage.h"
-#include "generators/GameManagerPage.h"
 #include "dice/DiceRollerPage.h"
+#include "generators/GameManagerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
 
 #include "core/PreferencesFile.h"
 #include "phase/Phases.h"

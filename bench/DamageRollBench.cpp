@@ -4,7 +4,7 @@
 #include "dice/DamageRoll.h"
 #include "dice/DicePreset.h"
 #include "dice/DiceRollerPage.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 #include "shell/Main.h"
 #include "support/MainWindowBench.h"
 #include "support/Ratios.h"

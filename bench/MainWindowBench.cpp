@@ -2,7 +2,7 @@
 // showing it, and one repaint on each tool page. The repaints are also the
 // baselines of the per-step benchmarks in the other programs.
 #include "shell/Main.h"
-#include "shell/Menu.h"
+#include "widgets/Menu.h"
 #include "support/MainWindowBench.h"
 #include "support/Ratios.h"
 

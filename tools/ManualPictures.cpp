@@ -6,10 +6,13 @@
 // usage: manual_pictures DATA_FILES SAMPLE_EXPORT OUTPUT_FOLDER
 
 #include "core/GlobalState.h"
-#include "core/PreferenceWindow.h"
 #include "core/Prompts.h"
 #include "core/RandomSource.h"
+#include "dice/DiceRollerPage.h"
 #include "dice/MiniDice.h"
+#include "generators/GameManagerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
 #include "importer/Header.h"
 #include "importer/ImportWindow.h"
 #include "panels/DiceControlPanel.h"
@@ -17,12 +20,14 @@
 #include "panels/PanelList.h"
 #include "phasepage/PTCharacterAction.h"
 #include "phasepage/PTReminder.h"
+#include "phasepage/PhaseTrackerPage.h"
+#include "preferences/PreferenceWindow.h"
 #include "shell/Application.h"
-#include "shell/ListBox.h"
 #include "shell/Main.h"
-#include "shell/Menu.h"
-#include "shell/PictureButton.h"
 #include "shell/SplashWindow.h"
+#include "widgets/ListBox.h"
+#include "widgets/Menu.h"
+#include "widgets/PictureButton.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -210,20 +215,23 @@ int main(int argc, char **argv)
 
     // Game Manager: the welcome note open.
     main->setPage(Main::PageGameManager);
-    if (const int folder = rowNamed(main->GMFileList, QStringLiteral("Game Notes")); folder >= 0) {
+    if (const int folder = rowNamed(main->gameManagerPage()->controls().GMFileList, QStringLiteral("Game Notes"));
+        folder >= 0) {
         main->expandGMFolderRow(folder);
-        if (const int note = rowNamed(main->GMFileList, QStringLiteral("Welcome.txt")); note >= 0)
-            clickCell(main->GMFileList, note, 0);
+        if (const int note = rowNamed(main->gameManagerPage()->controls().GMFileList, QStringLiteral("Welcome.txt"));
+            note >= 0)
+            clickCell(main->gameManagerPage()->controls().GMFileList, note, 0);
     }
     camera.take(main, "game-manager");
 
     // Name Maker: super names, two of them kept in My List.
     main->setPage(Main::PageNameMaker);
-    click(main->NameMakerButton[1]);
-    main->NMSuperCheck->setChecked(true);
-    click(main->NMMakeButton);
+    click(main->nameMakerPage()->controls().NameMakerButton[1]);
+    main->nameMakerPage()->controls().NMSuperCheck->setChecked(true);
+    click(main->nameMakerPage()->controls().NMMakeButton);
     for (int row : {1, 3})
-        main->NameMakerMyList->addRow(main->NameMakerOutput->cell(row, 0));
+        main->nameMakerPage()->controls().NameMakerMyList->addRow(
+            main->nameMakerPage()->controls().NameMakerOutput->cell(row, 0));
     camera.take(main, "name-maker");
 
     // Phase Tracker: the sample characters in their control panel, loaded,
@@ -241,14 +249,14 @@ int main(int argc, char **argv)
         camera.take(nullptr, "pt-control-panel");
     }
     for (int step = 0; step < 3; ++step)
-        click(main->PhaseTrackerNext);
+        click(main->phaseTrackerPage()->controls().PhaseTrackerNext);
     // The first to act has moved; the next one is chosen.
-    if (main->PTPhases->rowCount() > 4) {
-        clickCell(main->PTPhases, 1, 0, Qt::RightButton);
-        clickCell(main->PTPhases, 4, 0);
+    if (main->phaseTrackerPage()->controls().PTPhases->rowCount() > 4) {
+        clickCell(main->phaseTrackerPage()->controls().PTPhases, 1, 0, Qt::RightButton);
+        clickCell(main->phaseTrackerPage()->controls().PTPhases, 4, 0);
     }
     camera.take(main, "phase-tracker");
-    if (main->PTList->selectedRow() > 0) {
+    if (main->phaseTrackerPage()->controls().PTList->selectedRow() > 0) {
         main->ControlsCharacterAction_Action();
         camera.take(PTCharacterAction::existing(), "character-actions");
         if (PTCharacterAction *actions = PTCharacterAction::existing())
@@ -278,13 +286,13 @@ int main(int argc, char **argv)
     } else {
         camera.take(nullptr, "dice-control-panel");
     }
-    if (main->QuickRollList->rowCount() > 2)
-        clickCell(main->QuickRollList, 2, 0);
-    click(main->DiceRollButton[0]);
+    if (main->diceRollerPage()->controls().QuickRollList->rowCount() > 2)
+        clickCell(main->diceRollerPage()->controls().QuickRollList, 2, 0);
+    click(main->diceRollerPage()->controls().DiceRollButton[0]);
     camera.take(main, "dice-roller");
-    click(main->DiceRollerSetting);
+    click(main->diceRollerPage()->controls().DiceRollerSetting);
     camera.take(main->content(), "dice-roller-settings");
-    click(main->DiceRollerHide);
+    click(main->diceRollerPage()->controls().DiceRollerHide);
     main->ViewMiniDice_Action();
     MiniDice *mini = topLevel<MiniDice>();
     if (mini && mini->QuickRollList->rowCount() > 1) {
@@ -298,7 +306,7 @@ int main(int argc, char **argv)
     // Inspiration: one idea on the sheet.
     main->setPage(Main::PageInspiration);
     main->InspirationCheck = true;
-    click(main->InspirationStartButton);
+    click(main->inspirationPage()->controls().InspirationStartButton);
     camera.take(main, "inspiration");
 
     // About page.

@@ -9,8 +9,8 @@
 // and pictures.qrc and pictures2x.qrc list each density's for the resource
 // compiler (the program carries the first; the second becomes a resource
 // file beside it, read only on a double-density screen).
-#include "shell/PictureDrawing.h"
-#include "shell/PictureTable.h"
+#include "widgets/PictureDrawing.h"
+#include "widgets/PictureTable.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "core/GlobalState.h"
-#include "core/QtPrompts.h"
 #include "shell/Application.h"
 #include "shell/SplashWindow.h"
+#include "widgets/QtPrompts.h"
 
 int main(int argc, char *argv[])
 {

@@ -2,12 +2,12 @@
 
 #include "core/FileKindTable.h"
 #include "core/Prompts.h"
+#include "dice/DiceRollerPageControls.h"
 #include "dice/MiniDice.h"
-#include "shell/DiceRollerPageControls.h"
-#include "shell/ListBox.h"
-#include "shell/PictureButton.h"
-#include "shell/Pictures.h"
-#include "shell/Placement.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Pictures.h"
+#include "widgets/Placement.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -54,9 +54,10 @@ const OutputPlace withoutSettingsBox{165, 220, "205", 185, 235};
 
 } // namespace
 
-DiceRollerPage::DiceRollerPage(DiceRollerPageControls &controls, PageContext context, QObject *parent)
-    : QObject(parent), m_controls(controls), m_context(std::move(context))
+DiceRollerPage::DiceRollerPage(QWidget *pageWidget, PageContext context, QObject *parent)
+    : QObject(parent), m_context(std::move(context))
 {
+    m_controls.build(pageWidget, this);
 }
 
 DiceRollerPage::~DiceRollerPage() = default;

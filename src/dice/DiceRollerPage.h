@@ -1,9 +1,10 @@
 #pragma once
 
 #include "dice/DamageRoll.h"
+#include "dice/DiceRollerPageControls.h"
 #include "dice/QuickRoll.h"
-#include "shell/ListBox.h"
-#include "shell/PageContext.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageContext.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +21,6 @@ namespace brevicor {
 class QuickRollPresetRow;
 
 class MiniDice;
-struct DiceRollerPageControls;
 
 // The Dice Roller page's behaviour: the value captions and their in-place
 // edits, the options that depend on each other, the settings box, the preset
@@ -32,8 +32,13 @@ class DiceRollerPage : public QObject
     Q_OBJECT
 
 public:
-    DiceRollerPage(DiceRollerPageControls &controls, PageContext context, QObject *parent = nullptr);
+    // Builds the page's controls on `pageWidget`.
+    DiceRollerPage(QWidget *pageWidget, PageContext context, QObject *parent = nullptr);
     ~DiceRollerPage() override;
+
+    // The page's controls: code outside the page reaches them only here.
+    DiceRollerPageControls &controls() { return m_controls; }
+    const DiceRollerPageControls &controls() const { return m_controls; }
 
     // What the page reads of the main window besides its controls: the
     // Hit Location and Dice Roller Output flags, and the window's height
@@ -145,7 +150,7 @@ private:
     void showQuickRollKind();
     void writeSettings(const DamageRollSettings &damage, const QuickRollSettings &quick);
 
-    DiceRollerPageControls &m_controls;
+    DiceRollerPageControls m_controls;
     PageContext m_context;
     const bool *m_hitLocations = nullptr;
     const bool *m_settingsBlock = nullptr;

@@ -6,8 +6,8 @@
 
 #include "core/KeyCode.h"
 #include "dice/DiceField.h"
-#include "shell/DiceRollerPageControls.h"
-#include "shell/Pictures.h"
+#include "dice/DiceRollerPageControls.h"
+#include "widgets/Pictures.h"
 
 #include <QKeyEvent>
 

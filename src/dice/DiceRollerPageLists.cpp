@@ -7,8 +7,8 @@
 #include "core/GlobalState.h"
 #include "dice/DicePreset.h"
 #include "dice/DiceResultColour.h"
+#include "dice/DiceRollerPageControls.h"
 #include "panels/QuickRollPresetRow.h"
-#include "shell/DiceRollerPageControls.h"
 
 namespace brevicor {
 

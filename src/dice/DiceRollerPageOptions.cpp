@@ -6,9 +6,9 @@
 
 #include "dice/DiceField.h"
 #include "dice/DicePreset.h"
+#include "dice/DiceRollerPageControls.h"
 #include "dice/HitLocation.h"
-#include "shell/DiceRollerPageControls.h"
-#include "shell/PageBuilding.h"
+#include "widgets/PageBuilding.h"
 
 #include <QComboBox>
 

@@ -3,9 +3,9 @@
 #include "core/WindowPositions.h"
 #include "dice/DiceRollerPage.h"
 #include "dice/QuickRoll.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
-#include "shell/SystemFont.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
+#include "widgets/SystemFont.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include <QWidget>
 

@@ -6,8 +6,8 @@
 #include "core/SaveChangesQuestion.h"
 #include "core/TextFile.h"
 #include "generators/GameManagerFolder.h"
-#include "shell/GameManagerPageControls.h"
-#include "shell/SelectAllField.h"
+#include "generators/GameManagerPageControls.h"
+#include "widgets/SelectAllField.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -54,9 +54,10 @@ const QString GameManagerPage::TooLargeMessage =
 const QString GameManagerPage::NotOpenedMessage =
     QStringLiteral("Brevicor could not open \"%1\".\n\nThere may be no application for this kind of file.");
 
-GameManagerPage::GameManagerPage(GameManagerPageControls &controls, PageContext context, QObject *parent)
-    : QObject(parent), m_controls(controls), m_context(std::move(context))
+GameManagerPage::GameManagerPage(QWidget *pageWidget, PageContext context, QObject *parent)
+    : QObject(parent), m_context(std::move(context))
 {
+    m_controls.build(pageWidget, this);
 }
 
 GameManagerFolder GameManagerPage::folder() const

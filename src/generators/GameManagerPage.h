@@ -1,7 +1,8 @@
 #pragma once
 
-#include "shell/ListBox.h"
-#include "shell/PageContext.h"
+#include "generators/GameManagerPageControls.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageContext.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,6 @@ class QPainter;
 namespace brevicor {
 
 class GameManagerFolder;
-struct GameManagerPageControls;
 
 // The Game Manager page's behaviour: browsing the data folder's "Game
 // Manager" folder and keeping the memo of the note shown.
@@ -28,7 +28,12 @@ class GameManagerPage : public QObject
     Q_OBJECT
 
 public:
-    GameManagerPage(GameManagerPageControls &controls, PageContext context, QObject *parent = nullptr);
+    // Builds the page's controls on `pageWidget`.
+    GameManagerPage(QWidget *pageWidget, PageContext context, QObject *parent = nullptr);
+
+    // The page's controls: code outside the page reaches them only here.
+    GameManagerPageControls &controls() { return m_controls; }
+    const GameManagerPageControls &controls() const { return m_controls; }
 
     static const QString KindFile;
     static const QString KindFolderClosed;
@@ -89,7 +94,7 @@ private:
     bool loopsBack(int row, const QString &canonical) const;
     void addRow(const QString &name, const QString &path, bool isFolder, int depth);
 
-    GameManagerPageControls &m_controls;
+    GameManagerPageControls m_controls;
     PageContext m_context;
     int m_GMRow = 0;
 };

@@ -6,11 +6,11 @@
 #include "core/SaveChangesQuestion.h"
 #include "generators/CategoryFile.h"
 #include "generators/IdeaSheet.h"
+#include "generators/InspirationPageControls.h"
 #include "generators/Inspire.h"
-#include "shell/InspirationPageControls.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
-#include "shell/SelectAllField.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
 
 #include <QDir>
 #include <QTextCursor>
@@ -20,9 +20,10 @@ namespace brevicor {
 
 const QString InspirationPage::SaveQuestion = QStringLiteral("Do you want to save your changes?");
 
-InspirationPage::InspirationPage(InspirationPageControls &controls, PageContext context, QObject *parent)
-    : QObject(parent), m_controls(controls), m_context(std::move(context))
+InspirationPage::InspirationPage(QWidget *pageWidget, PageContext context, QObject *parent)
+    : QObject(parent), m_context(std::move(context))
 {
+    m_controls.build(pageWidget, this);
 }
 
 // The file list ----------------------------------------------------------------
@@ -181,7 +182,7 @@ void InspirationPage::InspirationOutputSub(const QString &text)
 {
     SelectAllField *sheet = m_controls.IdeaOutput;
     // Placing an idea is no edit of the user's: the flag stays as it was.
-    sheet->setText(IdeaSheet::place(sheet->text(), text, m_controls.InspirationCheck));
+    sheet->setText(IdeaSheet::place(sheet->text(), text, m_overwrite && *m_overwrite));
     sheet->setFocus(Qt::OtherFocusReason);
     sheet->moveCursor(QTextCursor::End);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "shell/ListBox.h"
-#include "shell/PageContext.h"
+#include "generators/InspirationPageControls.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageContext.h"
 
 #include <QObject>
 #include <QString>
@@ -9,8 +10,6 @@
 class QKeyEvent;
 
 namespace brevicor {
-
-struct InspirationPageControls;
 
 // The Inspiration page's behaviour: the category tabs, the recipe files of
 // the tab in front, and the idea sheet the generator writes into. The ideas
@@ -21,7 +20,14 @@ class InspirationPage : public QObject
     Q_OBJECT
 
 public:
-    InspirationPage(InspirationPageControls &controls, PageContext context, QObject *parent = nullptr);
+    // Builds the page's controls on `pageWidget`.
+    InspirationPage(QWidget *pageWidget, PageContext context, QObject *parent = nullptr);
+
+    // The page's controls: code outside the page reaches them only here.
+    InspirationPageControls &controls() { return m_controls; }
+    const InspirationPageControls &controls() const { return m_controls; }
+    // The main window's Overwrite Text mark, read at each new idea.
+    void connectMainWindow(const bool *overwrite) { m_overwrite = overwrite; }
 
     // Entry points the menus and start-up call through Main.
     // Lists the recipe files of the first tab, "Plot Seeds".
@@ -62,7 +68,8 @@ private:
     bool offerToSave();
     void markChanged();
 
-    InspirationPageControls &m_controls;
+    InspirationPageControls m_controls;
+    const bool *m_overwrite = nullptr;
     PageContext m_context;
 };
 

@@ -4,12 +4,12 @@
 #include "core/GlobalState.h"
 #include "core/Prompts.h"
 #include "generators/CategoryFile.h"
+#include "generators/NameMakerPageControls.h"
 #include "generators/Names.h"
-#include "shell/EditField.h"
-#include "shell/ListBox.h"
-#include "shell/NameMakerPageControls.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
+#include "widgets/EditField.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
 
 #include <QDir>
 #include <QStackedWidget>
@@ -35,9 +35,10 @@ bool onlyOneChecked(int list)
 
 } // namespace
 
-NameMakerPage::NameMakerPage(NameMakerPageControls &controls, PageContext context, QObject *parent)
-    : QObject(parent), m_controls(controls), m_context(std::move(context))
+NameMakerPage::NameMakerPage(QWidget *pageWidget, PageContext context, QObject *parent)
+    : QObject(parent), m_context(std::move(context))
 {
+    m_controls.build(pageWidget, this);
 }
 
 // Entry points -----------------------------------------------------------------

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "generators/NameMakerPageControls.h"
 #include "generators/NameMakerRun.h"
-#include "shell/ListBox.h"
-#include "shell/PageContext.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageContext.h"
 
 #include <QObject>
 #include <QStringList>
 
 namespace brevicor {
-
-struct NameMakerPageControls;
 
 // The Name Maker page's behaviour: the kind tabs and their inner pages, the
 // file lists, making names, and My List. The names themselves come from the
@@ -23,7 +22,12 @@ class NameMakerPage : public QObject
     Q_OBJECT
 
 public:
-    NameMakerPage(NameMakerPageControls &controls, PageContext context, QObject *parent = nullptr);
+    // Builds the page's controls on `pageWidget`.
+    NameMakerPage(QWidget *pageWidget, PageContext context, QObject *parent = nullptr);
+
+    // The page's controls: code outside the page reaches them only here.
+    NameMakerPageControls &controls() { return m_controls; }
+    const NameMakerPageControls &controls() const { return m_controls; }
 
     // Entry points the menus and start-up call through Main.
     // Lists the category files of the data folder in the inner pages.
@@ -81,7 +85,7 @@ private:
     QString checkedKind(int page) const;
     void fillFileList(int list);
 
-    NameMakerPageControls &m_controls;
+    NameMakerPageControls m_controls;
     PageContext m_context;
     // Emptying My List from the menu leaves its unsaved-changes flag alone.
     bool m_emptyingMyList = false;

@@ -5,8 +5,8 @@
 
 #include "core/FileKindTable.h"
 #include "core/TextFile.h"
-#include "shell/ListBox.h"
-#include "shell/NameMakerPageControls.h"
+#include "generators/NameMakerPageControls.h"
+#include "widgets/ListBox.h"
 
 #include <QColor>
 

@@ -4,9 +4,9 @@
 #include "importer/ImportList.h"
 #include "importer/ImportRules.h"
 #include "importer/ImportWindow.h"
-#include "shell/PageBuilding.h"
-#include "shell/SelectAllField.h"
-#include "shell/SystemFont.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SystemFont.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -7,10 +7,10 @@
 #include "importer/DiceFilter.h"
 #include "importer/ExportFile.h"
 #include "importer/PTFilter.h"
-#include "shell/Main.h"
-#include "shell/Menu.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
+#include "widgets/Menu.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
+#include "widgets/SideWindowHost.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -36,7 +36,7 @@ ImportWindow *ImportWindow::instance()
     if (ImportWindow *open = existing())
         return open;
     // The main window owns it, so that it stays beside it and goes with it.
-    auto *window = new ImportWindow(Main::existing());
+    auto *window = new ImportWindow(SideWindowHost::existingWindow());
     slot() = window;
     window->Open();
     return window;
@@ -135,8 +135,8 @@ void ImportWindow::closeEvent(QCloseEvent *event)
 const FileKindTable &ImportWindow::files() const
 {
     static const FileKindTable none;
-    const Main *main = Main::existing();
-    return main ? main->Files : none;
+    SideWindowHost *main = SideWindowHost::existing();
+    return main ? main->files() : none;
 }
 
 // ---- tabs ---------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "importer/ExportFolder.h"
 #include "importer/ImportList.h"
 #include "importer/ImportWindowControls.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/IndexedControl.h"
-#include "shell/SelectAllField.h"
+#include "widgets/IndexedControl.h"
+#include "widgets/SelectAllField.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

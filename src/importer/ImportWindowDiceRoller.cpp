@@ -6,7 +6,7 @@
 #include "core/KeyCode.h"
 #include "importer/DiceFilter.h"
 #include "importer/ImportRules.h"
-#include "shell/PageBuilding.h"
+#include "widgets/PageBuilding.h"
 
 #include <functional>
 

@@ -3,8 +3,8 @@
 
 #include "importer/ImportWindow.h"
 
-#include "shell/PageBuilding.h"
-#include "shell/SystemFont.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/SystemFont.h"
 
 #include <QFrame>
 #include <QTabBar>

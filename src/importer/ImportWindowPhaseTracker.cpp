@@ -7,7 +7,7 @@
 #include "core/KeyCode.h"
 #include "core/Prompts.h"
 #include "importer/ImportRules.h"
-#include "shell/PageBuilding.h"
+#include "widgets/PageBuilding.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "panels/ControlPanelWindow.h"
 
 #include "core/SaveChangesQuestion.h"
-#include "shell/PageBuilding.h"
-#include "shell/Pictures.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/Pictures.h"
 
 #include <QPainter>
 #include <QPushButton>

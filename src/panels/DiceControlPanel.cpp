@@ -1,14 +1,15 @@
 #include "panels/DiceControlPanel.h"
 
+#include "core/FileKindTable.h"
 #include "core/FileTypes.h"
 #include "core/Prompts.h"
 #include "dice/DamageRoll.h"
 #include "panels/DiceListFile.h"
 #include "panels/DiceLoadList.h"
 #include "panels/PanelList.h"
-#include "shell/EditField.h"
-#include "shell/Main.h"
-#include "shell/Pictures.h"
+#include "widgets/EditField.h"
+#include "widgets/Pictures.h"
+#include "widgets/SideWindowHost.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -34,21 +35,19 @@ DiceControlPanel *DiceControlPanel::existing()
     return panel && !panel->m_closing ? panel : nullptr;
 }
 
-void DiceControlPanel::OpenDiceControl(Main &main)
+void DiceControlPanel::OpenDiceControl(SideWindowHost &main)
 {
     const QString path =
         prompts().openFile(QStringLiteral("Open Dice Roller Control Panel File"),
-                           main.Files.SaveFileLocation[FileKindDiceRollerControl],
-                           main.Files.SaveFileName[FileKindDiceRollerControl], FileTypes::textPlain);
+                           main.files().SaveFileLocation[FileKindDiceRollerControl],
+                           main.files().SaveFileName[FileKindDiceRollerControl], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     // A file that cannot be read says nothing; one of another format says so.
     const auto lines = DiceListFile().openLines(path);
     if (!lines)
         return;
-    main.DiceHolder = *lines;
-    main.DiceControlFilePath = path;
-    main.showDiceControlPanel();
+    main.openDiceControlFile(*lines, path);
 }
 
 void DiceControlPanel::showWindow(const QStringList &lines, const QString &filePath)
@@ -62,7 +61,7 @@ void DiceControlPanel::showWindow(const QStringList &lines, const QString &fileP
         place = open->pos();
         open->closePanel();
     }
-    auto *panel = new DiceControlPanel(Main::existing());
+    auto *panel = new DiceControlPanel(SideWindowHost::existingWindow());
     slot() = panel;
     panel->Open(lines, filePath);
     if (!place.isNull())

@@ -3,7 +3,7 @@
 #include "dice/DamageRollSettings.h"
 #include "dice/QuickRoll.h"
 #include "panels/QuickRollPresetRow.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include "panels/ControlPanelWindow.h"
 #include <QList>
@@ -22,7 +22,7 @@ class QRadioButton;
 namespace brevicor {
 
 class EditField;
-class Main;
+class SideWindowHost;
 class PanelList;
 class PanelMoveArrows;
 class PictureButton;
@@ -87,7 +87,7 @@ public:
     static void showWindow(const QStringList &lines, const QString &filePath);
     // File > Open Control Panel on the Dice Roller page: asks for a list
     // file, checks it, hands it over to the main window and shows the panel.
-    static void OpenDiceControl(Main &main);
+    static void OpenDiceControl(SideWindowHost &main);
 
     QString filePath() const { return m_filePath; }
 

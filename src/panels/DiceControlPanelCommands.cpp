@@ -3,12 +3,11 @@
 
 #include "panels/DiceControlPanel.h"
 
-#include "dice/DiceRollerPage.h"
 #include "panels/ControlPanelQuestions.h"
 #include "panels/DiceLoadList.h"
 #include "panels/PanelList.h"
-#include "shell/Main.h"
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SideWindowHost.h"
 
 #include <QPushButton>
 
@@ -50,10 +49,10 @@ void DiceControlPanel::loadList()
 void DiceControlPanel::CloseControlPanel(const QList<QuickRollPresetRow> &rows)
 {
     closePanel();
-    if (DiceRollerPage *page = Main::instance()->diceRollerPage()) {
-        page->showPresets(rows);
-        page->AddToMiniDice();
-    }
+    // Without a main window there is no page to hand the list to; none is
+    // started for it.
+    if (SideWindowHost *main = SideWindowHost::existing())
+        main->showQuickRollPresets(rows);
 }
 
 void DiceControlPanel::closeCommand()

@@ -9,8 +9,8 @@
 #include "panels/DiceControlField.h"
 #include "panels/DiceListFile.h"
 #include "panels/PanelList.h"
-#include "shell/EditField.h"
-#include "shell/SelectAllField.h"
+#include "widgets/EditField.h"
+#include "widgets/SelectAllField.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

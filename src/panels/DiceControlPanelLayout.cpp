@@ -7,12 +7,12 @@
 #include "panels/DiceListFile.h"
 #include "panels/PanelList.h"
 #include "panels/PanelMoveArrows.h"
-#include "shell/EditField.h"
-#include "shell/Menu.h"
-#include "shell/PageBuilding.h"
-#include "shell/PictureButton.h"
-#include "shell/SelectAllField.h"
-#include "shell/SystemFont.h"
+#include "widgets/EditField.h"
+#include "widgets/Menu.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/PictureButton.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SystemFont.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

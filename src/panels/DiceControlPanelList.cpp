@@ -6,7 +6,7 @@
 
 #include "panels/ControlPanelQuestions.h"
 #include "panels/PanelList.h"
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
 
 #include <QPushButton>
 

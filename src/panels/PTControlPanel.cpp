@@ -1,13 +1,14 @@
 #include "panels/PTControlPanel.h"
 
+#include "core/FileKindTable.h"
 #include "core/FileTypes.h"
 #include "core/Prompts.h"
 #include "panels/ControlPanelQuestions.h"
 #include "panels/PTListFile.h"
 #include "panels/PanelList.h"
-#include "shell/Main.h"
-#include "shell/Pictures.h"
-#include "shell/SelectAllField.h"
+#include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SideWindowHost.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -46,21 +47,19 @@ PTControlPanel *PTControlPanel::existing()
     return panel && !panel->m_closing ? panel : nullptr;
 }
 
-void PTControlPanel::OpenPTControl(Main &main)
+void PTControlPanel::OpenPTControl(SideWindowHost &main)
 {
     const QString path =
         prompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"),
-                           main.Files.SaveFileLocation[FileKindPhaseTrackerControl],
-                           main.Files.SaveFileName[FileKindPhaseTrackerControl], FileTypes::textPlain);
+                           main.files().SaveFileLocation[FileKindPhaseTrackerControl],
+                           main.files().SaveFileName[FileKindPhaseTrackerControl], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     // A file that cannot be read says nothing; one of another format says so.
     const auto lines = PTListFile().openLines(path);
     if (!lines)
         return;
-    main.PTHolder = *lines;
-    main.PTControlFilePath = path;
-    main.showPTControlPanel();
+    main.openPTControlFile(*lines, path);
 }
 
 void PTControlPanel::showWindow(const QStringList &lines, const QString &filePath)
@@ -74,7 +73,7 @@ void PTControlPanel::showWindow(const QStringList &lines, const QString &filePat
         place = open->pos();
         open->closePanel();
     }
-    auto *panel = new PTControlPanel(Main::existing());
+    auto *panel = new PTControlPanel(SideWindowHost::existingWindow());
     slot() = panel;
     panel->Open(lines, filePath);
     if (!place.isNull())

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prompts.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include "panels/ControlPanelWindow.h"
 #include <QString>
@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace brevicor {
 
-class Main;
+class SideWindowHost;
 class PanelList;
 class PanelMoveArrows;
 class PictureButton;
@@ -64,7 +64,7 @@ public:
     static void showWindow(const QStringList &lines, const QString &filePath);
     // File > Open Control Panel on the Phase Tracker page: asks for a list
     // file, checks it, hands it over to the main window and shows the panel.
-    static void OpenPTControl(Main &main);
+    static void OpenPTControl(SideWindowHost &main);
 
     // The file the panel rewrites.
     QString filePath() const { return m_filePath; }

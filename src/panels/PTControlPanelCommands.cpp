@@ -9,9 +9,8 @@
 #include "panels/PTLoadList.h"
 #include "panels/PanelList.h"
 #include "phase/Phases.h"
-#include "phasepage/PhaseTrackerPage.h"
-#include "shell/Main.h"
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SideWindowHost.h"
 
 #include <QPushButton>
 
@@ -50,8 +49,8 @@ void PTControlPanel::loadList()
     panel.rows = [this] { return PTControlList->rows(); };
     if (!PTLoadList::run(*pt, panel))
         return;
-    if (Main *main = Main::existing())
-        main->phaseTrackerPage()->showEngineRows();
+    if (SideWindowHost *main = SideWindowHost::existing())
+        main->showTrackerRows();
     closePanel();
 }
 
@@ -101,8 +100,8 @@ void PTControlPanel::removeFromTracker(const QString &name)
         // Through the engine, so its records of rows follow; the character's
         // phase events go too, so the segment list names nobody who is gone
         // and a later character of that name starts clean.
-        if (Main *main = Main::existing())
-            main->removePTRow(row);
+        if (SideWindowHost *main = SideWindowHost::existing())
+            main->removeTrackerRow(row);
         else
             pt->removeRow(row);
         pt->ResetPhaseEvents(name);

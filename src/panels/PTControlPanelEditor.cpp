@@ -10,7 +10,7 @@
 #include "panels/PanelList.h"
 #include "phasepage/SeparatorFilter.h"
 #include "phasepage/SeparatorGuard.h"
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -6,11 +6,11 @@
 #include "panels/PTListFile.h"
 #include "panels/PanelList.h"
 #include "panels/PanelMoveArrows.h"
-#include "shell/Menu.h"
-#include "shell/PageBuilding.h"
-#include "shell/PictureButton.h"
-#include "shell/SelectAllField.h"
-#include "shell/SystemFont.h"
+#include "widgets/Menu.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/PictureButton.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SystemFont.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "panels/PanelListRow.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "panels/PanelMoveArrows.h"
 
 #include "panels/PanelList.h"
-#include "shell/PageBuilding.h"
-#include "shell/PictureButton.h"
-#include "shell/Pictures.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Pictures.h"
 
 namespace brevicor {
 

@@ -4,8 +4,8 @@
 #include "phase/Phases.h"
 #include "phase/PhasesHost.h"
 #include "phasepage/CharacterActionChoices.h"
-#include "shell/PageBuilding.h"
-#include "shell/SystemFont.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/SystemFont.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -3,10 +3,10 @@
 #include "core/GlobalState.h"
 #include "phase/Phases.h"
 #include "phase/PhasesHost.h"
-#include "shell/PageBuilding.h"
-#include "shell/SelectAllField.h"
-#include "shell/SystemFont.h"
-#include "shell/UpDownArrows.h"
+#include "widgets/PageBuilding.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SystemFont.h"
+#include "widgets/UpDownArrows.h"
 
 #include <QComboBox>
 #include <QGroupBox>

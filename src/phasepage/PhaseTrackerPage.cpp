@@ -9,9 +9,9 @@
 #include "phasepage/CombatRecord.h"
 #include "phasepage/PTCharacterAction.h"
 #include "phasepage/PTReminder.h"
-#include "shell/PhaseTrackerPageControls.h"
-#include "shell/PictureButton.h"
-#include "shell/Pictures.h"
+#include "phasepage/PhaseTrackerPageControls.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Pictures.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -32,9 +32,10 @@ void setListHeight(ListBox *list, int height)
 
 } // namespace
 
-PhaseTrackerPage::PhaseTrackerPage(PhaseTrackerPageControls &controls, PageContext context, QObject *parent)
-    : QObject(parent), m_controls(controls), m_context(std::move(context))
+PhaseTrackerPage::PhaseTrackerPage(QWidget *pageWidget, PageContext context, QObject *parent)
+    : QObject(parent), m_context(std::move(context))
 {
+    m_controls.build(pageWidget, this);
 }
 
 PhaseTrackerPage::~PhaseTrackerPage()

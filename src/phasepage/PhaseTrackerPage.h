@@ -1,8 +1,9 @@
 #pragma once
 
 #include "phase/PhasesHost.h"
-#include "shell/ListBox.h"
-#include "shell/PageContext.h"
+#include "phasepage/PhaseTrackerPageControls.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageContext.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -19,7 +20,6 @@ class EditField;
 class Phases;
 class PictureButton;
 class TrackerRow;
-struct PhaseTrackerPageControls;
 
 // The Phase Tracker page's behaviour: the segment list, the character list
 // and its detail fields, the turn and segment fields and the three buttons.
@@ -42,8 +42,13 @@ class PhaseTrackerPage : public QObject, public PhasesHost
     Q_OBJECT
 
 public:
-    PhaseTrackerPage(PhaseTrackerPageControls &controls, PageContext context, QObject *parent = nullptr);
+    // Builds the page's controls on `pageWidget`.
+    PhaseTrackerPage(QWidget *pageWidget, PageContext context, QObject *parent = nullptr);
     ~PhaseTrackerPage() override;
+
+    // The page's controls: code outside the page reaches them only here.
+    PhaseTrackerPageControls &controls() { return m_controls; }
+    const PhaseTrackerPageControls &controls() const { return m_controls; }
 
     // Entry points the menus and other windows call through Main.
     // The combat record of the tracker as it stands, every line ended.
@@ -203,7 +208,7 @@ private:
     // The turn and segment fields (PhaseTrackerPageClock.cpp).
     void commitClockField(int index);
 
-    PhaseTrackerPageControls &m_controls;
+    PhaseTrackerPageControls m_controls;
     PageContext m_context;
     // Which stat and clock edit fields are open; a commit closes one, so the
     // focus loss that follows its hiding finds nothing left to commit.

@@ -6,8 +6,8 @@
 #include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "phase/Phases.h"
-#include "shell/PhaseTrackerPageControls.h"
-#include "shell/SelectAllField.h"
+#include "phasepage/PhaseTrackerPageControls.h"
+#include "widgets/SelectAllField.h"
 
 #include <QScrollBar>
 

@@ -5,8 +5,8 @@
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "phase/Phases.h"
-#include "shell/PageBuilding.h"
-#include "shell/PhaseTrackerPageControls.h"
+#include "phasepage/PhaseTrackerPageControls.h"
+#include "widgets/PageBuilding.h"
 
 #include <QKeyEvent>
 

@@ -7,9 +7,9 @@
 
 #include "core/KeyCode.h"
 #include "phase/Phases.h"
-#include "shell/EditField.h"
-#include "shell/PhaseTrackerPageControls.h"
-#include "shell/SelectAllField.h"
+#include "phasepage/PhaseTrackerPageControls.h"
+#include "widgets/EditField.h"
+#include "widgets/SelectAllField.h"
 
 #include <QKeyEvent>
 

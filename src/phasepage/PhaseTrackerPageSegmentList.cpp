@@ -6,7 +6,7 @@
 #include "core/GlobalState.h"
 #include "phase/Phases.h"
 #include "phase/SegmentListRow.h"
-#include "shell/PhaseTrackerPageControls.h"
+#include "phasepage/PhaseTrackerPageControls.h"
 
 #include <QAbstractItemView>
 

@@ -1,7 +1,7 @@
 #include "phasepage/SeparatorGuard.h"
 
 #include "phasepage/SeparatorFilter.h"
-#include "shell/SelectAllField.h"
+#include "widgets/SelectAllField.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>

@@ -6,7 +6,7 @@
 #include "core/Prompts.h"
 #include "core/RandomSource.h"
 #include "shell/Main.h"
-#include "shell/MenuBarStyle.h"
+#include "widgets/MenuBarStyle.h"
 
 #include <QTimer>
 

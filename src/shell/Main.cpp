@@ -5,10 +5,10 @@
 
 #include "core/GlobalState.h"
 #include "shell/MainMenuStrip.h"
-#include "shell/Menu.h"
-#include "shell/Pictures.h"
-#include "shell/Placement.h"
-#include "shell/SystemFont.h"
+#include "widgets/Menu.h"
+#include "widgets/Pictures.h"
+#include "widgets/Placement.h"
+#include "widgets/SystemFont.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "core/FileKindTable.h"
-#include "shell/DiceRollerPageControls.h"
-#include "shell/GameManagerPageControls.h"
-#include "shell/InspirationPageControls.h"
-#include "shell/ListBox.h"
-#include "shell/NameMakerPageControls.h"
-#include "shell/PageContext.h"
-#include "shell/PhaseTrackerPageControls.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageContext.h"
+#include "widgets/SideWindowHost.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -35,12 +31,7 @@ class PhasesHost;
 // The one main window: the page panel with the five tools, the About and
 // Welcome pages, the button-menu strip, and the state the pages and side
 // windows share.
-class Main : public QMainWindow,
-             public GameManagerPageControls,
-             public NameMakerPageControls,
-             public PhaseTrackerPageControls,
-             public DiceRollerPageControls,
-             public InspirationPageControls
+class Main : public QMainWindow, public SideWindowHost
 {
     Q_OBJECT
 
@@ -82,6 +73,9 @@ public:
     int GMRow = 0;
     bool FileSaved = false;
     bool DiceOutputSettings = false;
+    // Whether a new idea replaces the Inspiration page's sheet (the
+    // Overwrite Text mark).
+    bool InspirationCheck = false;
     bool RefreshNow = false;
     // SaveFileLocation, SaveFileName and Changed per file kind, and the save routine.
     FileKindTable Files;
@@ -242,6 +236,18 @@ public:
     // The Import command: the importer shown in front (src/importer).
     void showImportWindow();
 
+    // SideWindowHost: what the control panels, the importer and the
+    // Preferences window reach of the main window (MainSideWindows.cpp).
+    QWidget *hostWindow() override { return this; }
+    int currentPage() const override { return page(); }
+    FileKindTable &files() override { return Files; }
+    void openPTControlFile(const QStringList &lines, const QString &filePath) override;
+    void openDiceControlFile(const QStringList &lines, const QString &filePath) override;
+    void showTrackerRows() override;
+    void removeTrackerRow(int row) override;
+    void showQuickRollPresets(const QList<QuickRollPresetRow> &rows) override;
+    void preferencesSaved() override;
+
     // Page state read by the menus (MainPageState.cpp) -------------------
     // Every read or edit of page controls by the commands goes through these.
     QString gmText() const;
@@ -271,22 +277,22 @@ private:
     void rebuildGMBrowserAfterSave();
     bool m_inQuitSequence = false;
 
-    // Page controls and their behaviour ------------------------------------
-    // The controls themselves are the members of the *PageControls bases,
-    // each page built by its own file (MainGameManagerPage.cpp, ...). What the
-    // controls do belongs to one page object per tool, which the page's
-    // construction connects them to.
+    // The tool pages ----------------------------------------------------------
+    // Each page object owns its controls and builds them on its page of the
+    // panel (src/phasepage, src/dice, src/generators); the window holds none
+    // of them.
     //
     // A tool page is built the first time it is shown or asked for: most
     // sessions open only some of the five, and each costs start-up time and
-    // memory. Until then its controls are null; every use from outside goes
-    // through these accessors, which build the page first.
+    // memory. Until then it has no controls. A command or a side window that
+    // needs a page goes through these accessors, which build it first;
+    // reading a page's state (menu enabling, unsaved work) never builds it.
 public:
-    PhaseTrackerPage *phaseTrackerPage() const;
-    DiceRollerPage *diceRollerPage() const;
-    NameMakerPage *nameMakerPage() const;
-    InspirationPage *inspirationPage() const;
-    GameManagerPage *gameManagerPage() const;
+    PhaseTrackerPage *phaseTrackerPage();
+    DiceRollerPage *diceRollerPage();
+    NameMakerPage *nameMakerPage();
+    InspirationPage *inspirationPage();
+    GameManagerPage *gameManagerPage();
     // Builds a tool page's controls and behaviour unless they exist; other
     // page numbers are built with the window.
     void ensurePage(int page);
@@ -297,6 +303,10 @@ private:
     // What start-up reads into a page: done as soon as both the page and
     // the data folder's locations exist.
     void loadPage(int page);
+    // What the window hands a page (MainPages.cpp): applied as the page is
+    // built, and to every page built whenever it changes.
+    void applyToPage(int page);
+    void applyToBuiltPages();
     bool m_pagesLoadable = false;
     // The phase engine's host: the Phase Tracker page, or until it exists a
     // stand-in that builds it at the engine's first call.
@@ -307,15 +317,6 @@ private:
     NameMakerPage *m_nameMakerPage = nullptr;
     InspirationPage *m_inspirationPage = nullptr;
     GameManagerPage *m_gameManagerPage = nullptr;
-
-    void buildGameManagerPage();
-    void buildNameMakerPage();
-    void buildNameMakerInnerPages();
-    void buildInspirationPage();
-    void buildPhaseTrackerPage();
-    void buildPhaseTrackerStats();
-    void buildDiceRollerPage();
-    void buildDiceSettingsBox();
 };
 
 } // namespace brevicor

@@ -3,7 +3,7 @@
 #include "generators/GameManagerPage.h"
 #include "phasepage/PhaseTrackerPage.h"
 
-#include "core/PreferenceWindow.h"
+#include "preferences/PreferenceWindow.h"
 
 #include "core/FileTypes.h"
 #include "core/GlobalState.h"
@@ -11,8 +11,8 @@
 #include "core/TextFile.h"
 #include "phase/Phases.h"
 #include "shell/GMOpenFolders.h"
-#include "shell/Menu.h"
-#include "shell/MenuItem.h"
+#include "widgets/Menu.h"
+#include "widgets/MenuItem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,21 +77,21 @@ bool Main::pageCanSave(int kind) const
 {
     // A tracker that cannot write its combat record yet must not leave an
     // empty file where the user expects a saved combat.
-    return kind != FileKindCombatSave || phaseTrackerPage()->canSaveCombat();
+    return kind != FileKindCombatSave || (m_phaseTrackerPage && m_phaseTrackerPage->canSaveCombat());
 }
 
 QString Main::saveFolderFor(int kind) const
 {
     // The memo goes beside the browser's selection.
-    if (kind == FileKindGameNotes)
-        return gameManagerPage()->saveFolder();
+    if (kind == FileKindGameNotes && m_gameManagerPage)
+        return m_gameManagerPage->saveFolder();
     return kind >= 0 && kind < FileKindLocationCount ? Files.SaveFileLocation[kind] : QString();
 }
 
 QString Main::saveNameFor(int kind) const
 {
-    if (kind == FileKindGameNotes)
-        return gameManagerPage()->saveName();
+    if (kind == FileKindGameNotes && m_gameManagerPage)
+        return m_gameManagerPage->saveName();
     return kind >= 0 && kind < FileKindNameCount ? Files.SaveFileName[kind] : QString();
 }
 

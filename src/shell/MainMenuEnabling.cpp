@@ -1,9 +1,9 @@
 #include "shell/Main.h"
 
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
-#include "shell/Menu.h"
-#include "shell/MenuItem.h"
+#include "widgets/Menu.h"
+#include "widgets/MenuItem.h"
 
 #include <QApplication>
 #include <QStackedWidget>

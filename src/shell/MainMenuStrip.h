@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ClickableCaption.h"
-#include "shell/PictureButton.h"
+#include "widgets/ClickableCaption.h"
+#include "widgets/PictureButton.h"
 
 namespace brevicor {
 

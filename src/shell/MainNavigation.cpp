@@ -1,8 +1,8 @@
 #include "shell/Main.h"
 
 #include "shell/MainMenuStrip.h"
-#include "shell/Pictures.h"
-#include "shell/SystemFont.h"
+#include "widgets/Pictures.h"
+#include "widgets/SystemFont.h"
 
 #include <QApplication>
 #include <QStackedWidget>

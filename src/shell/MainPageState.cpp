@@ -1,6 +1,8 @@
 // What the menu enabling, the menu commands and the quit sequence read from
 // (and change in) the five pages: each question goes to the page object that
-// owns the controls, so the commands never touch a page's controls.
+// owns the controls, so the commands never touch a page's controls. A
+// question about a page not built finds nothing there (no text, no rows, no
+// selection) and does not build it; a change builds it.
 
 #include "shell/Main.h"
 
@@ -15,25 +17,25 @@ namespace brevicor {
 // Game Manager.
 QString Main::gmText() const
 {
-    return gameManagerPage()->text();
+    return m_gameManagerPage ? m_gameManagerPage->text() : QString();
 }
 int Main::gmRowCount() const
 {
-    return gameManagerPage()->rowCount();
+    return m_gameManagerPage ? m_gameManagerPage->rowCount() : 0;
 }
 int Main::gmSelectedRow() const
 {
-    return gameManagerPage()->selectedRow();
+    return m_gameManagerPage ? m_gameManagerPage->selectedRow() : -1;
 }
 QString Main::gmCell(int row, int column) const
 {
-    return gameManagerPage()->cell(row, column);
+    return m_gameManagerPage ? m_gameManagerPage->cell(row, column) : QString();
 }
 
 // Name Maker.
 QStringList Main::myListRows() const
 {
-    return nameMakerPage()->myListRows();
+    return m_nameMakerPage ? m_nameMakerPage->myListRows() : QStringList();
 }
 void Main::emptyMyList()
 {
@@ -43,15 +45,15 @@ void Main::emptyMyList()
 // Phase Tracker.
 int Main::ptRowCount() const
 {
-    return phaseTrackerPage()->rowCount();
+    return m_phaseTrackerPage ? m_phaseTrackerPage->rowCount() : 0;
 }
 int Main::ptSelectedRow() const
 {
-    return phaseTrackerPage()->selectedRow();
+    return m_phaseTrackerPage ? m_phaseTrackerPage->selectedRow() : -1;
 }
 QString Main::ptName(int row) const
 {
-    return phaseTrackerPage()->name(row);
+    return m_phaseTrackerPage ? m_phaseTrackerPage->name(row) : QString();
 }
 void Main::removePTRow(int row)
 {
@@ -61,15 +63,15 @@ void Main::removePTRow(int row)
 // Dice Roller.
 QStringList Main::diceOutputRows() const
 {
-    return diceRollerPage()->outputRows();
+    return m_diceRollerPage ? m_diceRollerPage->outputRows() : QStringList();
 }
 int Main::quickRollSelectedRow() const
 {
-    return diceRollerPage()->quickRollSelectedRow();
+    return m_diceRollerPage ? m_diceRollerPage->quickRollSelectedRow() : -1;
 }
 QString Main::quickRollName(int row) const
 {
-    return diceRollerPage()->quickRollName(row);
+    return m_diceRollerPage ? m_diceRollerPage->quickRollName(row) : QString();
 }
 void Main::removeQuickRollRow(int row)
 {
@@ -77,15 +79,15 @@ void Main::removeQuickRollRow(int row)
 }
 bool Main::diceNumberFieldOpen(int index) const
 {
-    return diceRollerPage()->numberFieldOpen(index);
+    return m_diceRollerPage && m_diceRollerPage->numberFieldOpen(index);
 }
 QString Main::diceNumberEditText(int index) const
 {
-    return diceRollerPage()->numberEditText(index);
+    return m_diceRollerPage ? m_diceRollerPage->numberEditText(index) : QString();
 }
 QString Main::diceNumberCaption(int index) const
 {
-    return diceRollerPage()->numberCaption(index);
+    return m_diceRollerPage ? m_diceRollerPage->numberCaption(index) : QString();
 }
 void Main::closeDiceNumberField(int index, const QString &caption)
 {
@@ -107,7 +109,7 @@ void Main::commitPageEditing()
 // Inspiration.
 QString Main::ideaText() const
 {
-    return inspirationPage()->ideaText();
+    return m_inspirationPage ? m_inspirationPage->ideaText() : QString();
 }
 
 } // namespace brevicor

@@ -41,36 +41,40 @@ void Main::ensurePage(int page)
 {
     if (pageBuilt(page))
         return;
-    // The page object comes first: the controls connect to it as they are made.
+    // Qt shows no child added to a parent already on screen, so a page built
+    // in view would stay blank: it is built out of view and shown whole.
+    QWidget *panelPage = pageWidget(page);
+    const bool inView = panelPage && panelPage->isVisible();
+    if (inView)
+        panelPage->hide();
     QList<ListBox *> selectionLists;
     switch (page) {
     case PageGameManager:
-        m_gameManagerPage = new GameManagerPage(*this, pageContext(), this);
-        buildGameManagerPage();
-        selectionLists = {GMFileList};
+        m_gameManagerPage = new GameManagerPage(pageWidget(page), pageContext(), this);
+        selectionLists = {m_gameManagerPage->controls().GMFileList};
         break;
     case PageNameMaker:
-        m_nameMakerPage = new NameMakerPage(*this, pageContext(), this);
-        buildNameMakerPage();
-        selectionLists = {NameMakerMyList};
+        m_nameMakerPage = new NameMakerPage(pageWidget(page), pageContext(), this);
+        selectionLists = {m_nameMakerPage->controls().NameMakerMyList};
         break;
     case PagePhaseTracker:
-        m_phaseTrackerPage = new PhaseTrackerPage(*this, pageContext(), this);
-        buildPhaseTrackerPage();
-        selectionLists = {PTList};
+        m_phaseTrackerPage = new PhaseTrackerPage(pageWidget(page), pageContext(), this);
+        selectionLists = {m_phaseTrackerPage->controls().PTList};
         break;
     case PageDiceRoller:
-        m_diceRollerPage = new DiceRollerPage(*this, pageContext(), this);
-        buildDiceRollerPage();
-        selectionLists = {QuickRollList, DiceRollOutput};
+        m_diceRollerPage = new DiceRollerPage(pageWidget(page), pageContext(), this);
+        m_diceRollerPage->connectMainWindow(&DiceHitLocation, &DiceOutputSettings, [this] { return contentHeight(); });
+        selectionLists = {m_diceRollerPage->controls().QuickRollList, m_diceRollerPage->controls().DiceRollOutput};
         break;
     case PageInspiration:
-        m_inspirationPage = new InspirationPage(*this, pageContext(), this);
-        buildInspirationPage();
+        m_inspirationPage = new InspirationPage(pageWidget(page), pageContext(), this);
+        m_inspirationPage->connectMainWindow(&InspirationCheck);
         break;
     default:
         return;
     }
+    if (inView)
+        panelPage->show();
     // The lists whose selection decides what Save and Remove offer.
     for (ListBox *list : selectionLists)
         connect(list, &ListBox::selectedRowChanged, this, [this] { refreshMenusOnChange(this); });
@@ -80,30 +84,56 @@ void Main::ensurePage(int page)
 
 void Main::loadPage(int page)
 {
-    switch (page) {
-    case PageGameManager:
-        LoadGMFiles();
-        break;
-    case PageNameMaker:
-        LoadNames();
-        break;
-    case PagePhaseTracker:
-        // The engine may have worked before the page existed (a control
-        // panel's list, the preferences' knock-out grading).
+    // The engine may have worked before the page existed (a control panel's
+    // list, the preferences' knock-out grading).
+    if (page == PagePhaseTracker) {
         if (Phases *pt = globalModule().PT.get()) {
             pt->setHost(m_phaseTrackerPage);
             m_phaseTrackerPage->showEngineState();
         }
+    }
+    applyToPage(page);
+}
+
+// The one list of what the window hands its pages: the data folder's lists,
+// the Hit Location mark, the display colours.
+void Main::applyToPage(int page)
+{
+    switch (page) {
+    case PageGameManager:
+        m_gameManagerPage->LoadGMFiles();
         break;
+    case PageNameMaker:
+        m_nameMakerPage->LoadNames();
+        break;
+    case PagePhaseTracker: {
+        // Only the colours come from here: the rows are painted again, not
+        // recomputed. The group titles of the character list are painted in
+        // a display state's colours too.
+        const PhaseTrackerPageControls &controls = m_phaseTrackerPage->controls();
+        controls.PTPhases->refresh();
+        controls.PTList->refresh();
+        break;
+    }
     case PageDiceRoller:
-        setHitLocationControlsEnabled(DiceHitLocation);
+        m_diceRollerPage->setHitLocationControlsEnabled(DiceHitLocation);
         break;
     case PageInspiration:
-        LoadInspiration();
+        m_inspirationPage->LoadInspiration();
         break;
     default:
         break;
     }
+}
+
+void Main::applyToBuiltPages()
+{
+    // A page not built yet takes all of it when it is built.
+    if (!m_pagesLoadable)
+        return;
+    for (int page = PageGameManager; page <= PageInspiration; ++page)
+        if (pageBuilt(page))
+            applyToPage(page);
 }
 
 PhasesHost *Main::phaseTrackerHost()
@@ -116,35 +146,36 @@ PhasesHost *Main::phaseTrackerHost()
     return m_phaseTrackerHost.get();
 }
 
-// Building a page on first use does not change what the window is: the
-// accessors stay const to their callers.
-PhaseTrackerPage *Main::phaseTrackerPage() const
+// A command's need: the page is built unless it exists. Readers of a page's
+// state go to the page members themselves and find nothing in a page not
+// built (MainPageState.cpp).
+PhaseTrackerPage *Main::phaseTrackerPage()
 {
-    const_cast<Main *>(this)->ensurePage(PagePhaseTracker);
+    ensurePage(PagePhaseTracker);
     return m_phaseTrackerPage;
 }
 
-DiceRollerPage *Main::diceRollerPage() const
+DiceRollerPage *Main::diceRollerPage()
 {
-    const_cast<Main *>(this)->ensurePage(PageDiceRoller);
+    ensurePage(PageDiceRoller);
     return m_diceRollerPage;
 }
 
-NameMakerPage *Main::nameMakerPage() const
+NameMakerPage *Main::nameMakerPage()
 {
-    const_cast<Main *>(this)->ensurePage(PageNameMaker);
+    ensurePage(PageNameMaker);
     return m_nameMakerPage;
 }
 
-InspirationPage *Main::inspirationPage() const
+InspirationPage *Main::inspirationPage()
 {
-    const_cast<Main *>(this)->ensurePage(PageInspiration);
+    ensurePage(PageInspiration);
     return m_inspirationPage;
 }
 
-GameManagerPage *Main::gameManagerPage() const
+GameManagerPage *Main::gameManagerPage()
 {
-    const_cast<Main *>(this)->ensurePage(PageGameManager);
+    ensurePage(PageGameManager);
     return m_gameManagerPage;
 }
 

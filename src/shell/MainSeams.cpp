@@ -67,7 +67,7 @@ void Main::LoadNames()
 {
     // A page not built yet reads its lists when it is built.
     if (m_nameMakerPage && m_pagesLoadable)
-        m_nameMakerPage->LoadNames();
+        applyToPage(PageNameMaker);
 }
 void Main::MakeNames()
 {
@@ -76,7 +76,7 @@ void Main::MakeNames()
 void Main::LoadInspiration()
 {
     if (m_inspirationPage && m_pagesLoadable)
-        m_inspirationPage->LoadInspiration();
+        applyToPage(PageInspiration);
 }
 void Main::InspireMe()
 {
@@ -85,7 +85,7 @@ void Main::InspireMe()
 void Main::LoadGMFiles()
 {
     if (m_gameManagerPage && m_pagesLoadable)
-        m_gameManagerPage->LoadGMFiles();
+        applyToPage(PageGameManager);
 }
 void Main::expandGMFolderRow(int row)
 {

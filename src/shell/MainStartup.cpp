@@ -42,6 +42,7 @@ void Main::Open()
     if (m_opened)
         return;
     m_opened = true;
+    becomeExisting();
     GlobalState &g = globalModule();
 
     // The check always looks beside the program: the preferences, which may
@@ -59,6 +60,9 @@ void Main::Open()
         m_preferencesRead = true;
         if (const auto start = preferences.startPage(); start && *start >= 0 && *start < PageCount)
             setPage(*start);
+        // Whatever page the file named, one of no page included, the page in
+        // front is built now, before the window first shows.
+        ensurePage(page());
 
         const QRect screen = WindowPositions::mainScreen();
         WindowPositions().readOrCreate(screen.width(), WindowPositions::designedMainTop(screen));

@@ -2,7 +2,7 @@
 
 #include "core/GlobalState.h"
 #include "shell/Main.h"
-#include "shell/Pictures.h"
+#include "widgets/Pictures.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

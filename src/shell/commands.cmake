@@ -7,5 +7,5 @@ target_sources(brevicor_widgets PRIVATE
   MainPages.cpp
   MainQuit.cpp
   MainSeams.cpp
-  MenuBarStyle.cpp MenuBarStyle.h
+  MainSideWindows.cpp
 )

@@ -1,4 +1,5 @@
 #include "DicePageFixture.h"
+#include "dice/DiceRollerPage.h"
 
 #include "core/PreferencesFile.h"
 
@@ -9,22 +10,22 @@ namespace {
 class DiceOptions : public DicePage
 {
 protected:
-    QCheckBox *body() const { return main->DiceOutput[1]; }
-    QCheckBox *each() const { return main->DiceOutput[2]; }
-    QCheckBox *header() const { return main->DiceOutput[4]; }
-    QCheckBox *sort() const { return main->DiceOutput[5]; }
+    QCheckBox *body() const { return main->diceRollerPage()->controls().DiceOutput[1]; }
+    QCheckBox *each() const { return main->diceRollerPage()->controls().DiceOutput[2]; }
+    QCheckBox *header() const { return main->diceRollerPage()->controls().DiceOutput[4]; }
+    QCheckBox *sort() const { return main->diceRollerPage()->controls().DiceOutput[5]; }
 
     void expectStunMultiplierLine(bool enabled)
     {
-        EXPECT_EQ(main->DiceControlHeader[3]->isEnabled(), enabled);
-        EXPECT_EQ(main->DiceControlHeader[13]->isEnabled(), enabled);
-        EXPECT_EQ(main->DiceStatic[3]->isEnabled(), enabled);
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[3]->isEnabled(), enabled);
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[13]->isEnabled(), enabled);
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceStatic[3]->isEnabled(), enabled);
     }
     void expectDirections(bool enabled)
     {
-        EXPECT_EQ(main->EachGroupBox->isEnabled(), enabled);
-        EXPECT_EQ(main->DiceEachDirection[0]->isEnabled(), enabled);
-        EXPECT_EQ(main->DiceEachDirection[1]->isEnabled(), enabled);
+        EXPECT_EQ(main->diceRollerPage()->controls().EachGroupBox->isEnabled(), enabled);
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceEachDirection[0]->isEnabled(), enabled);
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceEachDirection[1]->isEnabled(), enabled);
     }
 };
 
@@ -35,12 +36,12 @@ TEST_F(DiceOptions, KillingEnablesTheMultiplierAndTakesBodyOver)
     click(body()); // off, so that both changes of Killing show they check it
     ASSERT_FALSE(body()->isChecked());
 
-    click(main->KillingCheckBox);
+    click(main->diceRollerPage()->controls().KillingCheckBox);
     expectStunMultiplierLine(true);
     EXPECT_TRUE(body()->isChecked());
     EXPECT_FALSE(body()->isEnabled());
 
-    click(main->KillingCheckBox);
+    click(main->diceRollerPage()->controls().KillingCheckBox);
     expectStunMultiplierLine(false);
     EXPECT_TRUE(body()->isChecked());
     EXPECT_TRUE(body()->isEnabled());
@@ -50,10 +51,10 @@ TEST_F(DiceOptions, SortCountsOnlyForDiceOnly)
 {
     click(each());
     expectDirections(true);
-    EXPECT_TRUE(main->DiceEachDirection[0]->isChecked());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceEachDirection[0]->isChecked());
     EXPECT_FALSE(sort()->isEnabled());
 
-    click(main->DiceEachDirection[1]);
+    click(main->diceRollerPage()->controls().DiceEachDirection[1]);
     EXPECT_TRUE(sort()->isEnabled());
     EXPECT_TRUE(sort()->isChecked());
 
@@ -62,12 +63,12 @@ TEST_F(DiceOptions, SortCountsOnlyForDiceOnly)
     EXPECT_FALSE(sort()->isEnabled());
     // Neither rule changes the value of "Sort".
     EXPECT_TRUE(sort()->isChecked());
-    EXPECT_TRUE(main->DiceEachDirection[1]->isChecked());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceEachDirection[1]->isChecked());
 }
 
 TEST_F(DiceOptions, TheSortRuleChecksBodyAgainUnderKilling)
 {
-    click(main->KillingCheckBox);
+    click(main->diceRollerPage()->controls().KillingCheckBox);
     body()->setEnabled(true); // as a preset left it: checked off under Killing
     body()->setChecked(false);
     click(each());
@@ -77,28 +78,30 @@ TEST_F(DiceOptions, TheSortRuleChecksBodyAgainUnderKilling)
 
 TEST_F(DiceOptions, HeaderSizesFollowHeaderAndKeepTheirChoice)
 {
-    click(main->DiceHeader[1]);
+    click(main->diceRollerPage()->controls().DiceHeader[1]);
     click(header());
-    EXPECT_FALSE(main->HeaderGroupBox->isEnabled());
-    EXPECT_FALSE(main->DiceHeader[0]->isEnabled());
-    EXPECT_FALSE(main->DiceHeader[1]->isEnabled());
-    EXPECT_TRUE(main->DiceHeader[1]->isChecked());
+    EXPECT_FALSE(main->diceRollerPage()->controls().HeaderGroupBox->isEnabled());
+    EXPECT_FALSE(main->diceRollerPage()->controls().DiceHeader[0]->isEnabled());
+    EXPECT_FALSE(main->diceRollerPage()->controls().DiceHeader[1]->isEnabled());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[1]->isChecked());
     click(header());
-    EXPECT_TRUE(main->DiceHeader[0]->isEnabled());
-    EXPECT_TRUE(main->DiceHeader[1]->isChecked());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[0]->isEnabled());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[1]->isChecked());
 }
 
 TEST_F(DiceOptions, TheOtherOptionsChangeNothingElse)
 {
     const auto enabledStates = [this] {
         QList<bool> states;
-        for (QWidget *w : main->DiceGroupBox[2]->findChildren<QWidget *>())
+        for (QWidget *w : main->diceRollerPage()->controls().DiceGroupBox[2]->findChildren<QWidget *>())
             states.append(w->isEnabled());
         return states;
     };
     const QList<bool> before = enabledStates();
-    const QList<QAbstractButton *> others{main->DiceOutput[0], main->DiceOutput[3], main->HalfDieCheckBox,
-                                          main->DiceHeader[1], main->DiceHeader[0], body()};
+    const QList<QAbstractButton *> others{
+        main->diceRollerPage()->controls().DiceOutput[0],   main->diceRollerPage()->controls().DiceOutput[3],
+        main->diceRollerPage()->controls().HalfDieCheckBox, main->diceRollerPage()->controls().DiceHeader[1],
+        main->diceRollerPage()->controls().DiceHeader[0],   body()};
     for (QAbstractButton *option : others)
         click(option);
     EXPECT_EQ(enabledStates(), before);
@@ -106,15 +109,15 @@ TEST_F(DiceOptions, TheOtherOptionsChangeNothingElse)
 
 TEST_F(DiceOptions, TheQuickRollLabelNamesTheKind)
 {
-    click(main->DiceQuickRollRadio[1]);
-    EXPECT_EQ(main->DiceControlHeader[8]->text(), QStringLiteral("Skill/Activation"));
-    click(main->DiceQuickRollRadio[0]);
-    EXPECT_EQ(main->DiceControlHeader[8]->text(), QStringLiteral("Attacker's OCV"));
+    click(main->diceRollerPage()->controls().DiceQuickRollRadio[1]);
+    EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[8]->text(), QStringLiteral("Skill/Activation"));
+    click(main->diceRollerPage()->controls().DiceQuickRollRadio[0]);
+    EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[8]->text(), QStringLiteral("Attacker's OCV"));
 }
 
 TEST_F(DiceOptions, GroupTitlesOfTheHitLocationsSnapBackToRandom)
 {
-    QComboBox *popup = main->DiceHitPopup;
+    QComboBox *popup = main->diceRollerPage()->controls().DiceHitPopup;
     EXPECT_EQ(popup->count(), 18);
     EXPECT_EQ(popup->itemText(12), QStringLiteral("-- Placed Shots --"));
     for (int title : {1, 12}) {
@@ -132,11 +135,11 @@ TEST_F(DiceOptions, HitLocationTogglesTheLabelAndThePopup)
     main->DiceHitLocation = false;
     page->setHitLocationControlsEnabled(false);
     ASSERT_TRUE(choose("ControlsHitLocation"));
-    EXPECT_TRUE(main->DiceControlHeader[4]->isEnabled());
-    EXPECT_TRUE(main->DiceHitPopup->isEnabled());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceControlHeader[4]->isEnabled());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHitPopup->isEnabled());
     ASSERT_TRUE(choose("ControlsHitLocation"));
-    EXPECT_FALSE(main->DiceControlHeader[4]->isEnabled());
-    EXPECT_FALSE(main->DiceHitPopup->isEnabled());
+    EXPECT_FALSE(main->diceRollerPage()->controls().DiceControlHeader[4]->isEnabled());
+    EXPECT_FALSE(main->diceRollerPage()->controls().DiceHitPopup->isEnabled());
     EXPECT_FALSE(checked("ControlsHitLocation"));
 }
 
@@ -157,8 +160,8 @@ TEST_F(DiceHitLocationsByDefault, ThePageOpensWithThemOnAndOneCommandTurnsThemOf
         Main *main = Main::instance();
         EXPECT_EQ(main->DiceHitLocation, byDefault);
         main->ensurePage(Main::PageDiceRoller);
-        EXPECT_EQ(main->DiceControlHeader[4]->isEnabled(), byDefault);
-        EXPECT_EQ(main->DiceHitPopup->isEnabled(), byDefault);
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[4]->isEnabled(), byDefault);
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceHitPopup->isEnabled(), byDefault);
         if (byDefault) {
             main->show();
             ASSERT_TRUE(test::bringToFront(main));
@@ -166,8 +169,8 @@ TEST_F(DiceHitLocationsByDefault, ThePageOpensWithThemOnAndOneCommandTurnsThemOf
             Menu::instance().refresh();
             EXPECT_TRUE(Menu::instance().item(QStringLiteral("ControlsHitLocation"))->isChecked());
             main->ControlsHitLocation_Action();
-            EXPECT_FALSE(main->DiceHitPopup->isEnabled());
-            EXPECT_FALSE(main->DiceControlHeader[4]->isEnabled());
+            EXPECT_FALSE(main->diceRollerPage()->controls().DiceHitPopup->isEnabled());
+            EXPECT_FALSE(main->diceRollerPage()->controls().DiceControlHeader[4]->isEnabled());
             EXPECT_FALSE(Menu::instance().item(QStringLiteral("ControlsHitLocation"))->isChecked());
         }
         Main::destroyInstance();

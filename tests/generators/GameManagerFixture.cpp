@@ -1,4 +1,5 @@
 #include "GameManagerFixture.h"
+#include "generators/GameManagerPage.h"
 
 #include "support/FileBytes.h"
 
@@ -46,19 +47,19 @@ void GameManagerTest::SetUp()
 
 QString GameManagerTest::memo() const
 {
-    return main->GMDisplay->text();
+    return main->gameManagerPage()->controls().GMDisplay->text();
 }
 
 void GameManagerTest::setMemo(const QString &text)
 {
-    main->GMDisplay->setText(text);
+    main->gameManagerPage()->controls().GMDisplay->setText(text);
 }
 
 void GameManagerTest::typeInMemo(const QString &text)
 {
-    main->GMDisplay->setFocus();
-    QTest::keyClick(main->GMDisplay, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(main->GMDisplay, text);
+    main->gameManagerPage()->controls().GMDisplay->setFocus();
+    QTest::keyClick(main->gameManagerPage()->controls().GMDisplay, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(main->gameManagerPage()->controls().GMDisplay, text);
 }
 
 int GameManagerTest::rowOf(const QString &name) const

@@ -33,7 +33,7 @@ protected:
     void SetUp() override;
 
     brevicor::GameManagerPage *page() const { return main->gameManagerPage(); }
-    brevicor::ListBox *list() const { return main->GMFileList; }
+    brevicor::ListBox *list() const { return main->gameManagerPage()->controls().GMFileList; }
     QString memo() const;
     void setMemo(const QString &text);
     // Typed at the end of the memo.

@@ -1,4 +1,5 @@
 #include "GameManagerFixture.h"
+#include "generators/GameManagerPage.h"
 
 #include "generators/GameManagerFolder.h"
 #include "support/FileBytes.h"
@@ -145,8 +146,8 @@ TEST_F(GameManagerTest, ProgramsAndLaunchersAreNotStarted)
 
 TEST_F(GameManagerTest, TypingMarksTheMemoChangedAndIsTypedAsUsualAMoveDoesNot)
 {
-    main->GMDisplay->setFocus();
-    QTest::keyClick(main->GMDisplay, Qt::Key_Right);
+    main->gameManagerPage()->controls().GMDisplay->setFocus();
+    QTest::keyClick(main->gameManagerPage()->controls().GMDisplay, Qt::Key_Right);
     EXPECT_FALSE(changed()) << "an arrow key changes nothing";
     typeInMemo(QStringLiteral("ab"));
     EXPECT_TRUE(changed());
@@ -157,11 +158,11 @@ TEST_F(GameManagerTest, AnEditWithoutAKeyMarksTheMemoChangedButTextSetByTheProgr
 {
     setMemo(QStringLiteral("loaded"));
     EXPECT_FALSE(changed());
-    main->GMDisplay->selectAll();
-    main->GMDisplay->cut(); // Edit > Cut from the menu: no key reaches the field
+    main->gameManagerPage()->controls().GMDisplay->selectAll();
+    main->gameManagerPage()->controls().GMDisplay->cut(); // Edit > Cut from the menu: no key reaches the field
     EXPECT_TRUE(changed());
     changed() = false;
-    main->GMDisplay->paste();
+    main->gameManagerPage()->controls().GMDisplay->paste();
     EXPECT_TRUE(changed());
     EXPECT_EQ(memo(), QStringLiteral("loaded"));
 }

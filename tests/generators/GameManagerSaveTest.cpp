@@ -1,4 +1,5 @@
 #include "GameManagerFixture.h"
+#include "generators/GameManagerPage.h"
 
 #include "support/FileBytes.h"
 
@@ -221,7 +222,7 @@ TEST_F(GameManagerTest, ANoteInAOneByteEncodingKeepsItAfterAnEditAndSave)
     click(rowOf(QStringLiteral("Caf\u00E9 Ren\u00E9.txt")));
     EXPECT_EQ(memo(), QStringLiteral("Caf\u00E9 Ren\u00E9: O\u2019Brien\u00B4s table\n"));
 
-    typeAnyText(main->GMDisplay, QStringLiteral("cr\u00E8me"));
+    typeAnyText(main->gameManagerPage()->controls().GMDisplay, QStringLiteral("cr\u00E8me"));
     scripted().choosePath(note);
     ASSERT_TRUE(choose("FileSave"));
     EXPECT_EQ(test::contents(note), QByteArray("Caf\xE9 Ren\xE9: O\x92" "Brien\xB4s table\ncr\xE8me"));
@@ -229,7 +230,7 @@ TEST_F(GameManagerTest, ANoteInAOneByteEncodingKeepsItAfterAnEditAndSave)
     // A character the encoding lacks: the note becomes UTF-8, all of it.
     ASSERT_TRUE(list()->isExpanded(rowOf(QStringLiteral("Game Notes"))));
     click(rowOf(QStringLiteral("Caf\u00E9 Ren\u00E9.txt")));
-    typeAnyText(main->GMDisplay, QStringLiteral(" \u2192 \u03A9"));
+    typeAnyText(main->gameManagerPage()->controls().GMDisplay, QStringLiteral(" \u2192 \u03A9"));
     scripted().choosePath(note);
     ASSERT_TRUE(choose("FileSave"));
     EXPECT_EQ(QString::fromUtf8(test::contents(note)),

@@ -3,8 +3,8 @@
 #include "shell/CommandsFixture.h"
 
 #include "core/FileKindTable.h"
-#include "shell/ListBox.h"
-#include "shell/PictureButton.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureButton.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
 #include "GameManagerFixture.h"
+#include "generators/GameManagerPage.h"
 
-#include "shell/SelectAllField.h"
 #include "support/FileBytes.h"
 #include "support/HostileFile.h"
+#include "widgets/SelectAllField.h"
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -47,10 +48,11 @@ TEST_P(HostileGameManagerNotes, ShowsOrRefusesAndLeavesTheFile)
         setMemo(QStringLiteral("kept"));
         click(rowOf(QStringLiteral("Hostile.txt")));
         EXPECT_FALSE(changed()) << "loading is not an edit";
-        const bool anywhere = main->GMDisplay->wordWrapMode() == QTextOption::WrapAnywhere;
+        const bool anywhere =
+            main->gameManagerPage()->controls().GMDisplay->wordWrapMode() == QTextOption::WrapAnywhere;
         return QStringLiteral("memo=%1 lines=%2 wrap=%3")
             .arg(hostile::shown(memo()))
-            .arg(main->GMDisplay->document()->blockCount())
+            .arg(main->gameManagerPage()->controls().GMDisplay->document()->blockCount())
             .arg(anywhere ? QStringLiteral("anywhere") : QStringLiteral("words"));
     });
 }
@@ -65,8 +67,8 @@ TEST_F(GameManagerTest, ANoteAfterOneWithAnUnbrokenRunWrapsAtWordsAgain)
     test::writeRaw(root + QStringLiteral("/Short.txt"), "Villain: Dr. Mayhem\n");
     main->LoadGMFiles();
     click(rowOf(QStringLiteral("Long.txt")));
-    EXPECT_EQ(main->GMDisplay->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(main->gameManagerPage()->controls().GMDisplay->wordWrapMode(), QTextOption::WrapAnywhere);
     click(rowOf(QStringLiteral("Short.txt")));
-    EXPECT_EQ(main->GMDisplay->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(main->gameManagerPage()->controls().GMDisplay->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     EXPECT_EQ(memo(), QStringLiteral("Villain: Dr. Mayhem\n"));
 }

@@ -3,8 +3,8 @@
 #include "generators/IdeaSheet.h"
 #include "generators/InspirationPage.h"
 #include "generators/Inspire.h"
-#include "shell/Pictures.h"
-#include "shell/SelectAllField.h"
+#include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,11 +30,11 @@ protected:
         showPage(Main::PageInspiration);
     }
 
-    void chooseTab(int index) { clickButton(main->InspirationButton[index]); }
-    void run() { clickButton(main->InspirationStartButton); }
-    QString sheet() const { return main->IdeaOutput->text(); }
+    void chooseTab(int index) { clickButton(main->inspirationPage()->controls().InspirationButton[index]); }
+    void run() { clickButton(main->inspirationPage()->controls().InspirationStartButton); }
+    QString sheet() const { return main->inspirationPage()->controls().IdeaOutput->text(); }
     bool changed() const { return main->Files.Changed[FileKindIdeas]; }
-    ListBox *files() const { return main->InspirationListBox; }
+    ListBox *files() const { return main->inspirationPage()->controls().InspirationListBox; }
 
     // A recipe file of the "Custom" tab, listed and checked alone.
     void useCustomFile(const QString &name, const char *text)
@@ -55,7 +55,7 @@ TEST_F(InspirationPageTest, StartUpListsPlotSeedsWithTheFirstFileChecked)
               (QStringList{QStringLiteral("Fantasy"), QStringLiteral("Space"), QStringLiteral("Super Hero")}));
     EXPECT_EQ(checks(files()), (QList<bool>{true, false, false}));
     EXPECT_TRUE(files()->isEnabled());
-    EXPECT_EQ(main->InspirationChoice, 0);
+    EXPECT_EQ(main->inspirationPage()->controls().InspirationChoice, 0);
 }
 
 TEST_F(InspirationPageTest, ATabListsItsFolderAndAloneLooksChosen)
@@ -63,13 +63,14 @@ TEST_F(InspirationPageTest, ATabListsItsFolderAndAloneLooksChosen)
     chooseTab(1);
     EXPECT_EQ(cells(files(), 1), (QStringList{QStringLiteral("Fantasy"), QStringLiteral("Super Hero")}));
     EXPECT_EQ(checks(files()), (QList<bool>{true, false}));
-    EXPECT_EQ(main->InspirationChoice, 1);
+    EXPECT_EQ(main->inspirationPage()->controls().InspirationChoice, 1);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(
-            shows(main->InspirationButton[i], i == 1 ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal()))
+        EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationButton[i],
+                          i == 1 ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal()))
             << i;
-        EXPECT_EQ(main->InspirationButtonText[i]->font().bold(), i == 1) << i;
-        EXPECT_EQ(main->InspirationButtonText[i]->font().pixelSize(), i == 1 ? 16 : 14) << i;
+        EXPECT_EQ(main->inspirationPage()->controls().InspirationButtonText[i]->font().bold(), i == 1) << i;
+        EXPECT_EQ(main->inspirationPage()->controls().InspirationButtonText[i]->font().pixelSize(), i == 1 ? 16 : 14)
+            << i;
     }
 
     // The chosen tab again lists its files anew, the first one checked.
@@ -87,10 +88,10 @@ TEST_F(InspirationPageTest, AFolderOfOnlyHiddenFilesAndFoldersStopsTheStartButto
 
     chooseTab(4);
     EXPECT_EQ(files()->rowCount(), 0);
-    EXPECT_FALSE(main->InspirationStartButton->isEnabled());
+    EXPECT_FALSE(main->inspirationPage()->controls().InspirationStartButton->isEnabled());
 
     chooseTab(0);
-    EXPECT_TRUE(main->InspirationStartButton->isEnabled());
+    EXPECT_TRUE(main->inspirationPage()->controls().InspirationStartButton->isEnabled());
     EXPECT_EQ(checks(files()), (QList<bool>{true, false, false}));
 }
 
@@ -105,9 +106,9 @@ TEST_F(InspirationPageTest, AMissingOrEmptyFolderLeavesTheButtonAsItWas)
         SCOPED_TRACE(tab);
         chooseTab(tab);
         EXPECT_EQ(files()->rowCount(), 0);
-        EXPECT_TRUE(main->InspirationStartButton->isEnabled());
+        EXPECT_TRUE(main->inspirationPage()->controls().InspirationStartButton->isEnabled());
         EXPECT_TRUE(files()->isEnabled());
-        EXPECT_EQ(main->InspirationChoice, tab);
+        EXPECT_EQ(main->inspirationPage()->controls().InspirationChoice, tab);
     }
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
@@ -127,16 +128,16 @@ TEST_F(InspirationPageTest, OneFileIsCheckedAtATimeByItsBoxOrItsName)
 
 TEST_F(InspirationPageTest, TabsAndTheStartButtonAnswerThePointer)
 {
-    test::movePointerTo(main->InspirationButton[2], QPoint(60, 15));
-    EXPECT_TRUE(shows(main->InspirationButton[2], Pictures::NMButtonOver()));
-    test::movePointerTo(main->InspirationButton[0], QPoint(60, 15));
-    EXPECT_TRUE(shows(main->InspirationButton[2], Pictures::NMButtonNormal()));
-    EXPECT_TRUE(shows(main->InspirationButton[0], Pictures::NMButtonSelected()));
+    test::movePointerTo(main->inspirationPage()->controls().InspirationButton[2], QPoint(60, 15));
+    EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationButton[2], Pictures::NMButtonOver()));
+    test::movePointerTo(main->inspirationPage()->controls().InspirationButton[0], QPoint(60, 15));
+    EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationButton[2], Pictures::NMButtonNormal()));
+    EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationButton[0], Pictures::NMButtonSelected()));
 
-    test::movePointerTo(main->InspirationStartButton, QPoint(35, 27));
-    EXPECT_TRUE(shows(main->InspirationStartButton, Pictures::lightbulbbuttonover()));
-    test::movePointerTo(main->IdeaOutput, QPoint(100, 100));
-    EXPECT_TRUE(shows(main->InspirationStartButton, Pictures::lightbulbbutton()));
+    test::movePointerTo(main->inspirationPage()->controls().InspirationStartButton, QPoint(35, 27));
+    EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationStartButton, Pictures::lightbulbbuttonover()));
+    test::movePointerTo(main->inspirationPage()->controls().IdeaOutput, QPoint(100, 100));
+    EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationStartButton, Pictures::lightbulbbutton()));
 }
 
 // --- Runs and the idea sheet.
@@ -148,8 +149,8 @@ TEST_F(InspirationPageTest, WithOverwriteTheIdeaReplacesTheWholeSheet)
     setIdeaText(QStringLiteral("Old idea\n\n") + Sep + QStringLiteral("\nmy notes"));
     run();
     EXPECT_EQ(sheet(), OneIdea + QStringLiteral("\n") + Sep + QStringLiteral("\n"));
-    EXPECT_TRUE(main->IdeaOutput->hasFocus());
-    EXPECT_EQ(main->IdeaOutput->textCursor().position(), sheet().size());
+    EXPECT_TRUE(main->inspirationPage()->controls().IdeaOutput->hasFocus());
+    EXPECT_EQ(main->inspirationPage()->controls().IdeaOutput->textCursor().position(), sheet().size());
     EXPECT_FALSE(changed());
 }
 
@@ -183,15 +184,15 @@ TEST_F(InspirationPageTest, TypingAndMenuEditsMarkTheSheetChangedMovesAndPlacedI
     run();
     EXPECT_FALSE(changed());
 
-    QTest::keyClick(main->IdeaOutput, Qt::Key_Right);
+    QTest::keyClick(main->inspirationPage()->controls().IdeaOutput, Qt::Key_Right);
     EXPECT_FALSE(changed()) << "an arrow key changes nothing";
-    QTest::keyClick(main->IdeaOutput, Qt::Key_X);
+    QTest::keyClick(main->inspirationPage()->controls().IdeaOutput, Qt::Key_X);
     EXPECT_TRUE(changed());
 
     main->Files.Changed[FileKindIdeas] = false;
     QApplication::clipboard()->setText(QStringLiteral("a note"));
-    main->IdeaOutput->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return main->IdeaOutput->hasFocus(); }, 1000));
+    main->inspirationPage()->controls().IdeaOutput->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->inspirationPage()->controls().IdeaOutput->hasFocus(); }, 1000));
     ASSERT_TRUE(choose("EditPaste"));
     EXPECT_TRUE(sheet().endsWith(QStringLiteral("a note")));
     EXPECT_TRUE(changed());

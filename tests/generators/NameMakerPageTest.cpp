@@ -2,8 +2,8 @@
 
 #include "generators/NameMakerPage.h"
 #include "generators/NameMakerRun.h"
-#include "shell/EditField.h"
-#include "shell/Pictures.h"
+#include "widgets/EditField.h"
+#include "widgets/Pictures.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -43,10 +43,10 @@ protected:
         showPage(Main::PageNameMaker);
     }
 
-    void chooseTab(int index) { clickButton(main->NameMakerButton[index]); }
-    void make() { clickButton(main->NMMakeButton); }
-    QStringList output() const { return cells(main->NameMakerOutput); }
-    QStringList myList() const { return cells(main->NameMakerMyList); }
+    void chooseTab(int index) { clickButton(main->nameMakerPage()->controls().NameMakerButton[index]); }
+    void make() { clickButton(main->nameMakerPage()->controls().NMMakeButton); }
+    QStringList output() const { return cells(main->nameMakerPage()->controls().NameMakerOutput); }
+    QStringList myList() const { return cells(main->nameMakerPage()->controls().NameMakerMyList); }
     // The eight names of the last run, without the title row.
     QStringList names() const { return output().mid(1); }
 
@@ -56,7 +56,7 @@ protected:
         writeFile(QDir(nameMakerFolder(QStringLiteral("Custom Lists"))).filePath(name), text);
         ASSERT_TRUE(choose("ControlReload"));
         chooseTab(NameMakerRun::CustomLists);
-        ListBox *files = main->NMControlList[3];
+        ListBox *files = main->nameMakerPage()->controls().NMControlList[3];
         const int row = int(cells(files, 1).indexOf(name));
         ASSERT_GE(row, 0);
         clickCell(files, row, 1);
@@ -77,22 +77,22 @@ TEST_F(NameMakerPageTest, StartUpListsTheFourFoldersWithTheFirstFileChecked)
     };
     for (int list = 0; list < 4; ++list) {
         SCOPED_TRACE(list);
-        EXPECT_EQ(cells(main->NMControlList[list], 1), expected[list]);
+        EXPECT_EQ(cells(main->nameMakerPage()->controls().NMControlList[list], 1), expected[list]);
         QList<bool> firstOnly(expected[list].size(), false);
         firstOnly[0] = true;
-        EXPECT_EQ(checks(main->NMControlList[list]), firstOnly);
+        EXPECT_EQ(checks(main->nameMakerPage()->controls().NMControlList[list]), firstOnly);
     }
 }
 
 TEST_F(NameMakerPageTest, ReloadListsAgainAndChecksOnlyTheFirstRowAgain)
 {
-    clickCell(main->NMControlList[0], 2, 1);
+    clickCell(main->nameMakerPage()->controls().NMControlList[0], 2, 1);
     writeFile(QDir(nameMakerFolder(ListFolders[0])).filePath(QStringLiteral("Baltic Names")), "--- Male ---\nJanis\n");
     ASSERT_TRUE(choose("ControlReload"));
-    EXPECT_EQ(cells(main->NMControlList[0], 1),
+    EXPECT_EQ(cells(main->nameMakerPage()->controls().NMControlList[0], 1),
               (QStringList{QStringLiteral("Baltic Names"), QStringLiteral("Common Names"), QStringLiteral("Old World"),
                            QStringLiteral("World Names")}));
-    EXPECT_EQ(checks(main->NMControlList[0]), (QList<bool>{true, false, false, false}));
+    EXPECT_EQ(checks(main->nameMakerPage()->controls().NMControlList[0]), (QList<bool>{true, false, false, false}));
 }
 
 TEST_F(NameMakerPageTest, FoldersAndHiddenFilesAreNotListedAndAMissingFolderIsNoMessage)
@@ -105,10 +105,10 @@ TEST_F(NameMakerPageTest, FoldersAndHiddenFilesAreNotListedAndAMissingFolderIsNo
 
     ASSERT_TRUE(choose("ControlReload"));
 
-    EXPECT_EQ(main->NMControlList[3]->rowCount(), 0);
-    EXPECT_EQ(main->NMControlList[2]->rowCount(), 0);
-    EXPECT_EQ(main->NMControlList[0]->rowCount(), 3);
-    EXPECT_EQ(main->NMControlList[1]->rowCount(), 3);
+    EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[3]->rowCount(), 0);
+    EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[2]->rowCount(), 0);
+    EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[0]->rowCount(), 3);
+    EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[1]->rowCount(), 3);
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(NameMakerPageTest, WithoutTheNameMakerFolderTheListsAreEmptyWithoutAMessa
     ASSERT_TRUE(QDir(main->Files.SaveFileLocation[FileKindNameMakerData]).removeRecursively());
     ASSERT_TRUE(choose("ControlReload"));
     for (int list = 0; list < 4; ++list)
-        EXPECT_EQ(main->NMControlList[list]->rowCount(), 0);
+        EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[list]->rowCount(), 0);
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
 
@@ -135,12 +135,12 @@ TEST_F(NameMakerPageTest, WithNoNameMakerFolderToLookInEachListSaysWhichFolderIt
                         QStringLiteral(".\n\nMake sure that it is in the Names folder"));
     EXPECT_EQ(scripted().messages(), expected);
     for (int list = 0; list < 4; ++list)
-        EXPECT_EQ(main->NMControlList[list]->rowCount(), 0);
+        EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[list]->rowCount(), 0);
 }
 
 TEST_F(NameMakerPageTest, StandardNamesFilesAreCheckedFreelyTheOtherListsOneAtATime)
 {
-    ListBox *standard = main->NMControlList[0];
+    ListBox *standard = main->nameMakerPage()->controls().NMControlList[0];
     clickCell(standard, 1, 1); // the file name
     EXPECT_EQ(checks(standard), (QList<bool>{true, true, false}));
     clickCell(standard, 0, 0); // the box
@@ -148,7 +148,7 @@ TEST_F(NameMakerPageTest, StandardNamesFilesAreCheckedFreelyTheOtherListsOneAtAT
     EXPECT_EQ(standard->selectedRow(), -1);
 
     chooseTab(NameMakerRun::FantasyNames);
-    ListBox *fantasy = main->NMControlList[1];
+    ListBox *fantasy = main->nameMakerPage()->controls().NMControlList[1];
     clickCell(fantasy, 2, 1);
     EXPECT_EQ(checks(fantasy), (QList<bool>{false, false, true}));
     clickCell(fantasy, 2, 0);
@@ -161,13 +161,13 @@ TEST_F(NameMakerPageTest, StandardNamesFilesAreCheckedFreelyTheOtherListsOneAtAT
 TEST_F(NameMakerPageTest, ABoxTurnedOverByTheListFollowsTheSameRule)
 {
     NameMakerPage *page = main->nameMakerPage();
-    ListBox *fantasy = main->NMControlList[1];
+    ListBox *fantasy = main->nameMakerPage()->controls().NMControlList[1];
     fantasy->setCellCheck(2, 0, true);
     page->NMControlList_CellAction(1, 2, 0);
     EXPECT_EQ(checks(fantasy), (QList<bool>{false, false, true}));
 
     // In list 0 the list's own turn of the box stands; only the selection goes.
-    ListBox *standard = main->NMControlList[0];
+    ListBox *standard = main->nameMakerPage()->controls().NMControlList[0];
     standard->setSelectedRow(1);
     standard->setCellCheck(1, 0, true);
     page->NMControlList_CellAction(0, 1, 0);
@@ -182,54 +182,54 @@ TEST_F(NameMakerPageTest, ATabShowsItsInnerPageAndAloneLooksChosen)
     for (const int tab : {5, 7, 0}) {
         SCOPED_TRACE(tab);
         chooseTab(tab);
-        EXPECT_EQ(main->NameMakerPagePanel->currentIndex(), tab);
+        EXPECT_EQ(main->nameMakerPage()->controls().NameMakerPagePanel->currentIndex(), tab);
         for (int i = 0; i < 8; ++i) {
             const bool chosen = i == tab;
-            EXPECT_TRUE(
-                shows(main->NameMakerButton[i], chosen ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal()))
+            EXPECT_TRUE(shows(main->nameMakerPage()->controls().NameMakerButton[i],
+                              chosen ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal()))
                 << i;
-            EXPECT_EQ(main->NMButtonText[i]->font().bold(), chosen) << i;
-            EXPECT_EQ(main->NMButtonText[i]->font().pixelSize(), chosen ? 16 : 14) << i;
+            EXPECT_EQ(main->nameMakerPage()->controls().NMButtonText[i]->font().bold(), chosen) << i;
+            EXPECT_EQ(main->nameMakerPage()->controls().NMButtonText[i]->font().pixelSize(), chosen ? 16 : 14) << i;
         }
     }
 }
 
 TEST_F(NameMakerPageTest, TabsAndTheMakeButtonAnswerThePointer)
 {
-    test::movePointerTo(main->NameMakerButton[3], QPoint(60, 15));
-    EXPECT_TRUE(shows(main->NameMakerButton[3], Pictures::NMButtonOver()));
-    test::movePointerTo(main->NameMakerButton[0], QPoint(60, 15));
-    EXPECT_TRUE(shows(main->NameMakerButton[3], Pictures::NMButtonNormal()));
-    EXPECT_TRUE(shows(main->NameMakerButton[0], Pictures::NMButtonSelected()));
+    test::movePointerTo(main->nameMakerPage()->controls().NameMakerButton[3], QPoint(60, 15));
+    EXPECT_TRUE(shows(main->nameMakerPage()->controls().NameMakerButton[3], Pictures::NMButtonOver()));
+    test::movePointerTo(main->nameMakerPage()->controls().NameMakerButton[0], QPoint(60, 15));
+    EXPECT_TRUE(shows(main->nameMakerPage()->controls().NameMakerButton[3], Pictures::NMButtonNormal()));
+    EXPECT_TRUE(shows(main->nameMakerPage()->controls().NameMakerButton[0], Pictures::NMButtonSelected()));
 
-    test::movePointerTo(main->NMMakeButton, QPoint(35, 27));
-    EXPECT_TRUE(shows(main->NMMakeButton, Pictures::namemakerbuttonover()));
-    test::movePointerTo(main->NameMakerOutput, QPoint(20, 100));
-    EXPECT_TRUE(shows(main->NMMakeButton, Pictures::namemakerbutton()));
+    test::movePointerTo(main->nameMakerPage()->controls().NMMakeButton, QPoint(35, 27));
+    EXPECT_TRUE(shows(main->nameMakerPage()->controls().NMMakeButton, Pictures::namemakerbuttonover()));
+    test::movePointerTo(main->nameMakerPage()->controls().NameMakerOutput, QPoint(20, 100));
+    EXPECT_TRUE(shows(main->nameMakerPage()->controls().NMMakeButton, Pictures::namemakerbutton()));
 }
 
 TEST_F(NameMakerPageTest, OccupationsGreyOutModifyNamesWhichKeepsItsState)
 {
     chooseTab(NameMakerRun::SuperNames);
-    main->NMSuperCheck->setChecked(true);
-    main->NMHeroRadio[2]->click();
-    EXPECT_FALSE(main->NMSuperCheck->isEnabled());
-    main->NMHeroRadio[1]->click();
-    EXPECT_TRUE(main->NMSuperCheck->isEnabled());
-    EXPECT_TRUE(main->NMSuperCheck->isChecked());
+    main->nameMakerPage()->controls().NMSuperCheck->setChecked(true);
+    main->nameMakerPage()->controls().NMHeroRadio[2]->click();
+    EXPECT_FALSE(main->nameMakerPage()->controls().NMSuperCheck->isEnabled());
+    main->nameMakerPage()->controls().NMHeroRadio[1]->click();
+    EXPECT_TRUE(main->nameMakerPage()->controls().NMSuperCheck->isEnabled());
+    EXPECT_TRUE(main->nameMakerPage()->controls().NMSuperCheck->isChecked());
 }
 
 TEST_F(NameMakerPageTest, PowerNamerOpensItsFieldAndSelectsWhatIsInIt)
 {
     chooseTab(NameMakerRun::SuperItems);
-    EditField *base = main->NMPowerNamerEdit;
+    EditField *base = main->nameMakerPage()->controls().NMPowerNamerEdit;
     base->setText(QStringLiteral("Frost"));
-    main->NMSuperThingsRadio[2]->click();
+    main->nameMakerPage()->controls().NMSuperThingsRadio[2]->click();
     EXPECT_TRUE(base->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([base] { return base->hasFocus(); }, 1000));
     EXPECT_EQ(base->selectedText(), QStringLiteral("Frost"));
 
-    main->NMSuperThingsRadio[0]->click();
+    main->nameMakerPage()->controls().NMSuperThingsRadio[0]->click();
     EXPECT_FALSE(base->isEnabled());
 }
 
@@ -240,7 +240,7 @@ TEST_F(NameMakerPageTest, AStandardRunGivesEightNamesUnderTheTitleRow)
     make();
     ASSERT_EQ(output().size(), 9);
     EXPECT_EQ(output().at(0), OutputTitle);
-    EXPECT_TRUE(main->NameMakerOutput->cellBold(0, 0));
+    EXPECT_TRUE(main->nameMakerPage()->controls().NameMakerOutput->cellBold(0, 0));
     for (const QString &name : names()) {
         EXPECT_TRUE(name.contains(QLatin1Char(' '))) << name.toStdString();
         EXPECT_TRUE(name.endsWith(QStringLiteral(" (m)")) || name.endsWith(QStringLiteral(" (f)")))
@@ -250,13 +250,13 @@ TEST_F(NameMakerPageTest, AStandardRunGivesEightNamesUnderTheTitleRow)
 
 TEST_F(NameMakerPageTest, GenderBoxesDecideTheNames)
 {
-    main->NMStandardCheck[1]->setChecked(false);
+    main->nameMakerPage()->controls().NMStandardCheck[1]->setChecked(false);
     ASSERT_TRUE(choose("ControlsRoll"));
     ASSERT_EQ(names().size(), 8);
     for (const QString &name : names())
         EXPECT_TRUE(name.endsWith(QStringLiteral(" (m)"))) << name.toStdString();
 
-    main->NMStandardCheck[0]->setChecked(false);
+    main->nameMakerPage()->controls().NMStandardCheck[0]->setChecked(false);
     make();
     EXPECT_EQ(names(), (QStringList{QString(), QString(), QString(), QString(),
                                     QStringLiteral("You must check either Male or Female (or both)"), QString(),
@@ -271,10 +271,10 @@ TEST_F(NameMakerPageTest, EveryKindButtonGivesEightNamesFromTheShippedFiles)
         std::function<QRadioButton *(Main *)> radio;
     };
     const Kind kinds[] = {
-        {NameMakerRun::SuperNames, [](Main *m) { return m->NMHeroRadio[1]; }},
-        {NameMakerRun::SuperItems, [](Main *m) { return m->NMSuperThingsRadio[1]; }},
-        {NameMakerRun::FantasyItems, [](Main *m) { return m->NMFantasyThingsRadio[3]; }},
-        {NameMakerRun::SciFiItems, [](Main *m) { return m->NMSpaceHeroRadio[4]; }},
+        {NameMakerRun::SuperNames, [](Main *m) { return m->nameMakerPage()->controls().NMHeroRadio[1]; }},
+        {NameMakerRun::SuperItems, [](Main *m) { return m->nameMakerPage()->controls().NMSuperThingsRadio[1]; }},
+        {NameMakerRun::FantasyItems, [](Main *m) { return m->nameMakerPage()->controls().NMFantasyThingsRadio[3]; }},
+        {NameMakerRun::SciFiItems, [](Main *m) { return m->nameMakerPage()->controls().NMSpaceHeroRadio[4]; }},
         {NameMakerRun::FantasyNames, nullptr},
         {NameMakerRun::SciFiNames, nullptr},
         {NameMakerRun::CustomLists, nullptr},
@@ -295,7 +295,7 @@ TEST_F(NameMakerPageTest, EveryKindButtonGivesEightNamesFromTheShippedFiles)
 TEST_F(NameMakerPageTest, NoFileCheckedGivesTheTitleRowAlone)
 {
     chooseTab(NameMakerRun::FantasyNames);
-    main->NMControlList[1]->setCellCheck(0, 0, false);
+    main->nameMakerPage()->controls().NMControlList[1]->setCellCheck(0, 0, false);
     make();
     EXPECT_EQ(output(), QStringList{OutputTitle});
 }
@@ -311,11 +311,11 @@ TEST_F(NameMakerPageTest, ALongNameWidensTheOutputColumnAndTheNextRunStartsNarro
 {
     useCustomFile(QStringLiteral("Long"), "--- 1 ---\n" + QString(60, QLatin1Char('x')) + "\n");
     make();
-    EXPECT_EQ(main->NameMakerOutput->columnWidths(), QStringLiteral("390"));
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->columnWidths(), QStringLiteral("390"));
 
     useCustomFile(QStringLiteral("Short"), "--- 1 ---\nAb\n");
     make();
-    EXPECT_EQ(main->NameMakerOutput->columnWidths(), QStringLiteral("275"));
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->columnWidths(), QStringLiteral("275"));
 }
 
 TEST_F(NameMakerPageTest, NamesWiderThanTheListsCanBeScrolledTo)
@@ -323,25 +323,25 @@ TEST_F(NameMakerPageTest, NamesWiderThanTheListsCanBeScrolledTo)
     const QString sixty(60, QLatin1Char('x'));
     useCustomFile(QStringLiteral("Long"), "--- 1 ---\n" + sixty + "\n");
     make();
-    EXPECT_TRUE(scrollsSideways(main->NameMakerOutput));
-    EXPECT_FALSE(scrollsSideways(main->NameMakerMyList));
+    EXPECT_TRUE(scrollsSideways(main->nameMakerPage()->controls().NameMakerOutput));
+    EXPECT_FALSE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
 
-    doubleClickRow(main->NameMakerOutput, 1);
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 1);
     ASSERT_EQ(myList(), (QStringList{MyListTitle, sixty}));
-    EXPECT_TRUE(scrollsSideways(main->NameMakerMyList));
-    doubleClickRow(main->NameMakerMyList, 1);
-    EXPECT_FALSE(scrollsSideways(main->NameMakerMyList));
+    EXPECT_TRUE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerMyList, 1);
+    EXPECT_FALSE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
 
     useCustomFile(QStringLiteral("Short"), "--- 1 ---\nAb\n");
     make();
-    EXPECT_FALSE(scrollsSideways(main->NameMakerOutput));
+    EXPECT_FALSE(scrollsSideways(main->nameMakerPage()->controls().NameMakerOutput));
 }
 
 TEST_F(NameMakerPageTest, PowerNamerDrawsOneBaseForTheRunAndKeepsATypedOne)
 {
     chooseTab(NameMakerRun::SuperItems);
-    main->NMSuperThingsRadio[2]->click();
-    EditField *base = main->NMPowerNamerEdit;
+    main->nameMakerPage()->controls().NMSuperThingsRadio[2]->click();
+    EditField *base = main->nameMakerPage()->controls().NMPowerNamerEdit;
     make();
     const QString drawn = base->text();
     ASSERT_FALSE(drawn.isEmpty());
@@ -356,7 +356,7 @@ TEST_F(NameMakerPageTest, PowerNamerDrawsOneBaseForTheRunAndKeepsATypedOne)
         EXPECT_TRUE(name.startsWith(QStringLiteral("Frost "))) << name.toStdString();
 
     // Another kind leaves the field out of its names.
-    main->NMSuperThingsRadio[0]->click();
+    main->nameMakerPage()->controls().NMSuperThingsRadio[0]->click();
     make();
     for (const QString &name : names())
         EXPECT_FALSE(name.startsWith(QStringLiteral("Frost "))) << name.toStdString();
@@ -368,7 +368,7 @@ TEST_F(NameMakerPageTest, ADoubleClickMovesANameToMyListAndSaveWritesOnlyTheName
 {
     make();
     const QString picked = output().at(3);
-    doubleClickRow(main->NameMakerOutput, 3);
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 3);
     EXPECT_EQ(output().size(), 8);
     EXPECT_FALSE(output().contains(picked));
     EXPECT_EQ(myList(), (QStringList{MyListTitle, picked}));
@@ -385,15 +385,15 @@ TEST_F(NameMakerPageTest, ADoubleClickMovesANameToMyListAndSaveWritesOnlyTheName
 TEST_F(NameMakerPageTest, ADoubleClickOnATitleRowDoesNothing)
 {
     make();
-    clickCell(main->NameMakerOutput, 2, 0);
+    clickCell(main->nameMakerPage()->controls().NameMakerOutput, 2, 0);
     const QStringList before = output();
-    doubleClickRow(main->NameMakerOutput, 0);
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 0);
     EXPECT_EQ(output(), before);
     EXPECT_EQ(myList(), QStringList{MyListTitle});
 
-    EXPECT_EQ(main->NameMakerOutput->selectedRow(), 2);
-    clickCell(main->NameMakerOutput, 0, 0);
-    EXPECT_EQ(main->NameMakerOutput->selectedRow(), 2);
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->selectedRow(), 2);
+    clickCell(main->nameMakerPage()->controls().NameMakerOutput, 0, 0);
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->selectedRow(), 2);
 }
 
 TEST_F(NameMakerPageTest, MyListDoubleClickDiscardsANameAndFitsTheColumnAgain)
@@ -403,36 +403,36 @@ TEST_F(NameMakerPageTest, MyListDoubleClickDiscardsANameAndFitsTheColumnAgain)
     make();
     const int longRow = int(output().indexOf(QString(60, QLatin1Char('x'))));
     ASSERT_GT(longRow, 0);
-    doubleClickRow(main->NameMakerOutput, longRow);
-    EXPECT_EQ(main->NameMakerMyList->columnWidths(), QStringLiteral("390"));
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, longRow);
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerMyList->columnWidths(), QStringLiteral("390"));
     const int fiftyRow = int(output().indexOf(fifty));
     ASSERT_GT(fiftyRow, 0);
-    doubleClickRow(main->NameMakerOutput, fiftyRow);
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, fiftyRow);
 
-    doubleClickRow(main->NameMakerMyList, 1);
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerMyList, 1);
     EXPECT_EQ(myList(), (QStringList{MyListTitle, fifty}));
-    EXPECT_EQ(main->NameMakerMyList->columnWidths(), QStringLiteral("312.5"));
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerMyList->columnWidths(), QStringLiteral("312.5"));
 
-    doubleClickRow(main->NameMakerMyList, 1);
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerMyList, 1);
     EXPECT_EQ(myList(), QStringList{MyListTitle});
-    EXPECT_EQ(main->NameMakerMyList->columnWidths(), QStringLiteral("260"));
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerMyList->columnWidths(), QStringLiteral("260"));
 }
 
 TEST_F(NameMakerPageTest, ChoosingAKeptNameMarksMyListChangedButTheTitleRowCannotBeChosen)
 {
     setMyList({QStringLiteral("Aldric"), QStringLiteral("Brenna")});
     main->Files.Changed[FileKindMyNames] = false;
-    clickCell(main->NameMakerMyList, 0, 0);
-    EXPECT_EQ(main->NameMakerMyList->selectedRow(), -1);
+    clickCell(main->nameMakerPage()->controls().NameMakerMyList, 0, 0);
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerMyList->selectedRow(), -1);
     EXPECT_FALSE(changed());
-    clickCell(main->NameMakerMyList, 2, 0);
+    clickCell(main->nameMakerPage()->controls().NameMakerMyList, 2, 0);
     EXPECT_TRUE(changed());
 }
 
 TEST_F(NameMakerPageTest, DeletingMyListLeavesTheTitleRowAndTheFlagAsItWas)
 {
     setMyList({QStringLiteral("Aldric"), QStringLiteral("Brenna")});
-    clickCell(main->NameMakerMyList, 1, 0);
+    clickCell(main->nameMakerPage()->controls().NameMakerMyList, 1, 0);
     main->Files.Changed[FileKindMyNames] = false;
     scripted().clickButton(Prompts::Button::Action);
     ASSERT_TRUE(choose("ControlsDelete"));
@@ -443,7 +443,7 @@ TEST_F(NameMakerPageTest, DeletingMyListLeavesTheTitleRowAndTheFlagAsItWas)
 TEST_F(NameMakerPageTest, QuitOffersMyListOnceANameWasMoved)
 {
     make();
-    doubleClickRow(main->NameMakerOutput, 1);
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 1);
     scripted().clickButton(Prompts::Button::Cancel);
     ASSERT_TRUE(choose("FileQuit"));
     EXPECT_EQ(scripted().messages(), QStringList{QStringLiteral("Do you want to save the names in My List?")});

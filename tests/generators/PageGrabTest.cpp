@@ -1,4 +1,6 @@
 #include "GeneratorPagesFixture.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
 
 #include "generators/NameMakerRun.h"
 
@@ -26,7 +28,7 @@ protected:
 
     void expectNamesFitTheColumn()
     {
-        ListBox *output = main->NameMakerOutput;
+        ListBox *output = main->nameMakerPage()->controls().NameMakerOutput;
         const QFontMetrics metrics(output->font());
         const int column = output->columnWidth(0);
         for (int row = 1; row < output->rowCount(); ++row)
@@ -37,17 +39,17 @@ protected:
 TEST_F(PageGrabTest, NameMakerAfterSuperNamesAndFantasyItems)
 {
     showPage(Main::PageNameMaker);
-    clickButton(main->NameMakerButton[NameMakerRun::SuperNames]);
-    main->NMSuperCheck->setChecked(true);
-    clickButton(main->NMMakeButton);
-    ASSERT_EQ(main->NameMakerOutput->rowCount(), 9);
+    clickButton(main->nameMakerPage()->controls().NameMakerButton[NameMakerRun::SuperNames]);
+    main->nameMakerPage()->controls().NMSuperCheck->setChecked(true);
+    clickButton(main->nameMakerPage()->controls().NMMakeButton);
+    ASSERT_EQ(main->nameMakerPage()->controls().NameMakerOutput->rowCount(), 9);
     expectNamesFitTheColumn();
     grab("name-maker-super-names");
 
-    clickButton(main->NameMakerButton[NameMakerRun::FantasyItems]);
-    main->NMFantasyThingsRadio[1]->click();
-    clickButton(main->NMMakeButton);
-    ASSERT_EQ(main->NameMakerOutput->rowCount(), 9);
+    clickButton(main->nameMakerPage()->controls().NameMakerButton[NameMakerRun::FantasyItems]);
+    main->nameMakerPage()->controls().NMFantasyThingsRadio[1]->click();
+    clickButton(main->nameMakerPage()->controls().NMMakeButton);
+    ASSERT_EQ(main->nameMakerPage()->controls().NameMakerOutput->rowCount(), 9);
     expectNamesFitTheColumn();
     grab("name-maker-fantasy-items");
 }
@@ -65,15 +67,15 @@ TEST_F(PageGrabTest, EveryShippedFileNameFitsItsList)
     };
     showPage(Main::PageNameMaker);
     for (int tab : {0, 2, 3, 7}) {
-        clickButton(main->NameMakerButton[tab]);
-        for (ListBox *list : main->NMControlList)
+        clickButton(main->nameMakerPage()->controls().NameMakerButton[tab]);
+        for (ListBox *list : main->nameMakerPage()->controls().NMControlList)
             if (list->isVisible())
                 expectNamesFit(list);
     }
     showPage(Main::PageInspiration);
     for (int tab = 0; tab < 5; ++tab) {
-        clickButton(main->InspirationButton[tab]);
-        expectNamesFit(main->InspirationListBox);
+        clickButton(main->inspirationPage()->controls().InspirationButton[tab]);
+        expectNamesFit(main->inspirationPage()->controls().InspirationListBox);
     }
 }
 
@@ -81,8 +83,8 @@ TEST_F(PageGrabTest, InspirationAfterARun)
 {
     showPage(Main::PageInspiration);
     main->InspirationCheck = true;
-    clickButton(main->InspirationStartButton);
-    EXPECT_FALSE(main->IdeaOutput->text().isEmpty());
+    clickButton(main->inspirationPage()->controls().InspirationStartButton);
+    EXPECT_FALSE(main->inspirationPage()->controls().IdeaOutput->text().isEmpty());
     grab("inspiration");
 }
 

@@ -5,13 +5,13 @@
 #include "core/GlobalState.h"
 #include "importer/Header.h"
 #include "importer/ImportWindow.h"
-#include "shell/ListBox.h"
 #include "shell/Main.h"
-#include "shell/Menu.h"
-#include "shell/SelectAllField.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
+#include "widgets/ListBox.h"
+#include "widgets/Menu.h"
+#include "widgets/SelectAllField.h"
 
 #include <QApplication>
 #include <QCheckBox>

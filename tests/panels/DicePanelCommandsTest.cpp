@@ -6,8 +6,9 @@
 
 #include "dice/DiceRollerPage.h"
 #include "dice/MiniDice.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -113,7 +114,7 @@ class DicePanelZeroDice : public DicePanelTest, public testing::WithParamInterfa
 TEST_P(DicePanelZeroDice, StopsTheCommandAndKeepsTheEntry)
 {
     openPanel(sampleLines());
-    main->QuickRollList->addRow(QStringLiteral("Earlier"));
+    main->diceRollerPage()->controls().QuickRollList->addRow(QStringLiteral("Earlier"));
     clickRow(1);
     retype(1, "0");
     ASSERT_TRUE(unsaved());
@@ -146,7 +147,7 @@ TEST_P(DicePanelZeroDice, StopsTheCommandAndKeepsTheEntry)
     EXPECT_EQ(edit(1)->text(), "0");
     EXPECT_EQ(panel->QuickRollSelectHolder, 1);
     EXPECT_EQ(list()->selectedRow(), 1);
-    EXPECT_EQ(main->QuickRollList->rowCount(), 1);
+    EXPECT_EQ(main->diceRollerPage()->controls().QuickRollList->rowCount(), 1);
     EXPECT_EQ(fileBytes(), fileOf(sampleLines()));
 }
 
@@ -363,7 +364,7 @@ TEST_P(DicePanelClose, AnUnsavedEntryIsAskedAboutByTheButtonAndTheCloseBoxAlike)
     EXPECT_EQ(scripted().messages(), QStringList{"Do you want to save changes to your Character List before closing?"});
     EXPECT_EQ(DiceControlPanel::existing() == nullptr, c.closes);
     EXPECT_EQ(fileBytes(), c.saved ? fileOf({presetLine("Punch"), presetLine("Kick")}) : fileOf({presetLine("Punch")}));
-    EXPECT_EQ(main->QuickRollList->rowCount(), 0) << "closing loads nothing";
+    EXPECT_EQ(main->diceRollerPage()->controls().QuickRollList->rowCount(), 0) << "closing loads nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelClose,
@@ -377,13 +378,13 @@ INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelClose,
 TEST_F(DicePanelTest, LoadListFillsTheDiceRollersPresetListAndCloses)
 {
     openPanel(sampleLines());
-    main->QuickRollList->addRow(QStringLiteral("Earlier"));
+    main->diceRollerPage()->controls().QuickRollList->addRow(QStringLiteral("Earlier"));
     typeName("Kick");
     scripted().clickButton(Button::Action);
     pressButton(DiceControlPanel::LoadListButton);
     flushDeletes();
     EXPECT_EQ(DiceControlPanel::existing(), nullptr);
-    brevicor::ListBox *presets = main->QuickRollList;
+    brevicor::ListBox *presets = main->diceRollerPage()->controls().QuickRollList;
     ASSERT_EQ(presets->rowCount(), 4);
     EXPECT_EQ(presets->cell(0, 0), "Grond");
     EXPECT_EQ(presets->cell(0, 1), "Header");
@@ -407,7 +408,7 @@ TEST_F(DicePanelTest, LoadListPutsASpacerBeforeEveryTitleButTheFirstRow)
     openPanel({presetLine("Punch"), headerLine("Skills"), presetLine("Stealth", "3", false), headerLine("Other")});
     pressButton(DiceControlPanel::LoadListButton);
     EXPECT_TRUE(scripted().requests().isEmpty());
-    brevicor::ListBox *presets = main->QuickRollList;
+    brevicor::ListBox *presets = main->diceRollerPage()->controls().QuickRollList;
     QStringList names;
     for (int r = 0; r < presets->rowCount(); ++r)
         names.append(presets->cell(r, 0));
@@ -484,4 +485,26 @@ TEST_F(DicePanelTest, LoadListRefreshesAnOpenMiniDiceWindowAndOpensNone)
     EXPECT_EQ(mini->QuickRollList->cell(0, 0), "Bite");
     EXPECT_EQ(mini->QuickRollList->cell(1, 0), "");
     EXPECT_EQ(mini->QuickRollList->cell(2, 0), "Skills");
+}
+
+// A panel whose main window is gone hands its list to no one: Load List must
+// not start a second main window of its own to take it.
+TEST_F(DicePanelTest, LoadListWithNoMainWindowStartsNone)
+{
+    brevicor::Main::destroyInstance();
+    main = nullptr;
+    const QList<QByteArray> lines = sampleLines();
+    brevicor::test::writeRaw(file, fileOf(lines));
+    QStringList holder;
+    for (const QByteArray &line : lines)
+        holder.append(QString::fromUtf8(line));
+    DiceControlPanel::showWindow(holder, file);
+    panel = DiceControlPanel::existing();
+    ASSERT_NE(panel, nullptr);
+    pressButton(DiceControlPanel::LoadListButton);
+    flushDeletes();
+    EXPECT_EQ(DiceControlPanel::existing(), nullptr);
+    EXPECT_EQ(brevicor::Main::existing(), nullptr);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<brevicor::Main *>(window), nullptr);
 }

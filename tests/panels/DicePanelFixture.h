@@ -1,16 +1,16 @@
 #pragma once
 
-#include "../shell/ControlsTestSupport.h"
 #include "../shell/MainWindowFixture.h"
+#include "widgets/ControlsTestSupport.h"
 
 #include "core/GlobalState.h"
 #include "panels/DiceControlPanel.h"
 #include "panels/PanelList.h"
-#include "shell/EditField.h"
 #include "shell/Main.h"
-#include "shell/PictureButton.h"
-#include "shell/SelectAllField.h"
 #include "support/FileBytes.h"
+#include "widgets/EditField.h"
+#include "widgets/PictureButton.h"
+#include "widgets/SelectAllField.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

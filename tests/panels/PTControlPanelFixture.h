@@ -5,11 +5,11 @@
 #include "panels/PTControlPanel.h"
 #include "panels/PanelList.h"
 #include "phase/PhaseTestSupport.h"
-#include "shell/Menu.h"
-#include "shell/PictureButton.h"
-#include "shell/SelectAllField.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
+#include "widgets/Menu.h"
+#include "widgets/PictureButton.h"
+#include "widgets/SelectAllField.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -3,10 +3,11 @@
 #include "panels/PTControlPanel.h"
 #include "panels/PanelList.h"
 #include "phase/Phases.h"
+#include "phasepage/PhaseTrackerPage.h"
 #include "shell/MainWindowFixture.h"
-#include "shell/PictureButton.h"
-#include "shell/SelectAllField.h"
 #include "support/FileBytes.h"
+#include "widgets/PictureButton.h"
+#include "widgets/SelectAllField.h"
 
 #include <QDir>
 #include <QLabel>
@@ -59,8 +60,8 @@ protected:
     QStringList shownTrackerNames() const
     {
         QStringList out;
-        for (int row = 0; row < main->PTList->rowCount(); ++row)
-            out.append(main->PTList->cell(row, 0));
+        for (int row = 0; row < main->phaseTrackerPage()->controls().PTList->rowCount(); ++row)
+            out.append(main->phaseTrackerPage()->controls().PTList->cell(row, 0));
         return out;
     }
 
@@ -68,8 +69,8 @@ protected:
     QStringList shownActing() const
     {
         QStringList out;
-        for (int row = 0; row < main->PTPhases->rowCount(); ++row) {
-            const QString text = main->PTPhases->cell(row, 0);
+        for (int row = 0; row < main->phaseTrackerPage()->controls().PTPhases->rowCount(); ++row) {
+            const QString text = main->phaseTrackerPage()->controls().PTPhases->cell(row, 0);
             if (!text.isEmpty() && !text.startsWith(QStringLiteral("DEX:")))
                 out.append(text);
         }
@@ -182,19 +183,19 @@ TEST_F(PTControlPanelMainTest, ASampleListLoadsIntoTheTrackerAndTheCombatRuns)
     EXPECT_TRUE(pt.Rows.at(0).isHeaderRow());
     EXPECT_EQ(pt.Rows.at(1).cell(TrackerRow::Spd), QStringLiteral("6:6"));
     EXPECT_EQ(shownTrackerNames().mid(0, 3), (QStringList{"Sample Characters", "Brightwing", "Granite"}));
-    EXPECT_EQ(main->PTList->rowCount(), rows);
-    EXPECT_EQ(main->PTList->selectedRow(), -1);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTList->rowCount(), rows);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTList->selectedRow(), -1);
     // Everyone acts in segment 12 of turn 0.
-    EXPECT_EQ(main->PTPhaseStatic[1]->text(), QStringLiteral("12"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->text(), QStringLiteral("12"));
     EXPECT_EQ(shownActing(), actingNow());
     EXPECT_EQ(shownActing().size(), rows - 1);
 
     // On to turn 1, through the Post 12 recovery.
     if (globalModule().prefShowPost12Message)
         scripted().acceptMessageBox();
-    QTest::mouseClick(main->PhaseTrackerNext, Qt::LeftButton);
+    QTest::mouseClick(main->phaseTrackerPage()->controls().PhaseTrackerNext, Qt::LeftButton);
     EXPECT_EQ(pt.CurrentTurn, 1);
-    EXPECT_EQ(main->PTPhaseStatic[1]->text(), QString::number(pt.CurrentPhase));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->text(), QString::number(pt.CurrentPhase));
     EXPECT_FALSE(actingNow().isEmpty());
     EXPECT_EQ(shownActing(), actingNow());
     keep(main->content(), QStringLiteral("pt-page-after-load-list"));
@@ -213,7 +214,7 @@ TEST_F(PTControlPanelMainTest, DeleteInThePanelTakesTheRowFromTheShownTracker)
     scripted().clickButton(Prompts::Button::Action);
     QTest::mouseClick(panel->PTControlButton[Panel::DeleteButton], Qt::LeftButton);
     EXPECT_FALSE(shownTrackerNames().contains(QStringLiteral("Granite")));
-    EXPECT_EQ(main->PTList->rowCount(), int(globalModule().PT->Rows.size()));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTList->rowCount(), int(globalModule().PT->Rows.size()));
 }
 
 TEST_F(PTControlPanelMainTest, TheWindowWithATitleThreeCharactersAndAnUnsavedEntry)

@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 
 #include "phase/TrackerRow.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include <QLabel>
 #include <QPushButton>

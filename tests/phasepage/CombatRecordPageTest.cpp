@@ -1,6 +1,7 @@
 #include "PhaseTrackerPageFixture.h"
+#include "phasepage/PhaseTrackerPage.h"
 
-#include "core/QtPrompts.h"
+#include "widgets/QtPrompts.h"
 #include "phasepage/CombatRecord.h"
 #include "support/RealFileDialog.h"
 
@@ -143,7 +144,7 @@ TEST_F(NotesSeparator, TheRecordSeparatorCannotBeTypedOrPastedIntoTheNotes)
 {
     loadFour();
     characters()->setSelectedRow(0);
-    SelectAllField *notes = main->PTNotesField;
+    SelectAllField *notes = main->phaseTrackerPage()->controls().PTNotesField;
     notes->setFocus();
     notes->setText(QString());
     QTest::keyClicks(notes, QStringLiteral("a#"));

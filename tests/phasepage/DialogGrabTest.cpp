@@ -5,8 +5,8 @@
 #include "DialogFixture.h"
 
 #include "phase/TrackerRow.h"
-#include "shell/ListBox.h"
-#include "shell/SelectAllField.h"
+#include "widgets/ListBox.h"
+#include "widgets/SelectAllField.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,6 +2,7 @@
 // it shows; with BREVICOR_GRAB_DIR set it also leaves the picture there.
 
 #include "PhaseTrackerPageFixture.h"
+#include "phasepage/PhaseTrackerPage.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -51,7 +52,7 @@ TEST_F(PageGrabTest, AStunnedAndAKnockedOutCharacter)
     EXPECT_GE(segmentRowOf(QStringLiteral("Bolt -- Stunned (No Recovery)")), 0);
     EXPECT_GE(segmentRowOf(QStringLiteral("Dart -- Knocked Out: Recover Every Post 12")), 0);
     EXPECT_GE(segmentRowOf(QStringLiteral("Ace -- Already Moved")), 0);
-    movePointerTo(main->PhaseTrackerNext, {35, 25});
+    movePointerTo(main->phaseTrackerPage()->controls().PhaseTrackerNext, {35, 25});
     grab(QStringLiteral("pt-stunned-knocked-out"));
 }
 
@@ -63,7 +64,7 @@ TEST_F(PageGrabTest, GroupTitlesAndAFieldOpen)
     clickCharacter(5);
     typeStat(3, QStringLiteral("-12"));
     grab(QStringLiteral("pt-headers-field-open"));
-    EXPECT_TRUE(main->PTEditField[3]->isVisible());
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isVisible());
 }
 
 TEST_F(PageGrabTest, TheClockBeingSet)
@@ -71,7 +72,7 @@ TEST_F(PageGrabTest, TheClockBeingSet)
     loadFour();
     typeClock(1, QStringLiteral("7"));
     grab(QStringLiteral("pt-segment-field-open"));
-    EXPECT_TRUE(main->PTPhaseEdit[1]->isVisible());
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseEdit[1]->isVisible());
 }
 
 TEST_F(PageGrabTest, EveryKnockOutLevelReadsInTheSegmentList)

@@ -6,10 +6,10 @@
 #include "phase/Phases.h"
 #include "phase/TrackerRow.h"
 #include "phasepage/PhaseTrackerPage.h"
-#include "shell/EditField.h"
-#include "shell/ListBox.h"
-#include "shell/PictureButton.h"
-#include "shell/SelectAllField.h"
+#include "widgets/EditField.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/SelectAllField.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -76,8 +76,8 @@ protected:
     }
 
     // --- What the page shows.
-    ListBox *segments() const { return main->PTPhases; }
-    ListBox *characters() const { return main->PTList; }
+    ListBox *segments() const { return main->phaseTrackerPage()->controls().PTPhases; }
+    ListBox *characters() const { return main->phaseTrackerPage()->controls().PTList; }
     QStringList segmentTexts() const
     {
         QStringList out;
@@ -101,19 +101,20 @@ protected:
             out.append(characters()->cell(row, cell));
         return out;
     }
-    QString turnCaption() const { return main->PTPhaseStatic[0]->text(); }
-    QString segmentCaption() const { return main->PTPhaseStatic[1]->text(); }
+    QString turnCaption() const { return main->phaseTrackerPage()->controls().PTPhaseStatic[0]->text(); }
+    QString segmentCaption() const { return main->phaseTrackerPage()->controls().PTPhaseStatic[1]->text(); }
     QStringList statCaptions() const
     {
         QStringList out;
         for (int i : PhaseTrackerPageControls::StatIndexes)
-            out.append(main->PTStaticField[i]->text());
+            out.append(main->phaseTrackerPage()->controls().PTStaticField[i]->text());
         return out;
     }
     bool anyStatCaptionEnabled() const
     {
         for (int i : PhaseTrackerPageControls::StatIndexes)
-            if (main->PTStaticField[i]->isEnabled() || main->PTHeader[i]->isEnabled())
+            if (main->phaseTrackerPage()->controls().PTStaticField[i]->isEnabled() ||
+                main->phaseTrackerPage()->controls().PTHeader[i]->isEnabled())
                 return true;
         return false;
     }
@@ -162,19 +163,23 @@ protected:
     }
     void typeStat(int index, const QString &text)
     {
-        typeInPlace(main->PTStaticField[index], main->PTEditField[index], text);
+        typeInPlace(main->phaseTrackerPage()->controls().PTStaticField[index],
+                    main->phaseTrackerPage()->controls().PTEditField[index], text);
     }
     void editStat(int index, const QString &text)
     {
-        editInPlace(main->PTStaticField[index], main->PTEditField[index], text);
+        editInPlace(main->phaseTrackerPage()->controls().PTStaticField[index],
+                    main->phaseTrackerPage()->controls().PTEditField[index], text);
     }
     void typeClock(int index, const QString &text)
     {
-        typeInPlace(main->PTPhaseStatic[index], main->PTPhaseEdit[index], text);
+        typeInPlace(main->phaseTrackerPage()->controls().PTPhaseStatic[index],
+                    main->phaseTrackerPage()->controls().PTPhaseEdit[index], text);
     }
     void editClock(int index, const QString &text)
     {
-        editInPlace(main->PTPhaseStatic[index], main->PTPhaseEdit[index], text);
+        editInPlace(main->phaseTrackerPage()->controls().PTPhaseStatic[index],
+                    main->phaseTrackerPage()->controls().PTPhaseEdit[index], text);
     }
 
     PhaseTrackerPage *page = nullptr;

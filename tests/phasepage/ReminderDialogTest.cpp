@@ -1,8 +1,8 @@
 #include "DialogFixture.h"
 
 #include "phase/TrackerRow.h"
-#include "shell/SelectAllField.h"
-#include "shell/UpDownArrows.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/UpDownArrows.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,7 @@
 // Reset Character and Reset All Characters, each after its confirmation.
 
 #include "PhaseTrackerPageFixture.h"
+#include "phasepage/PhaseTrackerPage.h"
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -71,14 +72,14 @@ TEST_F(ResetTest, ResetCharacterKeepsTheClockAndShowsTheStartingValues)
                            QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("8")}));
     EXPECT_EQ(ace.cell(TrackerRow::Ocv), QStringLiteral("8:8"));
     EXPECT_EQ(listCells(1), ace.cells());
-    EXPECT_EQ(main->PTNotesField->text(), QStringLiteral("Fast"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTNotesField->text(), QStringLiteral("Fast"));
     EXPECT_EQ(segmentRowOf(QStringLiteral("Ace")), 1);
 }
 
 TEST_F(ResetTest, ResetAllAsksFirst)
 {
     scripted().clickButton(Prompts::Button::Cancel);
-    press(main->PTMiddle);
+    press(main->phaseTrackerPage()->controls().PTMiddle);
     const Prompts::Request &asked = scripted().requests().last();
     EXPECT_EQ(asked.message, QStringLiteral("Do you want to reset all of the characters?"));
     EXPECT_EQ(asked.explanation,
@@ -118,7 +119,7 @@ TEST_F(ResetTest, AnOpenEditIsCommittedBeforeTheResetTakesOver)
     typeStat(5, QStringLiteral("3"));
     scripted().clickButton(Prompts::Button::Action);
     ASSERT_TRUE(choose("ControlsReset"));
-    EXPECT_TRUE(main->PTEditField[5]->isHidden());
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[5]->isHidden());
     EXPECT_EQ(pt().Rows[1].cell(TrackerRow::Body), QStringLiteral("10:10"));
-    EXPECT_EQ(main->PTStaticField[5]->text(), QStringLiteral("10"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[5]->text(), QStringLiteral("10"));
 }

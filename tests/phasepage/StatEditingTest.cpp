@@ -2,6 +2,7 @@
 // knock-out that follows a STUN edit, and the notes field.
 
 #include "PhaseTrackerPageFixture.h"
+#include "phasepage/PhaseTrackerPage.h"
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -31,9 +32,9 @@ protected:
     }
     void empty(int index)
     {
-        main->PTEditField[index]->selectAll();
-        QTest::keyClick(main->PTEditField[index], Qt::Key_Backspace);
-        ASSERT_TRUE(main->PTEditField[index]->text().isEmpty());
+        main->phaseTrackerPage()->controls().PTEditField[index]->selectAll();
+        QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[index], Qt::Key_Backspace);
+        ASSERT_TRUE(main->phaseTrackerPage()->controls().PTEditField[index]->text().isEmpty());
     }
 };
 
@@ -41,18 +42,18 @@ protected:
 
 TEST_F(StatEditingTest, ACaptionOpensItsFieldInPlaceWithTheValueSelected)
 {
-    press(main->PTStaticField[3]);
-    EXPECT_TRUE(main->PTStaticField[3]->isHidden());
-    EXPECT_TRUE(main->PTEditField[3]->isVisible());
-    EXPECT_EQ(main->PTEditField[3]->text(), QStringLiteral("30"));
-    EXPECT_EQ(main->PTEditField[3]->selectedText(), QStringLiteral("30"));
+    press(main->phaseTrackerPage()->controls().PTStaticField[3]);
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTStaticField[3]->isHidden());
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isVisible());
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[3]->text(), QStringLiteral("30"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[3]->selectedText(), QStringLiteral("30"));
     // A second caption commits the first.
-    QTest::keyClicks(main->PTEditField[3], QStringLiteral("21"));
-    press(main->PTStaticField[5]);
+    QTest::keyClicks(main->phaseTrackerPage()->controls().PTEditField[3], QStringLiteral("21"));
+    press(main->phaseTrackerPage()->controls().PTStaticField[5]);
     EXPECT_EQ(cell(0, TrackerRow::Stun), QStringLiteral("30:21"));
-    EXPECT_TRUE(main->PTEditField[3]->isHidden());
-    EXPECT_EQ(main->PTStaticField[3]->text(), QStringLiteral("21"));
-    EXPECT_TRUE(main->PTEditField[5]->hasFocus());
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isHidden());
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[3]->text(), QStringLiteral("21"));
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[5]->hasFocus());
 }
 
 TEST_F(StatEditingTest, SpdIsHeldToOneToTwelve)
@@ -67,16 +68,16 @@ TEST_F(StatEditingTest, SpdIsHeldToOneToTwelve)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        press(main->PTStaticField[2]);
+        press(main->phaseTrackerPage()->controls().PTStaticField[2]);
         empty(2);
-        QTest::keyClicks(main->PTEditField[2], QString::fromLatin1(c.typed));
+        QTest::keyClicks(main->phaseTrackerPage()->controls().PTEditField[2], QString::fromLatin1(c.typed));
         if (c.byReturn)
-            QTest::keyClick(main->PTEditField[2], Qt::Key_Return);
+            QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[2], Qt::Key_Return);
         else
             clickPageBackground();
         EXPECT_EQ(cell(0, TrackerRow::Spd), QStringLiteral("12:") + QLatin1String(c.stored));
-        EXPECT_EQ(main->PTStaticField[2]->text(), QLatin1String(c.stored));
-        EXPECT_TRUE(main->PTEditField[2]->isHidden());
+        EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[2]->text(), QLatin1String(c.stored));
+        EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[2]->isHidden());
     }
 }
 
@@ -98,31 +99,31 @@ TEST_F(StatEditingTest, KeysEachFieldRefuses)
 {
     // SPD refuses the minus sign; the others take it anywhere.
     typeStat(2, QStringLiteral("-5-"));
-    EXPECT_EQ(main->PTEditField[2]->text(), QStringLiteral("5"));
-    QTest::keyClick(main->PTEditField[2], Qt::Key_Return);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[2]->text(), QStringLiteral("5"));
+    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[2], Qt::Key_Return);
     typeStat(4, QStringLiteral("5-"));
-    QTest::keyClicks(main->PTEditField[4], QStringLiteral("a.+"));
-    QTest::keyClick(main->PTEditField[4], Qt::Key_Tab);
-    QTest::keyClick(main->PTEditField[4], Qt::Key_Delete);
-    EXPECT_EQ(main->PTEditField[4]->text(), QStringLiteral("5-"));
-    EXPECT_TRUE(main->PTEditField[4]->hasFocus());
-    QTest::keyClick(main->PTEditField[4], Qt::Key_Return);
+    QTest::keyClicks(main->phaseTrackerPage()->controls().PTEditField[4], QStringLiteral("a.+"));
+    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[4], Qt::Key_Tab);
+    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[4], Qt::Key_Delete);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[4]->text(), QStringLiteral("5-"));
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[4]->hasFocus());
+    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[4], Qt::Key_Return);
     EXPECT_EQ(cell(0, TrackerRow::End), QStringLiteral("25:5-"));
     EXPECT_EQ(pt().Rows[0].currentValue(TrackerRow::End), 5);
 }
 
 TEST_F(StatEditingTest, PastedTextPassesTheSameFilterAsTypedKeys)
 {
-    press(main->PTStaticField[2]);
-    main->PTEditField[2]->selectAll();
-    main->PTEditField[2]->insert(QStringLiteral("1-x1"));
-    EXPECT_EQ(main->PTEditField[2]->text(), QStringLiteral("11"));
-    QTest::keyClick(main->PTEditField[2], Qt::Key_Return);
-    press(main->PTStaticField[6]);
-    main->PTEditField[6]->selectAll();
-    main->PTEditField[6]->insert(QStringLiteral("-4 ml"));
-    EXPECT_EQ(main->PTEditField[6]->text(), QStringLiteral("-4"));
-    QTest::keyClick(main->PTEditField[6], Qt::Key_Return);
+    press(main->phaseTrackerPage()->controls().PTStaticField[2]);
+    main->phaseTrackerPage()->controls().PTEditField[2]->selectAll();
+    main->phaseTrackerPage()->controls().PTEditField[2]->insert(QStringLiteral("1-x1"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[2]->text(), QStringLiteral("11"));
+    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[2], Qt::Key_Return);
+    press(main->phaseTrackerPage()->controls().PTStaticField[6]);
+    main->phaseTrackerPage()->controls().PTEditField[6]->selectAll();
+    main->phaseTrackerPage()->controls().PTEditField[6]->insert(QStringLiteral("-4 ml"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[6]->text(), QStringLiteral("-4"));
+    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[6], Qt::Key_Return);
     EXPECT_EQ(cell(0, TrackerRow::Spd), QStringLiteral("12:11"));
     EXPECT_EQ(cell(0, TrackerRow::Rec), QStringLiteral("6:-4"));
 }
@@ -134,19 +135,19 @@ TEST_F(StatEditingTest, DexSetsOcvAndDcvWhole)
     EXPECT_EQ(cell(0, TrackerRow::Dex), QStringLiteral("23:12"));
     EXPECT_EQ(cell(0, TrackerRow::Ocv), QStringLiteral("4:4"));
     EXPECT_EQ(cell(0, TrackerRow::Dcv), QStringLiteral("4:4"));
-    EXPECT_EQ(main->PTStaticField[9]->text(), QStringLiteral("4"));
-    EXPECT_EQ(main->PTStaticField[10]->text(), QStringLiteral("4"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[9]->text(), QStringLiteral("4"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[10]->text(), QStringLiteral("4"));
 }
 
 TEST_F(StatEditingTest, EmptiedFieldsLeftByAClickStoreAnEmptyValue)
 {
     for (int index : {4, 5, 6, 9, 10}) {
         SCOPED_TRACE(index);
-        press(main->PTStaticField[index]);
+        press(main->phaseTrackerPage()->controls().PTStaticField[index]);
         empty(index);
         clickPageBackground();
         EXPECT_TRUE(cell(0, TrackerRow::cellOfCaption(index)).endsWith(QLatin1Char(':')));
-        EXPECT_TRUE(main->PTStaticField[index]->text().isEmpty());
+        EXPECT_TRUE(main->phaseTrackerPage()->controls().PTStaticField[index]->text().isEmpty());
     }
 }
 
@@ -155,7 +156,7 @@ TEST_F(StatEditingTest, ALowStunKnocksOutAndEndFollows)
     editStat(3, QStringLiteral("-5"));
     EXPECT_EQ(cell(0, TrackerRow::Stun), QStringLiteral("30:-5"));
     EXPECT_EQ(cell(0, TrackerRow::End), QStringLiteral("25:-5"));
-    EXPECT_EQ(main->PTStaticField[4]->text(), QStringLiteral("-5"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[4]->text(), QStringLiteral("-5"));
     EXPECT_EQ(cell(0, TrackerRow::State), QStringLiteral("Knocked Out: Recover Every Phase::10"));
     const int row = segmentRowOf(QStringLiteral("Ace -- Knocked Out: Recover Every Phase"));
     ASSERT_GE(row, 0);
@@ -191,30 +192,30 @@ TEST_F(StatEditingTest, KnockedOutAndBackLeavesNoKnockOutBehind)
     EXPECT_EQ(cell(0, TrackerRow::State), TrackerRow::NormalState);
     EXPECT_TRUE(modifiers().keys().isEmpty());
     for (int step = 0; step < 4; ++step) {
-        press(main->PhaseTrackerNext);
+        press(main->phaseTrackerPage()->controls().PhaseTrackerNext);
         EXPECT_EQ(segmentRowOf(QStringLiteral("Ace")) >= 0, true);
     }
 }
 
 TEST_F(StatEditingTest, NotesOverTwoLinesAreOneCell)
 {
-    QTest::mouseClick(main->PTNotesField->viewport(), Qt::LeftButton);
-    main->PTNotesField->selectAll();
-    QTest::keyClicks(main->PTNotesField, QStringLiteral("Left"));
-    QTest::keyClick(main->PTNotesField, Qt::Key_Return);
-    QTest::keyClicks(main->PTNotesField, QStringLiteral("Right"));
+    QTest::mouseClick(main->phaseTrackerPage()->controls().PTNotesField->viewport(), Qt::LeftButton);
+    main->phaseTrackerPage()->controls().PTNotesField->selectAll();
+    QTest::keyClicks(main->phaseTrackerPage()->controls().PTNotesField, QStringLiteral("Left"));
+    QTest::keyClick(main->phaseTrackerPage()->controls().PTNotesField, Qt::Key_Return);
+    QTest::keyClicks(main->phaseTrackerPage()->controls().PTNotesField, QStringLiteral("Right"));
     clickCharacter(1);
     EXPECT_EQ(cell(0, TrackerRow::Notes), QStringLiteral("Fast<<<SeparatorLine>>>Left<<<EndOfLine>>>Right"));
     clickCharacter(0);
-    EXPECT_EQ(main->PTNotesField->text(), QStringLiteral("Left\nRight"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTNotesField->text(), QStringLiteral("Left\nRight"));
 }
 
 TEST_F(StatEditingTest, WithNothingChosenTheNotesTakeNoKeys)
 {
     characters()->setSelectedRow(-1);
-    QTest::mouseClick(main->PTNotesField->viewport(), Qt::LeftButton);
-    QTest::keyClicks(main->PTNotesField, QStringLiteral("Lost"));
-    EXPECT_TRUE(main->PTNotesField->text().isEmpty());
+    QTest::mouseClick(main->phaseTrackerPage()->controls().PTNotesField->viewport(), Qt::LeftButton);
+    QTest::keyClicks(main->phaseTrackerPage()->controls().PTNotesField, QStringLiteral("Lost"));
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTNotesField->text().isEmpty());
     clickCharacter(1);
     EXPECT_EQ(cell(0, TrackerRow::Notes), QStringLiteral("Fast<<<SeparatorLine>>>Fast"));
 }
@@ -228,11 +229,11 @@ TEST_F(StatEditingTest, ACommitWithoutAChosenRowWritesNothing)
     scripted().clickButton(Prompts::Button::Action);
     ASSERT_TRUE(choose("ControlsDelete"));
     ASSERT_EQ(characterNames(), (QStringList{QStringLiteral("Bolt"), QStringLiteral("Cog")}));
-    ASSERT_TRUE(main->PTEditField[3]->isVisible());
-    QTest::keyClick(main->PTEditField[3], Qt::Key_Return);
-    EXPECT_TRUE(main->PTEditField[3]->isHidden());
-    EXPECT_TRUE(main->PTStaticField[3]->isVisible());
-    EXPECT_EQ(main->PTStaticField[3]->text(), QStringLiteral("---"));
+    ASSERT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isVisible());
+    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[3], Qt::Key_Return);
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isHidden());
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTStaticField[3]->isVisible());
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[3]->text(), QStringLiteral("---"));
     EXPECT_EQ(pt().Rows[0].cells(), before[1].cells());
     EXPECT_EQ(pt().Rows[1].cells(), before[2].cells());
 }

@@ -8,7 +8,6 @@
 
 #include "core/FileKindTable.h"
 #include "core/FileSizeLimit.h"
-#include "core/PreferenceWindow.h"
 #include "core/PreferencesFile.h"
 #include "core/TextFile.h"
 #include "core/WindowPositions.h"
@@ -16,6 +15,7 @@
 #include "panels/DiceControlPanel.h"
 #include "panels/PTControlPanel.h"
 #include "panels/PanelList.h"
+#include "preferences/PreferenceWindow.h"
 #include "shell/CommandsFixture.h"
 #include "support/FileBytes.h"
 

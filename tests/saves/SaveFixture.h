@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PreferenceWindow.h"
+#include "preferences/PreferenceWindow.h"
 #include "core/TextFile.h"
 #include "importer/ImportWindow.h"
 #include "panels/DiceControlPanel.h"

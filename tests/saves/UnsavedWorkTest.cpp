@@ -12,8 +12,8 @@
 #include "panels/PanelList.h"
 #include "phase/TrackerRow.h"
 #include "phasepage/PhaseTrackerPage.h"
-#include "shell/EditField.h"
-#include "shell/PictureButton.h"
+#include "widgets/EditField.h"
+#include "widgets/PictureButton.h"
 
 #include <functional>
 #include <optional>

@@ -1,15 +1,20 @@
 #pragma once
 
-#include "ControlsTestSupport.h"
 #include "MainWindowFixture.h"
+#include "dice/DiceRollerPage.h"
+#include "generators/GameManagerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
+#include "phasepage/PhaseTrackerPage.h"
+#include "widgets/ControlsTestSupport.h"
 
 #include "core/PreferencesFile.h"
 #include "core/RandomSource.h"
 #include "phase/Phases.h"
 #include "phase/TrackerRow.h"
-#include "shell/ListBox.h"
-#include "shell/MenuItem.h"
-#include "shell/SelectAllField.h"
+#include "widgets/ListBox.h"
+#include "widgets/MenuItem.h"
+#include "widgets/SelectAllField.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,74 +77,74 @@ public:
     void setGMText(const QString &text)
     {
         main->ensurePage(brevicor::Main::PageGameManager);
-        main->GMDisplay->setText(text);
+        main->gameManagerPage()->controls().GMDisplay->setText(text);
     }
     // Rows of the Game Manager browser: name, absolute path, kind, depth.
     void setGMRows(const QList<QStringList> &rows, int selected = -1)
     {
         main->ensurePage(brevicor::Main::PageGameManager);
-        main->GMFileList->removeAllRows();
+        main->gameManagerPage()->controls().GMFileList->removeAllRows();
         for (const QStringList &cells : rows)
-            main->GMFileList->addRow(cells);
-        main->GMFileList->setSelectedRow(selected);
+            main->gameManagerPage()->controls().GMFileList->addRow(cells);
+        main->gameManagerPage()->controls().GMFileList->setSelectedRow(selected);
     }
     void setMyList(const QStringList &names)
     {
         main->ensurePage(brevicor::Main::PageNameMaker);
-        while (main->NameMakerMyList->rowCount() > 1)
-            main->NameMakerMyList->removeRow(1);
+        while (main->nameMakerPage()->controls().NameMakerMyList->rowCount() > 1)
+            main->nameMakerPage()->controls().NameMakerMyList->removeRow(1);
         for (const QString &name : names)
-            main->NameMakerMyList->addRow(name);
+            main->nameMakerPage()->controls().NameMakerMyList->addRow(name);
     }
     void setCharacters(const QStringList &names, int selected = -1)
     {
         main->ensurePage(brevicor::Main::PagePhaseTracker);
         QList<brevicor::TrackerRow> rows;
-        main->PTList->removeAllRows();
+        main->phaseTrackerPage()->controls().PTList->removeAllRows();
         for (const QString &name : names) {
             brevicor::TrackerRow row(QStringList{
                 name, QStringLiteral("13:13"), QStringLiteral("3:3"), QStringLiteral("20:20"), QStringLiteral("20:20"),
                 QStringLiteral("10:10"), QStringLiteral("4:4"), QString(), brevicor::TrackerRow::NormalState});
             row.setSegmentFlagsForSpd(3);
             rows.append(row);
-            main->PTList->addRow(row.cells());
+            main->phaseTrackerPage()->controls().PTList->addRow(row.cells());
         }
         globalModule().PT->replaceRows(rows);
-        main->PTList->setSelectedRow(selected);
+        main->phaseTrackerPage()->controls().PTList->setSelectedRow(selected);
     }
-    void selectCharacter(int row) { main->PTList->setSelectedRow(row); }
+    void selectCharacter(int row) { main->phaseTrackerPage()->controls().PTList->setSelectedRow(row); }
     void setDiceOutput(const QStringList &rows)
     {
         main->ensurePage(brevicor::Main::PageDiceRoller);
-        main->DiceRollOutput->removeAllRows();
+        main->diceRollerPage()->controls().DiceRollOutput->removeAllRows();
         for (const QString &row : rows)
-            main->DiceRollOutput->addRow(row);
+            main->diceRollerPage()->controls().DiceRollOutput->addRow(row);
     }
     void setQuickRolls(const QStringList &names, int selected = -1)
     {
         main->ensurePage(brevicor::Main::PageDiceRoller);
-        main->QuickRollList->removeAllRows();
+        main->diceRollerPage()->controls().QuickRollList->removeAllRows();
         for (const QString &name : names)
-            main->QuickRollList->addRow(name);
-        main->QuickRollList->setSelectedRow(selected);
+            main->diceRollerPage()->controls().QuickRollList->addRow(name);
+        main->diceRollerPage()->controls().QuickRollList->setSelectedRow(selected);
     }
     void setDiceCaption(int index, const QString &caption)
     {
         main->ensurePage(brevicor::Main::PageDiceRoller);
-        main->DiceStatic[index]->setText(caption);
+        main->diceRollerPage()->controls().DiceStatic[index]->setText(caption);
     }
     // The number field of that index open for editing, holding text.
     void openDiceField(int index, const QString &text)
     {
         main->ensurePage(brevicor::Main::PageDiceRoller);
-        main->DiceStatic[index]->hide();
-        main->DiceEdit[index]->setText(text);
-        main->DiceEdit[index]->show();
+        main->diceRollerPage()->controls().DiceStatic[index]->hide();
+        main->diceRollerPage()->controls().DiceEdit[index]->setText(text);
+        main->diceRollerPage()->controls().DiceEdit[index]->show();
     }
     void setIdeaText(const QString &text)
     {
         main->ensurePage(brevicor::Main::PageInspiration);
-        main->IdeaOutput->setText(text);
+        main->inspirationPage()->controls().IdeaOutput->setText(text);
     }
 
     // --- Files.

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "dice/DiceRollerPage.h"
-#include "shell/ListBox.h"
-#include "shell/Pictures.h"
+#include "widgets/ListBox.h"
+#include "widgets/Pictures.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -37,13 +37,13 @@ protected:
     // What the closed layout shows: the output list at its full width.
     void expectClosed(const char *widths)
     {
-        EXPECT_TRUE(main->DiceGroupBox[2]->isHidden());
-        EXPECT_TRUE(main->DiceRollerSetting->isVisible());
-        EXPECT_TRUE(main->DiceRollerHide->isHidden());
-        EXPECT_EQ(inWindow(main->DiceRollOutput), QRect(165, 96, 220, 240));
-        EXPECT_EQ(main->DiceRollOutput->columnWidths(), QString::fromLatin1(widths));
-        EXPECT_EQ(inWindow(main->DiceControlHeader[6]), QRect(185, 76, 170, 15));
-        EXPECT_EQ(inWindow(main->DiceRollButton[0]), QRect(235, 347, 71, 55));
+        EXPECT_TRUE(main->diceRollerPage()->controls().DiceGroupBox[2]->isHidden());
+        EXPECT_TRUE(main->diceRollerPage()->controls().DiceRollerSetting->isVisible());
+        EXPECT_TRUE(main->diceRollerPage()->controls().DiceRollerHide->isHidden());
+        EXPECT_EQ(inWindow(main->diceRollerPage()->controls().DiceRollOutput), QRect(165, 96, 220, 240));
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceRollOutput->columnWidths(), QString::fromLatin1(widths));
+        EXPECT_EQ(inWindow(main->diceRollerPage()->controls().DiceControlHeader[6]), QRect(185, 76, 170, 15));
+        EXPECT_EQ(inWindow(main->diceRollerPage()->controls().DiceRollButton[0]), QRect(235, 347, 71, 55));
     }
 
     Main *main = nullptr;
@@ -54,43 +54,43 @@ protected:
 TEST_F(DiceSettingsBox, StartsClosedWithTheOpeningStripInItsPlace)
 {
     expectClosed("100%");
-    for (QWidget *inside : main->DiceGroupBox[2]->findChildren<QWidget *>())
+    for (QWidget *inside : main->diceRollerPage()->controls().DiceGroupBox[2]->findChildren<QWidget *>())
         EXPECT_FALSE(inside->isVisible()) << inside->objectName().toStdString();
 }
 
 TEST_F(DiceSettingsBox, TheStripOpensItAndTheBarClosesIt)
 {
-    clickAndLeave(main->DiceRollerSetting);
-    EXPECT_TRUE(main->DiceGroupBox[2]->isVisible());
-    EXPECT_TRUE(main->DiceRollerSetting->isHidden());
-    EXPECT_TRUE(main->DiceRollerHide->isVisible());
-    EXPECT_EQ(inWindow(main->DiceRollOutput), QRect(205, 96, 180, 240));
-    EXPECT_EQ(main->DiceRollOutput->columnWidths(), QStringLiteral("165"));
-    EXPECT_EQ(inWindow(main->DiceControlHeader[6]), QRect(205, 76, 170, 15));
-    EXPECT_EQ(inWindow(main->DiceRollButton[0]), QRect(255, 347, 71, 55));
+    clickAndLeave(main->diceRollerPage()->controls().DiceRollerSetting);
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceGroupBox[2]->isVisible());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceRollerSetting->isHidden());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceRollerHide->isVisible());
+    EXPECT_EQ(inWindow(main->diceRollerPage()->controls().DiceRollOutput), QRect(205, 96, 180, 240));
+    EXPECT_EQ(main->diceRollerPage()->controls().DiceRollOutput->columnWidths(), QStringLiteral("165"));
+    EXPECT_EQ(inWindow(main->diceRollerPage()->controls().DiceControlHeader[6]), QRect(205, 76, 170, 15));
+    EXPECT_EQ(inWindow(main->diceRollerPage()->controls().DiceRollButton[0]), QRect(255, 347, 71, 55));
 
-    clickAndLeave(main->DiceRollerHide);
+    clickAndLeave(main->diceRollerPage()->controls().DiceRollerHide);
     expectClosed("205");
 
     // And again: the layouts alternate as often as the user likes.
-    clickAndLeave(main->DiceRollerSetting);
-    EXPECT_EQ(inWindow(main->DiceRollOutput), QRect(205, 96, 180, 240));
-    clickAndLeave(main->DiceRollerHide);
+    clickAndLeave(main->diceRollerPage()->controls().DiceRollerSetting);
+    EXPECT_EQ(inWindow(main->diceRollerPage()->controls().DiceRollOutput), QRect(205, 96, 180, 240));
+    clickAndLeave(main->diceRollerPage()->controls().DiceRollerHide);
     expectClosed("205");
 }
 
 TEST_F(DiceSettingsBox, OpeningShowsAllThirtyOneControlsWithTheEnabledStatesTheyHad)
 {
-    const auto inside = main->DiceGroupBox[2]->findChildren<QWidget *>();
+    const auto inside = main->diceRollerPage()->controls().DiceGroupBox[2]->findChildren<QWidget *>();
     int named = 0;
     for (QWidget *w : inside)
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
             ++named;
     EXPECT_EQ(named, 31);
 
-    main->KillingCheckBox->setChecked(true);
-    main->DiceControlHeader[3]->setEnabled(true);
-    clickAndLeave(main->DiceRollerSetting);
+    main->diceRollerPage()->controls().KillingCheckBox->setChecked(true);
+    main->diceRollerPage()->controls().DiceControlHeader[3]->setEnabled(true);
+    clickAndLeave(main->diceRollerPage()->controls().DiceRollerSetting);
     for (QWidget *w : inside) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
@@ -98,20 +98,24 @@ TEST_F(DiceSettingsBox, OpeningShowsAllThirtyOneControlsWithTheEnabledStatesThey
         const bool editField = w->objectName().startsWith(QLatin1String("DiceEdit"));
         EXPECT_EQ(w->isVisible(), !editField) << w->objectName().toStdString();
     }
-    EXPECT_TRUE(main->DiceControlHeader[3]->isEnabled());
-    EXPECT_TRUE(main->KillingCheckBox->isChecked());
-    EXPECT_FALSE(main->DiceOutput[5]->isEnabled());
-    EXPECT_FALSE(main->DiceHitPopup->isEnabled());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceControlHeader[3]->isEnabled());
+    EXPECT_TRUE(main->diceRollerPage()->controls().KillingCheckBox->isChecked());
+    EXPECT_FALSE(main->diceRollerPage()->controls().DiceOutput[5]->isEnabled());
+    EXPECT_FALSE(main->diceRollerPage()->controls().DiceHitPopup->isEnabled());
 }
 
 TEST_F(DiceSettingsBox, HoveringTheStripAndTheBarLightsThemUp)
 {
     main->diceRollerPage()->DiceRollerSetting_MouseEnter();
-    EXPECT_EQ(main->DiceRollerSetting->picture().cacheKey(), Pictures::DiceRollerSettingsOver().cacheKey());
+    EXPECT_EQ(main->diceRollerPage()->controls().DiceRollerSetting->picture().cacheKey(),
+              Pictures::DiceRollerSettingsOver().cacheKey());
     main->diceRollerPage()->DiceRollerSetting_MouseExit();
-    EXPECT_EQ(main->DiceRollerSetting->picture().cacheKey(), Pictures::DiceRollerSettingsDown().cacheKey());
+    EXPECT_EQ(main->diceRollerPage()->controls().DiceRollerSetting->picture().cacheKey(),
+              Pictures::DiceRollerSettingsDown().cacheKey());
     main->diceRollerPage()->DiceRollerHide_MouseEnter();
-    EXPECT_EQ(main->DiceRollerHide->picture().cacheKey(), Pictures::DiceRollerHideOver().cacheKey());
+    EXPECT_EQ(main->diceRollerPage()->controls().DiceRollerHide->picture().cacheKey(),
+              Pictures::DiceRollerHideOver().cacheKey());
     main->diceRollerPage()->DiceRollerHide_MouseExit();
-    EXPECT_EQ(main->DiceRollerHide->picture().cacheKey(), Pictures::DiceRollerHideDown().cacheKey());
+    EXPECT_EQ(main->diceRollerPage()->controls().DiceRollerHide->picture().cacheKey(),
+              Pictures::DiceRollerHideDown().cacheKey());
 }

@@ -2,9 +2,9 @@
 
 #include "core/GlobalState.h"
 #include "shell/Main.h"
-#include "shell/Menu.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
+#include "widgets/Menu.h"
 
 #include <gtest/gtest.h>
 

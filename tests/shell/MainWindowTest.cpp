@@ -5,8 +5,8 @@
 #include "phase/Phases.h"
 #include "phasepage/PhaseTrackerPage.h"
 #include "shell/MainMenuStrip.h"
-#include "shell/MenuItem.h"
 #include "support/FileBytes.h"
+#include "widgets/MenuItem.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "CommandsFixture.h"
+#include "phasepage/PhaseTrackerPage.h"
 
 #include "core/Prompts.h"
 
@@ -236,7 +237,7 @@ TEST_F(CommandsTest, SelectingACharacterRecaptionsRemoveAtOnce)
     showPage(Main::PagePhaseTracker);
     setCharacters({QStringLiteral("Bob"), QStringLiteral("Alice")}, 0);
     refresh();
-    main->PTList->setSelectedRow(1);
+    main->phaseTrackerPage()->controls().PTList->setSelectedRow(1);
     // No refresh asked for: the selection change itself brings the menu up to date.
     EXPECT_EQ(caption("ControlsDelete"), QStringLiteral("Remove Alice..."));
     EXPECT_TRUE(item("ControlsDelete")->isEnabled());

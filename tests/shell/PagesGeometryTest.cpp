@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+#include "dice/DiceRollerPage.h"
+#include "generators/NameMakerPage.h"
 
 #include <QStackedWidget>
 
@@ -251,7 +253,8 @@ TEST_F(PagesGeometry, ThePagesCarryTheirDocumentedNumberOfControls)
     int inside = 0;
     for (const Placed &p : placed)
         if (QWidget *w = main->findChild<QWidget *>(QString::fromLatin1(p.name));
-            w != main->DiceGroupBox[2] && main->DiceGroupBox[2]->isAncestorOf(w))
+            w != main->diceRollerPage()->controls().DiceGroupBox[2] &&
+            main->diceRollerPage()->controls().DiceGroupBox[2]->isAncestorOf(w))
             ++inside;
     EXPECT_EQ(inside, 31);
 }
@@ -273,12 +276,12 @@ TEST_F(PagesGeometry, NameMakerOptionsSitOnTheInnerPageOfTheirTab)
         {"NameMakerHeader12", 7}, {"NMControlList3", 7},
     };
     Main *main = test::withEveryPage(Main::instance());
-    ASSERT_EQ(main->NameMakerPagePanel->count(), 9);
+    ASSERT_EQ(main->nameMakerPage()->controls().NameMakerPagePanel->count(), 9);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QWidget *control = main->findChild<QWidget *>(QString::fromLatin1(c.name));
         ASSERT_TRUE(control);
-        EXPECT_TRUE(main->NameMakerPagePanel->widget(c.inner)->isAncestorOf(control));
+        EXPECT_TRUE(main->nameMakerPage()->controls().NameMakerPagePanel->widget(c.inner)->isAncestorOf(control));
     }
-    EXPECT_EQ(main->NameMakerPagePanel->widget(8)->children().size(), 0);
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerPagePanel->widget(8)->children().size(), 0);
 }

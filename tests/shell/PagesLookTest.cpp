@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "generators/NameMakerPage.h"
 
 #include "dice/DiceRollerPage.h"
 
@@ -68,9 +69,9 @@ TEST_F(PagesLook, EachInnerNameMakerPageShowsOnlyItsOwnOptions)
     const int titles[8] = {5, 6, 7, 8, 10, 9, 11, 12};
     for (int inner = 0; inner < 8; ++inner) {
         SCOPED_TRACE(inner);
-        main->NameMakerPagePanel->setCurrentIndex(inner);
+        main->nameMakerPage()->controls().NameMakerPagePanel->setCurrentIndex(inner);
         for (int page = 0; page < 8; ++page)
-            EXPECT_EQ(main->NameMakerHeader[titles[page]]->isVisible(), page == inner);
+            EXPECT_EQ(main->nameMakerPage()->controls().NameMakerHeader[titles[page]]->isVisible(), page == inner);
         keep(main, QStringLiteral("1-name-maker-inner-%1").arg(inner));
     }
 }

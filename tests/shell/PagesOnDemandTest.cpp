@@ -1,9 +1,13 @@
 #include "MainWindowFixture.h"
+#include "dice/DiceRollerPage.h"
+#include "generators/GameManagerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
 
 #include "core/PreferencesFile.h"
 #include "phase/Phases.h"
 #include "phasepage/PhaseTrackerPage.h"
-#include "shell/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -48,18 +52,18 @@ void expectLoaded(Main *main, int page)
 {
     switch (page) {
     case Main::PageGameManager:
-        EXPECT_GT(main->GMFileList->rowCount(), 0);
+        EXPECT_GT(main->gameManagerPage()->controls().GMFileList->rowCount(), 0);
         break;
     case Main::PageNameMaker:
-        ASSERT_GT(main->NMControlList[0]->rowCount(), 0);
-        EXPECT_TRUE(main->NMControlList[0]->cellCheck(0, 0));
+        ASSERT_GT(main->nameMakerPage()->controls().NMControlList[0]->rowCount(), 0);
+        EXPECT_TRUE(main->nameMakerPage()->controls().NMControlList[0]->cellCheck(0, 0));
         break;
     case Main::PageDiceRoller:
-        EXPECT_EQ(main->DiceHitPopup->isEnabled(), main->DiceHitLocation);
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceHitPopup->isEnabled(), main->DiceHitLocation);
         break;
     case Main::PageInspiration:
-        ASSERT_GT(main->InspirationListBox->rowCount(), 0);
-        EXPECT_TRUE(main->InspirationListBox->cellCheck(0, 0));
+        ASSERT_GT(main->inspirationPage()->controls().InspirationListBox->rowCount(), 0);
+        EXPECT_TRUE(main->inspirationPage()->controls().InspirationListBox->cellCheck(0, 0));
         break;
     default:
         break;
@@ -131,8 +135,8 @@ TEST_F(MainWindowTest, ATrackerStartPageShowsTheNewCombatNotTheEngineBeforeIt)
     Main *main = Main::instance();
     ASSERT_EQ(main->page(), Main::PagePhaseTracker);
     EXPECT_EQ(&globalModule().PT->host(), static_cast<PhasesHost *>(main->phaseTrackerPage()));
-    EXPECT_EQ(main->PTList->rowCount(), 0);
-    EXPECT_EQ(main->PTPhaseStatic[1]->text(), QStringLiteral("12"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTList->rowCount(), 0);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->text(), QStringLiteral("12"));
 }
 
 TEST_F(MainWindowTest, TheEnginesFirstCallBuildsTheTrackerPageWhichShowsWhatTheEngineHolds)
@@ -156,11 +160,11 @@ TEST_F(MainWindowTest, TheEnginesFirstCallBuildsTheTrackerPageWhichShowsWhatTheE
 
     ASSERT_TRUE(main->pageBuilt(Main::PagePhaseTracker));
     EXPECT_EQ(&pt.host(), static_cast<PhasesHost *>(main->phaseTrackerPage())) << "the page answers from now on";
-    ASSERT_EQ(main->PTList->rowCount(), 2);
-    EXPECT_EQ(main->PTList->cell(1, 0), QStringLiteral("Granite"));
-    EXPECT_EQ(main->PTPhaseStatic[1]->text(), pt.SegmentCaption);
-    EXPECT_EQ(main->PTPhases->rowCount(), int(pt.SegmentList.size()));
-    EXPECT_GT(main->PTPhases->rowCount(), 0);
+    ASSERT_EQ(main->phaseTrackerPage()->controls().PTList->rowCount(), 2);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTList->cell(1, 0), QStringLiteral("Granite"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->text(), pt.SegmentCaption);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhases->rowCount(), int(pt.SegmentList.size()));
+    EXPECT_GT(main->phaseTrackerPage()->controls().PTPhases->rowCount(), 0);
 }
 
 TEST_F(MainWindowTest, ATrackerPageBuiltAfterTheEngineWorkedShowsItsRowsCaptionsAndSegmentList)
@@ -182,11 +186,11 @@ TEST_F(MainWindowTest, ATrackerPageBuiltAfterTheEngineWorkedShowsItsRowsCaptions
     ASSERT_FALSE(main->pageBuilt(Main::PagePhaseTracker));
 
     main->setPage(Main::PagePhaseTracker);
-    ASSERT_EQ(main->PTList->rowCount(), 1);
-    EXPECT_EQ(main->PTList->cell(0, 0), QStringLiteral("Vesper"));
-    EXPECT_EQ(main->PTPhaseStatic[0]->text(), pt.TurnCaption);
-    EXPECT_EQ(main->PTPhaseStatic[1]->text(), pt.SegmentCaption);
-    EXPECT_EQ(main->PTPhases->rowCount(), int(pt.SegmentList.size()));
+    ASSERT_EQ(main->phaseTrackerPage()->controls().PTList->rowCount(), 1);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTList->cell(0, 0), QStringLiteral("Vesper"));
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[0]->text(), pt.TurnCaption);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->text(), pt.SegmentCaption);
+    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhases->rowCount(), int(pt.SegmentList.size()));
 }
 
 TEST_F(MainWindowTest, ReloadsAndSettingsForPagesNotBuiltWaitForThePage)
@@ -202,7 +206,7 @@ TEST_F(MainWindowTest, ReloadsAndSettingsForPagesNotBuiltWaitForThePage)
     EXPECT_TRUE(builtPages(main).isEmpty());
 
     main->setPage(Main::PageDiceRoller);
-    EXPECT_FALSE(main->DiceHitPopup->isEnabled());
+    EXPECT_FALSE(main->diceRollerPage()->controls().DiceHitPopup->isEnabled());
     main->setPage(Main::PageNameMaker);
     expectLoaded(main, Main::PageNameMaker);
 }
@@ -214,4 +218,58 @@ TEST_F(MainWindowTest, QuittingWithNoWorkBuildsNoPage)
     main->QuitBrevicor();
     EXPECT_TRUE(main->quitRequested());
     EXPECT_EQ(builtPages(main), QList<int>{Main::PageDiceRoller});
+}
+
+// A preferences file may name no page at all: the page left in front, the
+// Game Manager, is built before the window shows, so its controls show too.
+class OddStartPage : public MainWindowTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(OddStartPage, LeavesTheGameManagerInFrontBuiltAndShown)
+{
+    PreferencesFile prefs;
+    prefs.DefaultPreferences();
+    ASSERT_TRUE(prefs.SavePreferences(GetParam()));
+    Main *main = Main::instance();
+    ASSERT_EQ(main->page(), Main::PageGameManager);
+    EXPECT_TRUE(main->pageBuilt(Main::PageGameManager));
+    main->show();
+    main->EnableMenuItems();
+    auto *list = main->findChild<ListBox *>(QStringLiteral("GMFileList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_GT(list->rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PageFields, OddStartPage, testing::Values(16, 20, -1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param < 0 ? std::string("Minus1") : std::to_string(info.param);
+                         });
+
+// What the menus and the quit sequence read of a page not built answers
+// "nothing" and builds nothing (no loader runs behind an opened menu).
+TEST_F(MainWindowTest, ReadingThePagesStateBuildsNoPage)
+{
+    Main *main = Main::instance();
+    ASSERT_EQ(main->page(), Main::PageWelcome);
+    const Main *reader = main;
+    EXPECT_EQ(reader->gmText(), QString());
+    EXPECT_EQ(reader->gmRowCount(), 0);
+    EXPECT_EQ(reader->gmSelectedRow(), -1);
+    EXPECT_EQ(reader->gmCell(0, 0), QString());
+    EXPECT_EQ(reader->myListRows(), QStringList());
+    EXPECT_EQ(reader->ptRowCount(), 0);
+    EXPECT_EQ(reader->ptSelectedRow(), -1);
+    EXPECT_EQ(reader->ptName(0), QString());
+    EXPECT_EQ(reader->diceOutputRows(), QStringList());
+    EXPECT_EQ(reader->quickRollSelectedRow(), -1);
+    EXPECT_EQ(reader->quickRollName(0), QString());
+    EXPECT_FALSE(reader->diceNumberFieldOpen(0));
+    EXPECT_EQ(reader->diceNumberEditText(0), QString());
+    EXPECT_EQ(reader->diceNumberCaption(0), QString());
+    EXPECT_EQ(reader->ideaText(), QString());
+    EXPECT_FALSE(reader->pageCanSave(FileKindCombatSave));
+    EXPECT_EQ(reader->saveNameFor(FileKindGameNotes), main->Files.SaveFileName[FileKindGameNotes]);
+    EXPECT_TRUE(builtPages(main).isEmpty());
 }

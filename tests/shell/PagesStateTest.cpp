@@ -1,11 +1,15 @@
 #include "MainWindowFixture.h"
+#include "generators/GameManagerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
+#include "phasepage/PhaseTrackerPage.h"
 
 #include "dice/DiceRollerPage.h"
-#include "shell/EditField.h"
-#include "shell/ListBox.h"
-#include "shell/Pictures.h"
-#include "shell/SelectAllField.h"
-#include "shell/SystemFont.h"
+#include "widgets/EditField.h"
+#include "widgets/ListBox.h"
+#include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
+#include "widgets/SystemFont.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -149,20 +153,21 @@ TEST_F(PagesState, CaptionsFontsAndStatesAfterConstruction)
 TEST_F(PagesState, ChecksAndRadioChoicesStartAsDesigned)
 {
     Main *main = test::withEveryPage(Main::instance());
-    EXPECT_TRUE(main->NMStandardCheck[0]->isChecked() && main->NMStandardCheck[1]->isChecked());
-    EXPECT_FALSE(main->NMSuperCheck->isChecked());
-    EXPECT_TRUE(main->NMHeroRadio[0]->isChecked());
-    EXPECT_TRUE(main->NMSuperThingsRadio[0]->isChecked());
-    EXPECT_TRUE(main->NMFantasyThingsRadio[0]->isChecked());
-    EXPECT_TRUE(main->NMSpaceHeroRadio[0]->isChecked());
-    EXPECT_TRUE(main->DiceQuickRollRadio[0]->isChecked());
-    EXPECT_TRUE(main->DiceEachDirection[0]->isChecked());
-    EXPECT_TRUE(main->DiceHeader[0]->isChecked());
-    EXPECT_FALSE(main->HalfDieCheckBox->isChecked());
-    EXPECT_FALSE(main->KillingCheckBox->isChecked());
+    EXPECT_TRUE(main->nameMakerPage()->controls().NMStandardCheck[0]->isChecked() &&
+                main->nameMakerPage()->controls().NMStandardCheck[1]->isChecked());
+    EXPECT_FALSE(main->nameMakerPage()->controls().NMSuperCheck->isChecked());
+    EXPECT_TRUE(main->nameMakerPage()->controls().NMHeroRadio[0]->isChecked());
+    EXPECT_TRUE(main->nameMakerPage()->controls().NMSuperThingsRadio[0]->isChecked());
+    EXPECT_TRUE(main->nameMakerPage()->controls().NMFantasyThingsRadio[0]->isChecked());
+    EXPECT_TRUE(main->nameMakerPage()->controls().NMSpaceHeroRadio[0]->isChecked());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceQuickRollRadio[0]->isChecked());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceEachDirection[0]->isChecked());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[0]->isChecked());
+    EXPECT_FALSE(main->diceRollerPage()->controls().HalfDieCheckBox->isChecked());
+    EXPECT_FALSE(main->diceRollerPage()->controls().KillingCheckBox->isChecked());
     const bool outputs[6] = {true, true, false, true, true, true};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(main->DiceOutput[i]->isChecked(), outputs[i]) << i;
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceOutput[i]->isChecked(), outputs[i]) << i;
 }
 
 TEST_F(PagesState, TheThreeDiceRadioPairsAreIndependent)
@@ -171,14 +176,14 @@ TEST_F(PagesState, TheThreeDiceRadioPairsAreIndependent)
     main->show();
     main->setPage(Main::PageDiceRoller);
     main->diceRollerPage()->DiceRollerSetting_MouseUp();
-    QTest::mouseClick(main->DiceHeader[1], Qt::LeftButton);
-    EXPECT_TRUE(main->DiceHeader[1]->isChecked());
-    EXPECT_FALSE(main->DiceHeader[0]->isChecked());
-    EXPECT_TRUE(main->DiceQuickRollRadio[0]->isChecked());
-    EXPECT_TRUE(main->DiceEachDirection[0]->isChecked());
-    QTest::mouseClick(main->DiceQuickRollRadio[1], Qt::LeftButton);
-    EXPECT_TRUE(main->DiceQuickRollRadio[1]->isChecked());
-    EXPECT_TRUE(main->DiceHeader[1]->isChecked());
+    QTest::mouseClick(main->diceRollerPage()->controls().DiceHeader[1], Qt::LeftButton);
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[1]->isChecked());
+    EXPECT_FALSE(main->diceRollerPage()->controls().DiceHeader[0]->isChecked());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceQuickRollRadio[0]->isChecked());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceEachDirection[0]->isChecked());
+    QTest::mouseClick(main->diceRollerPage()->controls().DiceQuickRollRadio[1], Qt::LeftButton);
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceQuickRollRadio[1]->isChecked());
+    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[1]->isChecked());
 }
 
 TEST_F(PagesState, EditFieldsTakeTheirDocumentedNumberOfCharacters)
@@ -189,10 +194,21 @@ TEST_F(PagesState, EditFieldsTakeTheirDocumentedNumberOfCharacters)
         EditField *field;
         int most;
     } cases[] = {
-        {main->PTEditField[1], 3}, {main->PTEditField[2], 2}, {main->PTEditField[3], 3}, {main->PTEditField[4], 3},
-        {main->PTEditField[5], 2}, {main->PTEditField[6], 2}, {main->PTEditField[9], 2}, {main->PTEditField[10], 2},
-        {main->PTPhaseEdit[0], 3}, {main->PTPhaseEdit[1], 3}, {main->DiceEdit[0], 2},    {main->DiceEdit[1], 2},
-        {main->DiceEdit[2], 3},    {main->DiceEdit[3], 3},    {main->DiceEdit[4], 2},
+        {main->phaseTrackerPage()->controls().PTEditField[1], 3},
+        {main->phaseTrackerPage()->controls().PTEditField[2], 2},
+        {main->phaseTrackerPage()->controls().PTEditField[3], 3},
+        {main->phaseTrackerPage()->controls().PTEditField[4], 3},
+        {main->phaseTrackerPage()->controls().PTEditField[5], 2},
+        {main->phaseTrackerPage()->controls().PTEditField[6], 2},
+        {main->phaseTrackerPage()->controls().PTEditField[9], 2},
+        {main->phaseTrackerPage()->controls().PTEditField[10], 2},
+        {main->phaseTrackerPage()->controls().PTPhaseEdit[0], 3},
+        {main->phaseTrackerPage()->controls().PTPhaseEdit[1], 3},
+        {main->diceRollerPage()->controls().DiceEdit[0], 2},
+        {main->diceRollerPage()->controls().DiceEdit[1], 2},
+        {main->diceRollerPage()->controls().DiceEdit[2], 3},
+        {main->diceRollerPage()->controls().DiceEdit[3], 3},
+        {main->diceRollerPage()->controls().DiceEdit[4], 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field->objectName().toStdString());
@@ -209,18 +225,18 @@ TEST_F(PagesState, EditFieldsTakeTheirDocumentedNumberOfCharacters)
 TEST_F(PagesState, MissingArrayMembersStayEmpty)
 {
     Main *main = test::withEveryPage(Main::instance());
-    EXPECT_FALSE(main->PTHeader[0]);
+    EXPECT_FALSE(main->phaseTrackerPage()->controls().PTHeader[0]);
     for (int i : {0, 7, 8}) {
-        EXPECT_FALSE(main->PTStaticField[i]) << i;
-        EXPECT_FALSE(main->PTEditField[i]) << i;
+        EXPECT_FALSE(main->phaseTrackerPage()->controls().PTStaticField[i]) << i;
+        EXPECT_FALSE(main->phaseTrackerPage()->controls().PTEditField[i]) << i;
     }
     for (int i : {5, 9, 10, 11, 12})
-        EXPECT_FALSE(main->DiceControlHeader[i]) << i;
-    EXPECT_FALSE(main->DiceGroupBox[1]);
-    EXPECT_FALSE(main->InspirationHeader[1]);
-    EXPECT_FALSE(main->GMHeader[0]);
-    for (int i : Main::StatIndexes)
-        EXPECT_EQ(main->PTStaticField[i]->index(), i);
+        EXPECT_FALSE(main->diceRollerPage()->controls().DiceControlHeader[i]) << i;
+    EXPECT_FALSE(main->diceRollerPage()->controls().DiceGroupBox[1]);
+    EXPECT_FALSE(main->inspirationPage()->controls().InspirationHeader[1]);
+    EXPECT_FALSE(main->gameManagerPage()->controls().GMHeader[0]);
+    for (int i : PhaseTrackerPageControls::StatIndexes)
+        EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[i]->index(), i);
 }
 
 TEST_F(PagesState, ListsStartWithTheirColumnsTitleRowsAndListedFiles)
@@ -238,11 +254,16 @@ TEST_F(PagesState, ListsStartWithTheirColumnsTitleRowsAndListedFiles)
         const char *widths;
         int rows;
     } cases[] = {
-        {main->GMFileList, 4, "100%", notes}, {main->NMControlList[0], 2, "30", 3},
-        {main->NMControlList[3], 2, "30", 2}, {main->NameMakerOutput, 1, "275", 1},
-        {main->NameMakerMyList, 1, "260", 1}, {main->InspirationListBox, 2, "30", 3},
-        {main->PTPhases, 2, "100%", 0},       {main->PTList, 24, "100%", 0},
-        {main->DiceRollOutput, 1, "100%", 0}, {main->QuickRollList, 16, "100%", 0},
+        {main->gameManagerPage()->controls().GMFileList, 4, "100%", notes},
+        {main->nameMakerPage()->controls().NMControlList[0], 2, "30", 3},
+        {main->nameMakerPage()->controls().NMControlList[3], 2, "30", 2},
+        {main->nameMakerPage()->controls().NameMakerOutput, 1, "275", 1},
+        {main->nameMakerPage()->controls().NameMakerMyList, 1, "260", 1},
+        {main->inspirationPage()->controls().InspirationListBox, 2, "30", 3},
+        {main->phaseTrackerPage()->controls().PTPhases, 2, "100%", 0},
+        {main->phaseTrackerPage()->controls().PTList, 24, "100%", 0},
+        {main->diceRollerPage()->controls().DiceRollOutput, 1, "100%", 0},
+        {main->diceRollerPage()->controls().QuickRollList, 16, "100%", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list->objectName().toStdString());
@@ -251,22 +272,25 @@ TEST_F(PagesState, ListsStartWithTheirColumnsTitleRowsAndListedFiles)
         EXPECT_EQ(c.list->rowCount(), c.rows);
         EXPECT_EQ(c.list->selectedRow(), -1);
     }
-    EXPECT_EQ(main->NameMakerOutput->cell(0, 0), QStringLiteral("Double Click To Move To 'My List'"));
-    EXPECT_TRUE(main->NameMakerOutput->cellBold(0, 0));
-    EXPECT_EQ(main->NameMakerOutput->cellAlignment(0, 0) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(main->NameMakerMyList->cell(0, 0), QStringLiteral("Double Click To Remove"));
-    EXPECT_TRUE(main->NameMakerMyList->cellBold(0, 0));
-    EXPECT_EQ(main->NameMakerPagePanel->currentIndex(), 0);
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->cell(0, 0),
+              QStringLiteral("Double Click To Move To 'My List'"));
+    EXPECT_TRUE(main->nameMakerPage()->controls().NameMakerOutput->cellBold(0, 0));
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->cellAlignment(0, 0) & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerMyList->cell(0, 0), QStringLiteral("Double Click To Remove"));
+    EXPECT_TRUE(main->nameMakerPage()->controls().NameMakerMyList->cellBold(0, 0));
+    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerPagePanel->currentIndex(), 0);
     // Start-up's loaders have listed the shipped files, and the Inspiration
     // list came alive with them.
-    EXPECT_TRUE(main->InspirationListBox->isEnabled());
+    EXPECT_TRUE(main->inspirationPage()->controls().InspirationListBox->isEnabled());
 }
 
 TEST_F(PagesState, ListsWithHiddenColumnsShowOnlyColumnZero)
 {
     Main *main = test::withEveryPage(Main::instance());
     main->show();
-    for (ListBox *list : {main->PTList, main->QuickRollList, main->GMFileList}) {
+    for (ListBox *list : {main->phaseTrackerPage()->controls().PTList, main->diceRollerPage()->controls().QuickRollList,
+                          main->gameManagerPage()->controls().GMFileList}) {
         SCOPED_TRACE(list->objectName().toStdString());
         QStringList cells;
         for (int i = 0; i < list->columnCount(); ++i)
@@ -288,19 +312,19 @@ TEST_F(PagesState, CanvasesShowTheirPictures)
         PictureButton *button;
         QPixmap picture;
     } buttons[] = {
-        {main->NameMakerButton[0], Pictures::NMButtonSelected()},
-        {main->NameMakerButton[5], Pictures::NMButtonNormal()},
-        {main->NMMakeButton, Pictures::namemakerbutton()},
-        {main->InspirationButton[0], Pictures::NMButtonSelected()},
-        {main->InspirationButton[4], Pictures::NMButtonNormal()},
-        {main->InspirationStartButton, Pictures::lightbulbbutton()},
-        {main->PhaseTrackerLast, Pictures::lastphasenormal()},
-        {main->PTMiddle, Pictures::middlephase()},
-        {main->PhaseTrackerNext, Pictures::nextphasenormal()},
-        {main->DiceRollButton[0], Pictures::PairOfDice()},
-        {main->DiceRollButton[1], Pictures::PairOfDice()},
-        {main->DiceRollerSetting, Pictures::DiceRollerSettingsDown()},
-        {main->DiceRollerHide, Pictures::DiceRollerHideDown()},
+        {main->nameMakerPage()->controls().NameMakerButton[0], Pictures::NMButtonSelected()},
+        {main->nameMakerPage()->controls().NameMakerButton[5], Pictures::NMButtonNormal()},
+        {main->nameMakerPage()->controls().NMMakeButton, Pictures::namemakerbutton()},
+        {main->inspirationPage()->controls().InspirationButton[0], Pictures::NMButtonSelected()},
+        {main->inspirationPage()->controls().InspirationButton[4], Pictures::NMButtonNormal()},
+        {main->inspirationPage()->controls().InspirationStartButton, Pictures::lightbulbbutton()},
+        {main->phaseTrackerPage()->controls().PhaseTrackerLast, Pictures::lastphasenormal()},
+        {main->phaseTrackerPage()->controls().PTMiddle, Pictures::middlephase()},
+        {main->phaseTrackerPage()->controls().PhaseTrackerNext, Pictures::nextphasenormal()},
+        {main->diceRollerPage()->controls().DiceRollButton[0], Pictures::PairOfDice()},
+        {main->diceRollerPage()->controls().DiceRollButton[1], Pictures::PairOfDice()},
+        {main->diceRollerPage()->controls().DiceRollerSetting, Pictures::DiceRollerSettingsDown()},
+        {main->diceRollerPage()->controls().DiceRollerHide, Pictures::DiceRollerHideDown()},
     };
     for (const auto &b : buttons) {
         SCOPED_TRACE(b.button->objectName().toStdString());
@@ -311,15 +335,17 @@ TEST_F(PagesState, CanvasesShowTheirPictures)
         QLabel *canvas;
         QPixmap picture;
     } canvases[] = {
-        {main->GMLogo, Pictures::GameManager()},      {main->NMLogo, Pictures::MainNameMaker()},
-        {main->Canvas1, Pictures::InspirationHead()}, {main->PTLogo, Pictures::PhaseTrackerHead()},
-        {main->DiceLogo, Pictures::MainDice()},
+        {main->gameManagerPage()->controls().GMLogo, Pictures::GameManager()},
+        {main->nameMakerPage()->controls().NMLogo, Pictures::MainNameMaker()},
+        {main->inspirationPage()->controls().Canvas1, Pictures::InspirationHead()},
+        {main->phaseTrackerPage()->controls().PTLogo, Pictures::PhaseTrackerHead()},
+        {main->diceRollerPage()->controls().DiceLogo, Pictures::MainDice()},
     };
     for (const auto &c : canvases) {
         SCOPED_TRACE(c.canvas->objectName().toStdString());
         EXPECT_EQ(c.canvas->pixmap().cacheKey(), c.picture.cacheKey());
     }
-    EXPECT_TRUE(main->PhaseTrackerWords->pixmap().isNull());
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PhaseTrackerWords->pixmap().isNull());
 }
 
 TEST_F(PagesState, EveryCaptionFitsItsWidth)
@@ -361,7 +387,7 @@ TEST_F(PagesState, TheWordsStripLeavesClicksToTheSegmentListAtRest)
     // Inside both the list (117 to 327) and the strip (300 to 330).
     QWidget *hit = main->content()->childAt(QPoint(100, 320));
     ASSERT_TRUE(hit);
-    EXPECT_TRUE(main->PTPhases->isAncestorOf(hit));
+    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhases->isAncestorOf(hit));
 }
 
 TEST_F(PagesState, ATabCaptionPassesItsClickToItsTab)
@@ -369,13 +395,13 @@ TEST_F(PagesState, ATabCaptionPassesItsClickToItsTab)
     Main *main = test::withEveryPage(Main::instance());
     main->show();
     main->setPage(Main::PageNameMaker);
-    QSignalSpy nameMakerTab(main->NameMakerButton[2], &PictureButton::mouseUp);
-    QTest::mouseClick(main->NMButtonText[2], Qt::LeftButton);
+    QSignalSpy nameMakerTab(main->nameMakerPage()->controls().NameMakerButton[2], &PictureButton::mouseUp);
+    QTest::mouseClick(main->nameMakerPage()->controls().NMButtonText[2], Qt::LeftButton);
     EXPECT_EQ(nameMakerTab.count(), 1);
 
     main->setPage(Main::PageInspiration);
-    QSignalSpy inspirationTab(main->InspirationButton[3], &PictureButton::mouseUp);
-    QTest::mouseClick(main->InspirationButtonText[3], Qt::LeftButton);
+    QSignalSpy inspirationTab(main->inspirationPage()->controls().InspirationButton[3], &PictureButton::mouseUp);
+    QTest::mouseClick(main->inspirationPage()->controls().InspirationButtonText[3], Qt::LeftButton);
     EXPECT_EQ(inspirationTab.count(), 1);
 }
 
@@ -386,8 +412,8 @@ TEST_F(PagesState, TheHitLocationPopupListsItsRowsAndStartsOnRandom)
         "Random",    "-- Locations --", "Head",     "Hands",   "Arms", "Shoulders",          "Chest",
         "Stomach",   "Vitals",          "Thighs",   "Legs",    "Feet", "-- Placed Shots --", "Head Shot",
         "High Shot", "Body Shot",       "Low Shot", "Leg Shot"};
-    ASSERT_EQ(main->DiceHitPopup->count(), rows.size());
+    ASSERT_EQ(main->diceRollerPage()->controls().DiceHitPopup->count(), rows.size());
     for (int i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(main->DiceHitPopup->itemText(i), rows[i]);
-    EXPECT_EQ(main->DiceHitPopup->currentIndex(), 0);
+        EXPECT_EQ(main->diceRollerPage()->controls().DiceHitPopup->itemText(i), rows[i]);
+    EXPECT_EQ(main->diceRollerPage()->controls().DiceHitPopup->currentIndex(), 0);
 }

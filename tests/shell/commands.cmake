@@ -4,5 +4,4 @@ brevicor_test(test_commands WIDGETS
   CommandDispatchTest.cpp
   QuitSequenceTest.cpp
   GMOpenFoldersTest.cpp
-  MenuBarStyleTest.cpp
 )

@@ -1,0 +1,50 @@
+// What the side windows reach of the main window, through SideWindowHost:
+// each request goes to the page or the state that answers it.
+
+#include "shell/Main.h"
+
+#include "dice/DiceRollerPage.h"
+#include "phasepage/PhaseTrackerPage.h"
+
+namespace brevicor {
+
+void Main::openPTControlFile(const QStringList &lines, const QString &filePath)
+{
+    PTHolder = lines;
+    PTControlFilePath = filePath;
+    showPTControlPanel();
+}
+
+void Main::openDiceControlFile(const QStringList &lines, const QString &filePath)
+{
+    DiceHolder = lines;
+    DiceControlFilePath = filePath;
+    showDiceControlPanel();
+}
+
+void Main::showTrackerRows()
+{
+    phaseTrackerPage()->showEngineRows();
+}
+
+void Main::removeTrackerRow(int row)
+{
+    removePTRow(row);
+}
+
+void Main::showQuickRollPresets(const QList<QuickRollPresetRow> &rows)
+{
+    DiceRollerPage *page = diceRollerPage();
+    page->showPresets(rows);
+    page->AddToMiniDice();
+}
+
+void Main::preferencesSaved()
+{
+    Files.buildLocations();
+    // The new data folder's lists and colours reach every page built; one
+    // built later takes them as it is built.
+    applyToBuiltPages();
+}
+
+} // namespace brevicor

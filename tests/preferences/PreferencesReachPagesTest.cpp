@@ -1,0 +1,196 @@
+// What a saved preferences change does to the pages already built: each
+// takes the new data folder's lists as a page built afterwards would, and the
+// tracker's lists are found through the tracker page, never by their name.
+
+#include "PreferenceWindowFixture.h"
+
+#include "generators/GameManagerPage.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
+#include "importer/ImportWindow.h"
+#include "phasepage/PhaseTrackerPage.h"
+#include "support/FileBytes.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTabWidget>
+
+using namespace brevicor;
+
+namespace {
+
+QStringList rows(const ListBox *list)
+{
+    QStringList shown;
+    for (int row = 0; row < list->rowCount(); ++row)
+        shown.append(list->cell(row, 0));
+    return shown;
+}
+
+// Every folder below `root` that holds files gets one more, and `root` a new
+// folder, so that any list read from there differs.
+void addToEveryFolder(const QString &root)
+{
+    QStringList folders{root};
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders.append(it.next());
+    for (const QString &path : folders) {
+        const QDir dir(path);
+        const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+        if (!files.isEmpty())
+            ASSERT_TRUE(QFile::copy(dir.filePath(files.constFirst()), dir.filePath(QStringLiteral("Zz Added"))));
+    }
+    ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("Zz Added Folder")));
+}
+
+// Every file below `root` renamed, so that none of the names read before is
+// there any more.
+void renameEveryFile(const QString &root)
+{
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files.append(it.next());
+    for (const QString &path : files) {
+        const QFileInfo info(path);
+        ASSERT_TRUE(QFile::rename(path, info.dir().filePath(QStringLiteral("New ") + info.fileName())));
+    }
+}
+
+struct DataPage
+{
+    const char *name;
+    int page;
+    const char *folder;
+    ListBox *(*list)(Main *);
+};
+
+const DataPage dataPages[] = {
+    {"GameManager", Main::PageGameManager, "Game Manager",
+     [](Main *m) { return m->gameManagerPage()->controls().GMFileList; }},
+    {"NameMaker", Main::PageNameMaker, "Name Maker",
+     [](Main *m) { return static_cast<ListBox *>(m->nameMakerPage()->controls().NMControlList[0]); }},
+    {"Inspiration", Main::PageInspiration, "Inspiration",
+     [](Main *m) { return m->inspirationPage()->controls().InspirationListBox; }},
+};
+
+} // namespace
+
+class DataFolderChange : public PreferenceWindowTest
+{
+protected:
+    // Chooses `chosen` as the data folder in the Preferences window and saves.
+    void saveDataFolder(const QString &chosen)
+    {
+        PreferenceWindow *w = openWindow();
+        ASSERT_TRUE(w);
+        scripted().choosePath(chosen);
+        click(w->PushButton1);
+        click(w->PushButton2);
+        flushDeletes();
+        ASSERT_FALSE(PreferenceWindow::existing());
+    }
+};
+
+class PreferencesReachPages : public DataFolderChange, public testing::WithParamInterface<DataPage>
+{
+};
+
+TEST_P(PreferencesReachPages, APageBuiltBeforeTheSaveShowsWhatAPageBuiltAfterShows)
+{
+    const DataPage &p = GetParam();
+    const QString chosen = folder->path(QStringLiteral("Campaign Data"));
+    ASSERT_TRUE(test::copyTree(folder->dataDir(), chosen));
+    addToEveryFolder(QDir(chosen).filePath(QString::fromLatin1(p.folder)));
+
+    Main *main = Main::instance();
+    main->setPage(p.page);
+    const QStringList before = rows(p.list(main));
+    main->setPage(Main::PageAbout);
+    saveDataFolder(chosen);
+    const QStringList kept = rows(p.list(main));
+
+    Main::destroyInstance();
+    Menu::resetForTesting();
+    Main *fresh = Main::instance();
+    fresh->setPage(p.page);
+    const QStringList after = rows(p.list(fresh));
+    ASSERT_NE(after, before);
+    EXPECT_EQ(kept, after);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolderPages, PreferencesReachPages, testing::ValuesIn(dataPages),
+                         [](const testing::TestParamInfo<DataPage> &info) { return std::string(info.param.name); });
+
+// The idea lists of the old folder are gone from the new one: an Inspiration
+// page built before the change must draw from the new folder's lists.
+TEST_F(DataFolderChange, InspireMeAfterADataFolderChangeDrawsFromTheNewFolder)
+{
+    const QString chosen = folder->path(QStringLiteral("Campaign Data"));
+    ASSERT_TRUE(test::copyTree(folder->dataDir(), chosen));
+    renameEveryFile(QDir(chosen).filePath(QStringLiteral("Inspiration")));
+
+    Main *main = Main::instance();
+    main->RefreshMain_Action(); // the first tick makes the dictionaries an idea uses
+    main->setPage(Main::PageInspiration);
+    saveDataFolder(chosen);
+
+    const qsizetype asked = scripted().messages().size();
+    main->InspireMe();
+    const QStringList said = scripted().messages().mid(asked);
+    EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(main->ideaText().isEmpty());
+}
+
+// With the tracker page not built, the importer's own "PTList" is no list of
+// the tracker's: Save leaves it alone and builds no page to find the real one.
+TEST_F(PreferenceWindowTest, SaveRepaintsTheTrackersListsNeverTheImportersOfTheSameName)
+{
+    Main *main = Main::instance();
+    main->show();
+    ImportWindow::showWindow();
+    ImportWindow *importer = ImportWindow::existing();
+    ASSERT_TRUE(importer);
+    auto *importerList = importer->findChild<ListBox *>(QStringLiteral("PTList"));
+    ASSERT_TRUE(importerList);
+    ASSERT_FALSE(main->pageBuilt(Main::PagePhaseTracker));
+    // Its tab in front, so a repaint of it would show.
+    auto *tabs = importer->findChild<QTabWidget *>(QStringLiteral("TabPanel1"));
+    ASSERT_TRUE(tabs);
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(importerList))
+            tabs->setCurrentIndex(i);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(importer));
+    ASSERT_TRUE(importerList->isVisible());
+
+    int paints = 0;
+    struct PaintCounter : QObject
+    {
+        int *count;
+        explicit PaintCounter(int *c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter(&paints);
+    const QList<QWidget *> parts = importerList->findChildren<QWidget *>();
+    for (QWidget *part : parts)
+        part->installEventFilter(&counter);
+
+    PreferenceWindow *w = openWindow();
+    ASSERT_TRUE(w);
+    QTest::qWait(50);
+    paints = 0;
+    click(w->PushButton2);
+    flushDeletes();
+    QTest::qWait(50);
+    for (QWidget *part : parts)
+        part->removeEventFilter(&counter);
+
+    EXPECT_EQ(paints, 0);
+    EXPECT_FALSE(main->pageBuilt(Main::PagePhaseTracker));
+    delete ImportWindow::existing();
+}

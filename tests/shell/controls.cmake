@@ -1,8 +1,0 @@
-brevicor_test(test_controls WIDGETS
-  ClickableCaptionTest.cpp
-  MenuTest.cpp
-  PageBuildingTeardownTest.cpp
-  PictureButtonTest.cpp
-  PlacementTest.cpp
-  SelectAllFieldTest.cpp
-)

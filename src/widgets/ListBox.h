@@ -206,6 +206,9 @@ public:
     int defaultRowHeight() const { return m_rowHeight; }
     void setScrollBarVertical(bool on);
     void setScrollBarHorizontal(bool on);
+    // Where a text too long for its cell loses characters; the end by default.
+    void setTextElideMode(Qt::TextElideMode mode);
+    Qt::TextElideMode textElideMode() const;
     // The width the list shows of its rows: its own, less its frame and a
     // vertical bar that is on. Known before the list is first laid out.
     int shownWidth() const;

@@ -43,6 +43,16 @@ void ListBox::setScrollBarHorizontal(bool on)
     m_view->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+void ListBox::setTextElideMode(Qt::TextElideMode mode)
+{
+    m_view->setTextElideMode(mode);
+}
+
+Qt::TextElideMode ListBox::textElideMode() const
+{
+    return m_view->textElideMode();
+}
+
 int ListBox::shownWidth() const
 {
     int shown = width() - 2 * m_view->frameWidth();

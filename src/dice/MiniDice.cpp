@@ -121,8 +121,11 @@ bool MiniDice::QuickRollList_CellClick(const ListBox::Click &click)
 
 void MiniDice::QuickRollList_DoubleClick()
 {
-    // The window has no quick-roll button of its own: a skill preset is
-    // rolled as the skill it is, an attack as its damage.
+    // Unlike the page's, this double click rolls a skill preset as the
+    // skill it is and an attack as its damage. The page's double click
+    // always rolls damage, for the Quick Roll button beside its list rolls
+    // the skill; this window has no such button, so its double click is the
+    // only way to roll a preset.
     const QuickRollSettings quick = m_page.quickRollSettings();
     if (quick.kind == QuickRollKind::Skill)
         DiceRollerPage::showRows(DiceRollOutput, QuickRoll::roll(quick));

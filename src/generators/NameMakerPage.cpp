@@ -127,10 +127,8 @@ void NameMakerPage::MakeNames()
     NameMakerOutput_Open();
 
     const NameMakerRun::Result result = NameMakerRun::run(*g.Name, request());
-    for (const QString &name : result.names) {
-        widenFor(output, name);
-        output->addRow(name);
-    }
+    for (const QString &name : result.names)
+        widenFor(output, output->addRow(name));
     if (result.powerNamerBaseDrawn) {
         base->setText(result.powerNamerBase);
         base->selectAll();

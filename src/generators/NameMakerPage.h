@@ -79,8 +79,9 @@ private:
     // Both name lists: the title row, and the row colours.
     static void addTitleRow(ListBox *list, const QString &text);
     static void paintNameRow(int row, ListBox::CellPaint &paint);
-    // Widens the list's one column to what the name needs, never narrows it.
-    static void widenFor(ListBox *list, const QString &name);
+    // Widens the list's one column to what the name in the row needs, never
+    // narrows it.
+    static void widenFor(ListBox *list, int row);
     QStringList checkedFiles(int list) const;
     QString checkedKind(int page) const;
     void fillFileList(int list);

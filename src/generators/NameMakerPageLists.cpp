@@ -31,12 +31,26 @@ double columnWidthOf(const ListBox *list)
     return TextFile::numericValue(list->columnWidths());
 }
 
+// What the widest row really needs, in the list's font.
+int widestText(const ListBox *list)
+{
+    int widest = 0;
+    for (int row = 0; row < list->rowCount(); ++row)
+        widest = std::max(widest, list->textWidth(row, 0));
+    return widest;
+}
+
 void setColumnWidth(ListBox *list, double width)
 {
+    // The widths the lists are given count characters; a name of wide
+    // letters needs more than its count, and gets it.
+    const int widest = widestText(list);
+    width = std::max(width, double(widest));
     list->setColumnWidths(TextFile::decimalText(width));
     // A name wider than the list can be scrolled to. The widths a list opens
-    // with (its own, less the room of My List's vertical bar) need no bar.
-    list->setScrollBarHorizontal(width > list->width());
+    // with (its own, less the room of My List's vertical bar) need no bar
+    // unless a row's text is wider than what the list shows.
+    list->setScrollBarHorizontal(width > list->width() || widest > list->shownWidth());
 }
 
 } // namespace
@@ -60,11 +74,9 @@ void NameMakerPage::paintNameRow(int row, ListBox::CellPaint &paint)
     paint.background = row == 0 ? TitleRow : row % 2 == 0 ? EvenRow : OddRow;
 }
 
-void NameMakerPage::widenFor(ListBox *list, const QString &name)
+void NameMakerPage::widenFor(ListBox *list, int row)
 {
-    const double needed = NameMakerRun::columnWidthFor(name);
-    if (columnWidthOf(list) < needed)
-        setColumnWidth(list, needed);
+    setColumnWidth(list, std::max(columnWidthOf(list), NameMakerRun::columnWidthFor(list->cell(row, 0))));
 }
 
 void NameMakerPage::NameMakerOutput_Open()
@@ -119,9 +131,8 @@ void NameMakerPage::NameMakerOutput_DoubleClick(int row)
         return;
     const QString name = output->cell(row, 0);
     ListBox *myList = m_controls.NameMakerMyList;
-    widenFor(myList, name);
     m_context.files->Changed[FileKindMyNames] = true;
-    myList->addRow(name);
+    widenFor(myList, myList->addRow(name));
     output->removeRow(row);
     m_context.refreshMenus();
 }

@@ -164,20 +164,13 @@ void PhaseTrackerPage::LoadPTCombat()
     if (!result.loaded())
         return;
     files.SaveFileName[FileKindCombatLoad] = QFileInfo(path).fileName();
-    // The selection belonged to the combat that went: a row of the same
-    // number is another character now.
-    PTDoubleClick = -1;
-    m_controls.PTList->setSelectedRow(-1);
-    showNoCharacter();
+    showEngineRows();
 }
 
 void PhaseTrackerPage::NextPhase()
 {
     takeFocus();
-    PTDoubleClick = -1;
-    m_controls.PTList->setSelectedRow(-1);
-    // Also when nothing was selected.
-    showNoCharacter();
+    dropSelection();
     Phases *pt = engine();
     if (!pt)
         return;

@@ -74,7 +74,8 @@ public:
     QString name(int row) const;
     void removeRow(int row);
     // The engine's rows put in the character list after a change made
-    // elsewhere (the control panel's Load List), without a selection.
+    // elsewhere (the control panel's Load List, a combat loaded), without a
+    // selection.
     void showEngineRows();
     // A page built after the engine has worked: rows, captions and, when
     // there is one, the segment list, as the engine holds them.
@@ -178,6 +179,9 @@ private:
     void mirrorCells(int row, const QList<int> &cells);
     // The detail fields with nothing chosen: captions "---", labels off.
     void showNoCharacter();
+    // No character chosen, and no click of a double click pending in the
+    // segment list: what the user chose belonged to rows that went.
+    void dropSelection();
     // The detail fields filled from a character row.
     void showCharacter(int row);
     // The same for a row the engine changed while it was selected: captions

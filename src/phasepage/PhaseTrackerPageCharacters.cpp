@@ -50,9 +50,10 @@ void PhaseTrackerPage::mirrorCells(int row, const QList<int> &cells)
 void PhaseTrackerPage::showEngineRows()
 {
     // The rows came through rowsChanged already; what is left is the
-    // selection, which belonged to the rows that went.
+    // selection, which belonged to the rows that went: a row of the same
+    // number is another character now.
     mirrorAllRows();
-    m_controls.PTList->setSelectedRow(-1);
+    dropSelection();
     m_context.refreshMenus();
 }
 
@@ -165,6 +166,14 @@ void PhaseTrackerPage::steerSelection(int row, int from)
         target = from;
     // The change this makes shows the character.
     m_controls.PTList->setSelectedRow(target);
+}
+
+void PhaseTrackerPage::dropSelection()
+{
+    PTDoubleClick = -1;
+    m_controls.PTList->setSelectedRow(-1);
+    // Also when nothing was selected.
+    showNoCharacter();
 }
 
 void PhaseTrackerPage::showNoCharacter()

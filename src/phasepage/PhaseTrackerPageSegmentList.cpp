@@ -8,8 +8,6 @@
 #include "phase/SegmentListRow.h"
 #include "phasepage/PhaseTrackerPageControls.h"
 
-#include <QAbstractItemView>
-
 namespace brevicor {
 
 namespace {
@@ -45,8 +43,7 @@ void PhaseTrackerPage::showTextColumn(ListBox *list, const QString &widths)
     list->setColumnWidths(widths);
     if (list->columnWidth(0) > list->viewport()->width())
         list->setColumnWidths(QStringLiteral("100%"));
-    if (auto *view = list->findChild<QAbstractItemView *>())
-        view->setTextElideMode(Qt::ElideMiddle);
+    list->setTextElideMode(Qt::ElideMiddle);
 }
 
 bool PhaseTrackerPage::PTPhases_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)

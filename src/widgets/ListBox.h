@@ -134,6 +134,10 @@ public:
     void setColumnWidth(int column, int pixels);
     // The width the column has now, 0 while hidden.
     int columnWidth(int column) const;
+    // The width a cell needs to show its text whole: the text in the list's
+    // font (bold where the cell is), the cell's margins, and in column 0 the
+    // indentation of a child row. 0 for a cell out of range.
+    int textWidth(int row, int column) const;
     void setColumnType(int column, CellType type);
     CellType columnType(int column) const;
     void setColumnAlignment(int column, Qt::Alignment alignment);
@@ -202,6 +206,12 @@ public:
     int defaultRowHeight() const { return m_rowHeight; }
     void setScrollBarVertical(bool on);
     void setScrollBarHorizontal(bool on);
+    // Where a text too long for its cell loses characters; the end by default.
+    void setTextElideMode(Qt::TextElideMode mode);
+    Qt::TextElideMode textElideMode() const;
+    // The width the list shows of its rows: its own, less its frame and a
+    // vertical bar that is on. Known before the list is first laid out.
+    int shownWidth() const;
     void scrollToRow(int row);
     void refresh();
     // Repaints one cell; -1 as row or column means all of them.

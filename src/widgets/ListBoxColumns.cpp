@@ -6,7 +6,11 @@
 #include "widgets/ListBoxItemData.h"
 #include "widgets/ListBoxView.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
+
+#include <cmath>
 
 namespace brevicor {
 
@@ -62,6 +66,21 @@ int ListBox::columnWidth(int column) const
     if (column < 0 || column >= m_view->columnCount() || m_view->isColumnHidden(column))
         return 0;
     return m_view->columnWidth(column);
+}
+
+int ListBox::textWidth(int row, int column) const
+{
+    if (!item(row) || column < 0 || column >= MaxColumns)
+        return 0;
+    QFont font = m_view->font();
+    font.setBold(cellBold(row, column));
+    // The style keeps this much room on either side of an item's text, as
+    // it lays the text out for drawing.
+    const int margin = m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
+    int width = int(std::ceil(QFontMetricsF(font).horizontalAdvance(cell(row, column)))) + 2 * margin;
+    if (column == 0)
+        width += rowDepth(row) * m_view->indentation();
+    return width;
 }
 
 void ListBox::applyColumnWidths()

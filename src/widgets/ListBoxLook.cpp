@@ -4,6 +4,9 @@
 
 #include "widgets/ListBoxView.h"
 
+#include <QScrollBar>
+#include <QStyle>
+
 namespace brevicor {
 
 void ListBox::paintCell(int row, int column, CellPaint &paint) const
@@ -38,6 +41,24 @@ void ListBox::setScrollBarVertical(bool on)
 void ListBox::setScrollBarHorizontal(bool on)
 {
     m_view->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void ListBox::setTextElideMode(Qt::TextElideMode mode)
+{
+    m_view->setTextElideMode(mode);
+}
+
+Qt::TextElideMode ListBox::textElideMode() const
+{
+    return m_view->textElideMode();
+}
+
+int ListBox::shownWidth() const
+{
+    int shown = width() - 2 * m_view->frameWidth();
+    if (m_view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        shown -= m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view->verticalScrollBar());
+    return shown;
 }
 
 void ListBox::scrollToRow(int row)

@@ -127,14 +127,23 @@ bool ListBoxView::refuses(const QModelIndex &index) const
 
 QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    // A refused row is passed over in the direction of the key; with no row
-    // left that way the selection stays where it is.
+    // A refused row is passed over in the direction of the key. With no row
+    // left that way, the nearest row back toward the current one: a page
+    // that lands on a title at the end still moves as far as it can. With
+    // none there either, the selection stays where it is.
     const bool down =
         action == MoveDown || action == MoveNext || action == MovePageDown || action == MoveHome || action == MoveRight;
-    QModelIndex to = QTreeWidget::moveCursor(action, modifiers);
+    const QModelIndex target = QTreeWidget::moveCursor(action, modifiers);
+    const QModelIndex current = currentIndex();
+    QModelIndex to = target;
     while (refuses(to))
         to = down ? indexBelow(to) : indexAbove(to);
-    return to.isValid() ? to : currentIndex();
+    if (!to.isValid()) {
+        to = target;
+        while (to != current && refuses(to))
+            to = down ? indexAbove(to) : indexBelow(to);
+    }
+    return to.isValid() ? to : current;
 }
 
 QItemSelectionModel::SelectionFlags ListBoxView::selectionCommand(const QModelIndex &index, const QEvent *event) const

@@ -307,9 +307,11 @@ TEST_F(NameMakerPageTest, NumberedPartsJoinWithoutBlanks)
     EXPECT_EQ(names(), QStringList(8, QStringLiteral("Abcdef")));
 }
 
+// Names of narrow letters, so that the width given per character is more
+// than their text needs.
 TEST_F(NameMakerPageTest, ALongNameWidensTheOutputColumnAndTheNextRunStartsNarrowAgain)
 {
-    useCustomFile(QStringLiteral("Long"), "--- 1 ---\n" + QString(60, QLatin1Char('x')) + "\n");
+    useCustomFile(QStringLiteral("Long"), "--- 1 ---\n" + QString(60, QLatin1Char('i')) + "\n");
     make();
     EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->columnWidths(), QStringLiteral("390"));
 
@@ -335,6 +337,23 @@ TEST_F(NameMakerPageTest, NamesWiderThanTheListsCanBeScrolledTo)
     useCustomFile(QStringLiteral("Short"), "--- 1 ---\nAb\n");
     make();
     EXPECT_FALSE(scrollsSideways(main->nameMakerPage()->controls().NameMakerOutput));
+
+    // Wide letters: fewer characters than the lists' widths allow for, yet
+    // wider than either list.
+    const QString wide(36, QLatin1Char('W'));
+    useCustomFile(QStringLiteral("Wide"), "--- 1 ---\n" + wide + "\n");
+    make();
+    EXPECT_TRUE(scrollsSideways(main->nameMakerPage()->controls().NameMakerOutput));
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 1);
+    ASSERT_EQ(myList(), (QStringList{MyListTitle, wide}));
+    EXPECT_TRUE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
+    // Removing one of two keeps the column as wide as the other needs.
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 1);
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerMyList, 2);
+    ASSERT_EQ(myList(), (QStringList{MyListTitle, wide}));
+    EXPECT_TRUE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
+    doubleClickRow(main->nameMakerPage()->controls().NameMakerMyList, 1);
+    EXPECT_FALSE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
 }
 
 TEST_F(NameMakerPageTest, PowerNamerDrawsOneBaseForTheRunAndKeepsATypedOne)
@@ -398,10 +417,11 @@ TEST_F(NameMakerPageTest, ADoubleClickOnATitleRowDoesNothing)
 
 TEST_F(NameMakerPageTest, MyListDoubleClickDiscardsANameAndFitsTheColumnAgain)
 {
-    const QString fifty(50, QLatin1Char('y'));
-    useCustomFile(QStringLiteral("Long"), "--- 1 ---\n" + QString(60, QLatin1Char('x')) + "\n" + fifty + "\n");
+    // Narrow letters, as above.
+    const QString fifty(50, QLatin1Char('l'));
+    useCustomFile(QStringLiteral("Long"), "--- 1 ---\n" + QString(60, QLatin1Char('i')) + "\n" + fifty + "\n");
     make();
-    const int longRow = int(output().indexOf(QString(60, QLatin1Char('x'))));
+    const int longRow = int(output().indexOf(QString(60, QLatin1Char('i'))));
     ASSERT_GT(longRow, 0);
     doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, longRow);
     EXPECT_EQ(main->nameMakerPage()->controls().NameMakerMyList->columnWidths(), QStringLiteral("390"));

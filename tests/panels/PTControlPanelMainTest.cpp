@@ -174,8 +174,12 @@ TEST_F(PTControlPanelMainTest, ASampleListLoadsIntoTheTrackerAndTheCombatRuns)
     Panel *panel = openControlPanel(QDir(listFolder()).filePath(QStringLiteral("Sample Characters")));
     ASSERT_TRUE(panel);
     const int rows = panel->PTControlList->rowCount();
+    // The first click of a double click on a segment-list entry of the
+    // combat before: the entry there after the load is someone else.
+    main->phaseTrackerPage()->PTDoubleClick = 1;
     QTest::mouseClick(panel->PTControlButton[Panel::LoadListButton], Qt::LeftButton);
     EXPECT_EQ(Panel::existing(), nullptr);
+    EXPECT_EQ(main->phaseTrackerPage()->PTDoubleClick, -1);
 
     Phases &pt = *globalModule().PT;
     ASSERT_EQ(pt.Rows.size(), rows);

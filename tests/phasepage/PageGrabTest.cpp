@@ -4,7 +4,6 @@
 #include "PhaseTrackerPageFixture.h"
 #include "phasepage/PhaseTrackerPage.h"
 
-#include <QAbstractItemView>
 #include <QDir>
 #include <QFontMetrics>
 
@@ -100,9 +99,7 @@ TEST_F(PageGrabTest, EveryKnockOutLevelReadsInTheSegmentList)
     grab(QStringLiteral("pt-knocked-out-levels"));
 
     // What the list draws: the text column no wider than the list shows, the
-    // text elided as the list's view elides it, within the cell's margins.
-    const auto *view = segments()->findChild<QAbstractItemView *>();
-    ASSERT_NE(view, nullptr);
+    // text elided as the list elides it, within the cell's margins.
     const int column = segments()->columnWidth(0);
     EXPECT_LE(column, segments()->viewport()->width());
     for (const auto &c : cases) {
@@ -113,7 +110,7 @@ TEST_F(PageGrabTest, EveryKnockOutLevelReadsInTheSegmentList)
         QFont font = segments()->font();
         font.setBold(segmentPaint(row).bold);
         const int shown = std::min(column, segments()->viewport()->width()) - 8;
-        const QString drawn = QFontMetrics(font).elidedText(segments()->cell(row, 0), view->textElideMode(), shown);
+        const QString drawn = QFontMetrics(font).elidedText(segments()->cell(row, 0), segments()->textElideMode(), shown);
         EXPECT_TRUE(drawn.endsWith(QLatin1String(c.level))) << drawn.toStdString();
         EXPECT_TRUE(drawn.startsWith(QLatin1String(c.name))) << drawn.toStdString();
     }

@@ -430,6 +430,9 @@ TEST_F(ListBoxFixture, TheKeyboardPassesOverRowsTheRowTestRefuses)
              QTest::keyClicks(list->viewport()->parentWidget(), "c");
          },
          5},
+        // The whole list shows: a page lands on a title with nothing past it.
+        {"page up onto a title", [this] { key(Qt::Key_PageUp); }, 1},
+        {"page down onto a title", [this] { key(Qt::Key_PageDown); }, 5},
     };
     for (const KeyStep &step : steps) {
         step.act();

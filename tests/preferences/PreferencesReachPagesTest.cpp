@@ -38,8 +38,9 @@ void addToEveryFolder(const QString &root)
     for (const QString &path : folders) {
         const QDir dir(path);
         const QStringList files = dir.entryList(QDir::Files, QDir::Name);
-        if (!files.isEmpty())
+        if (!files.isEmpty()) {
             ASSERT_TRUE(QFile::copy(dir.filePath(files.constFirst()), dir.filePath(QStringLiteral("Zz Added"))));
+        }
     }
     ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("Zz Added Folder")));
 }

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QUrl>
 
 #include <memory>
@@ -39,6 +41,13 @@ QFileDialog *fileDialog(QWidget *parent, const QString &title, const QString &fo
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setNameFilters(nameFilters(filter));
     dialog->selectNameFilter(AllFiles);
+    // Qt's first column widths cut the size, kind and date short; they fit
+    // what they show, and the name takes the room that is left.
+    if (auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    dialog->resize(dialog->sizeHint().expandedTo(QSize(720, 440)));
     return dialog;
 }
 

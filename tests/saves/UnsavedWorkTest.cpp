@@ -64,6 +64,14 @@ public:
         setCharacters({QStringLiteral("Bob"), QStringLiteral("Cy")}, 0);
         showPage(Main::PagePhaseTracker);
     }
+    // The same, saved, so that only what is typed next can make it unsaved.
+    void savedTrackerWithCharacters()
+    {
+        trackerWithCharacters();
+        scripted().choosePath(savesPath(QStringLiteral("Combat Before Typing.txt")));
+        ASSERT_TRUE(choose("FileSave"));
+        ASSERT_FALSE(main->Files.Changed[FileKindCombatSave]);
+    }
     SelectAllField *trackerNotes() const { return onMain<SelectAllField>(QStringLiteral("PTNotesField")); }
     static QString trackerCell(int row, int cell) { return globalModule().PT->Rows.at(row).cell(cell); }
 
@@ -144,6 +152,20 @@ TEST_F(UnsavedWorkTest, ASaveFromTheMenuTakesTheOpenStatField)
     ASSERT_TRUE(choose("FileSave"));
     EXPECT_EQ(trackerCell(0, TrackerRow::Stun), QStringLiteral("20:17"));
     EXPECT_TRUE(contents(target)->contains("20:17"));
+}
+
+TEST_F(UnsavedWorkTest, AStatOrNotesLeftAsTheyWereLeaveTheSavedCombatUnchanged)
+{
+    savedTrackerWithCharacters();
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::mouseClick(onMain(QStringLiteral("PTStaticField3")), Qt::LeftButton);
+    auto *stun = onMain<EditField>(QStringLiteral("PTEditField3"));
+    ASSERT_TRUE(stun->isVisible());
+    QTest::keyClick(stun, Qt::Key_Return);
+    trackerNotes()->setFocus(Qt::MouseFocusReason);
+    main->phaseTrackerPage()->commitEditing();
+    EXPECT_EQ(trackerCell(0, TrackerRow::Stun), QStringLiteral("20:20"));
+    EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
 }
 
 // --- Leaving an entry that differs from its stored row asks.
@@ -601,7 +623,8 @@ std::vector<Editor> editors()
     Editor notes;
     notes.name = "TrackerNotes";
     notes.type = [](UnsavedWorkTest &t) {
-        t.trackerWithCharacters();
+        t.savedTrackerWithCharacters();
+        ASSERT_FALSE(t.HasFatalFailure());
         SelectAllField *field = t.trackerNotes();
         field->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(field, Marker);
@@ -625,7 +648,8 @@ std::vector<Editor> editors()
     Editor stat = notes;
     stat.name = "TrackerStat";
     stat.type = [](UnsavedWorkTest &t) {
-        t.trackerWithCharacters();
+        t.savedTrackerWithCharacters();
+        ASSERT_FALSE(t.HasFatalFailure());
         QTest::mouseClick(t.onMain(QStringLiteral("PTStaticField3")), Qt::LeftButton);
         QTest::keyClicks(t.onMain(QStringLiteral("PTEditField3")), QStringLiteral("17"));
     };

@@ -169,6 +169,7 @@ void PhaseTrackerPage::LoadPTCombat()
     PTDoubleClick = -1;
     m_controls.PTList->setSelectedRow(-1);
     showNoCharacter();
+    files.Changed[FileKindCombatSave] = false; // as it stands in its file
 }
 
 void PhaseTrackerPage::NextPhase()

@@ -168,6 +168,22 @@ TEST_F(UnsavedWorkTest, AStatOrNotesLeftAsTheyWereLeaveTheSavedCombatUnchanged)
     EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
 }
 
+TEST_F(UnsavedWorkTest, ACombatJustLoadedIsNotOfferedForSaving)
+{
+    savedTrackerWithCharacters();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString record = savesPath(QStringLiteral("Combat Before Typing.txt"));
+    for (int load = 0; load < 2; ++load) {
+        scripted().choosePath(record);
+        ASSERT_TRUE(choose("FileOpenCombat"));
+    }
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+    EXPECT_EQ(dialogMessages(), QStringList()) << "a load asked about the combat just loaded";
+    ASSERT_TRUE(choose("FileQuit"));
+    EXPECT_EQ(dialogMessages(), QStringList());
+    EXPECT_TRUE(main->quitRequested());
+}
+
 // --- Leaving an entry that differs from its stored row asks.
 
 TEST_F(UnsavedWorkTest, ANewCharacterIsOfferedBeforeTheFirstRowIsClicked)

@@ -724,10 +724,15 @@ std::vector<Editor> editors()
 
     Editor names;
     names.name = "MyList";
+    // A made name double-clicked into My List.
     names.type = [](UnsavedWorkTest &t) {
         t.showPage(Main::PageNameMaker);
-        t.setMyList({Marker});
-        t.window()->Files.Changed[FileKindMyNames] = true;
+        ASSERT_FALSE(t.HasFatalFailure());
+        auto *made = t.onMain<ListBox>(QStringLiteral("NameMakerOutput"));
+        made->addRow(Marker);
+        const int row = made->rowCount() - 1;
+        UnsavedWorkTest::clickRow(made, row);
+        QTest::mouseDClick(made->viewport(), Qt::LeftButton, Qt::NoModifier, made->cellRect(row, 0).center());
     };
     names.kept = [](UnsavedWorkTest &t) { return t.window()->myListRows().contains(Marker); };
     names.save = menuSave;
@@ -739,20 +744,24 @@ std::vector<Editor> editors()
 
     Editor dice;
     dice.name = "DiceRollerField";
+    // A roll of the three dice shown, then another number of dice typed.
     dice.type = [](UnsavedWorkTest &t) {
         t.showPage(Main::PageDiceRoller);
-        t.openDiceField(0, QStringLiteral("7"));
-        t.setDiceOutput({QStringLiteral("Dice Roller Settings"), Marker});
-        t.window()->Files.Changed[FileKindDiceRolls] = true;
+        ASSERT_FALSE(t.HasFatalFailure());
+        UnsavedWorkTest::click(t.onMain(QStringLiteral("DiceRollButton0")));
+        QTest::mouseClick(t.onMain(QStringLiteral("DiceStatic0")), Qt::LeftButton, {}, QPoint(4, 4));
+        auto *number = t.onMain<EditField>(QStringLiteral("DiceEdit0"));
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("7"));
     };
     dice.kept = [](UnsavedWorkTest &t) {
-        return t.window()->diceOutputRows().contains(Marker) &&
+        return t.window()->diceOutputRows().contains(QStringLiteral("3d6 Rolled")) &&
                (t.onMain<EditField>(QStringLiteral("DiceEdit0"))->text() == QLatin1String("7") ||
                 t.onMain(QStringLiteral("DiceStatic0"))->property("text").toString() == QLatin1String("7"));
     };
     dice.save = menuSave;
     dice.leave = quitProgram;
-    dice.inFile = Marker.toLatin1();
+    dice.inFile = "3d6 Rolled";
     // A click on a quick roll loads its preset into the fields by design,
     // and the roller has no Open.
     dice.ways = pageWays({});

@@ -113,6 +113,15 @@ public:
                 return row;
         return -1;
     }
+    // A click on the welcome note in the tree, which loads it into the memo.
+    void clickWelcomeNote() const
+    {
+        gmTree()->setExpanded(gmRow(QStringLiteral("Game Notes")), true);
+        const int welcome = gmRow(QStringLiteral("Welcome.txt"));
+        ASSERT_GE(welcome, 0);
+        // The name column: the tree's other columns are hidden.
+        QTest::mouseClick(gmTree()->viewport(), Qt::LeftButton, Qt::NoModifier, gmTree()->cellRect(welcome, 0).center());
+    }
 };
 
 // --- A save from the menu takes the field being typed in.
@@ -464,6 +473,25 @@ TEST_F(UnsavedWorkTest, KeysThatChangeNothingLeaveTheMemoAndTheIdeaSheetUnchange
     }
 }
 
+// --- With warnings off, work left unasked is not asked about later.
+
+TEST_F(UnsavedWorkTest, AMemoReplacedWhileWarningsWereOffIsNotOfferedOnceTheyAreOn)
+{
+    globalModule().prefWarnIfChangesMade = false;
+    showPage(Main::PageGameManager);
+    auto *memo = onMain<SelectAllField>(QStringLiteral("GMDisplay"));
+    memo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(memo, Marker);
+    clickWelcomeNote();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(memo->text().contains(Marker)) << "the note did not replace the memo";
+
+    globalModule().prefWarnIfChangesMade = true;
+    ASSERT_TRUE(choose("FileQuit"));
+    EXPECT_EQ(dialogMessages(), QStringList()) << "asked about the memo the note replaced";
+    EXPECT_TRUE(main->quitRequested());
+}
+
 // --- Every editor, every way out: the work reaches a file or stays.
 
 enum class Way { MenuSave, RowClick, LoadOrOpen, CloseBox, Quit, FailedSaveThenCancel };
@@ -708,14 +736,7 @@ std::vector<Editor> editors()
 
     // The memo has no Open: a click on a note in the tree is what loads one.
     rows.push_back(pageTextEditor("GameManagerMemo", Main::PageGameManager, "GMDisplay",
-                                  {{Way::RowClick, [](UnsavedWorkTest &t) {
-                                        t.gmTree()->setExpanded(t.gmRow(QStringLiteral("Game Notes")), true);
-                                        const int welcome = t.gmRow(QStringLiteral("Welcome.txt"));
-                                        ASSERT_GE(welcome, 0);
-                                        // The name column: the tree's other columns are hidden.
-                                        QTest::mouseClick(t.gmTree()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                                          t.gmTree()->cellRect(welcome, 0).center());
-                                    }}}));
+                                  {{Way::RowClick, [](UnsavedWorkTest &t) { t.clickWelcomeNote(); }}}));
     // A click in the recipe list replaces nothing; a new idea (Controls >
     // Roll) is what replaces the sheet.
     rows.push_back(pageTextEditor(

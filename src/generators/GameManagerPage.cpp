@@ -1,7 +1,6 @@
 #include "generators/GameManagerPage.h"
 
 #include "core/FileKindTable.h"
-#include "core/GlobalState.h"
 #include "core/Prompts.h"
 #include "core/SaveChangesQuestion.h"
 #include "core/TextFile.h"
@@ -179,7 +178,7 @@ bool GameManagerPage::GMFileList_CellClick(const ListBox::Click &click)
     // The live selection, not a row number kept from earlier: rows opening
     // above it move it down, and before the first selection nothing is shown.
     const bool sameRow = row == selectedRow();
-    if (!sameRow && memoChanged() && globalModule().prefWarnIfChangesMade && keepsMemoAfterAsking())
+    if (!sameRow && memoChanged() && keepsMemoAfterAsking())
         return true;
     // The note already shown is not read again over what was typed since.
     if (!(sameRow && memoChanged()))

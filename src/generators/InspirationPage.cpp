@@ -139,7 +139,7 @@ void InspirationPage::InspirationStartButton_MouseExit()
 bool InspirationPage::offerToSave()
 {
     FileKindTable &files = *m_context.files;
-    if (!files.Changed[FileKindIdeas] || !globalModule().prefWarnIfChangesMade)
+    if (!files.Changed[FileKindIdeas])
         return true;
     // A save that was cancelled or could not be written keeps the notes and
     // their flag, and no idea replaces them.

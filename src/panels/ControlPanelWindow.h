@@ -30,13 +30,6 @@ public:
     // unsaved entry is offered for saving first. False, the window still
     // open, when the user stayed or the save failed.
     bool closeAsking();
-    // Whether leaving the entry for the clicked row would lose it: the entry
-    // is unsaved, and either another row was clicked or the editor does not
-    // hold the edited row's entry (a new one, or one renamed to another).
-    bool switchingLosesEntry(int clickedRow, int editedRow, int entryRow) const
-    {
-        return entryUnsaved() && (clickedRow != editedRow || entryRow != editedRow);
-    }
 
 protected:
     ControlPanelWindow(const QString &name, const QString &title, QWidget *parent);

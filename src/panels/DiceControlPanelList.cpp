@@ -28,8 +28,8 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
     if (click.column == 0)
         DiceControlList->setCellCheck(row, 0, !DiceControlList->cellCheck(row, 0));
 
-    const int entryRow = DiceControlList->findName(DiceControlName->text());
-    if (switchingLosesEntry(row, QuickRollSelectHolder, entryRow)) {
+    // The edited row's own click too: it would load the row over the entry.
+    if (entryUnsaved()) {
         const int rowsBefore = DiceControlList->rowCount();
         // An entry that cannot be stored or written stays in the editor,
         // on its own row, to be mended; Cancel keeps the list's selection,

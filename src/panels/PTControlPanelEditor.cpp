@@ -69,12 +69,13 @@ bool PTControlPanel::PTControlEdit_KeyDown(int index, QKeyEvent *event)
         return false;
     if (isStatField(index)) {
         // A digit counts as a change even when the field is full and the
-        // length limit drops it.
-        if (isDigitKey(event) || event->key() == Qt::Key_Backspace) {
+        // length limit drops it, so the key marks it itself; what really
+        // changes the text is marked by the field's edited signal.
+        if (isDigitKey(event)) {
             markUnsaved();
             return false;
         }
-        return true;
+        return event->key() != Qt::Key_Backspace;
     }
     // The notes take every other key; their change marks the entry unsaved.
     return SeparatorGuard::typingMakesSeparator(PTControlEdit[index], event);
@@ -105,8 +106,6 @@ QString PTControlPanel::pastedText(int index, const QString &text)
         for (const QChar c : text)
             if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
                 digits += c;
-        if (!digits.isEmpty())
-            markUnsaved();
         return digits;
     }
     const SelectAllField *field = index == NotesField ? PTControlEdit[NotesField] : PTControlName;

@@ -27,8 +27,8 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
     }
 
     int row = click.row;
-    const int entryRow = PTControlList->findName(PTControlName->text());
-    if (switchingLosesEntry(row, PTRowSelectedHolder, entryRow)) {
+    // The edited row's own click too: it would load the row over the entry.
+    if (entryUnsaved()) {
         const int rowsBefore = PTControlList->rowCount();
         if (!offerEntry(ControlPanelQuestions::saveQuestion(SwitchQuestion))) {
             // Cancel, or a file that could not be written: the entry stays

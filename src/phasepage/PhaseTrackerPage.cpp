@@ -165,6 +165,7 @@ void PhaseTrackerPage::LoadPTCombat()
         return;
     files.SaveFileName[FileKindCombatLoad] = QFileInfo(path).fileName();
     showEngineRows();
+    files.Changed[FileKindCombatSave] = false; // as it stands in its file
 }
 
 void PhaseTrackerPage::NextPhase()

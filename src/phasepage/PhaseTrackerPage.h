@@ -207,6 +207,8 @@ private:
 
     // The stat and notes edits (PhaseTrackerPageEditing.cpp).
     void commitStat(int index);
+    // A stat or the notes committed with a value the row did not hold.
+    void markCombatChanged();
     bool validStatIndex(int index) const;
 
     // The turn and segment fields (PhaseTrackerPageClock.cpp).

@@ -5,8 +5,10 @@
 
 #include "phasepage/SeparatorGuard.h"
 
+#include "core/FileKindTable.h"
 #include "core/KeyCode.h"
 #include "phase/Phases.h"
+#include "phase/TrackerRow.h"
 #include "phasepage/PhaseTrackerPageControls.h"
 #include "widgets/EditField.h"
 #include "widgets/SelectAllField.h"
@@ -133,9 +135,13 @@ void PhaseTrackerPage::commitStat(int index)
     // then there is nothing to write into.
     const int row = selectedRow();
     Phases *pt = engine();
-    if (row < 0 || !pt)
+    const TrackerRow *tracker = trackerRow(row);
+    if (!tracker || !pt)
         return;
+    const QStringList before = tracker->cells();
     pt->commitStatEdit(row, index, typed);
+    if (tracker = trackerRow(row); tracker && tracker->cells() != before)
+        markCombatChanged();
     // The caption shows what was stored (an SPD held to 1..12), and a DEX
     // gives OCV and DCV, a STUN may carry END with it.
     showStatCaptions(row);
@@ -150,8 +156,20 @@ bool PhaseTrackerPage::PTNotesField_KeyDown(QKeyEvent *event)
 void PhaseTrackerPage::PTNotesField_LostFocus()
 {
     const int row = selectedRow();
-    if (Phases *pt = engine(); pt && row >= 0)
-        pt->setCurrentNotes(row, m_controls.PTNotesField->text());
+    Phases *pt = engine();
+    const TrackerRow *tracker = trackerRow(row);
+    const QString typed = m_controls.PTNotesField->text();
+    // Notes left as they were shown are no change to save.
+    if (!pt || !tracker || typed == tracker->currentNotes())
+        return;
+    pt->setCurrentNotes(row, typed);
+    markCombatChanged();
+}
+
+void PhaseTrackerPage::markCombatChanged()
+{
+    if (m_context.files)
+        m_context.files->Changed[FileKindCombatSave] = true;
 }
 
 void PhaseTrackerPage::commitEditing()

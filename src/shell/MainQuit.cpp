@@ -1,6 +1,5 @@
 #include "shell/Main.h"
 
-#include "core/GlobalState.h"
 #include "core/PreferencesFile.h"
 #include "core/Prompts.h"
 #include "core/SaveChangesQuestion.h"
@@ -57,21 +56,19 @@ void Main::QuitBrevicor()
     if (ImportWindow *importer = ImportWindow::existing(); importer && !importer->closeAsking())
         return;
 
-    if (globalModule().prefWarnIfChangesMade) {
-        for (int kind = 0; kind < FileKindNameCount; ++kind) {
-            if (!Files.Changed[kind])
-                continue;
-            const QString question = saveQuestion(kind);
-            if (question.isEmpty())
-                continue;
-            // Gathered now: an earlier save may have changed the proposals.
-            const QString folder = saveFolderFor(kind);
-            const QString name = saveNameFor(kind);
-            const QString text = pageSaveText(kind);
-            if (!SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(question),
-                                                    [&] { return SaveMyStuff(folder, name, text, kind); }))
-                return;
-        }
+    for (int kind = 0; kind < FileKindNameCount; ++kind) {
+        if (!Files.Changed[kind])
+            continue;
+        const QString question = saveQuestion(kind);
+        if (question.isEmpty())
+            continue;
+        // Gathered now: an earlier save may have changed the proposals.
+        const QString folder = saveFolderFor(kind);
+        const QString name = saveNameFor(kind);
+        const QString text = pageSaveText(kind);
+        if (!SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(question),
+                                                [&] { return SaveMyStuff(folder, name, text, kind); }))
+            return;
     }
 
     // Values a start-up never read would replace the user's own.

@@ -269,7 +269,9 @@ TEST_F(GameManagerTest, WithoutTheWarningPreferenceAClickReplacesTheTextWithoutA
     click(rowOf(QStringLiteral("Adventure Log.txt")));
     EXPECT_TRUE(scripted().requests().isEmpty());
     EXPECT_EQ(memo(), AdventureLog);
-    EXPECT_TRUE(changed()) << "the flag stays as it was";
+    // As after "Don't Save": the typed text is gone, so nothing is left to
+    // offer once warnings are turned back on.
+    EXPECT_FALSE(changed());
 }
 
 TEST_F(GameManagerTest, AClickOnTheNoteShownKeepsWhatWasTypedSince)

@@ -205,13 +205,19 @@ INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelSwitch,
                              SwitchCase{Button::Alternate, {"Grond", "Punch", "Claws", "Stealth"}, 3, "Stealth", false},
                              SwitchCase{Button::Cancel, {"Grond", "Punch", "Claws", "Stealth"}, 1, "Kick", false}));
 
-TEST_F(DicePanelTest, TheEditedRowItselfOrWarningsOffNeverAsk)
+TEST_F(DicePanelTest, TheEditedRowItselfAsksAndWarningsOffNeverAsk)
 {
     openPanel(sampleLines());
     clickRow(1);
     typeName("Punch");
     clickBox(check(DiceControlPanel::KillingCheck));
     ASSERT_TRUE(unsaved());
+    scripted().clickButton(Button::Cancel);
+    clickRow(1);
+    ASSERT_EQ(scripted().requests().size(), 1) << "the edited row's changes went unasked";
+    EXPECT_TRUE(unsaved());
+    EXPECT_TRUE(check(DiceControlPanel::KillingCheck)->isChecked());
+    scripted().clickButton(Button::Alternate); // "Don't Save"
     clickRow(1);
     EXPECT_TRUE(clean());
     EXPECT_FALSE(check(DiceControlPanel::KillingCheck)->isChecked()) << "the row was loaded again";
@@ -219,7 +225,7 @@ TEST_F(DicePanelTest, TheEditedRowItselfOrWarningsOffNeverAsk)
     brevicor::globalModule().prefWarnIfChangesMade = false;
     clickBox(check(DiceControlPanel::KillingCheck));
     clickRow(2);
-    EXPECT_TRUE(scripted().requests().isEmpty());
+    EXPECT_EQ(scripted().requests().size(), 2);
     EXPECT_EQ(nameField()->text(), "Claws");
     EXPECT_EQ(fileBytes(), fileOf(sampleLines()));
 }

@@ -112,7 +112,9 @@ TEST_F(DicePanelTest, ADigitMarksTheEntryEvenWhenItReplacesItselfButTabAndRefuse
     EXPECT_EQ(dice->text(), "3");
     EXPECT_TRUE(unsaved());
 
+    scripted().clickButton(brevicor::Prompts::Button::Alternate); // the row loaded again, unchanged
     clickRow(0);
+    ASSERT_TRUE(clean());
     edit(2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit(2), Qt::Key_Backspace);
     EXPECT_TRUE(unsaved());

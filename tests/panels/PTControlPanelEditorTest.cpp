@@ -166,6 +166,25 @@ TEST_F(PTControlPanelTest, StatFieldsTakeDigitsAndBackspaceOnly)
     EXPECT_TRUE(panel->entryUnsaved());
 }
 
+TEST_F(PTControlPanelTest, ABackspaceOrAPasteThatChangesNothingLeavesTheEntryClean)
+{
+    open(heroesFile);
+    clickRow(1);
+    SelectAllField *dex = field(Panel::DexField);
+    dex->setFocus();
+    dex->setText(QString());
+    ASSERT_FALSE(panel->entryUnsaved());
+    QTest::keyClick(dex, Qt::Key_Backspace);
+    EXPECT_FALSE(panel->entryUnsaved()) << "Backspace in an empty field";
+
+    dex->setText(QStringLiteral("123"));
+    dex->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QStringLiteral("45"));
+    dex->paste();
+    EXPECT_EQ(dex->text(), QStringLiteral("123"));
+    EXPECT_FALSE(panel->entryUnsaved()) << "digits pasted into a full field";
+}
+
 TEST_F(PTControlPanelTest, PastedTextKeepsOnlyDigitsInStatsAndNoDoubleHashInNameOrNotes)
 {
     open(heroesFile);

@@ -96,14 +96,30 @@ TEST_F(PTControlPanelTest, AClickBelowTheRowsOffersAnUnsavedEntryThenEmptiesTheE
     EXPECT_EQ(file(), heroesFile);
 }
 
-TEST_F(PTControlPanelTest, ClickingTheEditedRowAgainDropsItsChangesWithoutAQuestion)
+TEST_F(PTControlPanelTest, ClickingTheEditedRowAgainOffersItsChangesFirst)
 {
     open(heroesFile);
     clickRow(1);
     typeInto(field(Panel::DexField), QStringLiteral("9"));
+    scripted().clickButton(brevicor::Prompts::Button::Cancel);
+    clickRow(1);
+    expectSaveQuestion(switchQuestion);
+    EXPECT_EQ(field(Panel::DexField)->text(), QStringLiteral("9")) << "Cancel keeps the entry";
+    EXPECT_TRUE(panel->entryUnsaved());
+
+    scripted().clickButton(brevicor::Prompts::Button::Alternate); // "Don't Save"
     clickRow(1);
     EXPECT_EQ(field(Panel::DexField)->text(), QStringLiteral("23"));
     EXPECT_FALSE(panel->entryUnsaved());
+    EXPECT_EQ(file(), heroesFile);
+
+    typeInto(field(Panel::DexField), QStringLiteral("9"));
+    scripted().clickButton(brevicor::Prompts::Button::Action);
+    clickRow(1);
+    EXPECT_EQ(scripted().messages(), QStringList(3, switchQuestion));
+    EXPECT_EQ(field(Panel::DexField)->text(), QStringLiteral("9"));
+    EXPECT_FALSE(panel->entryUnsaved());
+    EXPECT_EQ(file().split('\n').at(1), QByteArray("true\tAjax\t9\t5\t30\t40\t12\t8\tStrong<<<EndOfLine>>>Brave"));
 }
 
 namespace {

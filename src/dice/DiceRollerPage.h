@@ -58,6 +58,8 @@ public:
     void QuickRoll();
     // The hit-location label and pop-up follow the Hit Location mark.
     void setHitLocationControlsEnabled(bool enabled);
+    // The preset titles are painted in the display colours of the moment.
+    void repaintDisplayColours();
     // Closes the Mini Dice window when it is in front, else shows it.
     void toggleMiniDiceWindow();
     // Keeps an open Mini Dice window's height in step with the button menu.

@@ -39,6 +39,11 @@ void DiceRollerPage::showPresets(const QList<QuickRollPresetRow> &rows)
     }
 }
 
+void DiceRollerPage::repaintDisplayColours()
+{
+    m_controls.QuickRollList->refresh();
+}
+
 void DiceRollerPage::paintPresetHeader(const ListBox *list, int row, ListBox::CellPaint &paint)
 {
     if (!DicePreset::isHeaderRow(list->rowCells(row)))

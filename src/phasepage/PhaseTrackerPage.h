@@ -80,6 +80,10 @@ public:
     // A page built after the engine has worked: rows, captions and, when
     // there is one, the segment list, as the engine holds them.
     void showEngineState();
+    // Rows are painted again in the display colours of the moment (the
+    // segment list's states, the character list's group titles), not
+    // recomputed.
+    void repaintDisplayColours();
 
     // The page's memory of the user's clicks.
     // The tracker row chosen last; kept when the selection is cleared.

@@ -236,4 +236,10 @@ void PhaseTrackerPage::showNotes(int row)
     notes->verticalScrollBar()->setValue(0);
 }
 
+void PhaseTrackerPage::repaintDisplayColours()
+{
+    m_controls.PTPhases->refresh();
+    m_controls.PTList->refresh();
+}
+
 } // namespace brevicor

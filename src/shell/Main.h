@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/FileKindTable.h"
-#include "widgets/ListBox.h"
 #include "widgets/PageContext.h"
 #include "widgets/SideWindowHost.h"
 
@@ -165,7 +164,7 @@ private:
 
     // Menu commands ------------------------------------------------------
     // Enabling (MainMenuEnabling.cpp), handlers (MainCommands.cpp), the quit
-    // sequence (MainQuit.cpp), seams of later page work (MainSeams.cpp).
+    // sequence (MainQuit.cpp), the pages' entry points (MainSeams.cpp).
 public:
     // The menu refresh's handler: the File and Controls items, captions and
     // check marks of the page in front.
@@ -215,7 +214,8 @@ public:
     QString saveFolderFor(int kind) const;
     QString saveNameFor(int kind) const;
 
-    // Seams: page behaviour a later issue builds; neutral until then.
+    // Named entry points the menus and side windows call; each forwards to
+    // its page (MainSeams.cpp).
     QString SavePTCombat();
     void NextPhase();
     void LoadPTCombat();
@@ -223,7 +223,6 @@ public:
     void resetSelectedCharacter();
     void RegularRoll();
     void QuickRoll();
-    void setHitLocationControlsEnabled(bool enabled);
     void toggleMiniDiceWindow();
     void MakeNames();
     void InspireMe();

@@ -336,7 +336,9 @@ bool Main::ControlsHitLocation_Action()
     const bool checked = !item->isChecked();
     item->setChecked(checked);
     DiceHitLocation = checked;
-    setHitLocationControlsEnabled(checked);
+    // A page built later takes the mark when it is built.
+    if (pageBuilt(PageDiceRoller))
+        applyToPage(PageDiceRoller);
     return false;
 }
 

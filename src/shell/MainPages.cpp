@@ -106,17 +106,12 @@ void Main::applyToPage(int page)
     case PageNameMaker:
         m_nameMakerPage->LoadNames();
         break;
-    case PagePhaseTracker: {
-        // Only the colours come from here: the rows are painted again, not
-        // recomputed. The group titles of the character list are painted in
-        // a display state's colours too.
-        const PhaseTrackerPageControls &controls = m_phaseTrackerPage->controls();
-        controls.PTPhases->refresh();
-        controls.PTList->refresh();
+    case PagePhaseTracker:
+        m_phaseTrackerPage->repaintDisplayColours();
         break;
-    }
     case PageDiceRoller:
         m_diceRollerPage->setHitLocationControlsEnabled(DiceHitLocation);
+        m_diceRollerPage->repaintDisplayColours();
         break;
     case PageInspiration:
         m_inspirationPage->LoadInspiration();

@@ -45,12 +45,6 @@ void Main::QuickRoll()
 {
     diceRollerPage()->QuickRoll();
 }
-void Main::setHitLocationControlsEnabled(bool enabled)
-{
-    // A page built later takes DiceHitLocation when it is built.
-    if (m_diceRollerPage)
-        m_diceRollerPage->setHitLocationControlsEnabled(enabled);
-}
 void Main::toggleMiniDiceWindow()
 {
     diceRollerPage()->toggleMiniDiceWindow();

@@ -23,7 +23,7 @@ QStringList rows(const ListBox *list)
 {
     QStringList shown;
     for (int row = 0; row < list->rowCount(); ++row)
-        shown.append(list->cell(row, 0));
+        shown.append(list->rowCells(row).join(QLatin1Char('|')));
     return shown;
 }
 

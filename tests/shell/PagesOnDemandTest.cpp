@@ -8,6 +8,8 @@
 #include "phase/Phases.h"
 #include "phasepage/PhaseTrackerPage.h"
 #include "widgets/ListBox.h"
+#include "widgets/Menu.h"
+#include "widgets/MenuItem.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -200,8 +202,9 @@ TEST_F(MainWindowTest, ReloadsAndSettingsForPagesNotBuiltWaitForThePage)
     main->LoadNames();
     main->LoadGMFiles();
     main->LoadInspiration();
-    main->DiceHitLocation = false;
-    main->setHitLocationControlsEnabled(false);
+    Menu::instance().item(QStringLiteral("ControlsHitLocation"))->setChecked(true);
+    main->ControlsHitLocation_Action(); // the mark off
+    ASSERT_FALSE(main->DiceHitLocation);
     main->MiniDiceResize();
     EXPECT_TRUE(builtPages(main).isEmpty());
 

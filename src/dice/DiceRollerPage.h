@@ -85,8 +85,8 @@ public:
     static void showRows(ListBox *list, const QList<DiceOutputRow> &rows);
     // A preset list's header row: bold, centred, in the header colours.
     static void paintPresetHeader(const ListBox *list, int row, ListBox::CellPaint &paint);
-    // Only presets take a click in a preset list; the keyboard passes over
-    // header and spacer rows too.
+    // Only presets take a click or a key in a preset list: header and
+    // spacer rows take neither.
     static void selectPresetsOnly(ListBox *list);
 
     // The settings box: the strip opens it, the bar above it closes it.

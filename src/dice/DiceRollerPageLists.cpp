@@ -74,7 +74,8 @@ bool DiceRollerPage::QuickRollList_CellTextPaint(int, int, ListBox::CellPaint &)
 
 bool DiceRollerPage::QuickRollList_CellClick(const ListBox::Click &click)
 {
-    // Header and spacer rows take no click: nothing loads, nothing is selected.
+    // Header and spacer rows never get here (the list refuses them); below
+    // the last row nothing loads, and the selection stays.
     return !loadPreset(m_controls.QuickRollList->rowCells(click.row));
 }
 

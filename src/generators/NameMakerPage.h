@@ -62,12 +62,10 @@ public:
     void NMHeroRadio_Action(int index);
     void NMSuperThingsRadio_Action(int index);
     void NMPowerNamerEdit_GotFocus();
-    bool NameMakerOutput_CellClick(const ListBox::Click &click);
     bool NameMakerOutput_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
     // `row` is the row under the pointer: a double click acts only on the
     // selected row it was made on, never on the title row.
     void NameMakerOutput_DoubleClick(int row);
-    bool NameMakerMyList_CellClick(const ListBox::Click &click);
     bool NameMakerMyList_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
     void NameMakerMyList_DoubleClick(int row);
     void NameMakerMyList_Change();
@@ -78,6 +76,8 @@ public:
 private:
     // Both name lists: the title row, and the row colours.
     static void addTitleRow(ListBox *list, const QString &text);
+    // Row 0 is the title; every row below it is a name.
+    static bool isNameRow(int row) { return row > 0; }
     static void paintNameRow(int row, ListBox::CellPaint &paint);
     // Widens the list's one column to what the name in the row needs, never
     // narrows it.

@@ -140,8 +140,6 @@ void NameMakerPageControls::build(QWidget *page, NameMakerPage *nm)
     NameMakerOutput->setColumnCount(1);
     NameMakerOutput->setScrollBarVertical(false);
     nm->NameMakerOutput_Open();
-    NameMakerOutput->setCellClickHandler(
-        [nm](const ListBox::Click &click) { return nm->NameMakerOutput_CellClick(click); });
     setCellPaintHandlers(NameMakerOutput, std::bind_front(&NameMakerPage::NameMakerOutput_CellBackgroundPaint, nm));
     QObject::connect(NameMakerOutput, &ListBox::doubleClick, nm,
                      [nm](int row) { nm->NameMakerOutput_DoubleClick(row); });
@@ -151,8 +149,6 @@ void NameMakerPageControls::build(QWidget *page, NameMakerPage *nm)
     NameMakerMyList->setColumnCount(1);
     NameMakerMyList->setScrollBarVertical(true);
     nm->NameMakerMyList_Open();
-    NameMakerMyList->setCellClickHandler(
-        [nm](const ListBox::Click &click) { return nm->NameMakerMyList_CellClick(click); });
     setCellPaintHandlers(NameMakerMyList, std::bind_front(&NameMakerPage::NameMakerMyList_CellBackgroundPaint, nm));
     QObject::connect(NameMakerMyList, &ListBox::doubleClick, nm,
                      [nm](int row) { nm->NameMakerMyList_DoubleClick(row); });

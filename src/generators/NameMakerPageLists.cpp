@@ -63,15 +63,17 @@ void NameMakerPage::addTitleRow(ListBox *list, const QString &text)
     list->addRow(text);
     list->setCellAlignment(0, 0, Qt::AlignHCenter);
     list->setCellBold(0, 0, true);
+    // The title takes neither a click nor a key.
+    list->setRowSelectable(&NameMakerPage::isNameRow);
 }
 
 void NameMakerPage::paintNameRow(int row, ListBox::CellPaint &paint)
 {
     // The selected name keeps the highlight, so the user sees what a double
     // click will move.
-    if (paint.selected && row > 0)
+    if (paint.selected && isNameRow(row))
         return;
-    paint.background = row == 0 ? TitleRow : row % 2 == 0 ? EvenRow : OddRow;
+    paint.background = !isNameRow(row) ? TitleRow : row % 2 == 0 ? EvenRow : OddRow;
 }
 
 void NameMakerPage::widenFor(ListBox *list, int row)
@@ -113,11 +115,6 @@ void NameMakerPage::emptyMyList()
 
 // The output list ------------------------------------------------------------
 
-bool NameMakerPage::NameMakerOutput_CellClick(const ListBox::Click &click)
-{
-    return click.row == 0;
-}
-
 bool NameMakerPage::NameMakerOutput_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)
 {
     paintNameRow(row, paint);
@@ -127,7 +124,7 @@ bool NameMakerPage::NameMakerOutput_CellBackgroundPaint(int row, int, ListBox::C
 void NameMakerPage::NameMakerOutput_DoubleClick(int row)
 {
     ListBox *output = m_controls.NameMakerOutput;
-    if (row <= 0 || row != output->selectedRow())
+    if (!isNameRow(row) || row != output->selectedRow())
         return;
     const QString name = output->cell(row, 0);
     ListBox *myList = m_controls.NameMakerMyList;
@@ -139,11 +136,6 @@ void NameMakerPage::NameMakerOutput_DoubleClick(int row)
 
 // My List --------------------------------------------------------------------
 
-bool NameMakerPage::NameMakerMyList_CellClick(const ListBox::Click &click)
-{
-    return click.row == 0;
-}
-
 bool NameMakerPage::NameMakerMyList_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)
 {
     paintNameRow(row, paint);
@@ -153,7 +145,7 @@ bool NameMakerPage::NameMakerMyList_CellBackgroundPaint(int row, int, ListBox::C
 void NameMakerPage::NameMakerMyList_DoubleClick(int row)
 {
     ListBox *myList = m_controls.NameMakerMyList;
-    if (row > 0 && row == myList->selectedRow())
+    if (isNameRow(row) && row == myList->selectedRow())
         myList->removeRow(row);
 
     qsizetype longest = 0;

@@ -88,6 +88,9 @@ void PTCharacterAction::createControls()
     ListBox1->setScrollBarVertical(false);
     for (const QString &text : CharacterActionChoices::rows())
         ListBox1->addRow(text);
+    // Group titles and spacers take neither a click nor a key.
+    ListBox1->setRowSelectable(
+        [list = ListBox1](int row) { return CharacterActionChoices::isChoiceText(list->cell(row, 0)); });
     ListBox1->setCellClickHandler([this](const ListBox::Click &click) { return ListBox1_CellClick(click); });
     pagebuild::setCellPaintHandlers(ListBox1, [this](int row, int column, ListBox::CellPaint &paint) {
         return ListBox1_CellBackgroundPaint(row, column, paint);
@@ -155,8 +158,8 @@ bool PTCharacterAction::ListBox1_CellBackgroundPaint(int row, int, ListBox::Cell
 
 bool PTCharacterAction::ListBox1_CellClick(const ListBox::Click &click)
 {
-    const QString text = ListBox1->cell(click.row, 0);
-    if (!CharacterActionChoices::isChoiceText(text))
+    // Below the last row: nothing changes.
+    if (click.row < 0)
         return true;
     // A second click on the chosen row takes the choice back.
     if (click.row == ListBox1->selectedRow()) {
@@ -164,14 +167,14 @@ bool PTCharacterAction::ListBox1_CellClick(const ListBox::Click &click)
         showStatus(Status, QStringLiteral("Normal"));
         return true;
     }
-    showStatus(Status, CharacterActionChoices::changingTo(text));
+    showStatus(Status, CharacterActionChoices::changingTo(ListBox1->cell(click.row, 0)));
     return false;
 }
 
 void PTCharacterAction::ListBox1_Change()
 {
-    // Only clicks set "Changing To"; the keyboard may end on a group title,
-    // whose index OK then writes with the text shown.
+    // Only clicks set "Changing To". No selection falls back to "Normal",
+    // and so would one on an empty row, which clicks and keys never reach.
     const int row = ListBox1->selectedRow();
     if (row < 0 || ListBox1->cell(row, 0).isEmpty()) {
         ListBox1->setSelectedRow(0);

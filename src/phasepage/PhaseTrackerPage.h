@@ -112,6 +112,9 @@ public:
     bool PTList_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
     bool PTList_CellClick(const ListBox::Click &click);
     void PTList_Change();
+    // A row of the character list that holds a character, neither a group
+    // title nor a spacer: the only rows the user may select.
+    static bool isCharacterRow(int row);
     void PTNotesField_LostFocus();
     // What is being typed goes into the row before a save or a question
     // about unsaved work: an open stat or clock field, and the notes field
@@ -162,7 +165,6 @@ private:
     static Phases *engine();
     // The engine's row, or null when there is none of that number.
     static const TrackerRow *trackerRow(int row);
-    static bool isCharacterRow(int row);
 
     // Navigation and hover (PhaseTrackerPage.cpp).
     void stepSegment(int movement);
@@ -193,10 +195,6 @@ private:
     void showDetails(int row);
     void showStatCaptions(int row);
     void showNotes(int row);
-    // Keeps the selection off group titles and spacers: moves it from that
-    // row on to the nearest character in the direction it went from `from`,
-    // or back to `from` when there is none that way.
-    void steerSelection(int row, int from);
 
     // The value fields that open in place of a caption, the stats' and the
     // clock's (PhaseTrackerPageEditing.cpp).
@@ -224,8 +222,6 @@ private:
     // focus loss that follows its hiding finds nothing left to commit.
     std::array<bool, 11> m_statOpen{};
     std::array<bool, 2> m_clockOpen{};
-    // The selected row before the change being handled.
-    int m_lastSelected = -1;
 };
 
 } // namespace brevicor

@@ -99,9 +99,6 @@ bool PhaseTrackerPage::PTList_CellClick(const ListBox::Click &click)
     const int row = click.row;
     if (row < 0)
         return false;
-    // Group titles and spacers take no clicks.
-    if (!isCharacterRow(row))
-        return true;
     const qint64 now = globalModule().ticks.now();
     if (row != m_controls.PTList->selectedRow()) {
         // The list selects it; this may be the first click of a double click.
@@ -129,43 +126,12 @@ void PhaseTrackerPage::PTList_Change()
     const int row = m_controls.PTList->selectedRow();
     if (m_context.files)
         m_context.files->Changed[FileKindCombatSave] = true;
-    if (row >= 0 && !isCharacterRow(row)) {
-        // Moved on once the key that got here is done with the list, which
-        // would otherwise put the selection back where the key took it.
-        QMetaObject::invokeMethod(
-            this,
-            [this, row, from = m_lastSelected] {
-                if (m_controls.PTList->selectedRow() == row)
-                    steerSelection(row, from);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    m_lastSelected = row;
     if (row < 0) {
         showNoCharacter();
         return;
     }
     PTListIndex = row;
     showCharacter(row);
-}
-
-void PhaseTrackerPage::steerSelection(int row, int from)
-{
-    // Clicks never reach a group title or spacer; the keys that move the
-    // selection go past them the way they were going.
-    const int step = from >= 0 && row < from ? -1 : 1;
-    int target = -1;
-    for (int next = row + step; next >= 0 && next < rowCount(); next += step) {
-        if (isCharacterRow(next)) {
-            target = next;
-            break;
-        }
-    }
-    if (target < 0 && isCharacterRow(from))
-        target = from;
-    // The change this makes shows the character.
-    m_controls.PTList->setSelectedRow(target);
 }
 
 void PhaseTrackerPage::dropSelection()

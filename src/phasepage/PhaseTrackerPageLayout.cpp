@@ -134,6 +134,8 @@ void PhaseTrackerPageControls::build(QWidget *page, PhaseTrackerPage *pt)
     PTList->setColumnWidths(QStringLiteral("100%"));
     setCellPaintHandlers(PTList, std::bind_front(&PhaseTrackerPage::PTList_CellBackgroundPaint, pt),
                          std::bind_front(&PhaseTrackerPage::PTList_CellTextPaint, pt));
+    // Group titles and spacers take neither a click nor a key.
+    PTList->setRowSelectable(&PhaseTrackerPage::isCharacterRow);
     PTList->setCellClickHandler([pt](const ListBox::Click &click) { return pt->PTList_CellClick(click); });
     QObject::connect(PTList, &ListBox::selectedRowChanged, pt, [pt] { pt->PTList_Change(); });
 

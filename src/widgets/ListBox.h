@@ -35,9 +35,11 @@ class ListBoxDelegate;
 // are left afterwards the list removes. Child rows sit directly below their
 // folder row, so row numbers always follow what the user sees.
 //
-// Clicks. A press of the left or right button goes first to the cell-click
-// handler (row -1 when below the last row). When that returns true the click
-// is consumed: the list neither selects the row, nor toggles a check box, nor
+// Clicks. A press of the left or right button on a row that the row test
+// refuses (setRowSelectable) is consumed at once, and the cell-click handler
+// never sees it. Any other press goes first to the cell-click handler (row
+// -1 when below the last row). When that returns true the click is
+// consumed: the list neither selects the row, nor toggles a check box, nor
 // starts an edit, nor reports a contextual click. Otherwise the list selects
 // the clicked row (a click below the last row clears the selection), toggles
 // a check-box cell on a plain left click (cellAction), opens an editable cell
@@ -221,10 +223,10 @@ public:
     QColor highlightedTextColor() const;
 
     void setCellClickHandler(CellClickHandler handler) { m_cellClick = std::move(handler); }
-    // The rows a click may select, for the keyboard: the arrow, page, Home
-    // and End keys pass over the others and typing a name never selects
-    // one. A list whose click handler refuses rows refuses the same ones
-    // here. None set: every row.
+    // The rows the user may select, by click or by keyboard: a click on
+    // another row is consumed before the cell-click handler, the arrow,
+    // page, Home and End keys pass over such rows and typing a name never
+    // selects one. Code may still select any row. None set: every row.
     using RowTest = std::function<bool(int row)>;
     void setRowSelectable(RowTest test) { m_rowSelectable = std::move(test); }
     void setPaintHook(PaintHook hook);
@@ -267,6 +269,8 @@ private:
     void onCollapsed(QTreeWidgetItem *item);
     void onFocusChanged(QWidget *old, QWidget *now);
     QTreeWidgetItem *findById(quint64 id) const;
+    // What the row test says of the row; true when there is none.
+    bool rowSelectable(int row) const;
 
     // Called by the view for every press of the left or right button.
     void handlePress(const QPoint &viewportPos, const QPoint &globalPos, Qt::MouseButton button,

@@ -46,6 +46,11 @@ void ListBox::setSelectedRow(int row)
     m_view->scrollToItem(it);
 }
 
+bool ListBox::rowSelectable(int row) const
+{
+    return !m_rowSelectable || m_rowSelectable(row);
+}
+
 bool ListBox::isSelected(int row) const
 {
     return row >= 0 && selectedRow() == row;
@@ -91,6 +96,10 @@ void ListBox::handlePress(const QPoint &viewportPos, const QPoint &globalPos, Qt
     click.modifiers = modifiers;
     const quint64 id = idOf(clicked);
 
+    // A row that the row test refuses takes no click at all, just as it
+    // takes no key: the handler never has to tell such rows apart itself.
+    if (clicked && !rowSelectable(click.row))
+        return;
     QPointer<ListBox> alive(this);
     if (m_cellClick && m_cellClick(click))
         return;

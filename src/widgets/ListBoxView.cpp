@@ -121,8 +121,7 @@ void ListBoxView::keyPressEvent(QKeyEvent *event)
 
 bool ListBoxView::refuses(const QModelIndex &index) const
 {
-    return index.isValid() && m_owner->m_rowSelectable &&
-           !m_owner->m_rowSelectable(m_owner->rowOf(itemFromIndex(index)));
+    return index.isValid() && !m_owner->rowSelectable(m_owner->rowOf(itemFromIndex(index)));
 }
 
 QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

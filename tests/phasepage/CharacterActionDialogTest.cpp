@@ -289,26 +289,19 @@ TEST_F(CharacterActionTest, ASecondClickOnTheChosenRowGoesBackToNormal)
     EXPECT_EQ(status(dialog), QStringLiteral("Normal"));
 }
 
-TEST_F(CharacterActionTest, TheKeyboardOntoAGroupTitleKeepsTheChangingToText)
+// Only clicks set "Changing To"; the keys pass over group titles and empty
+// rows to the next choice.
+TEST_F(CharacterActionTest, TheKeyboardPassesOverGroupTitlesAndKeepsTheChangingToText)
 {
     PTCharacterAction *dialog = openFor(QStringLiteral("Stunned: Has Not Acted::6"));
     ListBox *rows = list(dialog);
     rows->setFocus();
     QTest::keyClick(rows->viewport(), Qt::Key_Up);
-    ASSERT_EQ(rows->selectedRow(), 5);
+    EXPECT_EQ(rows->selectedRow(), 3);
     EXPECT_EQ(status(dialog), QStringLiteral("Stunned: Has Not Acted"));
-    ok(dialog);
-    EXPECT_EQ(stateCell(), QStringLiteral("Stunned: Has Not Acted::5"));
-}
-
-TEST_F(CharacterActionTest, TheKeyboardOntoAnEmptyRowFallsBackToNormal)
-{
-    PTCharacterAction *dialog = openFor(QStringLiteral("No Recovery::3"));
-    ListBox *rows = list(dialog);
-    rows->setFocus();
     QTest::keyClick(rows->viewport(), Qt::Key_Down);
-    EXPECT_EQ(rows->selectedRow(), 0);
-    EXPECT_EQ(status(dialog), QStringLiteral("Normal"));
+    EXPECT_EQ(rows->selectedRow(), 6);
+    EXPECT_EQ(status(dialog), QStringLiteral("Stunned: Has Not Acted"));
 }
 
 TEST_F(CharacterActionTest, CancelChangesNothing)

@@ -4,4 +4,5 @@ brevicor_test(test_commands WIDGETS
   CommandDispatchTest.cpp
   QuitSequenceTest.cpp
   GMOpenFoldersTest.cpp
+  ListKeyboardTest.cpp
 )

@@ -449,3 +449,39 @@ TEST_F(ListBoxFixture, TheKeyboardPassesOverRowsTheRowTestRefuses)
     key(Qt::Key_End);
     EXPECT_EQ(list->selectedRow(), -1);
 }
+
+// The row test is the one rule for clicks too: a refused row's press is
+// consumed before the handler, whatever the button or the cell.
+TEST_F(ListBoxFixture, ARowTheRowTestRefusesTakesNoClick)
+{
+    list->setColumnCount(2);
+    list->setColumnType(0, ListBox::CellType::CheckBox);
+    list->addRow(QStringList{"", "Ajax"});
+    list->addRow(QStringList{"", "Heroes"});
+    list->addRow(QStringList{"", "Brute"});
+    list->setRowSelectable([this](int row) { return list->cell(row, 1) != "Heroes"; });
+    QList<int> handled;
+    list->setCellClickHandler([&](const ListBox::Click &c) {
+        handled.append(c.row);
+        return false;
+    });
+    QSignalSpy contextual(list, &ListBox::contextualClick);
+    QSignalSpy doubles(list, &ListBox::doubleClick);
+
+    click(2, 1);
+    ASSERT_EQ(list->selectedRow(), 2);
+    click(1, 1);
+    click(1, 0);
+    click(1, 1, Qt::RightButton);
+    EXPECT_EQ(list->selectedRow(), 2);
+    EXPECT_FALSE(list->cellCheck(1, 0));
+    EXPECT_EQ(contextual.count(), 0);
+    EXPECT_EQ(handled, QList<int>{2});
+    // A double click is still reported, as one on a consumed click is.
+    doubleClick(centre(1, 1));
+    EXPECT_EQ(doubles.count(), 1);
+    EXPECT_EQ(list->selectedRow(), 2);
+    // Below the last row the handler is asked as before.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, belowRows());
+    EXPECT_EQ(handled, (QList<int>{2, -1}));
+}

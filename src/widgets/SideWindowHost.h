@@ -9,7 +9,7 @@ class QWidget;
 namespace brevicor {
 
 class FileKindTable;
-struct QuickRollPresetRow;
+class QuickRollPresetRow;
 
 // What the side windows (the control panels, the importer, the Preferences
 // window) need of the main window, and all they may reach of it: they live

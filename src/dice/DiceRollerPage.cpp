@@ -58,6 +58,8 @@ DiceRollerPage::DiceRollerPage(QWidget *pageWidget, PageContext context, QObject
     : QObject(parent), m_context(std::move(context))
 {
     m_controls.build(pageWidget, this);
+    m_context.refreshMenusOnSelection(m_controls.QuickRollList);
+    m_context.refreshMenusOnSelection(m_controls.DiceRollOutput);
 }
 
 DiceRollerPage::~DiceRollerPage() = default;

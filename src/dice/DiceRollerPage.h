@@ -102,7 +102,7 @@ public:
     QString quickRollName(int row) const;
     void removeQuickRollRow(int row);
     // The control panel's Load List: these rows in place of the preset
-    // list's, titles bold and centred.
+    // list's, titles bold and centred, and in an open Mini Dice window.
     void showPresets(const QList<QuickRollPresetRow> &rows);
     bool numberFieldOpen(int index) const;
     QString numberEditText(int index) const;

@@ -37,6 +37,7 @@ void DiceRollerPage::showPresets(const QList<QuickRollPresetRow> &rows)
             list->setCellAlignment(added, 0, Qt::AlignHCenter);
         }
     }
+    AddToMiniDice();
 }
 
 void DiceRollerPage::repaintDisplayColours()

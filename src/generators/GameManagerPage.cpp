@@ -57,6 +57,7 @@ GameManagerPage::GameManagerPage(QWidget *pageWidget, PageContext context, QObje
     : QObject(parent), m_context(std::move(context))
 {
     m_controls.build(pageWidget, this);
+    m_context.refreshMenusOnSelection(m_controls.GMFileList);
 }
 
 GameManagerFolder GameManagerPage::folder() const

@@ -39,6 +39,7 @@ NameMakerPage::NameMakerPage(QWidget *pageWidget, PageContext context, QObject *
     : QObject(parent), m_context(std::move(context))
 {
     m_controls.build(pageWidget, this);
+    m_context.refreshMenusOnSelection(m_controls.NameMakerMyList);
 }
 
 // Entry points -----------------------------------------------------------------

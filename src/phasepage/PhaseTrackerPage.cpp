@@ -36,6 +36,7 @@ PhaseTrackerPage::PhaseTrackerPage(QWidget *pageWidget, PageContext context, QOb
     : QObject(parent), m_context(std::move(context))
 {
     m_controls.build(pageWidget, this);
+    m_context.refreshMenusOnSelection(m_controls.PTList);
 }
 
 PhaseTrackerPage::~PhaseTrackerPage()

@@ -16,7 +16,7 @@ namespace brevicor {
 
 PageContext Main::pageContext()
 {
-    return PageContext{&Files, this, [this] { menuStateChanged(); }, [this] { OpenPTControl(); }, &FileSaved};
+    return PageContext{&Files, this, [this] { refreshMenusOnChange(this); }, [this] { OpenPTControl(); }, &FileSaved};
 }
 
 bool Main::pageBuilt(int page) const
@@ -47,24 +47,19 @@ void Main::ensurePage(int page)
     const bool inView = panelPage && panelPage->isVisible();
     if (inView)
         panelPage->hide();
-    QList<ListBox *> selectionLists;
     switch (page) {
     case PageGameManager:
         m_gameManagerPage = new GameManagerPage(pageWidget(page), pageContext(), this);
-        selectionLists = {m_gameManagerPage->controls().GMFileList};
         break;
     case PageNameMaker:
         m_nameMakerPage = new NameMakerPage(pageWidget(page), pageContext(), this);
-        selectionLists = {m_nameMakerPage->controls().NameMakerMyList};
         break;
     case PagePhaseTracker:
         m_phaseTrackerPage = new PhaseTrackerPage(pageWidget(page), pageContext(), this);
-        selectionLists = {m_phaseTrackerPage->controls().PTList};
         break;
     case PageDiceRoller:
         m_diceRollerPage = new DiceRollerPage(pageWidget(page), pageContext(), this);
         m_diceRollerPage->connectMainWindow(&DiceHitLocation, &DiceOutputSettings, [this] { return contentHeight(); });
-        selectionLists = {m_diceRollerPage->controls().QuickRollList, m_diceRollerPage->controls().DiceRollOutput};
         break;
     case PageInspiration:
         m_inspirationPage = new InspirationPage(pageWidget(page), pageContext(), this);
@@ -75,9 +70,6 @@ void Main::ensurePage(int page)
     }
     if (inView)
         panelPage->show();
-    // The lists whose selection decides what Save and Remove offer.
-    for (ListBox *list : selectionLists)
-        connect(list, &ListBox::selectedRowChanged, this, [this] { refreshMenusOnChange(this); });
     if (m_pagesLoadable)
         loadPage(page);
 }

@@ -29,14 +29,12 @@ void Main::showTrackerRows()
 
 void Main::removeTrackerRow(int row)
 {
-    removePTRow(row);
+    phaseTrackerPage()->removeRow(row);
 }
 
 void Main::showQuickRollPresets(const QList<QuickRollPresetRow> &rows)
 {
-    DiceRollerPage *page = diceRollerPage();
-    page->showPresets(rows);
-    page->AddToMiniDice();
+    diceRollerPage()->showPresets(rows);
 }
 
 void Main::preferencesSaved()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ListBox.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +27,16 @@ struct PageContext
     {
         if (menuStateChanged)
             menuStateChanged();
+    }
+
+    // A list whose selection decides what Save and Remove offer: the menus
+    // look again at every change of it.
+    void refreshMenusOnSelection(ListBox *list) const
+    {
+        QObject::connect(list, &ListBox::selectedRowChanged, list, [refresh = menuStateChanged] {
+            if (refresh)
+                refresh();
+        });
     }
 
     void noteSaved(bool saved) const

@@ -209,7 +209,8 @@ private:
 
     // The stat and notes edits (PhaseTrackerPageEditing.cpp).
     void commitStat(int index);
-    // A stat or the notes committed with a value the row did not hold.
+    // The combat no longer stands as it was last saved or loaded (a stat or
+    // the notes committed with a value the row did not hold, a selection).
     void markCombatChanged();
     bool validStatIndex(int index) const;
 

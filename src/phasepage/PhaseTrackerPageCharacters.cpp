@@ -3,7 +3,6 @@
 
 #include "phasepage/PhaseTrackerPage.h"
 
-#include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "phase/Phases.h"
 #include "phasepage/PhaseTrackerPageControls.h"
@@ -124,8 +123,7 @@ bool PhaseTrackerPage::PTList_CellClick(const ListBox::Click &click)
 void PhaseTrackerPage::PTList_Change()
 {
     const int row = m_controls.PTList->selectedRow();
-    if (m_context.files)
-        m_context.files->Changed[FileKindCombatSave] = true;
+    markCombatChanged();
     if (row < 0) {
         showNoCharacter();
         return;

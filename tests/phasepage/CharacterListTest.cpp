@@ -168,16 +168,16 @@ TEST_F(CharacterListTest, AChosenCharacterFillsTheDetailFields)
                            QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("8")}));
     EXPECT_EQ(pt().Rows[1].cell(TrackerRow::Ocv), QStringLiteral("8:8"));
     EXPECT_EQ(characters()->cell(1, TrackerRow::Dcv), QStringLiteral("8:8"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTStaticField[1]->isEnabled());
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTHeader[7]->isEnabled());
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTNotesField->text(), QStringLiteral("Fast"));
+    EXPECT_TRUE(controls().PTStaticField[1]->isEnabled());
+    EXPECT_TRUE(controls().PTHeader[7]->isEnabled());
+    EXPECT_EQ(controls().PTNotesField->text(), QStringLiteral("Fast"));
 
     // Chosen again with other values in place: they stay.
     setCell(1, TrackerRow::Ocv, QStringLiteral("8:5"));
     clickCharacter(2);
     clickCharacter(1);
     EXPECT_EQ(pt().Rows[1].cell(TrackerRow::Ocv), QStringLiteral("8:5"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[9]->text(), QStringLiteral("5"));
+    EXPECT_EQ(controls().PTStaticField[9]->text(), QStringLiteral("5"));
 }
 
 TEST_F(CharacterListTest, AnOcvWithoutADcvIsReplacedByTheDefault)
@@ -196,7 +196,7 @@ TEST_F(CharacterListTest, ClearingTheSelectionEmptiesTheFields)
     EXPECT_TRUE(main->Files.Changed[FileKindCombatSave]);
     EXPECT_EQ(statCaptions(), QStringList(8, QStringLiteral("---")));
     EXPECT_FALSE(anyStatCaptionEnabled());
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTNotesField->text().isEmpty());
+    EXPECT_TRUE(controls().PTNotesField->text().isEmpty());
     EXPECT_EQ(page->PTListIndex, 1);
 }
 
@@ -204,8 +204,8 @@ TEST_F(CharacterListTest, NotesWithALineBreakShowAsTwoLines)
 {
     setCell(5, TrackerRow::Notes, QStringLiteral("Old<<<SeparatorLine>>>Left<<<EndOfLine>>>Right"));
     clickCharacter(5);
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTNotesField->text(), QStringLiteral("Left\nRight"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTNotesField->textCursor().position(), 10);
+    EXPECT_EQ(controls().PTNotesField->text(), QStringLiteral("Left\nRight"));
+    EXPECT_EQ(controls().PTNotesField->textCursor().position(), 10);
 }
 
 TEST_F(CharacterListTest, GroupTitlesArePaintedInTheHeaderColours)

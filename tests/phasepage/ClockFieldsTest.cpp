@@ -27,19 +27,19 @@ protected:
 
 TEST_F(ClockFieldsTest, ACaptionOpensItsFieldWithTheTextSelected)
 {
-    press(main->phaseTrackerPage()->controls().PTPhaseStatic[1]);
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->isHidden());
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseEdit[1]->isVisible());
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseEdit[1]->text(), QStringLiteral("6"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseEdit[1]->selectedText(), QStringLiteral("6"));
+    press(controls().PTPhaseStatic[1]);
+    EXPECT_TRUE(controls().PTPhaseStatic[1]->isHidden());
+    EXPECT_TRUE(controls().PTPhaseEdit[1]->isVisible());
+    EXPECT_EQ(controls().PTPhaseEdit[1]->text(), QStringLiteral("6"));
+    EXPECT_EQ(controls().PTPhaseEdit[1]->selectedText(), QStringLiteral("6"));
 }
 
 TEST_F(ClockFieldsTest, HoveringACaptionTurnsItRed)
 {
-    movePointerTo(main->phaseTrackerPage()->controls().PTPhaseStatic[0], {5, 5});
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[0]->textColor(), QColor(0xFF, 0x00, 0x00));
-    movePointerTo(main->phaseTrackerPage()->controls().PTLogo, {5, 5});
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTPhaseStatic[0]->textColor(), QColor(0x00, 0x00, 0xFF));
+    movePointerTo(controls().PTPhaseStatic[0], {5, 5});
+    EXPECT_EQ(controls().PTPhaseStatic[0]->textColor(), QColor(0xFF, 0x00, 0x00));
+    movePointerTo(controls().PTLogo, {5, 5});
+    EXPECT_EQ(controls().PTPhaseStatic[0]->textColor(), QColor(0x00, 0x00, 0xFF));
 }
 
 TEST_F(ClockFieldsTest, ATypedSegmentSetsTheClock)
@@ -48,7 +48,7 @@ TEST_F(ClockFieldsTest, ATypedSegmentSetsTheClock)
     EXPECT_EQ(pt().CurrentPhase, 9);
     EXPECT_EQ(pt().CurrentTurn, 3);
     EXPECT_EQ(segmentCaption(), QStringLiteral("9"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseEdit[1]->isHidden());
+    EXPECT_TRUE(controls().PTPhaseEdit[1]->isHidden());
     EXPECT_EQ(segmentTexts(), (QStringList{QStringLiteral("DEX: 20"), QStringLiteral("Ace")}));
 
     editClock(1, QStringLiteral("7"));
@@ -64,8 +64,8 @@ TEST_F(ClockFieldsTest, ASegmentOutsideOneToTwelveIsRefused)
         scripted().acceptMessageBox();
         typeClock(1, typed.isEmpty() ? QStringLiteral("5") : typed);
         if (typed.isEmpty())
-            QTest::keyClick(main->phaseTrackerPage()->controls().PTPhaseEdit[1], Qt::Key_Backspace);
-        QTest::keyClick(main->phaseTrackerPage()->controls().PTPhaseEdit[1], Qt::Key_Return);
+            QTest::keyClick(controls().PTPhaseEdit[1], Qt::Key_Backspace);
+        QTest::keyClick(controls().PTPhaseEdit[1], Qt::Key_Return);
         EXPECT_EQ(scripted().requests().last().message, QStringLiteral("Phases must be a value between 1 to 12"));
         EXPECT_EQ(pt().CurrentPhase, 6);
         EXPECT_EQ(segmentCaption(), QStringLiteral("6"));
@@ -76,8 +76,8 @@ TEST_F(ClockFieldsTest, ASegmentOutsideOneToTwelveIsRefused)
 TEST_F(ClockFieldsTest, AnEmptiedTurnKeepsTheTurn)
 {
     typeClock(0, QStringLiteral("4"));
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTPhaseEdit[0], Qt::Key_Backspace);
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTPhaseEdit[0], Qt::Key_Return);
+    QTest::keyClick(controls().PTPhaseEdit[0], Qt::Key_Backspace);
+    QTest::keyClick(controls().PTPhaseEdit[0], Qt::Key_Return);
     EXPECT_EQ(pt().CurrentTurn, 3);
     EXPECT_EQ(turnCaption(), QStringLiteral("3"));
     EXPECT_TRUE(scripted().requests().isEmpty());
@@ -92,16 +92,16 @@ TEST_F(ClockFieldsTest, ReturnInTheTurnFieldCommitsItAlone)
     EXPECT_EQ(pt().CurrentPhase, 12);
     // Shown as the engine writes it.
     EXPECT_EQ(turnCaption(), QStringLiteral("5"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseEdit[0]->isHidden());
-    EXPECT_FALSE(main->phaseTrackerPage()->controls().PTPhaseEdit[0]->hasFocus());
+    EXPECT_TRUE(controls().PTPhaseEdit[0]->isHidden());
+    EXPECT_FALSE(controls().PTPhaseEdit[0]->hasFocus());
 }
 
 TEST_F(ClockFieldsTest, OnlyDigitsAndMovingKeysReachTheFields)
 {
     for (int index : {0, 1}) {
         SCOPED_TRACE(index);
-        press(main->phaseTrackerPage()->controls().PTPhaseStatic[index]);
-        EditField *edit = main->phaseTrackerPage()->controls().PTPhaseEdit[index];
+        press(controls().PTPhaseStatic[index]);
+        EditField *edit = controls().PTPhaseEdit[index];
         QTest::keyClick(edit, Qt::Key_End);
         edit->setCursorPosition(edit->text().size());
         for (const char key : {'-', '.', 'a', '+'})
@@ -128,8 +128,8 @@ TEST_F(ClockFieldsTest, AClickElsewhereCommitsAsReturnDoes)
     typeClock(1, QStringLiteral("3"));
     clickPageBackground();
     EXPECT_EQ(pt().CurrentPhase, 3);
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseEdit[1]->isHidden());
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->isVisible());
+    EXPECT_TRUE(controls().PTPhaseEdit[1]->isHidden());
+    EXPECT_TRUE(controls().PTPhaseStatic[1]->isVisible());
 }
 
 TEST_F(ClockFieldsTest, OpeningTheOtherCaptionCommitsTheFirst)
@@ -137,8 +137,8 @@ TEST_F(ClockFieldsTest, OpeningTheOtherCaptionCommitsTheFirst)
     typeClock(1, QStringLiteral("9"));
     typeClock(0, QStringLiteral("8"));
     EXPECT_EQ(pt().CurrentPhase, 9);
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseEdit[1]->isHidden());
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTPhaseEdit[0], Qt::Key_Return);
+    EXPECT_TRUE(controls().PTPhaseEdit[1]->isHidden());
+    QTest::keyClick(controls().PTPhaseEdit[0], Qt::Key_Return);
     EXPECT_EQ(pt().CurrentTurn, 8);
     EXPECT_EQ(pt().CurrentPhase, 9);
 }

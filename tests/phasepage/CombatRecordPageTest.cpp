@@ -144,7 +144,7 @@ TEST_F(NotesSeparator, TheRecordSeparatorCannotBeTypedOrPastedIntoTheNotes)
 {
     loadFour();
     characters()->setSelectedRow(0);
-    SelectAllField *notes = main->phaseTrackerPage()->controls().PTNotesField;
+    SelectAllField *notes = controls().PTNotesField;
     notes->setFocus();
     notes->setText(QString());
     QTest::keyClicks(notes, QStringLiteral("a#"));

@@ -103,7 +103,7 @@ TEST_F(DialogWiringTest, ASavedReminderComesUpThroughThePromptsWhenDue)
     // Due at segment 1 of turn 1; the Post 12 message is not wanted here.
     globalModule().prefShowPost12Message = false;
     scripted().clickButton(Prompts::Button::Cancel);
-    press(main->phaseTrackerPage()->controls().PhaseTrackerNext);
+    press(controls().PhaseTrackerNext);
     ASSERT_FALSE(scripted().requests().isEmpty());
     const Prompts::Request &asked = scripted().requests().last();
     EXPECT_EQ(asked.kind, Prompts::Kind::MessageDialog);

@@ -39,12 +39,12 @@ TEST_F(PhaseTrackerPageTest, TheForwardButtonStepsThroughTheSegments)
     EXPECT_EQ(turnCaption(), QStringLiteral("0"));
 
     scripted().acceptMessageBox(); // "Post 12 Recovery"
-    press(main->phaseTrackerPage()->controls().PhaseTrackerNext);
+    press(controls().PhaseTrackerNext);
     EXPECT_EQ(scripted().messages(), QStringList{QStringLiteral("Post 12 Recovery")});
     EXPECT_EQ(globalModule().PhaseMovement, 1);
     EXPECT_EQ(segmentCaption(), QStringLiteral("1"));
     EXPECT_EQ(turnCaption(), QStringLiteral("1"));
-    press(main->phaseTrackerPage()->controls().PhaseTrackerNext);
+    press(controls().PhaseTrackerNext);
     EXPECT_EQ(segmentCaption(), QStringLiteral("2"));
     EXPECT_EQ(pt().CurrentPhase, 2);
     EXPECT_EQ(segmentTexts().size(), 9);
@@ -84,13 +84,13 @@ TEST_F(PhaseTrackerPageTest, BackKeepsStepsBackUntilForwardIsUsed)
     pt().CurrentPhase = 5;
     pt().CurrentTurn = 2;
     pt().WhoGoes();
-    press(main->phaseTrackerPage()->controls().PhaseTrackerLast);
+    press(controls().PhaseTrackerLast);
     EXPECT_EQ(globalModule().PhaseMovement, -1);
     EXPECT_EQ(pt().CurrentPhase, 4);
-    press(main->phaseTrackerPage()->controls().PhaseTrackerLast);
+    press(controls().PhaseTrackerLast);
     EXPECT_EQ(pt().CurrentPhase, 3);
     EXPECT_EQ(globalModule().PhaseMovement, -1);
-    press(main->phaseTrackerPage()->controls().PhaseTrackerNext);
+    press(controls().PhaseTrackerNext);
     EXPECT_EQ(pt().CurrentPhase, 4);
     EXPECT_EQ(globalModule().PhaseMovement, 1);
 }
@@ -111,7 +111,7 @@ TEST_F(PhaseTrackerPageTest, WithAnEmptyListEveryButtonAsksForAControlPanelFile)
     for (const Button &b : buttons) {
         SCOPED_TRACE(b.name);
         scripted().cancelFileDialog();
-        press(main->phaseTrackerPage()->controls().*b.control);
+        press(controls().*b.control);
         ASSERT_FALSE(scripted().requests().isEmpty());
         const Prompts::Request &asked = scripted().requests().last();
         EXPECT_EQ(asked.kind, Prompts::Kind::OpenFile);
@@ -134,15 +134,15 @@ TEST_F(PhaseTrackerPageTest, WithNobodyActingTheArrowsAskForAFileAndTheMiddleSti
     ASSERT_EQ(segments()->rowCount(), 0);
 
     scripted().cancelFileDialog();
-    press(main->phaseTrackerPage()->controls().PhaseTrackerNext);
+    press(controls().PhaseTrackerNext);
     scripted().cancelFileDialog();
-    press(main->phaseTrackerPage()->controls().PhaseTrackerLast);
+    press(controls().PhaseTrackerLast);
     EXPECT_EQ(scripted().requests().size(), 2);
     EXPECT_EQ(pt().CurrentPhase, 5);
     EXPECT_EQ(globalModule().PhaseMovement, 0);
 
     scripted().clickButton(Prompts::Button::Cancel);
-    press(main->phaseTrackerPage()->controls().PTMiddle);
+    press(controls().PTMiddle);
     EXPECT_EQ(scripted().requests().last().message, QStringLiteral("Do you want to reset all of the characters?"));
 }
 
@@ -153,12 +153,9 @@ TEST_F(PhaseTrackerPageTest, HoveringShowsTheButtonsWordsAndMakesRoomForThem)
         PictureButton *button;
         QPixmap rest, hover, words;
     } cases[] = {
-        {main->phaseTrackerPage()->controls().PhaseTrackerNext, Pictures::nextphasenormal(), Pictures::nextphaseover(),
-         Pictures::nextwords()},
-        {main->phaseTrackerPage()->controls().PhaseTrackerLast, Pictures::lastphasenormal(), Pictures::lastphaseover(),
-         Pictures::backwords()},
-        {main->phaseTrackerPage()->controls().PTMiddle, Pictures::middlephase(), Pictures::middlephaseover(),
-         Pictures::resetwords()},
+        {controls().PhaseTrackerNext, Pictures::nextphasenormal(), Pictures::nextphaseover(), Pictures::nextwords()},
+        {controls().PhaseTrackerLast, Pictures::lastphasenormal(), Pictures::lastphaseover(), Pictures::backwords()},
+        {controls().PTMiddle, Pictures::middlephase(), Pictures::middlephaseover(), Pictures::resetwords()},
     };
     for (bool listed : {false, true}) {
         if (listed)
@@ -168,14 +165,13 @@ TEST_F(PhaseTrackerPageTest, HoveringShowsTheButtonsWordsAndMakesRoomForThem)
             movePointerTo(c.button, {35, 25});
             EXPECT_EQ(c.button->shownPicture().cacheKey(), c.hover.cacheKey());
             EXPECT_EQ(segments()->height(), 180);
-            EXPECT_TRUE(shows(main->phaseTrackerPage()->controls().PhaseTrackerWords,
-                              listed ? c.words : Pictures::opencontrolwords()));
+            EXPECT_TRUE(shows(controls().PhaseTrackerWords, listed ? c.words : Pictures::opencontrolwords()));
         }
         // Straight from one button to another and then away: each at rest.
-        movePointerTo(main->phaseTrackerPage()->controls().PTLogo, {5, 5});
+        movePointerTo(controls().PTLogo, {5, 5});
         for (const Case &c : cases)
             EXPECT_EQ(c.button->shownPicture().cacheKey(), c.rest.cacheKey());
-        EXPECT_TRUE(main->phaseTrackerPage()->controls().PhaseTrackerWords->pixmap().isNull());
+        EXPECT_TRUE(controls().PhaseTrackerWords->pixmap().isNull());
         EXPECT_EQ(segments()->height(), 210);
     }
 }
@@ -190,8 +186,8 @@ TEST_F(PhaseTrackerPageTest, NextPhaseCommitsAnOpenSegmentFieldFirst)
     ASSERT_TRUE(choose("ControlsRoll"));
     EXPECT_EQ(pt().CurrentPhase, 9);
     EXPECT_EQ(segmentCaption(), QStringLiteral("9"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseEdit[1]->isHidden());
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseStatic[1]->isVisible());
+    EXPECT_TRUE(controls().PTPhaseEdit[1]->isHidden());
+    EXPECT_TRUE(controls().PTPhaseStatic[1]->isVisible());
 }
 
 TEST_F(PhaseTrackerPageTest, NextPhaseClearsTheChosenCharacter)
@@ -206,17 +202,17 @@ TEST_F(PhaseTrackerPageTest, NextPhaseClearsTheChosenCharacter)
     ASSERT_EQ(page->PTDoubleClick, 1);
     typeStat(3, QStringLiteral("12"));
 
-    press(main->phaseTrackerPage()->controls().PhaseTrackerNext);
+    press(controls().PhaseTrackerNext);
     EXPECT_EQ(pt().CurrentPhase, 6);
     EXPECT_EQ(characters()->selectedRow(), -1);
     EXPECT_EQ(statCaptions(), QStringList(8, QStringLiteral("---")));
     EXPECT_FALSE(anyStatCaptionEnabled());
-    EXPECT_FALSE(main->phaseTrackerPage()->controls().PTHeader[7]->isEnabled());
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTNotesField->text().isEmpty());
+    EXPECT_FALSE(controls().PTHeader[7]->isEnabled());
+    EXPECT_TRUE(controls().PTNotesField->text().isEmpty());
     EXPECT_EQ(page->PTDoubleClick, -1);
     // The open STUN edit went into the row before the selection was cleared.
     EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:12"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isHidden());
+    EXPECT_TRUE(controls().PTEditField[3]->isHidden());
     EXPECT_EQ(QApplication::focusWidget(), main);
 }
 

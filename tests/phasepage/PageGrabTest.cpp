@@ -51,7 +51,7 @@ TEST_F(PageGrabTest, AStunnedAndAKnockedOutCharacter)
     EXPECT_GE(segmentRowOf(QStringLiteral("Bolt -- Stunned (No Recovery)")), 0);
     EXPECT_GE(segmentRowOf(QStringLiteral("Dart -- Knocked Out: Recover Every Post 12")), 0);
     EXPECT_GE(segmentRowOf(QStringLiteral("Ace -- Already Moved")), 0);
-    movePointerTo(main->phaseTrackerPage()->controls().PhaseTrackerNext, {35, 25});
+    movePointerTo(controls().PhaseTrackerNext, {35, 25});
     grab(QStringLiteral("pt-stunned-knocked-out"));
 }
 
@@ -63,7 +63,7 @@ TEST_F(PageGrabTest, GroupTitlesAndAFieldOpen)
     clickCharacter(5);
     typeStat(3, QStringLiteral("-12"));
     grab(QStringLiteral("pt-headers-field-open"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isVisible());
+    EXPECT_TRUE(controls().PTEditField[3]->isVisible());
 }
 
 TEST_F(PageGrabTest, TheClockBeingSet)
@@ -71,7 +71,7 @@ TEST_F(PageGrabTest, TheClockBeingSet)
     loadFour();
     typeClock(1, QStringLiteral("7"));
     grab(QStringLiteral("pt-segment-field-open"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTPhaseEdit[1]->isVisible());
+    EXPECT_TRUE(controls().PTPhaseEdit[1]->isVisible());
 }
 
 TEST_F(PageGrabTest, EveryKnockOutLevelReadsInTheSegmentList)

@@ -76,8 +76,9 @@ protected:
     }
 
     // --- What the page shows.
-    ListBox *segments() const { return main->phaseTrackerPage()->controls().PTPhases; }
-    ListBox *characters() const { return main->phaseTrackerPage()->controls().PTList; }
+    PhaseTrackerPageControls &controls() const { return main->phaseTrackerPage()->controls(); }
+    ListBox *segments() const { return controls().PTPhases; }
+    ListBox *characters() const { return controls().PTList; }
     QStringList segmentTexts() const
     {
         QStringList out;
@@ -101,20 +102,19 @@ protected:
             out.append(characters()->cell(row, cell));
         return out;
     }
-    QString turnCaption() const { return main->phaseTrackerPage()->controls().PTPhaseStatic[0]->text(); }
-    QString segmentCaption() const { return main->phaseTrackerPage()->controls().PTPhaseStatic[1]->text(); }
+    QString turnCaption() const { return controls().PTPhaseStatic[0]->text(); }
+    QString segmentCaption() const { return controls().PTPhaseStatic[1]->text(); }
     QStringList statCaptions() const
     {
         QStringList out;
         for (int i : PhaseTrackerPageControls::StatIndexes)
-            out.append(main->phaseTrackerPage()->controls().PTStaticField[i]->text());
+            out.append(controls().PTStaticField[i]->text());
         return out;
     }
     bool anyStatCaptionEnabled() const
     {
         for (int i : PhaseTrackerPageControls::StatIndexes)
-            if (main->phaseTrackerPage()->controls().PTStaticField[i]->isEnabled() ||
-                main->phaseTrackerPage()->controls().PTHeader[i]->isEnabled())
+            if (controls().PTStaticField[i]->isEnabled() || controls().PTHeader[i]->isEnabled())
                 return true;
         return false;
     }
@@ -163,23 +163,19 @@ protected:
     }
     void typeStat(int index, const QString &text)
     {
-        typeInPlace(main->phaseTrackerPage()->controls().PTStaticField[index],
-                    main->phaseTrackerPage()->controls().PTEditField[index], text);
+        typeInPlace(controls().PTStaticField[index], controls().PTEditField[index], text);
     }
     void editStat(int index, const QString &text)
     {
-        editInPlace(main->phaseTrackerPage()->controls().PTStaticField[index],
-                    main->phaseTrackerPage()->controls().PTEditField[index], text);
+        editInPlace(controls().PTStaticField[index], controls().PTEditField[index], text);
     }
     void typeClock(int index, const QString &text)
     {
-        typeInPlace(main->phaseTrackerPage()->controls().PTPhaseStatic[index],
-                    main->phaseTrackerPage()->controls().PTPhaseEdit[index], text);
+        typeInPlace(controls().PTPhaseStatic[index], controls().PTPhaseEdit[index], text);
     }
     void editClock(int index, const QString &text)
     {
-        editInPlace(main->phaseTrackerPage()->controls().PTPhaseStatic[index],
-                    main->phaseTrackerPage()->controls().PTPhaseEdit[index], text);
+        editInPlace(controls().PTPhaseStatic[index], controls().PTPhaseEdit[index], text);
     }
 
     PhaseTrackerPage *page = nullptr;

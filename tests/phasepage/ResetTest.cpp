@@ -72,14 +72,14 @@ TEST_F(ResetTest, ResetCharacterKeepsTheClockAndShowsTheStartingValues)
                            QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("8")}));
     EXPECT_EQ(ace.cell(TrackerRow::Ocv), QStringLiteral("8:8"));
     EXPECT_EQ(listCells(1), ace.cells());
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTNotesField->text(), QStringLiteral("Fast"));
+    EXPECT_EQ(controls().PTNotesField->text(), QStringLiteral("Fast"));
     EXPECT_EQ(segmentRowOf(QStringLiteral("Ace")), 1);
 }
 
 TEST_F(ResetTest, ResetAllAsksFirst)
 {
     scripted().clickButton(Prompts::Button::Cancel);
-    press(main->phaseTrackerPage()->controls().PTMiddle);
+    press(controls().PTMiddle);
     const Prompts::Request &asked = scripted().requests().last();
     EXPECT_EQ(asked.message, QStringLiteral("Do you want to reset all of the characters?"));
     EXPECT_EQ(asked.explanation,
@@ -119,7 +119,7 @@ TEST_F(ResetTest, AnOpenEditIsCommittedBeforeTheResetTakesOver)
     typeStat(5, QStringLiteral("3"));
     scripted().clickButton(Prompts::Button::Action);
     ASSERT_TRUE(choose("ControlsReset"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[5]->isHidden());
+    EXPECT_TRUE(controls().PTEditField[5]->isHidden());
     EXPECT_EQ(pt().Rows[1].cell(TrackerRow::Body), QStringLiteral("10:10"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[5]->text(), QStringLiteral("10"));
+    EXPECT_EQ(controls().PTStaticField[5]->text(), QStringLiteral("10"));
 }

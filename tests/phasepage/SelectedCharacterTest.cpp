@@ -86,7 +86,7 @@ TEST_F(SelectedCharacter, ALoadedCombatStartsWithNothingChosen)
         EXPECT_FALSE(anyFieldOpen());
         // The old DEX has nowhere to go: the caption opens no field, Return
         // and a click elsewhere write nothing.
-        press(main->phaseTrackerPage()->controls().PTStaticField[DexIndex]);
+        press(controls().PTStaticField[DexIndex]);
         EXPECT_FALSE(anyFieldOpen());
         QTest::keyClick(main, Qt::Key_Return);
         clickPageBackground();
@@ -148,8 +148,8 @@ TEST_F(SelectedCharacter, WhatTheUserIsTypingIsLeftAlone)
     setCell(0, TrackerRow::End, QStringLiteral("25:3"));
     pt().Recovering(QStringLiteral("Person"), 0);
     EXPECT_EQ(statCaptions().at(StunCaption + 1), QStringLiteral("9"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[StunIndex]->text(), QStringLiteral("5"));
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[StunIndex], Qt::Key_Return);
+    EXPECT_EQ(controls().PTEditField[StunIndex]->text(), QStringLiteral("5"));
+    QTest::keyClick(controls().PTEditField[StunIndex], Qt::Key_Return);
     EXPECT_EQ(pt().Rows.at(0).cell(TrackerRow::Stun), QStringLiteral("30:5"));
 
     // The same for the notes being typed.

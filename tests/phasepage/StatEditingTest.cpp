@@ -32,9 +32,9 @@ protected:
     }
     void empty(int index)
     {
-        main->phaseTrackerPage()->controls().PTEditField[index]->selectAll();
-        QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[index], Qt::Key_Backspace);
-        ASSERT_TRUE(main->phaseTrackerPage()->controls().PTEditField[index]->text().isEmpty());
+        controls().PTEditField[index]->selectAll();
+        QTest::keyClick(controls().PTEditField[index], Qt::Key_Backspace);
+        ASSERT_TRUE(controls().PTEditField[index]->text().isEmpty());
     }
 };
 
@@ -42,18 +42,18 @@ protected:
 
 TEST_F(StatEditingTest, ACaptionOpensItsFieldInPlaceWithTheValueSelected)
 {
-    press(main->phaseTrackerPage()->controls().PTStaticField[3]);
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTStaticField[3]->isHidden());
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isVisible());
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[3]->text(), QStringLiteral("30"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[3]->selectedText(), QStringLiteral("30"));
+    press(controls().PTStaticField[3]);
+    EXPECT_TRUE(controls().PTStaticField[3]->isHidden());
+    EXPECT_TRUE(controls().PTEditField[3]->isVisible());
+    EXPECT_EQ(controls().PTEditField[3]->text(), QStringLiteral("30"));
+    EXPECT_EQ(controls().PTEditField[3]->selectedText(), QStringLiteral("30"));
     // A second caption commits the first.
-    QTest::keyClicks(main->phaseTrackerPage()->controls().PTEditField[3], QStringLiteral("21"));
-    press(main->phaseTrackerPage()->controls().PTStaticField[5]);
+    QTest::keyClicks(controls().PTEditField[3], QStringLiteral("21"));
+    press(controls().PTStaticField[5]);
     EXPECT_EQ(cell(0, TrackerRow::Stun), QStringLiteral("30:21"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isHidden());
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[3]->text(), QStringLiteral("21"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[5]->hasFocus());
+    EXPECT_TRUE(controls().PTEditField[3]->isHidden());
+    EXPECT_EQ(controls().PTStaticField[3]->text(), QStringLiteral("21"));
+    EXPECT_TRUE(controls().PTEditField[5]->hasFocus());
 }
 
 TEST_F(StatEditingTest, SpdIsHeldToOneToTwelve)
@@ -68,16 +68,16 @@ TEST_F(StatEditingTest, SpdIsHeldToOneToTwelve)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        press(main->phaseTrackerPage()->controls().PTStaticField[2]);
+        press(controls().PTStaticField[2]);
         empty(2);
-        QTest::keyClicks(main->phaseTrackerPage()->controls().PTEditField[2], QString::fromLatin1(c.typed));
+        QTest::keyClicks(controls().PTEditField[2], QString::fromLatin1(c.typed));
         if (c.byReturn)
-            QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[2], Qt::Key_Return);
+            QTest::keyClick(controls().PTEditField[2], Qt::Key_Return);
         else
             clickPageBackground();
         EXPECT_EQ(cell(0, TrackerRow::Spd), QStringLiteral("12:") + QLatin1String(c.stored));
-        EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[2]->text(), QLatin1String(c.stored));
-        EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[2]->isHidden());
+        EXPECT_EQ(controls().PTStaticField[2]->text(), QLatin1String(c.stored));
+        EXPECT_TRUE(controls().PTEditField[2]->isHidden());
     }
 }
 
@@ -99,31 +99,31 @@ TEST_F(StatEditingTest, KeysEachFieldRefuses)
 {
     // SPD refuses the minus sign; the others take it anywhere.
     typeStat(2, QStringLiteral("-5-"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[2]->text(), QStringLiteral("5"));
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[2], Qt::Key_Return);
+    EXPECT_EQ(controls().PTEditField[2]->text(), QStringLiteral("5"));
+    QTest::keyClick(controls().PTEditField[2], Qt::Key_Return);
     typeStat(4, QStringLiteral("5-"));
-    QTest::keyClicks(main->phaseTrackerPage()->controls().PTEditField[4], QStringLiteral("a.+"));
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[4], Qt::Key_Tab);
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[4], Qt::Key_Delete);
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[4]->text(), QStringLiteral("5-"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[4]->hasFocus());
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[4], Qt::Key_Return);
+    QTest::keyClicks(controls().PTEditField[4], QStringLiteral("a.+"));
+    QTest::keyClick(controls().PTEditField[4], Qt::Key_Tab);
+    QTest::keyClick(controls().PTEditField[4], Qt::Key_Delete);
+    EXPECT_EQ(controls().PTEditField[4]->text(), QStringLiteral("5-"));
+    EXPECT_TRUE(controls().PTEditField[4]->hasFocus());
+    QTest::keyClick(controls().PTEditField[4], Qt::Key_Return);
     EXPECT_EQ(cell(0, TrackerRow::End), QStringLiteral("25:5-"));
     EXPECT_EQ(pt().Rows[0].currentValue(TrackerRow::End), 5);
 }
 
 TEST_F(StatEditingTest, PastedTextPassesTheSameFilterAsTypedKeys)
 {
-    press(main->phaseTrackerPage()->controls().PTStaticField[2]);
-    main->phaseTrackerPage()->controls().PTEditField[2]->selectAll();
-    main->phaseTrackerPage()->controls().PTEditField[2]->insert(QStringLiteral("1-x1"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[2]->text(), QStringLiteral("11"));
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[2], Qt::Key_Return);
-    press(main->phaseTrackerPage()->controls().PTStaticField[6]);
-    main->phaseTrackerPage()->controls().PTEditField[6]->selectAll();
-    main->phaseTrackerPage()->controls().PTEditField[6]->insert(QStringLiteral("-4 ml"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTEditField[6]->text(), QStringLiteral("-4"));
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[6], Qt::Key_Return);
+    press(controls().PTStaticField[2]);
+    controls().PTEditField[2]->selectAll();
+    controls().PTEditField[2]->insert(QStringLiteral("1-x1"));
+    EXPECT_EQ(controls().PTEditField[2]->text(), QStringLiteral("11"));
+    QTest::keyClick(controls().PTEditField[2], Qt::Key_Return);
+    press(controls().PTStaticField[6]);
+    controls().PTEditField[6]->selectAll();
+    controls().PTEditField[6]->insert(QStringLiteral("-4 ml"));
+    EXPECT_EQ(controls().PTEditField[6]->text(), QStringLiteral("-4"));
+    QTest::keyClick(controls().PTEditField[6], Qt::Key_Return);
     EXPECT_EQ(cell(0, TrackerRow::Spd), QStringLiteral("12:11"));
     EXPECT_EQ(cell(0, TrackerRow::Rec), QStringLiteral("6:-4"));
 }
@@ -135,19 +135,19 @@ TEST_F(StatEditingTest, DexSetsOcvAndDcvWhole)
     EXPECT_EQ(cell(0, TrackerRow::Dex), QStringLiteral("23:12"));
     EXPECT_EQ(cell(0, TrackerRow::Ocv), QStringLiteral("4:4"));
     EXPECT_EQ(cell(0, TrackerRow::Dcv), QStringLiteral("4:4"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[9]->text(), QStringLiteral("4"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[10]->text(), QStringLiteral("4"));
+    EXPECT_EQ(controls().PTStaticField[9]->text(), QStringLiteral("4"));
+    EXPECT_EQ(controls().PTStaticField[10]->text(), QStringLiteral("4"));
 }
 
 TEST_F(StatEditingTest, EmptiedFieldsLeftByAClickStoreAnEmptyValue)
 {
     for (int index : {4, 5, 6, 9, 10}) {
         SCOPED_TRACE(index);
-        press(main->phaseTrackerPage()->controls().PTStaticField[index]);
+        press(controls().PTStaticField[index]);
         empty(index);
         clickPageBackground();
         EXPECT_TRUE(cell(0, TrackerRow::cellOfCaption(index)).endsWith(QLatin1Char(':')));
-        EXPECT_TRUE(main->phaseTrackerPage()->controls().PTStaticField[index]->text().isEmpty());
+        EXPECT_TRUE(controls().PTStaticField[index]->text().isEmpty());
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(StatEditingTest, ALowStunKnocksOutAndEndFollows)
     editStat(3, QStringLiteral("-5"));
     EXPECT_EQ(cell(0, TrackerRow::Stun), QStringLiteral("30:-5"));
     EXPECT_EQ(cell(0, TrackerRow::End), QStringLiteral("25:-5"));
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[4]->text(), QStringLiteral("-5"));
+    EXPECT_EQ(controls().PTStaticField[4]->text(), QStringLiteral("-5"));
     EXPECT_EQ(cell(0, TrackerRow::State), QStringLiteral("Knocked Out: Recover Every Phase::10"));
     const int row = segmentRowOf(QStringLiteral("Ace -- Knocked Out: Recover Every Phase"));
     ASSERT_GE(row, 0);
@@ -192,30 +192,30 @@ TEST_F(StatEditingTest, KnockedOutAndBackLeavesNoKnockOutBehind)
     EXPECT_EQ(cell(0, TrackerRow::State), TrackerRow::NormalState);
     EXPECT_TRUE(modifiers().keys().isEmpty());
     for (int step = 0; step < 4; ++step) {
-        press(main->phaseTrackerPage()->controls().PhaseTrackerNext);
+        press(controls().PhaseTrackerNext);
         EXPECT_EQ(segmentRowOf(QStringLiteral("Ace")) >= 0, true);
     }
 }
 
 TEST_F(StatEditingTest, NotesOverTwoLinesAreOneCell)
 {
-    QTest::mouseClick(main->phaseTrackerPage()->controls().PTNotesField->viewport(), Qt::LeftButton);
-    main->phaseTrackerPage()->controls().PTNotesField->selectAll();
-    QTest::keyClicks(main->phaseTrackerPage()->controls().PTNotesField, QStringLiteral("Left"));
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTNotesField, Qt::Key_Return);
-    QTest::keyClicks(main->phaseTrackerPage()->controls().PTNotesField, QStringLiteral("Right"));
+    QTest::mouseClick(controls().PTNotesField->viewport(), Qt::LeftButton);
+    controls().PTNotesField->selectAll();
+    QTest::keyClicks(controls().PTNotesField, QStringLiteral("Left"));
+    QTest::keyClick(controls().PTNotesField, Qt::Key_Return);
+    QTest::keyClicks(controls().PTNotesField, QStringLiteral("Right"));
     clickCharacter(1);
     EXPECT_EQ(cell(0, TrackerRow::Notes), QStringLiteral("Fast<<<SeparatorLine>>>Left<<<EndOfLine>>>Right"));
     clickCharacter(0);
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTNotesField->text(), QStringLiteral("Left\nRight"));
+    EXPECT_EQ(controls().PTNotesField->text(), QStringLiteral("Left\nRight"));
 }
 
 TEST_F(StatEditingTest, WithNothingChosenTheNotesTakeNoKeys)
 {
     characters()->setSelectedRow(-1);
-    QTest::mouseClick(main->phaseTrackerPage()->controls().PTNotesField->viewport(), Qt::LeftButton);
-    QTest::keyClicks(main->phaseTrackerPage()->controls().PTNotesField, QStringLiteral("Lost"));
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTNotesField->text().isEmpty());
+    QTest::mouseClick(controls().PTNotesField->viewport(), Qt::LeftButton);
+    QTest::keyClicks(controls().PTNotesField, QStringLiteral("Lost"));
+    EXPECT_TRUE(controls().PTNotesField->text().isEmpty());
     clickCharacter(1);
     EXPECT_EQ(cell(0, TrackerRow::Notes), QStringLiteral("Fast<<<SeparatorLine>>>Fast"));
 }
@@ -229,11 +229,11 @@ TEST_F(StatEditingTest, ACommitWithoutAChosenRowWritesNothing)
     scripted().clickButton(Prompts::Button::Action);
     ASSERT_TRUE(choose("ControlsDelete"));
     ASSERT_EQ(characterNames(), (QStringList{QStringLiteral("Bolt"), QStringLiteral("Cog")}));
-    ASSERT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isVisible());
-    QTest::keyClick(main->phaseTrackerPage()->controls().PTEditField[3], Qt::Key_Return);
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTEditField[3]->isHidden());
-    EXPECT_TRUE(main->phaseTrackerPage()->controls().PTStaticField[3]->isVisible());
-    EXPECT_EQ(main->phaseTrackerPage()->controls().PTStaticField[3]->text(), QStringLiteral("---"));
+    ASSERT_TRUE(controls().PTEditField[3]->isVisible());
+    QTest::keyClick(controls().PTEditField[3], Qt::Key_Return);
+    EXPECT_TRUE(controls().PTEditField[3]->isHidden());
+    EXPECT_TRUE(controls().PTStaticField[3]->isVisible());
+    EXPECT_EQ(controls().PTStaticField[3]->text(), QStringLiteral("---"));
     EXPECT_EQ(pt().Rows[0].cells(), before[1].cells());
     EXPECT_EQ(pt().Rows[1].cells(), before[2].cells());
 }

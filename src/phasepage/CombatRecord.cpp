@@ -1,5 +1,6 @@
 #include "phasepage/CombatRecord.h"
 
+#include "core/CaseFold.h"
 #include "core/GlobalState.h"
 #include "core/TextFile.h"
 #include "phase/Phases.h"
@@ -196,11 +197,12 @@ CombatRecord::LoadResult CombatRecord::load(Phases &engine, const QString &text,
     // reset or a cleared event would leave the loaded events in place.
     QSet<QString> recorded;
     for (const QString &key : std::as_const(engine.KeyHolder))
-        recorded.insert(key.toCaseFolded());
+        recorded.insert(CaseFold::folded(key));
     for (const auto &[key, value] : content->modifiers) {
         modifiers.insert(key, value);
-        if (!recorded.contains(key.toCaseFolded())) {
-            recorded.insert(key.toCaseFolded());
+        const QString folded = CaseFold::folded(key);
+        if (!recorded.contains(folded)) {
+            recorded.insert(folded);
             engine.KeyHolder.append(key);
         }
     }

@@ -3,7 +3,6 @@
 // detail fields.
 
 #include "PhaseTrackerPageFixture.h"
-#include "phasepage/PhaseTrackerPage.h"
 
 using namespace brevicor;
 using namespace brevicor::test;

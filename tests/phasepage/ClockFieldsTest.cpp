@@ -1,7 +1,6 @@
 // The turn and segment captions and the fields that set the clock by hand.
 
 #include "PhaseTrackerPageFixture.h"
-#include "phasepage/PhaseTrackerPage.h"
 
 using namespace brevicor;
 using namespace brevicor::test;

@@ -1,5 +1,4 @@
 #include "PhaseTrackerPageFixture.h"
-#include "phasepage/PhaseTrackerPage.h"
 
 #include "widgets/QtPrompts.h"
 #include "phasepage/CombatRecord.h"

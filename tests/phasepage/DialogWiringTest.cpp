@@ -3,7 +3,6 @@
 // to the page once they close.
 
 #include "PhaseTrackerPageFixture.h"
-#include "phasepage/PhaseTrackerPage.h"
 
 #include "phasepage/PTCharacterAction.h"
 #include "phasepage/PTReminder.h"

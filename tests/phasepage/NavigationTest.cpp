@@ -2,7 +2,6 @@
 // segment step they and Controls > Next Phase make.
 
 #include "PhaseTrackerPageFixture.h"
-#include "phasepage/PhaseTrackerPage.h"
 
 #include "widgets/Pictures.h"
 

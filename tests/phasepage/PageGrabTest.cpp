@@ -2,7 +2,6 @@
 // it shows; with BREVICOR_GRAB_DIR set it also leaves the picture there.
 
 #include "PhaseTrackerPageFixture.h"
-#include "phasepage/PhaseTrackerPage.h"
 
 #include <QDir>
 #include <QFontMetrics>

@@ -1,7 +1,6 @@
 // Reset Character and Reset All Characters, each after its confirmation.
 
 #include "PhaseTrackerPageFixture.h"
-#include "phasepage/PhaseTrackerPage.h"
 
 using namespace brevicor;
 using namespace brevicor::test;

@@ -3,7 +3,6 @@
 // loaded.
 
 #include "PhaseTrackerPageFixture.h"
-#include "phasepage/PhaseTrackerPage.h"
 
 #include "phasepage/CombatRecord.h"
 

@@ -2,7 +2,6 @@
 // knock-out that follows a STUN edit, and the notes field.
 
 #include "PhaseTrackerPageFixture.h"
-#include "phasepage/PhaseTrackerPage.h"
 
 using namespace brevicor;
 using namespace brevicor::test;

@@ -246,8 +246,8 @@ int PhaseTrackerPage::rowCount() const
 
 int PhaseTrackerPage::selectedRow() const
 {
-    // A group title is never chosen, also not for the moment a key leaves the
-    // selection on one.
+    // A group title is never chosen: clicks and keys pass over it, and a
+    // selection put on one directly counts as none.
     const int row = m_controls.PTList->selectedRow();
     return isCharacterRow(row) ? row : -1;
 }

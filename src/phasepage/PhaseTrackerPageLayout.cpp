@@ -86,6 +86,10 @@ void PhaseTrackerPageControls::build(QWidget *page, PhaseTrackerPage *pt)
     PTPhases->setFont(systemFont(12));
     PTPhases->setColumnCount(2);
     PTPhases->setColumnWidths(QStringLiteral("100%"));
+    // A text too long for the list loses its middle, so that both the name
+    // at its start and the state at its end (a knock-out's level) stay
+    // readable.
+    PTPhases->setTextElideMode(Qt::ElideMiddle);
     PTPhases->setCellClickHandler([pt](const ListBox::Click &click) { return pt->PTPhases_CellClick(click); });
     setCellPaintHandlers(PTPhases, std::bind_front(&PhaseTrackerPage::PTPhases_CellBackgroundPaint, pt),
                          std::bind_front(&PhaseTrackerPage::PTPhases_CellTextPaint, pt));

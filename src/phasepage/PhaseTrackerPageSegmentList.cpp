@@ -38,12 +38,10 @@ void PhaseTrackerPage::showTextColumn(ListBox *list, const QString &widths)
 {
     // The engine sizes the text column for its longest entry, which may be
     // wider than the list shows: the column is held to what is shown, and a
-    // text longer than that loses its middle, so that both the name at its
-    // start and the state at its end (a knock-out's level) stay readable.
+    // text longer than that loses its middle (the list elides there).
     list->setColumnWidths(widths);
     if (list->columnWidth(0) > list->viewport()->width())
         list->setColumnWidths(QStringLiteral("100%"));
-    list->setTextElideMode(Qt::ElideMiddle);
 }
 
 bool PhaseTrackerPage::PTPhases_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)

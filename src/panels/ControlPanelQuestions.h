@@ -18,8 +18,6 @@ public:
 
     // Asks a save question with "Save", "Don't Save" and Cancel.
     static Answer askSave(const Prompts::MessageDialog &question);
-    // "Do you want to save changes to your Character before switching?"
-    static Answer askSwitch() { return askSave(SwitchQuestion); }
     // "Do you want to delete '<name>'?"; true for "Delete".
     static bool askDelete(const QString &name);
 
@@ -28,6 +26,7 @@ public:
     // Cancel.
     static Prompts::MessageDialog saveQuestion(const QString &message);
     static Prompts::MessageDialog deleteQuestion(const QString &name);
+    // "Do you want to save changes to your Character before switching?"
     static const Prompts::MessageDialog SwitchQuestion;
     // "If you don't save, your changes will be lost." (a function, since
     // other files' questions are built from it while the program starts).

@@ -14,8 +14,8 @@ protected:
     // The modifier's caption takes clicks only while Killing is on.
     void killingOn()
     {
-        click(main->diceRollerPage()->controls().KillingCheckBox);
-        ASSERT_TRUE(main->diceRollerPage()->controls().KillingCheckBox->isChecked());
+        click(controls().KillingCheckBox);
+        ASSERT_TRUE(controls().KillingCheckBox->isChecked());
     }
 };
 
@@ -25,15 +25,15 @@ TEST_F(DiceFields, AClickOpensTheFieldWithTheCaptionSelected)
 {
     clickCaption(0);
     EXPECT_TRUE(fieldOpen(0));
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceStatic[0]->isHidden());
+    EXPECT_TRUE(controls().DiceStatic[0]->isHidden());
     EXPECT_EQ(editText(0), QStringLiteral("3"));
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceEdit[0]->hasFocus());
-    EXPECT_EQ(main->diceRollerPage()->controls().DiceEdit[0]->selectedText(), QStringLiteral("3"));
+    EXPECT_TRUE(controls().DiceEdit[0]->hasFocus());
+    EXPECT_EQ(controls().DiceEdit[0]->selectedText(), QStringLiteral("3"));
 
     typeInto(0, QStringLiteral("5"));
     press(0, Qt::Key_Return);
     EXPECT_FALSE(fieldOpen(0));
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceStatic[0]->isVisible());
+    EXPECT_TRUE(controls().DiceStatic[0]->isVisible());
     EXPECT_EQ(valueCaption(0), QStringLiteral("5"));
 }
 
@@ -69,7 +69,7 @@ TEST_F(DiceFields, LeavingForAnotherCaptionClosesTheFieldWithWhatItHolds)
     EXPECT_FALSE(fieldOpen(3));
     EXPECT_EQ(valueCaption(3), QStringLiteral("+5"));
     EXPECT_TRUE(fieldOpen(1));
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceEdit[1]->hasFocus());
+    EXPECT_TRUE(controls().DiceEdit[1]->hasFocus());
 }
 
 TEST_F(DiceFields, EachFieldTakesOnlyItsCharactersUpToItsLength)
@@ -113,7 +113,7 @@ TEST_F(DiceFields, AValueLongerThanTheFieldTakesIsKeptWholeAndTypingAddsNothingT
         EXPECT_EQ(valueCaption(c.field), start);
 
         clickCaption(c.field);
-        main->diceRollerPage()->controls().DiceEdit[c.field]->end(false);
+        controls().DiceEdit[c.field]->end(false);
         typeInto(c.field, QStringLiteral("7"));
         EXPECT_EQ(editText(c.field), start);
         press(c.field, Qt::Key_Return);
@@ -127,7 +127,7 @@ TEST_F(DiceFields, ASignAtInsertionPointZeroIsTakenWhateverTheTextHolds)
     killingOn();
     setDiceCaption(3, QStringLiteral("-5"));
     clickCaption(3);
-    main->diceRollerPage()->controls().DiceEdit[3]->setCursorPosition(0);
+    controls().DiceEdit[3]->setCursorPosition(0);
     typeInto(3, QStringLiteral("-"));
     EXPECT_EQ(editText(3), QStringLiteral("--5"));
     press(3, Qt::Key_Return);
@@ -154,18 +154,17 @@ TEST_F(DiceFields, LeavingAnEmptiedFieldLeavesNoDiceAndTheRollIsRefused)
     scripted().clickButton(Prompts::Button::Action);
     clickRollButton(0);
     EXPECT_EQ(scripted().messages(), QStringList{QStringLiteral("You need to roll some dice")});
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput),
-              QStringList{QStringLiteral("an earlier roll")});
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput), QStringList{QStringLiteral("an earlier roll")});
 }
 
 TEST_F(DiceFields, TabEscapeAndDeleteDoNothing)
 {
     clickCaption(2);
-    main->diceRollerPage()->controls().DiceEdit[2]->setCursorPosition(0);
+    controls().DiceEdit[2]->setCursorPosition(0);
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Home}) {
         press(2, key);
         EXPECT_TRUE(fieldOpen(2));
-        EXPECT_TRUE(main->diceRollerPage()->controls().DiceEdit[2]->hasFocus());
+        EXPECT_TRUE(controls().DiceEdit[2]->hasFocus());
         EXPECT_EQ(editText(2), QStringLiteral("0"));
     }
 }
@@ -185,25 +184,22 @@ TEST_F(DiceFields, BothRollButtonsRollTheTypedValue)
     clickRollButton(0);
     EXPECT_FALSE(fieldOpen(0));
     EXPECT_EQ(valueCaption(0), QStringLiteral("2"));
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).value(1), QStringLiteral("2d6 Rolled"));
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput).value(1), QStringLiteral("2d6 Rolled"));
 
     // The quick roll: the typed value is the one judged against.
     clickCaption(4);
     typeInto(4, QStringLiteral("14"));
     clickRollButton(1);
     EXPECT_FALSE(fieldOpen(4));
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).value(2),
-              QStringLiteral("Attacker's OCV: 14"));
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput).value(2), QStringLiteral("Attacker's OCV: 14"));
 }
 
 TEST_F(DiceFields, TheRollButtonsLightUpUnderThePointer)
 {
     for (int i = 0; i < 2; ++i) {
         page->DiceRollButton_MouseEnter(i);
-        EXPECT_EQ(main->diceRollerPage()->controls().DiceRollButton[i]->picture().cacheKey(),
-                  Pictures::PairOfDiceOver().cacheKey());
+        EXPECT_EQ(controls().DiceRollButton[i]->picture().cacheKey(), Pictures::PairOfDiceOver().cacheKey());
         page->DiceRollButton_MouseExit(i);
-        EXPECT_EQ(main->diceRollerPage()->controls().DiceRollButton[i]->picture().cacheKey(),
-                  Pictures::PairOfDice().cacheKey());
+        EXPECT_EQ(controls().DiceRollButton[i]->picture().cacheKey(), Pictures::PairOfDice().cacheKey());
     }
 }

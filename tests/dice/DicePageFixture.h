@@ -22,23 +22,20 @@ protected:
         page->showSettingsBox(true);
     }
 
+    // The page's controls, where the user reaches them.
+    brevicor::DiceRollerPageControls &controls() const { return main->diceRollerPage()->controls(); }
+
     // --- The number fields, edited as the user does.
-    void clickCaption(int index)
-    {
-        QTest::mouseClick(main->diceRollerPage()->controls().DiceStatic[index], Qt::LeftButton, {}, QPoint(4, 4));
-    }
-    void typeInto(int index, const QString &keys)
-    {
-        QTest::keyClicks(main->diceRollerPage()->controls().DiceEdit[index], keys);
-    }
-    void press(int index, Qt::Key key) { QTest::keyClick(main->diceRollerPage()->controls().DiceEdit[index], key); }
-    QString valueCaption(int index) const { return main->diceRollerPage()->controls().DiceStatic[index]->text(); }
-    QString editText(int index) const { return main->diceRollerPage()->controls().DiceEdit[index]->text(); }
+    void clickCaption(int index) { QTest::mouseClick(controls().DiceStatic[index], Qt::LeftButton, {}, QPoint(4, 4)); }
+    void typeInto(int index, const QString &keys) { QTest::keyClicks(controls().DiceEdit[index], keys); }
+    void press(int index, Qt::Key key) { QTest::keyClick(controls().DiceEdit[index], key); }
+    QString valueCaption(int index) const { return controls().DiceStatic[index]->text(); }
+    QString editText(int index) const { return controls().DiceEdit[index]->text(); }
     bool fieldOpen(int index) const { return main->diceNumberFieldOpen(index); }
 
     void clickRollButton(int index)
     {
-        QTest::mouseClick(main->diceRollerPage()->controls().DiceRollButton[index], Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(controls().DiceRollButton[index], Qt::LeftButton, {}, QPoint(10, 10));
     }
     // A check box or radio button clicked by the user.
     static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 10)); }
@@ -99,9 +96,9 @@ protected:
 
     void setPresets(const QList<QStringList> &rows)
     {
-        main->diceRollerPage()->controls().QuickRollList->removeAllRows();
+        controls().QuickRollList->removeAllRows();
         for (const QStringList &cells : rows)
-            main->diceRollerPage()->controls().QuickRollList->addRow(cells);
+            controls().QuickRollList->addRow(cells);
     }
 
     bool diceRollsChanged() const { return main->Files.Changed[brevicor::FileKindDiceRolls]; }

@@ -46,12 +46,12 @@ protected:
 TEST_F(DiceLook, ThePageAfterAKillingRollWithHitLocations)
 {
     setSomePresets();
-    clickRow(main->diceRollerPage()->controls().QuickRollList, 5); // Claws: killing, every die, small headers
+    clickRow(controls().QuickRollList, 5); // Claws: killing, every die, small headers
     ASSERT_TRUE(choose("ControlsHitLocation"));
     Draws().die(2).sum({4, 4, 2}).dice({5, 3}).queue();
     clickRollButton(0);
-    ASSERT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).value(6), QStringLiteral("Hit: Chest"));
-    EXPECT_EQ(rowBackground(main->diceRollerPage()->controls().DiceRollOutput, 6), QColor(0xFF, 0xFF, 0xB3).rgb());
+    ASSERT_EQ(shownTexts(controls().DiceRollOutput).value(6), QStringLiteral("Hit: Chest"));
+    EXPECT_EQ(rowBackground(controls().DiceRollOutput, 6), QColor(0xFF, 0xFF, 0xB3).rgb());
     keep(main->content(), "dice-killing-roll-with-hit-location");
 
     page->showSettingsBox(false);
@@ -63,28 +63,26 @@ TEST_F(DiceLook, ThePageWithColouredResultRows)
     setSomePresets();
     // A normal roll that lands on the legs, then two quick rolls.
     ASSERT_TRUE(choose("ControlsHitLocation"));
-    main->diceRollerPage()->controls().DiceHitPopup->setCurrentIndex(17); // Leg Shot
-    Draws().die(3).sum({3}).dice({6, 5, 1}).queue();                      // 3 + 12 = 15: the legs
+    controls().DiceHitPopup->setCurrentIndex(17);    // Leg Shot
+    Draws().die(3).sum({3}).dice({6, 5, 1}).queue(); // 3 + 12 = 15: the legs
     clickRollButton(0);
-    const int hitRow =
-        int(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).indexOf(QStringLiteral("Hit: Legs")));
+    const int hitRow = int(shownTexts(controls().DiceRollOutput).indexOf(QStringLiteral("Hit: Legs")));
     ASSERT_GE(hitRow, 0);
-    EXPECT_EQ(rowBackground(main->diceRollerPage()->controls().DiceRollOutput, hitRow), QColor(0xFF, 0xFF, 0xB3).rgb());
+    EXPECT_EQ(rowBackground(controls().DiceRollOutput, hitRow), QColor(0xFF, 0xFF, 0xB3).rgb());
     keep(main->content(), "dice-normal-roll-hit-legs");
 
-    click(main->diceRollerPage()->controls().DiceQuickRollRadio[1]);
+    click(controls().DiceQuickRollRadio[1]);
     Draws().sum({6, 5, 4}).queue();
     clickRollButton(1);
-    ASSERT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).value(5), QStringLiteral("Missed by: 7"));
-    EXPECT_EQ(rowBackground(main->diceRollerPage()->controls().DiceRollOutput, 5), QColor(0xFF, 0x66, 0x66).rgb());
+    ASSERT_EQ(shownTexts(controls().DiceRollOutput).value(5), QStringLiteral("Missed by: 7"));
+    EXPECT_EQ(rowBackground(controls().DiceRollOutput, 5), QColor(0xFF, 0x66, 0x66).rgb());
     keep(main->content(), "dice-quick-roll-missed");
 
-    click(main->diceRollerPage()->controls().DiceQuickRollRadio[0]);
+    click(controls().DiceQuickRollRadio[0]);
     Draws().sum({2, 3, 1}).queue();
     clickRollButton(1);
-    ASSERT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).value(5),
-              QStringLiteral("Hitting DCV: 13 or less"));
-    EXPECT_EQ(rowBackground(main->diceRollerPage()->controls().DiceRollOutput, 5), QColor(0xFF, 0xFF, 0xB3).rgb());
+    ASSERT_EQ(shownTexts(controls().DiceRollOutput).value(5), QStringLiteral("Hitting DCV: 13 or less"));
+    EXPECT_EQ(rowBackground(controls().DiceRollOutput, 5), QColor(0xFF, 0xFF, 0xB3).rgb());
     keep(main->content(), "dice-quick-roll-hitting");
 }
 

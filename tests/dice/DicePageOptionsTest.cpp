@@ -10,22 +10,22 @@ namespace {
 class DiceOptions : public DicePage
 {
 protected:
-    QCheckBox *body() const { return main->diceRollerPage()->controls().DiceOutput[1]; }
-    QCheckBox *each() const { return main->diceRollerPage()->controls().DiceOutput[2]; }
-    QCheckBox *header() const { return main->diceRollerPage()->controls().DiceOutput[4]; }
-    QCheckBox *sort() const { return main->diceRollerPage()->controls().DiceOutput[5]; }
+    QCheckBox *body() const { return controls().DiceOutput[1]; }
+    QCheckBox *each() const { return controls().DiceOutput[2]; }
+    QCheckBox *header() const { return controls().DiceOutput[4]; }
+    QCheckBox *sort() const { return controls().DiceOutput[5]; }
 
     void expectStunMultiplierLine(bool enabled)
     {
-        EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[3]->isEnabled(), enabled);
-        EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[13]->isEnabled(), enabled);
-        EXPECT_EQ(main->diceRollerPage()->controls().DiceStatic[3]->isEnabled(), enabled);
+        EXPECT_EQ(controls().DiceControlHeader[3]->isEnabled(), enabled);
+        EXPECT_EQ(controls().DiceControlHeader[13]->isEnabled(), enabled);
+        EXPECT_EQ(controls().DiceStatic[3]->isEnabled(), enabled);
     }
     void expectDirections(bool enabled)
     {
-        EXPECT_EQ(main->diceRollerPage()->controls().EachGroupBox->isEnabled(), enabled);
-        EXPECT_EQ(main->diceRollerPage()->controls().DiceEachDirection[0]->isEnabled(), enabled);
-        EXPECT_EQ(main->diceRollerPage()->controls().DiceEachDirection[1]->isEnabled(), enabled);
+        EXPECT_EQ(controls().EachGroupBox->isEnabled(), enabled);
+        EXPECT_EQ(controls().DiceEachDirection[0]->isEnabled(), enabled);
+        EXPECT_EQ(controls().DiceEachDirection[1]->isEnabled(), enabled);
     }
 };
 
@@ -36,12 +36,12 @@ TEST_F(DiceOptions, KillingEnablesTheMultiplierAndTakesBodyOver)
     click(body()); // off, so that both changes of Killing show they check it
     ASSERT_FALSE(body()->isChecked());
 
-    click(main->diceRollerPage()->controls().KillingCheckBox);
+    click(controls().KillingCheckBox);
     expectStunMultiplierLine(true);
     EXPECT_TRUE(body()->isChecked());
     EXPECT_FALSE(body()->isEnabled());
 
-    click(main->diceRollerPage()->controls().KillingCheckBox);
+    click(controls().KillingCheckBox);
     expectStunMultiplierLine(false);
     EXPECT_TRUE(body()->isChecked());
     EXPECT_TRUE(body()->isEnabled());
@@ -51,10 +51,10 @@ TEST_F(DiceOptions, SortCountsOnlyForDiceOnly)
 {
     click(each());
     expectDirections(true);
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceEachDirection[0]->isChecked());
+    EXPECT_TRUE(controls().DiceEachDirection[0]->isChecked());
     EXPECT_FALSE(sort()->isEnabled());
 
-    click(main->diceRollerPage()->controls().DiceEachDirection[1]);
+    click(controls().DiceEachDirection[1]);
     EXPECT_TRUE(sort()->isEnabled());
     EXPECT_TRUE(sort()->isChecked());
 
@@ -63,12 +63,12 @@ TEST_F(DiceOptions, SortCountsOnlyForDiceOnly)
     EXPECT_FALSE(sort()->isEnabled());
     // Neither rule changes the value of "Sort".
     EXPECT_TRUE(sort()->isChecked());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceEachDirection[1]->isChecked());
+    EXPECT_TRUE(controls().DiceEachDirection[1]->isChecked());
 }
 
 TEST_F(DiceOptions, TheSortRuleChecksBodyAgainUnderKilling)
 {
-    click(main->diceRollerPage()->controls().KillingCheckBox);
+    click(controls().KillingCheckBox);
     body()->setEnabled(true); // as a preset left it: checked off under Killing
     body()->setChecked(false);
     click(each());
@@ -78,30 +78,29 @@ TEST_F(DiceOptions, TheSortRuleChecksBodyAgainUnderKilling)
 
 TEST_F(DiceOptions, HeaderSizesFollowHeaderAndKeepTheirChoice)
 {
-    click(main->diceRollerPage()->controls().DiceHeader[1]);
+    click(controls().DiceHeader[1]);
     click(header());
-    EXPECT_FALSE(main->diceRollerPage()->controls().HeaderGroupBox->isEnabled());
-    EXPECT_FALSE(main->diceRollerPage()->controls().DiceHeader[0]->isEnabled());
-    EXPECT_FALSE(main->diceRollerPage()->controls().DiceHeader[1]->isEnabled());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[1]->isChecked());
+    EXPECT_FALSE(controls().HeaderGroupBox->isEnabled());
+    EXPECT_FALSE(controls().DiceHeader[0]->isEnabled());
+    EXPECT_FALSE(controls().DiceHeader[1]->isEnabled());
+    EXPECT_TRUE(controls().DiceHeader[1]->isChecked());
     click(header());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[0]->isEnabled());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[1]->isChecked());
+    EXPECT_TRUE(controls().DiceHeader[0]->isEnabled());
+    EXPECT_TRUE(controls().DiceHeader[1]->isChecked());
 }
 
 TEST_F(DiceOptions, TheOtherOptionsChangeNothingElse)
 {
     const auto enabledStates = [this] {
         QList<bool> states;
-        for (QWidget *w : main->diceRollerPage()->controls().DiceGroupBox[2]->findChildren<QWidget *>())
+        for (QWidget *w : controls().DiceGroupBox[2]->findChildren<QWidget *>())
             states.append(w->isEnabled());
         return states;
     };
     const QList<bool> before = enabledStates();
-    const QList<QAbstractButton *> others{
-        main->diceRollerPage()->controls().DiceOutput[0],   main->diceRollerPage()->controls().DiceOutput[3],
-        main->diceRollerPage()->controls().HalfDieCheckBox, main->diceRollerPage()->controls().DiceHeader[1],
-        main->diceRollerPage()->controls().DiceHeader[0],   body()};
+    const QList<QAbstractButton *> others{controls().DiceOutput[0],   controls().DiceOutput[3],
+                                          controls().HalfDieCheckBox, controls().DiceHeader[1],
+                                          controls().DiceHeader[0],   body()};
     for (QAbstractButton *option : others)
         click(option);
     EXPECT_EQ(enabledStates(), before);
@@ -109,15 +108,15 @@ TEST_F(DiceOptions, TheOtherOptionsChangeNothingElse)
 
 TEST_F(DiceOptions, TheQuickRollLabelNamesTheKind)
 {
-    click(main->diceRollerPage()->controls().DiceQuickRollRadio[1]);
-    EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[8]->text(), QStringLiteral("Skill/Activation"));
-    click(main->diceRollerPage()->controls().DiceQuickRollRadio[0]);
-    EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[8]->text(), QStringLiteral("Attacker's OCV"));
+    click(controls().DiceQuickRollRadio[1]);
+    EXPECT_EQ(controls().DiceControlHeader[8]->text(), QStringLiteral("Skill/Activation"));
+    click(controls().DiceQuickRollRadio[0]);
+    EXPECT_EQ(controls().DiceControlHeader[8]->text(), QStringLiteral("Attacker's OCV"));
 }
 
 TEST_F(DiceOptions, GroupTitlesOfTheHitLocationsSnapBackToRandom)
 {
-    QComboBox *popup = main->diceRollerPage()->controls().DiceHitPopup;
+    QComboBox *popup = controls().DiceHitPopup;
     EXPECT_EQ(popup->count(), 18);
     EXPECT_EQ(popup->itemText(12), QStringLiteral("-- Placed Shots --"));
     for (int title : {1, 12}) {
@@ -135,11 +134,11 @@ TEST_F(DiceOptions, HitLocationTogglesTheLabelAndThePopup)
     main->DiceHitLocation = false;
     page->setHitLocationControlsEnabled(false);
     ASSERT_TRUE(choose("ControlsHitLocation"));
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceControlHeader[4]->isEnabled());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHitPopup->isEnabled());
+    EXPECT_TRUE(controls().DiceControlHeader[4]->isEnabled());
+    EXPECT_TRUE(controls().DiceHitPopup->isEnabled());
     ASSERT_TRUE(choose("ControlsHitLocation"));
-    EXPECT_FALSE(main->diceRollerPage()->controls().DiceControlHeader[4]->isEnabled());
-    EXPECT_FALSE(main->diceRollerPage()->controls().DiceHitPopup->isEnabled());
+    EXPECT_FALSE(controls().DiceControlHeader[4]->isEnabled());
+    EXPECT_FALSE(controls().DiceHitPopup->isEnabled());
     EXPECT_FALSE(checked("ControlsHitLocation"));
 }
 

@@ -25,15 +25,13 @@ protected:
     {
         Shown s;
         for (int i = 0; i < 5; ++i)
-            s.captions.append(main->diceRollerPage()->controls().DiceStatic[i]->text());
-        s.checks << main->diceRollerPage()->controls().HalfDieCheckBox->isChecked()
-                 << main->diceRollerPage()->controls().KillingCheckBox->isChecked();
-        for (auto *option : main->diceRollerPage()->controls().DiceOutput)
+            s.captions.append(controls().DiceStatic[i]->text());
+        s.checks << controls().HalfDieCheckBox->isChecked() << controls().KillingCheckBox->isChecked();
+        for (auto *option : controls().DiceOutput)
             s.checks.append(option->isChecked());
-        s.radios << main->diceRollerPage()->controls().DiceEachDirection[1]->isChecked()
-                 << main->diceRollerPage()->controls().DiceHeader[1]->isChecked()
-                 << main->diceRollerPage()->controls().DiceQuickRollRadio[1]->isChecked();
-        s.kindLabel = main->diceRollerPage()->controls().DiceControlHeader[8]->text();
+        s.radios << controls().DiceEachDirection[1]->isChecked() << controls().DiceHeader[1]->isChecked()
+                 << controls().DiceQuickRollRadio[1]->isChecked();
+        s.kindLabel = controls().DiceControlHeader[8]->text();
         return s;
     }
 };
@@ -44,8 +42,8 @@ TEST_F(DicePresets, AClickLoadsThePresetAndSelectsIt)
 {
     setPresets({preset("Blast", "12", "2", "3", "+1", "True", "True", {"True", "False", "True", "False", "True"}, "1",
                        "1", "1", "11")});
-    clickRow(main->diceRollerPage()->controls().QuickRollList, 0);
-    EXPECT_EQ(main->diceRollerPage()->controls().QuickRollList->selectedRow(), 0);
+    clickRow(controls().QuickRollList, 0);
+    EXPECT_EQ(controls().QuickRollList->selectedRow(), 0);
     const Shown loaded = shown();
     EXPECT_EQ(loaded.captions, (QStringList{QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("3"),
                                             QStringLiteral("+1"), QStringLiteral("11")}));
@@ -55,15 +53,14 @@ TEST_F(DicePresets, AClickLoadsThePresetAndSelectsIt)
     EXPECT_EQ(loaded.kindLabel, QStringLiteral("Skill/Activation"));
 
     // The states that follow from the loaded values.
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceControlHeader[3]->isEnabled());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceStatic[3]->isEnabled());
-    EXPECT_FALSE(main->diceRollerPage()->controls().DiceOutput[1]->isEnabled());
-    EXPECT_FALSE(
-        main->diceRollerPage()->controls().DiceOutput[1]->isChecked()); // Killing does not check a preset's Body
-    EXPECT_TRUE(main->diceRollerPage()->controls().EachGroupBox->isEnabled());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceEachDirection[0]->isEnabled());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceOutput[5]->isEnabled());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[1]->isEnabled());
+    EXPECT_TRUE(controls().DiceControlHeader[3]->isEnabled());
+    EXPECT_TRUE(controls().DiceStatic[3]->isEnabled());
+    EXPECT_FALSE(controls().DiceOutput[1]->isEnabled());
+    EXPECT_FALSE(controls().DiceOutput[1]->isChecked()); // Killing does not check a preset's Body
+    EXPECT_TRUE(controls().EachGroupBox->isEnabled());
+    EXPECT_TRUE(controls().DiceEachDirection[0]->isEnabled());
+    EXPECT_TRUE(controls().DiceOutput[5]->isEnabled());
+    EXPECT_TRUE(controls().DiceHeader[1]->isEnabled());
 
     refresh();
     EXPECT_EQ(caption("ControlsDelete"), QStringLiteral("Remove Blast..."));
@@ -79,14 +76,14 @@ TEST_F(DicePresets, OptionCellsAreOnOnlyForTrueInAnyLetterCase)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.cell);
         setPresets({preset("Test", "3", "1", "0", "-1", c.cell, "False", {c.cell, c.cell, c.cell, c.cell, c.cell})});
-        clickRow(main->diceRollerPage()->controls().QuickRollList, 0);
-        EXPECT_EQ(main->diceRollerPage()->controls().HalfDieCheckBox->isChecked(), c.on);
+        clickRow(controls().QuickRollList, 0);
+        EXPECT_EQ(controls().HalfDieCheckBox->isChecked(), c.on);
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(main->diceRollerPage()->controls().DiceOutput[i]->isChecked(), c.on) << i;
+            EXPECT_EQ(controls().DiceOutput[i]->isChecked(), c.on) << i;
         // What the options leave enabled follows.
-        EXPECT_EQ(main->diceRollerPage()->controls().EachGroupBox->isEnabled(), c.on);
-        EXPECT_EQ(main->diceRollerPage()->controls().HeaderGroupBox->isEnabled(), c.on);
-        EXPECT_TRUE(main->diceRollerPage()->controls().DiceOutput[1]->isEnabled());
+        EXPECT_EQ(controls().EachGroupBox->isEnabled(), c.on);
+        EXPECT_EQ(controls().HeaderGroupBox->isEnabled(), c.on);
+        EXPECT_TRUE(controls().DiceOutput[1]->isEnabled());
     }
 }
 
@@ -94,56 +91,56 @@ TEST_F(DicePresets, AnEarlierKillingPresetLeavesNothingBehind)
 {
     setPresets({preset("Claws", "2", "1", "0", "0", "False", "True", {"True", "False", "True", "True", "True"}, "1"),
                 preset("Punch", "4")});
-    clickRow(main->diceRollerPage()->controls().QuickRollList, 0);
-    clickRow(main->diceRollerPage()->controls().QuickRollList, 1);
-    EXPECT_FALSE(main->diceRollerPage()->controls().KillingCheckBox->isChecked());
-    EXPECT_FALSE(main->diceRollerPage()->controls().DiceControlHeader[3]->isEnabled());
-    EXPECT_FALSE(main->diceRollerPage()->controls().DiceStatic[3]->isEnabled());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceOutput[1]->isEnabled());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceOutput[1]->isChecked());
-    EXPECT_FALSE(main->diceRollerPage()->controls().EachGroupBox->isEnabled());
-    EXPECT_FALSE(main->diceRollerPage()->controls().DiceOutput[5]->isEnabled());
-    EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[8]->text(), QStringLiteral("Attacker's OCV"));
+    clickRow(controls().QuickRollList, 0);
+    clickRow(controls().QuickRollList, 1);
+    EXPECT_FALSE(controls().KillingCheckBox->isChecked());
+    EXPECT_FALSE(controls().DiceControlHeader[3]->isEnabled());
+    EXPECT_FALSE(controls().DiceStatic[3]->isEnabled());
+    EXPECT_TRUE(controls().DiceOutput[1]->isEnabled());
+    EXPECT_TRUE(controls().DiceOutput[1]->isChecked());
+    EXPECT_FALSE(controls().EachGroupBox->isEnabled());
+    EXPECT_FALSE(controls().DiceOutput[5]->isEnabled());
+    EXPECT_EQ(controls().DiceControlHeader[8]->text(), QStringLiteral("Attacker's OCV"));
 }
 
 TEST_F(DicePresets, SortAndTheHitLocationsAreNotPartOfAPreset)
 {
-    click(main->diceRollerPage()->controls().DiceOutput[2]);
-    click(main->diceRollerPage()->controls().DiceEachDirection[1]);
-    click(main->diceRollerPage()->controls().DiceOutput[5]);
-    ASSERT_FALSE(main->diceRollerPage()->controls().DiceOutput[5]->isChecked());
+    click(controls().DiceOutput[2]);
+    click(controls().DiceEachDirection[1]);
+    click(controls().DiceOutput[5]);
+    ASSERT_FALSE(controls().DiceOutput[5]->isChecked());
     ASSERT_TRUE(choose("ControlsHitLocation"));
-    main->diceRollerPage()->controls().DiceHitPopup->setCurrentIndex(6);
+    controls().DiceHitPopup->setCurrentIndex(6);
 
     setPresets({preset("Punch", "4")});
-    clickRow(main->diceRollerPage()->controls().QuickRollList, 0);
-    EXPECT_FALSE(main->diceRollerPage()->controls().DiceOutput[5]->isChecked());
-    EXPECT_EQ(main->diceRollerPage()->controls().DiceHitPopup->currentIndex(), 6);
+    clickRow(controls().QuickRollList, 0);
+    EXPECT_FALSE(controls().DiceOutput[5]->isChecked());
+    EXPECT_EQ(controls().DiceHitPopup->currentIndex(), 6);
     EXPECT_TRUE(main->DiceHitLocation);
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHitPopup->isEnabled());
+    EXPECT_TRUE(controls().DiceHitPopup->isEnabled());
 }
 
 TEST_F(DicePresets, AChoiceOtherThanZeroOrOneLeavesItsGroupAsItWas)
 {
-    click(main->diceRollerPage()->controls().DiceHeader[1]);
+    click(controls().DiceHeader[1]);
     setPresets({preset("Odd", "3", "1", "0", "-1", "False", "False", {"True", "True", "True", "True", "True"}, "2", "7",
                        "-1")});
-    clickRow(main->diceRollerPage()->controls().QuickRollList, 0);
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceEachDirection[0]->isChecked()); // as it was
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceHeader[1]->isChecked());        // as it was
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceQuickRollRadio[0]->isChecked());
-    EXPECT_EQ(main->diceRollerPage()->controls().DiceControlHeader[8]->text(), QStringLiteral("Attacker's OCV"));
-    EXPECT_TRUE(main->diceRollerPage()->controls().EachGroupBox->isEnabled()); // Each itself loaded
+    clickRow(controls().QuickRollList, 0);
+    EXPECT_TRUE(controls().DiceEachDirection[0]->isChecked()); // as it was
+    EXPECT_TRUE(controls().DiceHeader[1]->isChecked());        // as it was
+    EXPECT_TRUE(controls().DiceQuickRollRadio[0]->isChecked());
+    EXPECT_EQ(controls().DiceControlHeader[8]->text(), QStringLiteral("Attacker's OCV"));
+    EXPECT_TRUE(controls().EachGroupBox->isEnabled()); // Each itself loaded
 }
 
 TEST_F(DicePresets, HeaderAndSpacerRowsTakeNoClick)
 {
     setPresets({headerRow("Heroes"), preset("Punch", "4"), spacerRow(), headerRow("Villains"), preset("Claws", "2")});
-    clickRow(main->diceRollerPage()->controls().QuickRollList, 1);
+    clickRow(controls().QuickRollList, 1);
     const Shown before = shown();
     for (int row : {0, 2, 3}) {
-        clickRow(main->diceRollerPage()->controls().QuickRollList, row);
-        EXPECT_EQ(main->diceRollerPage()->controls().QuickRollList->selectedRow(), 1) << row;
+        clickRow(controls().QuickRollList, row);
+        EXPECT_EQ(controls().QuickRollList->selectedRow(), 1) << row;
         EXPECT_TRUE(shown() == before) << row;
     }
 }
@@ -151,25 +148,25 @@ TEST_F(DicePresets, HeaderAndSpacerRowsTakeNoClick)
 TEST_F(DicePresets, TheKeyboardPassesOverHeaderAndSpacerRows)
 {
     setPresets({headerRow("Heroes"), preset("Punch", "4"), spacerRow(), headerRow("Villains"), preset("Claws", "2")});
-    clickRow(main->diceRollerPage()->controls().QuickRollList, 1);
-    QWidget *keys = main->diceRollerPage()->controls().QuickRollList->focusProxy();
+    clickRow(controls().QuickRollList, 1);
+    QWidget *keys = controls().QuickRollList->focusProxy();
     QTest::keyClick(keys, Qt::Key_Up);
-    EXPECT_EQ(main->diceRollerPage()->controls().QuickRollList->selectedRow(), 1);
+    EXPECT_EQ(controls().QuickRollList->selectedRow(), 1);
     refresh();
     EXPECT_EQ(caption("ControlsDelete"), QStringLiteral("Remove Punch..."));
     QTest::keyClick(keys, Qt::Key_Down);
-    EXPECT_EQ(main->diceRollerPage()->controls().QuickRollList->selectedRow(), 4);
+    EXPECT_EQ(controls().QuickRollList->selectedRow(), 4);
     QTest::keyClick(keys, Qt::Key_Home);
-    EXPECT_EQ(main->diceRollerPage()->controls().QuickRollList->selectedRow(), 1);
+    EXPECT_EQ(controls().QuickRollList->selectedRow(), 1);
 }
 
 TEST_F(DicePresets, ADoubleClickRollsThePresetJustLoaded)
 {
     setPresets({preset("Punch", "2", "1", "1")});
     Draws().die(1).dice({6, 4}).queue();
-    doubleClickRow(main->diceRollerPage()->controls().QuickRollList, 0);
+    doubleClickRow(controls().QuickRollList, 0);
     EXPECT_EQ(
-        shownTexts(main->diceRollerPage()->controls().DiceRollOutput).mid(0, 6),
+        shownTexts(controls().DiceRollOutput).mid(0, 6),
         (QStringList{QStringLiteral("Dice Roller Settings"), QStringLiteral("2d6+1 Rolled"), QString(),
                      QStringLiteral("----- Roll #1 -----"), QStringLiteral("Stun: 11"), QStringLiteral("Body: 3")}));
     EXPECT_TRUE(diceRollsChanged());
@@ -179,9 +176,9 @@ TEST_F(DicePresets, ADoubleClickOnAHeaderRowRollsWhatTheControlsHold)
 {
     setPresets({headerRow("Heroes"), preset("Punch", "5")});
     Draws().die(1).dice({2, 2, 2}).queue();
-    doubleClickRow(main->diceRollerPage()->controls().QuickRollList, 0);
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).value(1), QStringLiteral("3d6 Rolled"));
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).value(4), QStringLiteral("Stun: 6"));
+    doubleClickRow(controls().QuickRollList, 0);
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput).value(1), QStringLiteral("3d6 Rolled"));
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput).value(4), QStringLiteral("Stun: 6"));
 }
 
 TEST_F(DicePresets, ADoubleClickRollsAPresetOfNoDiceAnyway)
@@ -190,9 +187,9 @@ TEST_F(DicePresets, ADoubleClickRollsAPresetOfNoDiceAnyway)
     setPresets({preset("Stealth", "0", "1", "2", "-1", "False", "False", {"True", "True", "False", "True", "True"}, "0",
                        "0", "1", "12")});
     Draws().die(1).queue();
-    doubleClickRow(main->diceRollerPage()->controls().QuickRollList, 0);
+    doubleClickRow(controls().QuickRollList, 0);
     EXPECT_TRUE(scripted().requests().isEmpty());
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput),
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput),
               (QStringList{QStringLiteral("Dice Roller Settings"), QStringLiteral("0d6+2 Rolled"), QString(),
                            QStringLiteral("----- Roll #1 -----"), QStringLiteral("Stun: 2"), QStringLiteral("Body: 0"),
                            QString()}));
@@ -204,7 +201,7 @@ TEST_F(DicePresets, HeaderRowsArePaintedInTheHeaderColours)
     g.prefColors[DisplayHeader] = QColor(0x12, 0x34, 0x56);
     g.prefTextColor[DisplayHeader] = QColor(0xF0, 0xE0, 0xD0);
     setPresets({headerRow("Heroes"), preset("Punch", "4"), spacerRow()});
-    ListBox *list = main->diceRollerPage()->controls().QuickRollList;
+    ListBox *list = controls().QuickRollList;
     ListBox::CellPaint header;
     ListBox::CellPaint plain;
     page->QuickRollList_CellBackgroundPaint(0, 0, header);

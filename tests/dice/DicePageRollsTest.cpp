@@ -20,11 +20,11 @@ protected:
     {
         setDiceCaption(0, QStringLiteral("2"));
         setDiceCaption(2, QStringLiteral("1"));
-        click(main->diceRollerPage()->controls().KillingCheckBox);
-        click(main->diceRollerPage()->controls().DiceOutput[2]);
-        click(main->diceRollerPage()->controls().DiceHeader[1]);
+        click(controls().KillingCheckBox);
+        click(controls().DiceOutput[2]);
+        click(controls().DiceHeader[1]);
         ASSERT_TRUE(choose("ControlsHitLocation"));
-        ASSERT_EQ(main->diceRollerPage()->controls().DiceHitPopup->currentIndex(), 0);
+        ASSERT_EQ(controls().DiceHitPopup->currentIndex(), 0);
         test::examples::killingExplosionDraws().queue();
     }
 };
@@ -34,11 +34,11 @@ protected:
 TEST_F(DiceRolls, NormalDamageWithTheHalfDieRowForRow)
 {
     setDiceCaption(1, QStringLiteral("2"));
-    click(main->diceRollerPage()->controls().HalfDieCheckBox);
+    click(controls().HalfDieCheckBox);
     test::examples::normalDamageDraws().queue();
     clickRollButton(0);
 
-    EXPECT_EQ(shownRows(main->diceRollerPage()->controls().DiceRollOutput), test::examples::normalDamageRows());
+    EXPECT_EQ(shownRows(controls().DiceRollOutput), test::examples::normalDamageRows());
     EXPECT_FALSE(test::drawsLeft());
     EXPECT_TRUE(diceRollsChanged());
 }
@@ -48,7 +48,7 @@ TEST_F(DiceRolls, KillingDamageWithAHitLocationAndAnExplosionRowForRow)
     setUpKillingExplosion();
     ASSERT_TRUE(choose("ControlsRoll"));
 
-    EXPECT_EQ(shownRows(main->diceRollerPage()->controls().DiceRollOutput), test::examples::killingExplosionRows());
+    EXPECT_EQ(shownRows(controls().DiceRollOutput), test::examples::killingExplosionRows());
     EXPECT_FALSE(test::drawsLeft());
     refresh();
     EXPECT_TRUE(enabled("FileSave"));
@@ -61,7 +61,7 @@ TEST_F(DiceRolls, DiceRollerOutputOffLeavesTheSettingsBlockOut)
     ASSERT_FALSE(main->DiceOutputSettings);
     Draws().die(1).dice({6, 6, 6}).queue();
     clickRollButton(0);
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput),
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput),
               (QStringList{QStringLiteral("----- Roll #1 -----"), QStringLiteral("Stun: 18"), QStringLiteral("Body: 6"),
                            QString()}));
 }
@@ -85,8 +85,7 @@ TEST_F(DiceRolls, NoDiceWithoutTheHalfDieIsRefusedAndChangesNothing)
     EXPECT_EQ(asked.explanation, QStringLiteral("You need either to have:\n1) The Half Die checked OR \n2) A number "
                                                 "greater than '0' for the Dice"));
     EXPECT_EQ(asked.buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput),
-              QStringList{QStringLiteral("an earlier roll")});
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput), QStringList{QStringLiteral("an earlier roll")});
     EXPECT_FALSE(diceRollsChanged());
     EXPECT_EQ(test::drawsTaken(), 0);
 }
@@ -95,11 +94,11 @@ TEST_F(DiceRolls, NoDiceWithTheHalfDieRolls)
 {
     setDiceCaption(0, QStringLiteral("0"));
     setDiceCaption(2, QStringLiteral("-1"));
-    click(main->diceRollerPage()->controls().HalfDieCheckBox);
+    click(controls().HalfDieCheckBox);
     Draws().die(3).die(4).queue();
     clickRollButton(0);
     EXPECT_TRUE(scripted().requests().isEmpty());
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).mid(0, 5),
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput).mid(0, 5),
               (QStringList{QStringLiteral("Dice Roller Settings"), QStringLiteral("1/2d6-1 Rolled"), QString(),
                            QStringLiteral("----- Roll #1 -----"), QStringLiteral("Stun: 1")}));
 }
@@ -109,7 +108,7 @@ TEST_F(DiceRolls, NoRollsAskedForLeavesTheListEmptyButChanged)
     setDiceOutput({QStringLiteral("an earlier roll")});
     setDiceCaption(1, QStringLiteral("0"));
     clickRollButton(0);
-    EXPECT_EQ(main->diceRollerPage()->controls().DiceRollOutput->rowCount(), 0);
+    EXPECT_EQ(controls().DiceRollOutput->rowCount(), 0);
     EXPECT_TRUE(diceRollsChanged());
 }
 
@@ -119,12 +118,11 @@ TEST_F(DiceRolls, MoreThanTheLimitIsRefusedWithAMessageNamingIt)
     setPresets({preset("Swarm", "1000"), preset("Barrage", "3", "1000")});
     for (int row : {0, 1}) {
         scripted().acceptMessageBox();
-        doubleClickRow(main->diceRollerPage()->controls().QuickRollList, row);
+        doubleClickRow(controls().QuickRollList, row);
     }
     EXPECT_EQ(scripted().messages(), (QStringList{DamageRoll::limitMessage(), DamageRoll::limitMessage()}));
     EXPECT_TRUE(DamageRoll::limitMessage().contains(QStringLiteral("999")));
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput),
-              QStringList{QStringLiteral("an earlier roll")});
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput), QStringList{QStringLiteral("an earlier roll")});
     EXPECT_FALSE(diceRollsChanged());
 }
 
@@ -134,11 +132,11 @@ TEST_F(DiceRolls, AnExplosionOfMoreRowsThanOneRollWritesIsRefusedWithAMessageNam
     const std::initializer_list<const char *> eachOn = {"True", "True", "True", "True", "True"};
     setPresets({preset("Storm", "999", "999", "0", "-1", "False", "True", eachOn)});
     scripted().acceptMessageBox();
-    doubleClickRow(main->diceRollerPage()->controls().QuickRollList, 0);
+    doubleClickRow(controls().QuickRollList, 0);
     ASSERT_EQ(scripted().messages().size(), 1);
     EXPECT_TRUE(scripted().messages().first().startsWith(QStringLiteral("One roll can write at most 100,000 rows")))
         << scripted().messages().first().toStdString();
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput), QStringList{QStringLiteral("an earlier roll")});
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput), QStringList{QStringLiteral("an earlier roll")});
     EXPECT_FALSE(diceRollsChanged());
 }
 
@@ -165,7 +163,7 @@ TEST_F(DiceRolls, AQuickRollReplacesTheOutputAndIsNotOfferedForSaving)
     ASSERT_TRUE(diceRollsChanged());
     test::examples::quickRollDraws().queue();
     clickRollButton(1);
-    EXPECT_EQ(shownRows(main->diceRollerPage()->controls().DiceRollOutput), test::examples::quickRollCombatRows());
+    EXPECT_EQ(shownRows(controls().DiceRollOutput), test::examples::quickRollCombatRows());
     EXPECT_FALSE(diceRollsChanged());
     refresh();
     EXPECT_FALSE(enabled("FileSave"));
@@ -210,13 +208,13 @@ TEST_F(DiceRolls, QuickRollsFollowTheKindAndTheOpenValue)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.verdict);
-        click(main->diceRollerPage()->controls().DiceQuickRollRadio[c.skill ? 1 : 0]);
+        click(controls().DiceQuickRollRadio[c.skill ? 1 : 0]);
         clickCaption(4);
         typeInto(4, QString::fromLatin1(c.typed));
         Draws().sum(c.dice).queue();
         // The menu command commits the open value first.
         ASSERT_TRUE(choose("ControlsQuickRoll"));
-        const QList<DiceOutputRow> rows = shownRows(main->diceRollerPage()->controls().DiceRollOutput);
+        const QList<DiceOutputRow> rows = shownRows(controls().DiceRollOutput);
         ASSERT_EQ(rows.size(), 6);
         EXPECT_EQ(rows.at(2).text, QString::fromLatin1(c.valueRow));
         EXPECT_EQ(rows.at(5), (DiceOutputRow{QString::fromLatin1(c.verdict), true, c.centred}));
@@ -228,12 +226,12 @@ TEST_F(DiceRolls, QuickRollsFollowTheKindAndTheOpenValue)
 TEST_F(DiceRolls, OutputRowsCannotBeSelected)
 {
     setDiceOutput({QStringLiteral("Stun: 14"), QStringLiteral("Body: 3")});
-    clickRow(main->diceRollerPage()->controls().DiceRollOutput, 1);
-    EXPECT_EQ(main->diceRollerPage()->controls().DiceRollOutput->selectedRow(), -1);
+    clickRow(controls().DiceRollOutput, 1);
+    EXPECT_EQ(controls().DiceRollOutput->selectedRow(), -1);
     // Nor by the keyboard, which the click left in the list.
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_S}) {
-        QTest::keyClick(main->diceRollerPage()->controls().DiceRollOutput->focusProxy(), key);
-        EXPECT_EQ(main->diceRollerPage()->controls().DiceRollOutput->selectedRow(), -1) << key;
+        QTest::keyClick(controls().DiceRollOutput->focusProxy(), key);
+        EXPECT_EQ(controls().DiceRollOutput->selectedRow(), -1) << key;
     }
 }
 
@@ -247,7 +245,7 @@ TEST_F(DiceRolls, ResultRowsShowTheirColourAndTheRestTheListsBackground)
                             QStringLiteral("Miss, not a Hit"),
                             QStringLiteral("Stun: 14")};
     setDiceOutput(texts);
-    ListBox *list = main->diceRollerPage()->controls().DiceRollOutput;
+    ListBox *list = controls().DiceRollOutput;
     const QImage image = list->viewport()->grab().toImage();
     const auto background = [&](int row) {
         const QRect rect = list->cellRect(row, 0);
@@ -266,17 +264,15 @@ TEST_F(DiceRolls, ResultRowsShowTheirColourAndTheRestTheListsBackground)
 TEST_F(DiceRolls, TheLabelAboveTheValueDecidesTheKind)
 {
     // The page keeps the kind in the label; the radio buttons only write it.
-    ASSERT_TRUE(main->diceRollerPage()->controls().DiceQuickRollRadio[0]->isChecked());
-    main->diceRollerPage()->controls().DiceControlHeader[8]->setText(QStringLiteral("Skill/Activation"));
+    ASSERT_TRUE(controls().DiceQuickRollRadio[0]->isChecked());
+    controls().DiceControlHeader[8]->setText(QStringLiteral("Skill/Activation"));
     test::examples::quickRollDraws().queue();
     clickRollButton(1);
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).value(2),
-              QStringLiteral("Rolling For: 8 or less"));
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).value(5), QStringLiteral("Missed by: 2"));
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput).value(2), QStringLiteral("Rolling For: 8 or less"));
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput).value(5), QStringLiteral("Missed by: 2"));
 
-    main->diceRollerPage()->controls().DiceControlHeader[8]->setText(QStringLiteral("ATTACKER'S OCV"));
+    controls().DiceControlHeader[8]->setText(QStringLiteral("ATTACKER'S OCV"));
     test::examples::quickRollDraws().queue();
     clickRollButton(1);
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput).value(5),
-              QStringLiteral("Hitting DCV: 9 or less"));
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput).value(5), QStringLiteral("Hitting DCV: 9 or less"));
 }

@@ -109,15 +109,14 @@ TEST_F(MiniDiceWindow, CopiesThePresetsAndKeepsItsCopyUntilReopened)
     ASSERT_EQ(mini->QuickRollList->rowCount(), 4);
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 16; ++column)
-            EXPECT_EQ(mini->QuickRollList->cell(row, column),
-                      main->diceRollerPage()->controls().QuickRollList->cell(row, column));
+            EXPECT_EQ(mini->QuickRollList->cell(row, column), controls().QuickRollList->cell(row, column));
 
     // Removed from the page, it stays in the Mini Dice list.
     ASSERT_TRUE(test::bringToFront(main));
-    main->diceRollerPage()->controls().QuickRollList->setSelectedRow(1);
+    controls().QuickRollList->setSelectedRow(1);
     scripted().clickButton(Prompts::Button::Action);
     ASSERT_TRUE(choose("ControlsDelete"));
-    ASSERT_EQ(main->diceRollerPage()->controls().QuickRollList->rowCount(), 3);
+    ASSERT_EQ(controls().QuickRollList->rowCount(), 3);
     EXPECT_EQ(mini->QuickRollList->cell(1, 0), QStringLiteral("Punch"));
 
     // The main window is in front: the command brings the window forward.
@@ -162,9 +161,9 @@ TEST_F(MiniDiceWindow, AClickLoadsTheMainWindowsControls)
     EXPECT_EQ(valueCaption(0), QStringLiteral("2"));
     EXPECT_EQ(valueCaption(1), QStringLiteral("3"));
     EXPECT_EQ(valueCaption(3), QStringLiteral("+1"));
-    EXPECT_TRUE(main->diceRollerPage()->controls().KillingCheckBox->isChecked());
-    EXPECT_TRUE(main->diceRollerPage()->controls().DiceStatic[3]->isEnabled());
-    EXPECT_EQ(main->diceRollerPage()->controls().QuickRollList->selectedRow(), -1);
+    EXPECT_TRUE(controls().KillingCheckBox->isChecked());
+    EXPECT_TRUE(controls().DiceStatic[3]->isEnabled());
+    EXPECT_EQ(controls().QuickRollList->selectedRow(), -1);
 }
 
 TEST_F(MiniDiceWindow, ADoubleClickRollsIntoItsOwnListOnly)
@@ -184,8 +183,7 @@ TEST_F(MiniDiceWindow, ADoubleClickRollsIntoItsOwnListOnly)
                                                    {"Body: 3"},
                                                    {""},
                                                }));
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput),
-              QStringList{QStringLiteral("the page's roll")});
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput), QStringList{QStringLiteral("the page's roll")});
     EXPECT_FALSE(diceRollsChanged());
 
     // Its rows can be selected.
@@ -211,7 +209,7 @@ TEST_F(MiniDiceWindow, ADoubleClickRollsASkillPresetAsASkillAndAnAttackAsDamage)
                                                    {""},
                                                    {"Made by: 2", "b"},
                                                }));
-    EXPECT_EQ(shownTexts(main->diceRollerPage()->controls().DiceRollOutput), QStringList{QStringLiteral("the page's roll")});
+    EXPECT_EQ(shownTexts(controls().DiceRollOutput), QStringList{QStringLiteral("the page's roll")});
 
     Draws().die(1).dice({6, 4}).queue();
     doubleClickRow(mini->QuickRollList, 1);

@@ -10,14 +10,23 @@ using test::ScriptedPrompts;
 using Answer = ControlPanelQuestions::Answer;
 using Button = Prompts::Button;
 
+namespace {
+
+Answer askSwitch()
+{
+    return ControlPanelQuestions::askSave(ControlPanelQuestions::SwitchQuestion);
+}
+
+} // namespace
+
 TEST(ControlPanelQuestions, TheSwitchQuestionMapsItsThreeButtons)
 {
     globalModule().prefWarnIfChangesMade = true;
     ScriptedPrompts &scripted = ScriptedPrompts::installed();
     scripted.clickButton(Button::Action).clickButton(Button::Alternate).clickButton(Button::Cancel);
-    EXPECT_EQ(ControlPanelQuestions::askSwitch(), Answer::Save);
-    EXPECT_EQ(ControlPanelQuestions::askSwitch(), Answer::DontSave);
-    EXPECT_EQ(ControlPanelQuestions::askSwitch(), Answer::Cancel);
+    EXPECT_EQ(askSwitch(), Answer::Save);
+    EXPECT_EQ(askSwitch(), Answer::DontSave);
+    EXPECT_EQ(askSwitch(), Answer::Cancel);
     const Prompts::Request &asked = scripted.requests().first();
     EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
     EXPECT_EQ(asked.message, "Do you want to save changes to your Character before switching?");
@@ -28,7 +37,7 @@ TEST(ControlPanelQuestions, TheSwitchQuestionMapsItsThreeButtons)
 TEST(ControlPanelQuestions, WithoutWarningsNothingIsAskedAndChangesAreDropped)
 {
     globalModule().prefWarnIfChangesMade = false;
-    EXPECT_EQ(ControlPanelQuestions::askSwitch(), Answer::DontSave);
+    EXPECT_EQ(askSwitch(), Answer::DontSave);
     EXPECT_TRUE(ScriptedPrompts::installed().requests().isEmpty());
 }
 

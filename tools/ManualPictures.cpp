@@ -215,23 +215,22 @@ int main(int argc, char **argv)
 
     // Game Manager: the welcome note open.
     main->setPage(Main::PageGameManager);
-    if (const int folder = rowNamed(main->gameManagerPage()->controls().GMFileList, QStringLiteral("Game Notes"));
-        folder >= 0) {
+    ListBox *notes = main->gameManagerPage()->controls().GMFileList;
+    if (const int folder = rowNamed(notes, QStringLiteral("Game Notes")); folder >= 0) {
         main->expandGMFolderRow(folder);
-        if (const int note = rowNamed(main->gameManagerPage()->controls().GMFileList, QStringLiteral("Welcome.txt"));
-            note >= 0)
-            clickCell(main->gameManagerPage()->controls().GMFileList, note, 0);
+        if (const int note = rowNamed(notes, QStringLiteral("Welcome.txt")); note >= 0)
+            clickCell(notes, note, 0);
     }
     camera.take(main, "game-manager");
 
     // Name Maker: super names, two of them kept in My List.
     main->setPage(Main::PageNameMaker);
-    click(main->nameMakerPage()->controls().NameMakerButton[1]);
-    main->nameMakerPage()->controls().NMSuperCheck->setChecked(true);
-    click(main->nameMakerPage()->controls().NMMakeButton);
+    NameMakerPageControls &nameMaker = main->nameMakerPage()->controls();
+    click(nameMaker.NameMakerButton[1]);
+    nameMaker.NMSuperCheck->setChecked(true);
+    click(nameMaker.NMMakeButton);
     for (int row : {1, 3})
-        main->nameMakerPage()->controls().NameMakerMyList->addRow(
-            main->nameMakerPage()->controls().NameMakerOutput->cell(row, 0));
+        nameMaker.NameMakerMyList->addRow(nameMaker.NameMakerOutput->cell(row, 0));
     camera.take(main, "name-maker");
 
     // Phase Tracker: the sample characters in their control panel, loaded,
@@ -248,15 +247,16 @@ int main(int argc, char **argv)
     } else {
         camera.take(nullptr, "pt-control-panel");
     }
+    PhaseTrackerPageControls &phaseTracker = main->phaseTrackerPage()->controls();
     for (int step = 0; step < 3; ++step)
-        click(main->phaseTrackerPage()->controls().PhaseTrackerNext);
+        click(phaseTracker.PhaseTrackerNext);
     // The first to act has moved; the next one is chosen.
-    if (main->phaseTrackerPage()->controls().PTPhases->rowCount() > 4) {
-        clickCell(main->phaseTrackerPage()->controls().PTPhases, 1, 0, Qt::RightButton);
-        clickCell(main->phaseTrackerPage()->controls().PTPhases, 4, 0);
+    if (phaseTracker.PTPhases->rowCount() > 4) {
+        clickCell(phaseTracker.PTPhases, 1, 0, Qt::RightButton);
+        clickCell(phaseTracker.PTPhases, 4, 0);
     }
     camera.take(main, "phase-tracker");
-    if (main->phaseTrackerPage()->controls().PTList->selectedRow() > 0) {
+    if (phaseTracker.PTList->selectedRow() > 0) {
         main->ControlsCharacterAction_Action();
         camera.take(PTCharacterAction::existing(), "character-actions");
         if (PTCharacterAction *actions = PTCharacterAction::existing())
@@ -286,13 +286,14 @@ int main(int argc, char **argv)
     } else {
         camera.take(nullptr, "dice-control-panel");
     }
-    if (main->diceRollerPage()->controls().QuickRollList->rowCount() > 2)
-        clickCell(main->diceRollerPage()->controls().QuickRollList, 2, 0);
-    click(main->diceRollerPage()->controls().DiceRollButton[0]);
+    DiceRollerPageControls &diceRoller = main->diceRollerPage()->controls();
+    if (diceRoller.QuickRollList->rowCount() > 2)
+        clickCell(diceRoller.QuickRollList, 2, 0);
+    click(diceRoller.DiceRollButton[0]);
     camera.take(main, "dice-roller");
-    click(main->diceRollerPage()->controls().DiceRollerSetting);
+    click(diceRoller.DiceRollerSetting);
     camera.take(main->content(), "dice-roller-settings");
-    click(main->diceRollerPage()->controls().DiceRollerHide);
+    click(diceRoller.DiceRollerHide);
     main->ViewMiniDice_Action();
     MiniDice *mini = topLevel<MiniDice>();
     if (mini && mini->QuickRollList->rowCount() > 1) {

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 
-class QKeyEvent;
 class QPainter;
 
 namespace brevicor {

@@ -8,8 +8,6 @@
 #include "widgets/SelectAllField.h"
 #include "widgets/SystemFont.h"
 
-#include <QTextDocument>
-
 namespace brevicor {
 
 using namespace pagebuild;

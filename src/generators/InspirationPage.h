@@ -7,8 +7,6 @@
 #include <QObject>
 #include <QString>
 
-class QKeyEvent;
-
 namespace brevicor {
 
 // The Inspiration page's behaviour: the category tabs, the recipe files of

@@ -1,5 +1,4 @@
 #include "GameManagerFixture.h"
-#include "generators/GameManagerPage.h"
 
 #include "support/FileBytes.h"
 
@@ -47,19 +46,19 @@ void GameManagerTest::SetUp()
 
 QString GameManagerTest::memo() const
 {
-    return main->gameManagerPage()->controls().GMDisplay->text();
+    return display()->text();
 }
 
 void GameManagerTest::setMemo(const QString &text)
 {
-    main->gameManagerPage()->controls().GMDisplay->setText(text);
+    display()->setText(text);
 }
 
 void GameManagerTest::typeInMemo(const QString &text)
 {
-    main->gameManagerPage()->controls().GMDisplay->setFocus();
-    QTest::keyClick(main->gameManagerPage()->controls().GMDisplay, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(main->gameManagerPage()->controls().GMDisplay, text);
+    display()->setFocus();
+    QTest::keyClick(display(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(display(), text);
 }
 
 int GameManagerTest::rowOf(const QString &name) const

@@ -33,7 +33,8 @@ protected:
     void SetUp() override;
 
     brevicor::GameManagerPage *page() const { return main->gameManagerPage(); }
-    brevicor::ListBox *list() const { return main->gameManagerPage()->controls().GMFileList; }
+    brevicor::ListBox *list() const { return page()->controls().GMFileList; }
+    brevicor::SelectAllField *display() const { return page()->controls().GMDisplay; }
     QString memo() const;
     void setMemo(const QString &text);
     // Typed at the end of the memo.

@@ -1,5 +1,4 @@
 #include "GameManagerFixture.h"
-#include "generators/GameManagerPage.h"
 
 #include "generators/GameManagerFolder.h"
 #include "support/FileBytes.h"
@@ -146,8 +145,8 @@ TEST_F(GameManagerTest, ProgramsAndLaunchersAreNotStarted)
 
 TEST_F(GameManagerTest, TypingMarksTheMemoChangedAndIsTypedAsUsualAMoveDoesNot)
 {
-    main->gameManagerPage()->controls().GMDisplay->setFocus();
-    QTest::keyClick(main->gameManagerPage()->controls().GMDisplay, Qt::Key_Right);
+    display()->setFocus();
+    QTest::keyClick(display(), Qt::Key_Right);
     EXPECT_FALSE(changed()) << "an arrow key changes nothing";
     typeInMemo(QStringLiteral("ab"));
     EXPECT_TRUE(changed());
@@ -158,11 +157,11 @@ TEST_F(GameManagerTest, AnEditWithoutAKeyMarksTheMemoChangedButTextSetByTheProgr
 {
     setMemo(QStringLiteral("loaded"));
     EXPECT_FALSE(changed());
-    main->gameManagerPage()->controls().GMDisplay->selectAll();
-    main->gameManagerPage()->controls().GMDisplay->cut(); // Edit > Cut from the menu: no key reaches the field
+    display()->selectAll();
+    display()->cut(); // Edit > Cut from the menu: no key reaches the field
     EXPECT_TRUE(changed());
     changed() = false;
-    main->gameManagerPage()->controls().GMDisplay->paste();
+    display()->paste();
     EXPECT_TRUE(changed());
     EXPECT_EQ(memo(), QStringLiteral("loaded"));
 }

@@ -1,5 +1,4 @@
 #include "GameManagerFixture.h"
-#include "generators/GameManagerPage.h"
 
 #include "support/FileBytes.h"
 
@@ -222,7 +221,7 @@ TEST_F(GameManagerTest, ANoteInAOneByteEncodingKeepsItAfterAnEditAndSave)
     click(rowOf(QStringLiteral("Caf\u00E9 Ren\u00E9.txt")));
     EXPECT_EQ(memo(), QStringLiteral("Caf\u00E9 Ren\u00E9: O\u2019Brien\u00B4s table\n"));
 
-    typeAnyText(main->gameManagerPage()->controls().GMDisplay, QStringLiteral("cr\u00E8me"));
+    typeAnyText(display(), QStringLiteral("cr\u00E8me"));
     scripted().choosePath(note);
     ASSERT_TRUE(choose("FileSave"));
     EXPECT_EQ(test::contents(note), QByteArray("Caf\xE9 Ren\xE9: O\x92" "Brien\xB4s table\ncr\xE8me"));
@@ -230,7 +229,7 @@ TEST_F(GameManagerTest, ANoteInAOneByteEncodingKeepsItAfterAnEditAndSave)
     // A character the encoding lacks: the note becomes UTF-8, all of it.
     ASSERT_TRUE(list()->isExpanded(rowOf(QStringLiteral("Game Notes"))));
     click(rowOf(QStringLiteral("Caf\u00E9 Ren\u00E9.txt")));
-    typeAnyText(main->gameManagerPage()->controls().GMDisplay, QStringLiteral(" \u2192 \u03A9"));
+    typeAnyText(display(), QStringLiteral(" \u2192 \u03A9"));
     scripted().choosePath(note);
     ASSERT_TRUE(choose("FileSave"));
     EXPECT_EQ(QString::fromUtf8(test::contents(note)),

@@ -3,6 +3,8 @@
 #include "shell/CommandsFixture.h"
 
 #include "core/FileKindTable.h"
+#include "generators/InspirationPage.h"
+#include "generators/NameMakerPage.h"
 #include "widgets/ListBox.h"
 #include "widgets/PictureButton.h"
 
@@ -19,6 +21,10 @@
 class GeneratorPageTest : public CommandsTest
 {
 protected:
+    // The two pages' controls, as the user sees them.
+    brevicor::NameMakerPageControls &nameMaker() const { return main->nameMakerPage()->controls(); }
+    brevicor::InspirationPageControls &inspiration() const { return main->inspirationPage()->controls(); }
+
     // Where the started window reads its data.
     QString dataFolder(const QString &relative = QString()) const
     {

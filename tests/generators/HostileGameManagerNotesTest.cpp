@@ -1,5 +1,4 @@
 #include "GameManagerFixture.h"
-#include "generators/GameManagerPage.h"
 
 #include "support/FileBytes.h"
 #include "support/HostileFile.h"
@@ -48,11 +47,10 @@ TEST_P(HostileGameManagerNotes, ShowsOrRefusesAndLeavesTheFile)
         setMemo(QStringLiteral("kept"));
         click(rowOf(QStringLiteral("Hostile.txt")));
         EXPECT_FALSE(changed()) << "loading is not an edit";
-        const bool anywhere =
-            main->gameManagerPage()->controls().GMDisplay->wordWrapMode() == QTextOption::WrapAnywhere;
+        const bool anywhere = display()->wordWrapMode() == QTextOption::WrapAnywhere;
         return QStringLiteral("memo=%1 lines=%2 wrap=%3")
             .arg(hostile::shown(memo()))
-            .arg(main->gameManagerPage()->controls().GMDisplay->document()->blockCount())
+            .arg(display()->document()->blockCount())
             .arg(anywhere ? QStringLiteral("anywhere") : QStringLiteral("words"));
     });
 }
@@ -67,8 +65,8 @@ TEST_F(GameManagerTest, ANoteAfterOneWithAnUnbrokenRunWrapsAtWordsAgain)
     test::writeRaw(root + QStringLiteral("/Short.txt"), "Villain: Dr. Mayhem\n");
     main->LoadGMFiles();
     click(rowOf(QStringLiteral("Long.txt")));
-    EXPECT_EQ(main->gameManagerPage()->controls().GMDisplay->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(display()->wordWrapMode(), QTextOption::WrapAnywhere);
     click(rowOf(QStringLiteral("Short.txt")));
-    EXPECT_EQ(main->gameManagerPage()->controls().GMDisplay->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(display()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     EXPECT_EQ(memo(), QStringLiteral("Villain: Dr. Mayhem\n"));
 }

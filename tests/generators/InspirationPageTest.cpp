@@ -30,11 +30,11 @@ protected:
         showPage(Main::PageInspiration);
     }
 
-    void chooseTab(int index) { clickButton(main->inspirationPage()->controls().InspirationButton[index]); }
-    void run() { clickButton(main->inspirationPage()->controls().InspirationStartButton); }
-    QString sheet() const { return main->inspirationPage()->controls().IdeaOutput->text(); }
+    void chooseTab(int index) { clickButton(inspiration().InspirationButton[index]); }
+    void run() { clickButton(inspiration().InspirationStartButton); }
+    QString sheet() const { return inspiration().IdeaOutput->text(); }
     bool changed() const { return main->Files.Changed[FileKindIdeas]; }
-    ListBox *files() const { return main->inspirationPage()->controls().InspirationListBox; }
+    ListBox *files() const { return inspiration().InspirationListBox; }
 
     // A recipe file of the "Custom" tab, listed and checked alone.
     void useCustomFile(const QString &name, const char *text)
@@ -55,7 +55,7 @@ TEST_F(InspirationPageTest, StartUpListsPlotSeedsWithTheFirstFileChecked)
               (QStringList{QStringLiteral("Fantasy"), QStringLiteral("Space"), QStringLiteral("Super Hero")}));
     EXPECT_EQ(checks(files()), (QList<bool>{true, false, false}));
     EXPECT_TRUE(files()->isEnabled());
-    EXPECT_EQ(main->inspirationPage()->controls().InspirationChoice, 0);
+    EXPECT_EQ(inspiration().InspirationChoice, 0);
 }
 
 TEST_F(InspirationPageTest, ATabListsItsFolderAndAloneLooksChosen)
@@ -63,14 +63,13 @@ TEST_F(InspirationPageTest, ATabListsItsFolderAndAloneLooksChosen)
     chooseTab(1);
     EXPECT_EQ(cells(files(), 1), (QStringList{QStringLiteral("Fantasy"), QStringLiteral("Super Hero")}));
     EXPECT_EQ(checks(files()), (QList<bool>{true, false}));
-    EXPECT_EQ(main->inspirationPage()->controls().InspirationChoice, 1);
+    EXPECT_EQ(inspiration().InspirationChoice, 1);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationButton[i],
+        EXPECT_TRUE(shows(inspiration().InspirationButton[i],
                           i == 1 ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal()))
             << i;
-        EXPECT_EQ(main->inspirationPage()->controls().InspirationButtonText[i]->font().bold(), i == 1) << i;
-        EXPECT_EQ(main->inspirationPage()->controls().InspirationButtonText[i]->font().pixelSize(), i == 1 ? 16 : 14)
-            << i;
+        EXPECT_EQ(inspiration().InspirationButtonText[i]->font().bold(), i == 1) << i;
+        EXPECT_EQ(inspiration().InspirationButtonText[i]->font().pixelSize(), i == 1 ? 16 : 14) << i;
     }
 
     // The chosen tab again lists its files anew, the first one checked.
@@ -88,10 +87,10 @@ TEST_F(InspirationPageTest, AFolderOfOnlyHiddenFilesAndFoldersStopsTheStartButto
 
     chooseTab(4);
     EXPECT_EQ(files()->rowCount(), 0);
-    EXPECT_FALSE(main->inspirationPage()->controls().InspirationStartButton->isEnabled());
+    EXPECT_FALSE(inspiration().InspirationStartButton->isEnabled());
 
     chooseTab(0);
-    EXPECT_TRUE(main->inspirationPage()->controls().InspirationStartButton->isEnabled());
+    EXPECT_TRUE(inspiration().InspirationStartButton->isEnabled());
     EXPECT_EQ(checks(files()), (QList<bool>{true, false, false}));
 }
 
@@ -106,9 +105,9 @@ TEST_F(InspirationPageTest, AMissingOrEmptyFolderLeavesTheButtonAsItWas)
         SCOPED_TRACE(tab);
         chooseTab(tab);
         EXPECT_EQ(files()->rowCount(), 0);
-        EXPECT_TRUE(main->inspirationPage()->controls().InspirationStartButton->isEnabled());
+        EXPECT_TRUE(inspiration().InspirationStartButton->isEnabled());
         EXPECT_TRUE(files()->isEnabled());
-        EXPECT_EQ(main->inspirationPage()->controls().InspirationChoice, tab);
+        EXPECT_EQ(inspiration().InspirationChoice, tab);
     }
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
@@ -128,16 +127,16 @@ TEST_F(InspirationPageTest, OneFileIsCheckedAtATimeByItsBoxOrItsName)
 
 TEST_F(InspirationPageTest, TabsAndTheStartButtonAnswerThePointer)
 {
-    test::movePointerTo(main->inspirationPage()->controls().InspirationButton[2], QPoint(60, 15));
-    EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationButton[2], Pictures::NMButtonOver()));
-    test::movePointerTo(main->inspirationPage()->controls().InspirationButton[0], QPoint(60, 15));
-    EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationButton[2], Pictures::NMButtonNormal()));
-    EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationButton[0], Pictures::NMButtonSelected()));
+    test::movePointerTo(inspiration().InspirationButton[2], QPoint(60, 15));
+    EXPECT_TRUE(shows(inspiration().InspirationButton[2], Pictures::NMButtonOver()));
+    test::movePointerTo(inspiration().InspirationButton[0], QPoint(60, 15));
+    EXPECT_TRUE(shows(inspiration().InspirationButton[2], Pictures::NMButtonNormal()));
+    EXPECT_TRUE(shows(inspiration().InspirationButton[0], Pictures::NMButtonSelected()));
 
-    test::movePointerTo(main->inspirationPage()->controls().InspirationStartButton, QPoint(35, 27));
-    EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationStartButton, Pictures::lightbulbbuttonover()));
-    test::movePointerTo(main->inspirationPage()->controls().IdeaOutput, QPoint(100, 100));
-    EXPECT_TRUE(shows(main->inspirationPage()->controls().InspirationStartButton, Pictures::lightbulbbutton()));
+    test::movePointerTo(inspiration().InspirationStartButton, QPoint(35, 27));
+    EXPECT_TRUE(shows(inspiration().InspirationStartButton, Pictures::lightbulbbuttonover()));
+    test::movePointerTo(inspiration().IdeaOutput, QPoint(100, 100));
+    EXPECT_TRUE(shows(inspiration().InspirationStartButton, Pictures::lightbulbbutton()));
 }
 
 // --- Runs and the idea sheet.
@@ -149,8 +148,8 @@ TEST_F(InspirationPageTest, WithOverwriteTheIdeaReplacesTheWholeSheet)
     setIdeaText(QStringLiteral("Old idea\n\n") + Sep + QStringLiteral("\nmy notes"));
     run();
     EXPECT_EQ(sheet(), OneIdea + QStringLiteral("\n") + Sep + QStringLiteral("\n"));
-    EXPECT_TRUE(main->inspirationPage()->controls().IdeaOutput->hasFocus());
-    EXPECT_EQ(main->inspirationPage()->controls().IdeaOutput->textCursor().position(), sheet().size());
+    EXPECT_TRUE(inspiration().IdeaOutput->hasFocus());
+    EXPECT_EQ(inspiration().IdeaOutput->textCursor().position(), sheet().size());
     EXPECT_FALSE(changed());
 }
 
@@ -184,15 +183,15 @@ TEST_F(InspirationPageTest, TypingAndMenuEditsMarkTheSheetChangedMovesAndPlacedI
     run();
     EXPECT_FALSE(changed());
 
-    QTest::keyClick(main->inspirationPage()->controls().IdeaOutput, Qt::Key_Right);
+    QTest::keyClick(inspiration().IdeaOutput, Qt::Key_Right);
     EXPECT_FALSE(changed()) << "an arrow key changes nothing";
-    QTest::keyClick(main->inspirationPage()->controls().IdeaOutput, Qt::Key_X);
+    QTest::keyClick(inspiration().IdeaOutput, Qt::Key_X);
     EXPECT_TRUE(changed());
 
     main->Files.Changed[FileKindIdeas] = false;
     QApplication::clipboard()->setText(QStringLiteral("a note"));
-    main->inspirationPage()->controls().IdeaOutput->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return main->inspirationPage()->controls().IdeaOutput->hasFocus(); }, 1000));
+    inspiration().IdeaOutput->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return inspiration().IdeaOutput->hasFocus(); }, 1000));
     ASSERT_TRUE(choose("EditPaste"));
     EXPECT_TRUE(sheet().endsWith(QStringLiteral("a note")));
     EXPECT_TRUE(changed());

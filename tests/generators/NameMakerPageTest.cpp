@@ -43,10 +43,10 @@ protected:
         showPage(Main::PageNameMaker);
     }
 
-    void chooseTab(int index) { clickButton(main->nameMakerPage()->controls().NameMakerButton[index]); }
-    void make() { clickButton(main->nameMakerPage()->controls().NMMakeButton); }
-    QStringList output() const { return cells(main->nameMakerPage()->controls().NameMakerOutput); }
-    QStringList myList() const { return cells(main->nameMakerPage()->controls().NameMakerMyList); }
+    void chooseTab(int index) { clickButton(nameMaker().NameMakerButton[index]); }
+    void make() { clickButton(nameMaker().NMMakeButton); }
+    QStringList output() const { return cells(nameMaker().NameMakerOutput); }
+    QStringList myList() const { return cells(nameMaker().NameMakerMyList); }
     // The eight names of the last run, without the title row.
     QStringList names() const { return output().mid(1); }
 
@@ -56,7 +56,7 @@ protected:
         writeFile(QDir(nameMakerFolder(QStringLiteral("Custom Lists"))).filePath(name), text);
         ASSERT_TRUE(choose("ControlReload"));
         chooseTab(NameMakerRun::CustomLists);
-        ListBox *files = main->nameMakerPage()->controls().NMControlList[3];
+        ListBox *files = nameMaker().NMControlList[3];
         const int row = int(cells(files, 1).indexOf(name));
         ASSERT_GE(row, 0);
         clickCell(files, row, 1);
@@ -77,22 +77,22 @@ TEST_F(NameMakerPageTest, StartUpListsTheFourFoldersWithTheFirstFileChecked)
     };
     for (int list = 0; list < 4; ++list) {
         SCOPED_TRACE(list);
-        EXPECT_EQ(cells(main->nameMakerPage()->controls().NMControlList[list], 1), expected[list]);
+        EXPECT_EQ(cells(nameMaker().NMControlList[list], 1), expected[list]);
         QList<bool> firstOnly(expected[list].size(), false);
         firstOnly[0] = true;
-        EXPECT_EQ(checks(main->nameMakerPage()->controls().NMControlList[list]), firstOnly);
+        EXPECT_EQ(checks(nameMaker().NMControlList[list]), firstOnly);
     }
 }
 
 TEST_F(NameMakerPageTest, ReloadListsAgainAndChecksOnlyTheFirstRowAgain)
 {
-    clickCell(main->nameMakerPage()->controls().NMControlList[0], 2, 1);
+    clickCell(nameMaker().NMControlList[0], 2, 1);
     writeFile(QDir(nameMakerFolder(ListFolders[0])).filePath(QStringLiteral("Baltic Names")), "--- Male ---\nJanis\n");
     ASSERT_TRUE(choose("ControlReload"));
-    EXPECT_EQ(cells(main->nameMakerPage()->controls().NMControlList[0], 1),
+    EXPECT_EQ(cells(nameMaker().NMControlList[0], 1),
               (QStringList{QStringLiteral("Baltic Names"), QStringLiteral("Common Names"), QStringLiteral("Old World"),
                            QStringLiteral("World Names")}));
-    EXPECT_EQ(checks(main->nameMakerPage()->controls().NMControlList[0]), (QList<bool>{true, false, false, false}));
+    EXPECT_EQ(checks(nameMaker().NMControlList[0]), (QList<bool>{true, false, false, false}));
 }
 
 TEST_F(NameMakerPageTest, FoldersAndHiddenFilesAreNotListedAndAMissingFolderIsNoMessage)
@@ -105,10 +105,10 @@ TEST_F(NameMakerPageTest, FoldersAndHiddenFilesAreNotListedAndAMissingFolderIsNo
 
     ASSERT_TRUE(choose("ControlReload"));
 
-    EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[3]->rowCount(), 0);
-    EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[2]->rowCount(), 0);
-    EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[0]->rowCount(), 3);
-    EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[1]->rowCount(), 3);
+    EXPECT_EQ(nameMaker().NMControlList[3]->rowCount(), 0);
+    EXPECT_EQ(nameMaker().NMControlList[2]->rowCount(), 0);
+    EXPECT_EQ(nameMaker().NMControlList[0]->rowCount(), 3);
+    EXPECT_EQ(nameMaker().NMControlList[1]->rowCount(), 3);
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(NameMakerPageTest, WithoutTheNameMakerFolderTheListsAreEmptyWithoutAMessa
     ASSERT_TRUE(QDir(main->Files.SaveFileLocation[FileKindNameMakerData]).removeRecursively());
     ASSERT_TRUE(choose("ControlReload"));
     for (int list = 0; list < 4; ++list)
-        EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[list]->rowCount(), 0);
+        EXPECT_EQ(nameMaker().NMControlList[list]->rowCount(), 0);
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
 
@@ -135,12 +135,12 @@ TEST_F(NameMakerPageTest, WithNoNameMakerFolderToLookInEachListSaysWhichFolderIt
                         QStringLiteral(".\n\nMake sure that it is in the Names folder"));
     EXPECT_EQ(scripted().messages(), expected);
     for (int list = 0; list < 4; ++list)
-        EXPECT_EQ(main->nameMakerPage()->controls().NMControlList[list]->rowCount(), 0);
+        EXPECT_EQ(nameMaker().NMControlList[list]->rowCount(), 0);
 }
 
 TEST_F(NameMakerPageTest, StandardNamesFilesAreCheckedFreelyTheOtherListsOneAtATime)
 {
-    ListBox *standard = main->nameMakerPage()->controls().NMControlList[0];
+    ListBox *standard = nameMaker().NMControlList[0];
     clickCell(standard, 1, 1); // the file name
     EXPECT_EQ(checks(standard), (QList<bool>{true, true, false}));
     clickCell(standard, 0, 0); // the box
@@ -148,7 +148,7 @@ TEST_F(NameMakerPageTest, StandardNamesFilesAreCheckedFreelyTheOtherListsOneAtAT
     EXPECT_EQ(standard->selectedRow(), -1);
 
     chooseTab(NameMakerRun::FantasyNames);
-    ListBox *fantasy = main->nameMakerPage()->controls().NMControlList[1];
+    ListBox *fantasy = nameMaker().NMControlList[1];
     clickCell(fantasy, 2, 1);
     EXPECT_EQ(checks(fantasy), (QList<bool>{false, false, true}));
     clickCell(fantasy, 2, 0);
@@ -161,13 +161,13 @@ TEST_F(NameMakerPageTest, StandardNamesFilesAreCheckedFreelyTheOtherListsOneAtAT
 TEST_F(NameMakerPageTest, ABoxTurnedOverByTheListFollowsTheSameRule)
 {
     NameMakerPage *page = main->nameMakerPage();
-    ListBox *fantasy = main->nameMakerPage()->controls().NMControlList[1];
+    ListBox *fantasy = nameMaker().NMControlList[1];
     fantasy->setCellCheck(2, 0, true);
     page->NMControlList_CellAction(1, 2, 0);
     EXPECT_EQ(checks(fantasy), (QList<bool>{false, false, true}));
 
     // In list 0 the list's own turn of the box stands; only the selection goes.
-    ListBox *standard = main->nameMakerPage()->controls().NMControlList[0];
+    ListBox *standard = nameMaker().NMControlList[0];
     standard->setSelectedRow(1);
     standard->setCellCheck(1, 0, true);
     page->NMControlList_CellAction(0, 1, 0);
@@ -182,54 +182,54 @@ TEST_F(NameMakerPageTest, ATabShowsItsInnerPageAndAloneLooksChosen)
     for (const int tab : {5, 7, 0}) {
         SCOPED_TRACE(tab);
         chooseTab(tab);
-        EXPECT_EQ(main->nameMakerPage()->controls().NameMakerPagePanel->currentIndex(), tab);
+        EXPECT_EQ(nameMaker().NameMakerPagePanel->currentIndex(), tab);
         for (int i = 0; i < 8; ++i) {
             const bool chosen = i == tab;
-            EXPECT_TRUE(shows(main->nameMakerPage()->controls().NameMakerButton[i],
+            EXPECT_TRUE(shows(nameMaker().NameMakerButton[i],
                               chosen ? Pictures::NMButtonSelected() : Pictures::NMButtonNormal()))
                 << i;
-            EXPECT_EQ(main->nameMakerPage()->controls().NMButtonText[i]->font().bold(), chosen) << i;
-            EXPECT_EQ(main->nameMakerPage()->controls().NMButtonText[i]->font().pixelSize(), chosen ? 16 : 14) << i;
+            EXPECT_EQ(nameMaker().NMButtonText[i]->font().bold(), chosen) << i;
+            EXPECT_EQ(nameMaker().NMButtonText[i]->font().pixelSize(), chosen ? 16 : 14) << i;
         }
     }
 }
 
 TEST_F(NameMakerPageTest, TabsAndTheMakeButtonAnswerThePointer)
 {
-    test::movePointerTo(main->nameMakerPage()->controls().NameMakerButton[3], QPoint(60, 15));
-    EXPECT_TRUE(shows(main->nameMakerPage()->controls().NameMakerButton[3], Pictures::NMButtonOver()));
-    test::movePointerTo(main->nameMakerPage()->controls().NameMakerButton[0], QPoint(60, 15));
-    EXPECT_TRUE(shows(main->nameMakerPage()->controls().NameMakerButton[3], Pictures::NMButtonNormal()));
-    EXPECT_TRUE(shows(main->nameMakerPage()->controls().NameMakerButton[0], Pictures::NMButtonSelected()));
+    test::movePointerTo(nameMaker().NameMakerButton[3], QPoint(60, 15));
+    EXPECT_TRUE(shows(nameMaker().NameMakerButton[3], Pictures::NMButtonOver()));
+    test::movePointerTo(nameMaker().NameMakerButton[0], QPoint(60, 15));
+    EXPECT_TRUE(shows(nameMaker().NameMakerButton[3], Pictures::NMButtonNormal()));
+    EXPECT_TRUE(shows(nameMaker().NameMakerButton[0], Pictures::NMButtonSelected()));
 
-    test::movePointerTo(main->nameMakerPage()->controls().NMMakeButton, QPoint(35, 27));
-    EXPECT_TRUE(shows(main->nameMakerPage()->controls().NMMakeButton, Pictures::namemakerbuttonover()));
-    test::movePointerTo(main->nameMakerPage()->controls().NameMakerOutput, QPoint(20, 100));
-    EXPECT_TRUE(shows(main->nameMakerPage()->controls().NMMakeButton, Pictures::namemakerbutton()));
+    test::movePointerTo(nameMaker().NMMakeButton, QPoint(35, 27));
+    EXPECT_TRUE(shows(nameMaker().NMMakeButton, Pictures::namemakerbuttonover()));
+    test::movePointerTo(nameMaker().NameMakerOutput, QPoint(20, 100));
+    EXPECT_TRUE(shows(nameMaker().NMMakeButton, Pictures::namemakerbutton()));
 }
 
 TEST_F(NameMakerPageTest, OccupationsGreyOutModifyNamesWhichKeepsItsState)
 {
     chooseTab(NameMakerRun::SuperNames);
-    main->nameMakerPage()->controls().NMSuperCheck->setChecked(true);
-    main->nameMakerPage()->controls().NMHeroRadio[2]->click();
-    EXPECT_FALSE(main->nameMakerPage()->controls().NMSuperCheck->isEnabled());
-    main->nameMakerPage()->controls().NMHeroRadio[1]->click();
-    EXPECT_TRUE(main->nameMakerPage()->controls().NMSuperCheck->isEnabled());
-    EXPECT_TRUE(main->nameMakerPage()->controls().NMSuperCheck->isChecked());
+    nameMaker().NMSuperCheck->setChecked(true);
+    nameMaker().NMHeroRadio[2]->click();
+    EXPECT_FALSE(nameMaker().NMSuperCheck->isEnabled());
+    nameMaker().NMHeroRadio[1]->click();
+    EXPECT_TRUE(nameMaker().NMSuperCheck->isEnabled());
+    EXPECT_TRUE(nameMaker().NMSuperCheck->isChecked());
 }
 
 TEST_F(NameMakerPageTest, PowerNamerOpensItsFieldAndSelectsWhatIsInIt)
 {
     chooseTab(NameMakerRun::SuperItems);
-    EditField *base = main->nameMakerPage()->controls().NMPowerNamerEdit;
+    EditField *base = nameMaker().NMPowerNamerEdit;
     base->setText(QStringLiteral("Frost"));
-    main->nameMakerPage()->controls().NMSuperThingsRadio[2]->click();
+    nameMaker().NMSuperThingsRadio[2]->click();
     EXPECT_TRUE(base->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([base] { return base->hasFocus(); }, 1000));
     EXPECT_EQ(base->selectedText(), QStringLiteral("Frost"));
 
-    main->nameMakerPage()->controls().NMSuperThingsRadio[0]->click();
+    nameMaker().NMSuperThingsRadio[0]->click();
     EXPECT_FALSE(base->isEnabled());
 }
 
@@ -240,7 +240,7 @@ TEST_F(NameMakerPageTest, AStandardRunGivesEightNamesUnderTheTitleRow)
     make();
     ASSERT_EQ(output().size(), 9);
     EXPECT_EQ(output().at(0), OutputTitle);
-    EXPECT_TRUE(main->nameMakerPage()->controls().NameMakerOutput->cellBold(0, 0));
+    EXPECT_TRUE(nameMaker().NameMakerOutput->cellBold(0, 0));
     for (const QString &name : names()) {
         EXPECT_TRUE(name.contains(QLatin1Char(' '))) << name.toStdString();
         EXPECT_TRUE(name.endsWith(QStringLiteral(" (m)")) || name.endsWith(QStringLiteral(" (f)")))
@@ -250,13 +250,13 @@ TEST_F(NameMakerPageTest, AStandardRunGivesEightNamesUnderTheTitleRow)
 
 TEST_F(NameMakerPageTest, GenderBoxesDecideTheNames)
 {
-    main->nameMakerPage()->controls().NMStandardCheck[1]->setChecked(false);
+    nameMaker().NMStandardCheck[1]->setChecked(false);
     ASSERT_TRUE(choose("ControlsRoll"));
     ASSERT_EQ(names().size(), 8);
     for (const QString &name : names())
         EXPECT_TRUE(name.endsWith(QStringLiteral(" (m)"))) << name.toStdString();
 
-    main->nameMakerPage()->controls().NMStandardCheck[0]->setChecked(false);
+    nameMaker().NMStandardCheck[0]->setChecked(false);
     make();
     EXPECT_EQ(names(), (QStringList{QString(), QString(), QString(), QString(),
                                     QStringLiteral("You must check either Male or Female (or both)"), QString(),
@@ -268,13 +268,13 @@ TEST_F(NameMakerPageTest, EveryKindButtonGivesEightNamesFromTheShippedFiles)
     struct Kind
     {
         int tab;
-        std::function<QRadioButton *(Main *)> radio;
+        QRadioButton *radio;
     };
     const Kind kinds[] = {
-        {NameMakerRun::SuperNames, [](Main *m) { return m->nameMakerPage()->controls().NMHeroRadio[1]; }},
-        {NameMakerRun::SuperItems, [](Main *m) { return m->nameMakerPage()->controls().NMSuperThingsRadio[1]; }},
-        {NameMakerRun::FantasyItems, [](Main *m) { return m->nameMakerPage()->controls().NMFantasyThingsRadio[3]; }},
-        {NameMakerRun::SciFiItems, [](Main *m) { return m->nameMakerPage()->controls().NMSpaceHeroRadio[4]; }},
+        {NameMakerRun::SuperNames, nameMaker().NMHeroRadio[1]},
+        {NameMakerRun::SuperItems, nameMaker().NMSuperThingsRadio[1]},
+        {NameMakerRun::FantasyItems, nameMaker().NMFantasyThingsRadio[3]},
+        {NameMakerRun::SciFiItems, nameMaker().NMSpaceHeroRadio[4]},
         {NameMakerRun::FantasyNames, nullptr},
         {NameMakerRun::SciFiNames, nullptr},
         {NameMakerRun::CustomLists, nullptr},
@@ -283,7 +283,7 @@ TEST_F(NameMakerPageTest, EveryKindButtonGivesEightNamesFromTheShippedFiles)
         SCOPED_TRACE(kind.tab);
         chooseTab(kind.tab);
         if (kind.radio)
-            kind.radio(main)->click();
+            kind.radio->click();
         make();
         ASSERT_EQ(names().size(), 8);
         for (const QString &name : names())
@@ -295,7 +295,7 @@ TEST_F(NameMakerPageTest, EveryKindButtonGivesEightNamesFromTheShippedFiles)
 TEST_F(NameMakerPageTest, NoFileCheckedGivesTheTitleRowAlone)
 {
     chooseTab(NameMakerRun::FantasyNames);
-    main->nameMakerPage()->controls().NMControlList[1]->setCellCheck(0, 0, false);
+    nameMaker().NMControlList[1]->setCellCheck(0, 0, false);
     make();
     EXPECT_EQ(output(), QStringList{OutputTitle});
 }
@@ -313,11 +313,11 @@ TEST_F(NameMakerPageTest, ALongNameWidensTheOutputColumnAndTheNextRunStartsNarro
 {
     useCustomFile(QStringLiteral("Long"), "--- 1 ---\n" + QString(60, QLatin1Char('i')) + "\n");
     make();
-    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->columnWidths(), QStringLiteral("390"));
+    EXPECT_EQ(nameMaker().NameMakerOutput->columnWidths(), QStringLiteral("390"));
 
     useCustomFile(QStringLiteral("Short"), "--- 1 ---\nAb\n");
     make();
-    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->columnWidths(), QStringLiteral("275"));
+    EXPECT_EQ(nameMaker().NameMakerOutput->columnWidths(), QStringLiteral("275"));
 }
 
 TEST_F(NameMakerPageTest, NamesWiderThanTheListsCanBeScrolledTo)
@@ -325,42 +325,42 @@ TEST_F(NameMakerPageTest, NamesWiderThanTheListsCanBeScrolledTo)
     const QString sixty(60, QLatin1Char('x'));
     useCustomFile(QStringLiteral("Long"), "--- 1 ---\n" + sixty + "\n");
     make();
-    EXPECT_TRUE(scrollsSideways(main->nameMakerPage()->controls().NameMakerOutput));
-    EXPECT_FALSE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
+    EXPECT_TRUE(scrollsSideways(nameMaker().NameMakerOutput));
+    EXPECT_FALSE(scrollsSideways(nameMaker().NameMakerMyList));
 
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 1);
+    doubleClickRow(nameMaker().NameMakerOutput, 1);
     ASSERT_EQ(myList(), (QStringList{MyListTitle, sixty}));
-    EXPECT_TRUE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerMyList, 1);
-    EXPECT_FALSE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
+    EXPECT_TRUE(scrollsSideways(nameMaker().NameMakerMyList));
+    doubleClickRow(nameMaker().NameMakerMyList, 1);
+    EXPECT_FALSE(scrollsSideways(nameMaker().NameMakerMyList));
 
     useCustomFile(QStringLiteral("Short"), "--- 1 ---\nAb\n");
     make();
-    EXPECT_FALSE(scrollsSideways(main->nameMakerPage()->controls().NameMakerOutput));
+    EXPECT_FALSE(scrollsSideways(nameMaker().NameMakerOutput));
 
     // Wide letters: fewer characters than the lists' widths allow for, yet
     // wider than either list.
     const QString wide(36, QLatin1Char('W'));
     useCustomFile(QStringLiteral("Wide"), "--- 1 ---\n" + wide + "\n");
     make();
-    EXPECT_TRUE(scrollsSideways(main->nameMakerPage()->controls().NameMakerOutput));
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 1);
+    EXPECT_TRUE(scrollsSideways(nameMaker().NameMakerOutput));
+    doubleClickRow(nameMaker().NameMakerOutput, 1);
     ASSERT_EQ(myList(), (QStringList{MyListTitle, wide}));
-    EXPECT_TRUE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
+    EXPECT_TRUE(scrollsSideways(nameMaker().NameMakerMyList));
     // Removing one of two keeps the column as wide as the other needs.
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 1);
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerMyList, 2);
+    doubleClickRow(nameMaker().NameMakerOutput, 1);
+    doubleClickRow(nameMaker().NameMakerMyList, 2);
     ASSERT_EQ(myList(), (QStringList{MyListTitle, wide}));
-    EXPECT_TRUE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerMyList, 1);
-    EXPECT_FALSE(scrollsSideways(main->nameMakerPage()->controls().NameMakerMyList));
+    EXPECT_TRUE(scrollsSideways(nameMaker().NameMakerMyList));
+    doubleClickRow(nameMaker().NameMakerMyList, 1);
+    EXPECT_FALSE(scrollsSideways(nameMaker().NameMakerMyList));
 }
 
 TEST_F(NameMakerPageTest, PowerNamerDrawsOneBaseForTheRunAndKeepsATypedOne)
 {
     chooseTab(NameMakerRun::SuperItems);
-    main->nameMakerPage()->controls().NMSuperThingsRadio[2]->click();
-    EditField *base = main->nameMakerPage()->controls().NMPowerNamerEdit;
+    nameMaker().NMSuperThingsRadio[2]->click();
+    EditField *base = nameMaker().NMPowerNamerEdit;
     make();
     const QString drawn = base->text();
     ASSERT_FALSE(drawn.isEmpty());
@@ -375,7 +375,7 @@ TEST_F(NameMakerPageTest, PowerNamerDrawsOneBaseForTheRunAndKeepsATypedOne)
         EXPECT_TRUE(name.startsWith(QStringLiteral("Frost "))) << name.toStdString();
 
     // Another kind leaves the field out of its names.
-    main->nameMakerPage()->controls().NMSuperThingsRadio[0]->click();
+    nameMaker().NMSuperThingsRadio[0]->click();
     make();
     for (const QString &name : names())
         EXPECT_FALSE(name.startsWith(QStringLiteral("Frost "))) << name.toStdString();
@@ -387,7 +387,7 @@ TEST_F(NameMakerPageTest, ADoubleClickMovesANameToMyListAndSaveWritesOnlyTheName
 {
     make();
     const QString picked = output().at(3);
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 3);
+    doubleClickRow(nameMaker().NameMakerOutput, 3);
     EXPECT_EQ(output().size(), 8);
     EXPECT_FALSE(output().contains(picked));
     EXPECT_EQ(myList(), (QStringList{MyListTitle, picked}));
@@ -404,15 +404,15 @@ TEST_F(NameMakerPageTest, ADoubleClickMovesANameToMyListAndSaveWritesOnlyTheName
 TEST_F(NameMakerPageTest, ADoubleClickOnATitleRowDoesNothing)
 {
     make();
-    clickCell(main->nameMakerPage()->controls().NameMakerOutput, 2, 0);
+    clickCell(nameMaker().NameMakerOutput, 2, 0);
     const QStringList before = output();
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 0);
+    doubleClickRow(nameMaker().NameMakerOutput, 0);
     EXPECT_EQ(output(), before);
     EXPECT_EQ(myList(), QStringList{MyListTitle});
 
-    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->selectedRow(), 2);
-    clickCell(main->nameMakerPage()->controls().NameMakerOutput, 0, 0);
-    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerOutput->selectedRow(), 2);
+    EXPECT_EQ(nameMaker().NameMakerOutput->selectedRow(), 2);
+    clickCell(nameMaker().NameMakerOutput, 0, 0);
+    EXPECT_EQ(nameMaker().NameMakerOutput->selectedRow(), 2);
 }
 
 TEST_F(NameMakerPageTest, MyListDoubleClickDiscardsANameAndFitsTheColumnAgain)
@@ -423,36 +423,36 @@ TEST_F(NameMakerPageTest, MyListDoubleClickDiscardsANameAndFitsTheColumnAgain)
     make();
     const int longRow = int(output().indexOf(QString(60, QLatin1Char('i'))));
     ASSERT_GT(longRow, 0);
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, longRow);
-    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerMyList->columnWidths(), QStringLiteral("390"));
+    doubleClickRow(nameMaker().NameMakerOutput, longRow);
+    EXPECT_EQ(nameMaker().NameMakerMyList->columnWidths(), QStringLiteral("390"));
     const int fiftyRow = int(output().indexOf(fifty));
     ASSERT_GT(fiftyRow, 0);
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, fiftyRow);
+    doubleClickRow(nameMaker().NameMakerOutput, fiftyRow);
 
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerMyList, 1);
+    doubleClickRow(nameMaker().NameMakerMyList, 1);
     EXPECT_EQ(myList(), (QStringList{MyListTitle, fifty}));
-    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerMyList->columnWidths(), QStringLiteral("312.5"));
+    EXPECT_EQ(nameMaker().NameMakerMyList->columnWidths(), QStringLiteral("312.5"));
 
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerMyList, 1);
+    doubleClickRow(nameMaker().NameMakerMyList, 1);
     EXPECT_EQ(myList(), QStringList{MyListTitle});
-    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerMyList->columnWidths(), QStringLiteral("260"));
+    EXPECT_EQ(nameMaker().NameMakerMyList->columnWidths(), QStringLiteral("260"));
 }
 
 TEST_F(NameMakerPageTest, ChoosingAKeptNameMarksMyListChangedButTheTitleRowCannotBeChosen)
 {
     setMyList({QStringLiteral("Aldric"), QStringLiteral("Brenna")});
     main->Files.Changed[FileKindMyNames] = false;
-    clickCell(main->nameMakerPage()->controls().NameMakerMyList, 0, 0);
-    EXPECT_EQ(main->nameMakerPage()->controls().NameMakerMyList->selectedRow(), -1);
+    clickCell(nameMaker().NameMakerMyList, 0, 0);
+    EXPECT_EQ(nameMaker().NameMakerMyList->selectedRow(), -1);
     EXPECT_FALSE(changed());
-    clickCell(main->nameMakerPage()->controls().NameMakerMyList, 2, 0);
+    clickCell(nameMaker().NameMakerMyList, 2, 0);
     EXPECT_TRUE(changed());
 }
 
 TEST_F(NameMakerPageTest, DeletingMyListLeavesTheTitleRowAndTheFlagAsItWas)
 {
     setMyList({QStringLiteral("Aldric"), QStringLiteral("Brenna")});
-    clickCell(main->nameMakerPage()->controls().NameMakerMyList, 1, 0);
+    clickCell(nameMaker().NameMakerMyList, 1, 0);
     main->Files.Changed[FileKindMyNames] = false;
     scripted().clickButton(Prompts::Button::Action);
     ASSERT_TRUE(choose("ControlsDelete"));
@@ -463,7 +463,7 @@ TEST_F(NameMakerPageTest, DeletingMyListLeavesTheTitleRowAndTheFlagAsItWas)
 TEST_F(NameMakerPageTest, QuitOffersMyListOnceANameWasMoved)
 {
     make();
-    doubleClickRow(main->nameMakerPage()->controls().NameMakerOutput, 1);
+    doubleClickRow(nameMaker().NameMakerOutput, 1);
     scripted().clickButton(Prompts::Button::Cancel);
     ASSERT_TRUE(choose("FileQuit"));
     EXPECT_EQ(scripted().messages(), QStringList{QStringLiteral("Do you want to save the names in My List?")});

@@ -1,6 +1,4 @@
 #include "GeneratorPagesFixture.h"
-#include "generators/InspirationPage.h"
-#include "generators/NameMakerPage.h"
 
 #include "generators/NameMakerRun.h"
 
@@ -28,7 +26,7 @@ protected:
 
     void expectNamesFitTheColumn()
     {
-        ListBox *output = main->nameMakerPage()->controls().NameMakerOutput;
+        ListBox *output = nameMaker().NameMakerOutput;
         const QFontMetrics metrics(output->font());
         const int column = output->columnWidth(0);
         for (int row = 1; row < output->rowCount(); ++row)
@@ -39,17 +37,17 @@ protected:
 TEST_F(PageGrabTest, NameMakerAfterSuperNamesAndFantasyItems)
 {
     showPage(Main::PageNameMaker);
-    clickButton(main->nameMakerPage()->controls().NameMakerButton[NameMakerRun::SuperNames]);
-    main->nameMakerPage()->controls().NMSuperCheck->setChecked(true);
-    clickButton(main->nameMakerPage()->controls().NMMakeButton);
-    ASSERT_EQ(main->nameMakerPage()->controls().NameMakerOutput->rowCount(), 9);
+    clickButton(nameMaker().NameMakerButton[NameMakerRun::SuperNames]);
+    nameMaker().NMSuperCheck->setChecked(true);
+    clickButton(nameMaker().NMMakeButton);
+    ASSERT_EQ(nameMaker().NameMakerOutput->rowCount(), 9);
     expectNamesFitTheColumn();
     grab("name-maker-super-names");
 
-    clickButton(main->nameMakerPage()->controls().NameMakerButton[NameMakerRun::FantasyItems]);
-    main->nameMakerPage()->controls().NMFantasyThingsRadio[1]->click();
-    clickButton(main->nameMakerPage()->controls().NMMakeButton);
-    ASSERT_EQ(main->nameMakerPage()->controls().NameMakerOutput->rowCount(), 9);
+    clickButton(nameMaker().NameMakerButton[NameMakerRun::FantasyItems]);
+    nameMaker().NMFantasyThingsRadio[1]->click();
+    clickButton(nameMaker().NMMakeButton);
+    ASSERT_EQ(nameMaker().NameMakerOutput->rowCount(), 9);
     expectNamesFitTheColumn();
     grab("name-maker-fantasy-items");
 }
@@ -67,15 +65,15 @@ TEST_F(PageGrabTest, EveryShippedFileNameFitsItsList)
     };
     showPage(Main::PageNameMaker);
     for (int tab : {0, 2, 3, 7}) {
-        clickButton(main->nameMakerPage()->controls().NameMakerButton[tab]);
-        for (ListBox *list : main->nameMakerPage()->controls().NMControlList)
+        clickButton(nameMaker().NameMakerButton[tab]);
+        for (ListBox *list : nameMaker().NMControlList)
             if (list->isVisible())
                 expectNamesFit(list);
     }
     showPage(Main::PageInspiration);
     for (int tab = 0; tab < 5; ++tab) {
-        clickButton(main->inspirationPage()->controls().InspirationButton[tab]);
-        expectNamesFit(main->inspirationPage()->controls().InspirationListBox);
+        clickButton(inspiration().InspirationButton[tab]);
+        expectNamesFit(inspiration().InspirationListBox);
     }
 }
 
@@ -83,8 +81,8 @@ TEST_F(PageGrabTest, InspirationAfterARun)
 {
     showPage(Main::PageInspiration);
     main->InspirationCheck = true;
-    clickButton(main->inspirationPage()->controls().InspirationStartButton);
-    EXPECT_FALSE(main->inspirationPage()->controls().IdeaOutput->text().isEmpty());
+    clickButton(inspiration().InspirationStartButton);
+    EXPECT_FALSE(inspiration().IdeaOutput->text().isEmpty());
     grab("inspiration");
 }
 

@@ -29,10 +29,11 @@ TEST(ShippedImport, AFreshBuildListsTheSampleExportAndReadsAWholeCharacter)
 {
     const ExportFolder folder(builtImportFolder());
     ASSERT_TRUE(folder.exists()) << builtImportFolder().toStdString();
-    ASSERT_TRUE(folder.shownNames().contains(QStringLiteral("Stormcaller")))
-        << folder.shownNames().join(QStringLiteral(", ")).toStdString();
+    const QStringList names = folder.shownNames();
+    const int sample = int(names.indexOf(QStringLiteral("Stormcaller")));
+    ASSERT_GE(sample, 0) << names.join(QStringLiteral(", ")).toStdString();
 
-    const ExportFile file(folder.filePath(int(folder.shownNames().indexOf(QStringLiteral("Stormcaller")))));
+    const ExportFile file(folder.filePath(sample));
     ASSERT_EQ(file.status(), ExportFile::Status::Loaded);
     const PTFilter::Result character = PTFilter::filter(file.text());
     EXPECT_EQ(character.name, QStringLiteral("Stormcaller"));

@@ -143,12 +143,8 @@ bool InspirationPage::offerToSave()
         return true;
     // A save that was cancelled or could not be written keeps the notes and
     // their flag, and no idea replaces them.
-    const bool leave = SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion), [&] {
-        const bool saved = files.SaveMyStuff(files.SaveFileLocation[FileKindIdeas], files.SaveFileName[FileKindIdeas],
-                                             ideaText(), FileKindIdeas);
-        m_context.noteSaved(saved);
-        return saved;
-    });
+    const bool leave = SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion),
+                                                          [&] { return m_context.saveKind(FileKindIdeas, ideaText()); });
     if (leave)
         files.Changed[FileKindIdeas] = false;
     return leave;

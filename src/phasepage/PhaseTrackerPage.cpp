@@ -144,13 +144,8 @@ void PhaseTrackerPage::LoadPTCombat()
     commitEditing();
     // A cancelled or failed save keeps the combat on screen.
     if (files.Changed[FileKindCombatSave] &&
-        !SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveCombatQuestion), [&] {
-            const bool saved =
-                files.SaveMyStuff(files.SaveFileLocation[FileKindCombatSave], files.SaveFileName[FileKindCombatSave],
-                                  SavePTCombat(), FileKindCombatSave);
-            m_context.noteSaved(saved);
-            return saved;
-        }))
+        !SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveCombatQuestion),
+                                            [&] { return m_context.saveKind(FileKindCombatSave, SavePTCombat()); }))
         return;
     // The focus leaves the fields before the rows change under them.
     takeFocus();

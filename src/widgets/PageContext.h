@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileKindTable.h"
 #include "widgets/ListBox.h"
 
 #include <QWidget>
@@ -7,8 +8,6 @@
 #include <functional>
 
 namespace brevicor {
-
-class FileKindTable;
 
 // What a tool page needs of the main window besides its own controls: the
 // file-kind table its saves go through, the window its sheets open on, a
@@ -43,6 +42,15 @@ struct PageContext
     {
         if (fileSaved)
             *fileSaved = saved;
+    }
+
+    // Saves the text of a file kind where its folder and name say, through
+    // the save dialog, and notes whether it went through.
+    bool saveKind(int kind, const QString &text) const
+    {
+        const bool saved = files->SaveMyStuff(files->SaveFileLocation[kind], files->SaveFileName[kind], text, kind);
+        noteSaved(saved);
+        return saved;
     }
 };
 

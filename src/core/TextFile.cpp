@@ -178,8 +178,11 @@ QByteArray encode(const QString &text, Encoding encoding)
 {
     if (encoding == Encoding::Utf8)
         return text.toUtf8();
-    if (encoding == Encoding::Windows1252)
-        return Windows1252::encode(text).value_or(text.toUtf8());
+    if (encoding == Encoding::Windows1252) {
+        if (std::optional<QByteArray> bytes = Windows1252::encode(text))
+            return *std::move(bytes);
+        return text.toUtf8();
+    }
     for (const UnicodeForm &form : MarkedForms) {
         if (form.encoding == encoding) {
             QStringEncoder encoder(form.qt, QStringConverter::Flag::WriteBom);
@@ -196,7 +199,7 @@ bool write(const QString &path, const QString &text, Encoding encoding)
     // than being lost in a buffer flush that commit() does not report.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray bytes = encode(text, encodingToWrite(text, encoding));
+    const QByteArray bytes = encode(text, encoding);
     if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;

@@ -76,8 +76,9 @@ QString normalizeLineEnds(const QString &text);
 // that a text holding a character Windows-1252 lacks is written as UTF-8.
 Encoding encodingToWrite(const QString &text, Encoding readIn);
 
-// The bytes of a text in an encoding that can hold it (encodingToWrite),
-// with the byte-order mark the encoding names.
+// The bytes of a text in an encoding, with the byte-order mark the encoding
+// names; in UTF-8 when the encoding cannot hold the text, as encodingToWrite
+// chooses.
 QByteArray encode(const QString &text, Encoding encoding);
 
 // Writes the whole text, UTF-8 unless another encoding is given (one that

@@ -83,8 +83,9 @@ void Main::prepare()
 
 Main *Main::existing()
 {
-    Main *window = slot();
-    return window && window->m_opened ? window : nullptr;
+    // The window makes itself the side windows' host as it starts up, and
+    // is the only one.
+    return static_cast<Main *>(SideWindowHost::existing());
 }
 
 void Main::destroyInstance()

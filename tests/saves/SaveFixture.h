@@ -1,10 +1,10 @@
 #pragma once
 
-#include "preferences/PreferenceWindow.h"
 #include "core/TextFile.h"
 #include "importer/ImportWindow.h"
 #include "panels/DiceControlPanel.h"
 #include "panels/PTControlPanel.h"
+#include "preferences/PreferenceWindow.h"
 #include "shell/CommandsFixture.h"
 #include "support/FileBytes.h"
 
@@ -79,9 +79,7 @@ public:
     }
     void openDicePanel(const QString &path)
     {
-        main->DiceHolder = *TextFile::readLines(path);
-        main->DiceControlFilePath = path;
-        main->showDiceControlPanel();
+        main->openDiceControlFile(*TextFile::readLines(path), path);
         DiceControlPanel *panel = DiceControlPanel::existing();
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(test::bringToFront(panel));

@@ -73,79 +73,75 @@ public:
         ASSERT_EQ(main->page(), page);
     }
 
-    // --- Page state.
-    void setGMText(const QString &text)
-    {
-        main->ensurePage(brevicor::Main::PageGameManager);
-        main->gameManagerPage()->controls().GMDisplay->setText(text);
-    }
+    // --- Page state. Each page accessor builds its page first.
+    void setGMText(const QString &text) { main->gameManagerPage()->controls().GMDisplay->setText(text); }
     // Rows of the Game Manager browser: name, absolute path, kind, depth.
     void setGMRows(const QList<QStringList> &rows, int selected = -1)
     {
-        main->ensurePage(brevicor::Main::PageGameManager);
-        main->gameManagerPage()->controls().GMFileList->removeAllRows();
+        brevicor::ListBox *list = main->gameManagerPage()->controls().GMFileList;
+        list->removeAllRows();
         for (const QStringList &cells : rows)
-            main->gameManagerPage()->controls().GMFileList->addRow(cells);
-        main->gameManagerPage()->controls().GMFileList->setSelectedRow(selected);
+            list->addRow(cells);
+        list->setSelectedRow(selected);
     }
     void setMyList(const QStringList &names)
     {
-        main->ensurePage(brevicor::Main::PageNameMaker);
-        while (main->nameMakerPage()->controls().NameMakerMyList->rowCount() > 1)
-            main->nameMakerPage()->controls().NameMakerMyList->removeRow(1);
+        brevicor::ListBox *list = main->nameMakerPage()->controls().NameMakerMyList;
+        while (list->rowCount() > 1)
+            list->removeRow(1);
         for (const QString &name : names)
-            main->nameMakerPage()->controls().NameMakerMyList->addRow(name);
+            list->addRow(name);
+    }
+    // A character of SPD 3 with every stat at its start.
+    static brevicor::TrackerRow characterRow(const QString &name)
+    {
+        brevicor::TrackerRow row(QStringList{name, QStringLiteral("13:13"), QStringLiteral("3:3"),
+                                             QStringLiteral("20:20"), QStringLiteral("20:20"), QStringLiteral("10:10"),
+                                             QStringLiteral("4:4"), QString(), brevicor::TrackerRow::NormalState});
+        row.setSegmentFlagsForSpd(3);
+        return row;
     }
     void setCharacters(const QStringList &names, int selected = -1)
     {
-        main->ensurePage(brevicor::Main::PagePhaseTracker);
+        brevicor::ListBox *list = main->phaseTrackerPage()->controls().PTList;
         QList<brevicor::TrackerRow> rows;
-        main->phaseTrackerPage()->controls().PTList->removeAllRows();
+        list->removeAllRows();
         for (const QString &name : names) {
-            brevicor::TrackerRow row(QStringList{
-                name, QStringLiteral("13:13"), QStringLiteral("3:3"), QStringLiteral("20:20"), QStringLiteral("20:20"),
-                QStringLiteral("10:10"), QStringLiteral("4:4"), QString(), brevicor::TrackerRow::NormalState});
-            row.setSegmentFlagsForSpd(3);
-            rows.append(row);
-            main->phaseTrackerPage()->controls().PTList->addRow(row.cells());
+            rows.append(characterRow(name));
+            list->addRow(rows.constLast().cells());
         }
         globalModule().PT->replaceRows(rows);
-        main->phaseTrackerPage()->controls().PTList->setSelectedRow(selected);
+        list->setSelectedRow(selected);
     }
     void selectCharacter(int row) { main->phaseTrackerPage()->controls().PTList->setSelectedRow(row); }
     void setDiceOutput(const QStringList &rows)
     {
-        main->ensurePage(brevicor::Main::PageDiceRoller);
-        main->diceRollerPage()->controls().DiceRollOutput->removeAllRows();
+        brevicor::ListBox *list = main->diceRollerPage()->controls().DiceRollOutput;
+        list->removeAllRows();
         for (const QString &row : rows)
-            main->diceRollerPage()->controls().DiceRollOutput->addRow(row);
+            list->addRow(row);
     }
     void setQuickRolls(const QStringList &names, int selected = -1)
     {
-        main->ensurePage(brevicor::Main::PageDiceRoller);
-        main->diceRollerPage()->controls().QuickRollList->removeAllRows();
+        brevicor::ListBox *list = main->diceRollerPage()->controls().QuickRollList;
+        list->removeAllRows();
         for (const QString &name : names)
-            main->diceRollerPage()->controls().QuickRollList->addRow(name);
-        main->diceRollerPage()->controls().QuickRollList->setSelectedRow(selected);
+            list->addRow(name);
+        list->setSelectedRow(selected);
     }
     void setDiceCaption(int index, const QString &caption)
     {
-        main->ensurePage(brevicor::Main::PageDiceRoller);
         main->diceRollerPage()->controls().DiceStatic[index]->setText(caption);
     }
     // The number field of that index open for editing, holding text.
     void openDiceField(int index, const QString &text)
     {
-        main->ensurePage(brevicor::Main::PageDiceRoller);
-        main->diceRollerPage()->controls().DiceStatic[index]->hide();
-        main->diceRollerPage()->controls().DiceEdit[index]->setText(text);
-        main->diceRollerPage()->controls().DiceEdit[index]->show();
+        brevicor::DiceRollerPageControls &dice = main->diceRollerPage()->controls();
+        dice.DiceStatic[index]->hide();
+        dice.DiceEdit[index]->setText(text);
+        dice.DiceEdit[index]->show();
     }
-    void setIdeaText(const QString &text)
-    {
-        main->ensurePage(brevicor::Main::PageInspiration);
-        main->inspirationPage()->controls().IdeaOutput->setText(text);
-    }
+    void setIdeaText(const QString &text) { main->inspirationPage()->controls().IdeaOutput->setText(text); }
 
     // --- Files.
     static QString prefsFile()

@@ -28,15 +28,6 @@ void PrintTo(const RefusedRowsCase &c, std::ostream *os)
     *os << c.name;
 }
 
-TrackerRow trackerCharacter(const QString &name)
-{
-    TrackerRow row(QStringList{name, QStringLiteral("13:13"), QStringLiteral("3:3"), QStringLiteral("20:20"),
-                               QStringLiteral("20:20"), QStringLiteral("10:10"), QStringLiteral("4:4"), QString(),
-                               TrackerRow::NormalState});
-    row.setSegmentFlagsForSpd(3);
-    return row;
-}
-
 TrackerRow trackerTitle(const QString &title)
 {
     return TrackerRow(QStringList{title, TrackerRow::HeaderMarker});
@@ -47,9 +38,10 @@ void loadCharacters(CommandsTest &t)
 {
     t.window()->setPage(Main::PagePhaseTracker);
     Phases &pt = *CommandsTest::globalModule().PT;
-    pt.replaceRows({trackerTitle(QStringLiteral("Heroes")), trackerCharacter(QStringLiteral("Ace")),
-                    trackerCharacter(QStringLiteral("Bolt")), TrackerRow(), trackerTitle(QStringLiteral("Villains")),
-                    trackerCharacter(QStringLiteral("Cog")), trackerCharacter(QStringLiteral("Dart")), TrackerRow(),
+    pt.replaceRows({trackerTitle(QStringLiteral("Heroes")), CommandsTest::characterRow(QStringLiteral("Ace")),
+                    CommandsTest::characterRow(QStringLiteral("Bolt")), TrackerRow(),
+                    trackerTitle(QStringLiteral("Villains")), CommandsTest::characterRow(QStringLiteral("Cog")),
+                    CommandsTest::characterRow(QStringLiteral("Dart")), TrackerRow(),
                     trackerTitle(QStringLiteral("Others"))});
     pt.WhoGoes();
 }

@@ -64,6 +64,9 @@ void PTControlPanel::saveCharacter()
     // A file that cannot be written is reported; the list keeps the entry.
     storeEntryInFile();
     PTControlButton[LoadListButton]->setEnabled(true);
+    // The entry shown is a row of the list now, even a new one, which the
+    // name field's change handler never saw in the name index.
+    PTControlButton[DeleteButton]->setEnabled(PTListFile::nameIndexContains(PTNameHolder, PTControlName->text()));
     PTControlList->setEditedRow(-1);
 }
 

@@ -67,9 +67,30 @@ TEST_F(PTControlPanelTest, TypingANameOpensTheEditorAndSaveAppendsACheckedRowToT
     EXPECT_FALSE(panel->entryUnsaved());
     EXPECT_TRUE(button(Panel::LoadListButton)->isDefault());
     EXPECT_EQ(panel->PTNameHolder, QStringLiteral("\tHeroes\tAjax\tBrute\tCinder\tDart\t"));
-    // The name is in the index now, but Delete waits for the name to change.
-    EXPECT_FALSE(button(Panel::DeleteButton)->isEnabled());
     EXPECT_EQ(name()->text(), QStringLiteral("Dart"));
+}
+
+// The character just saved is in the list and in the editor: Delete takes it
+// out again without a click on its row first, wherever the save put it.
+TEST_F(PTControlPanelTest, DeleteTakesOutTheCharacterJustSaved)
+{
+    for (const int selected : {-1, 1}) {
+        SCOPED_TRACE(selected);
+        open(heroesFile);
+        if (selected >= 0)
+            clickRow(selected);
+        typeName(QStringLiteral("Dart"));
+        press(Panel::SaveButton);
+        ASSERT_TRUE(names().contains(QStringLiteral("Dart")));
+        EXPECT_TRUE(button(Panel::DeleteButton)->isEnabled());
+
+        scripted().clickButton(Button::Action);
+        press(Panel::DeleteButton);
+        EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Cinder"}));
+        EXPECT_EQ(file(), heroesFile);
+        delete Panel::existing();
+        flushDeletes();
+    }
 }
 
 TEST_F(PTControlPanelTest, ANewCharacterGoesBelowTheSelectedRowAndBecomesTheSelection)

@@ -30,4 +30,4 @@ build_tree() {
   cmake --build "$dir" --parallel "$n"
 }
 
-install_missing cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev libgtest-dev libbenchmark-dev
+install_missing cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev

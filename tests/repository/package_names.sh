@@ -33,14 +33,15 @@ if [ ${#names[@]} -eq 0 ]; then
   exit 1
 fi
 
+unique=($(printf '%s\n' "${names[@]}" | sort -u))
+# apt-cache shows a real package's record; for a virtual name it shows none.
+shown="$(apt-cache show --no-all-versions "${unique[@]}" 2>/dev/null | sed -n 's/^Package: //p' || true)"
 status=0
-for name in $(printf '%s\n' "${names[@]}" | sort -u); do
-  # apt-cache shows a real package's record; for a virtual name it shows none.
-  record="$(apt-cache show --no-all-versions "$name" 2>/dev/null || true)"
-  if ! grep -qFx "Package: $name" <<<"$record"; then
+for name in "${unique[@]}"; do
+  if ! grep -qFx "$name" <<<"$shown"; then
     echo "Not a real package (virtual or unknown): $name" >&2
     status=1
   fi
 done
-[ "$status" -eq 0 ] && echo "Checked: $(printf '%s\n' "${names[@]}" | sort -u | tr '\n' ' ')"
+[ "$status" -eq 0 ] && echo "Checked: ${unique[*]}"
 exit "$status"

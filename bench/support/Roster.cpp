@@ -1,5 +1,7 @@
 #include "support/Roster.h"
 
+#include "core/GroupTitle.h"
+
 namespace brevicor::bench {
 
 QList<PanelListRow> roster(int count)
@@ -8,7 +10,7 @@ QList<PanelListRow> roster(int count)
     rows.reserve(count);
     for (int i = 0; i < count; ++i) {
         if (i % 25 == 0) {
-            rows.append(PanelListRow(true, {QStringLiteral("Group %1").arg(i / 25 + 1), PanelListRow::HeaderMarker}));
+            rows.append(PanelListRow(true, {QStringLiteral("Group %1").arg(i / 25 + 1), GroupTitle::Marker}));
             continue;
         }
         const int dex = 8 + (i * 7) % 23;

@@ -1,5 +1,6 @@
 #include "dice/DicePreset.h"
 
+#include "core/GroupTitle.h"
 #include "core/WholeNumber.h"
 
 namespace brevicor {
@@ -31,7 +32,7 @@ template <typename Choice> void choose(const QStringList &cells, int i, Choice f
 
 bool DicePreset::isHeaderRow(const QStringList &cells)
 {
-    return cell(cells, Dice).contains(QStringLiteral("Header"), Qt::CaseInsensitive);
+    return GroupTitle::paintsAsTitle(cell(cells, Dice));
 }
 
 bool DicePreset::isPreset(const QStringList &cells)

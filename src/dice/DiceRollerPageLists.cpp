@@ -8,7 +8,7 @@
 #include "dice/DicePreset.h"
 #include "dice/DiceResultColour.h"
 #include "dice/DiceRollerPageControls.h"
-#include "panels/QuickRollPresetRow.h"
+#include "dice/QuickRollPresetRow.h"
 
 namespace brevicor {
 

@@ -1,5 +1,6 @@
 #include "importer/ImportList.h"
 
+#include "core/GroupTitle.h"
 #include "core/TextFile.h"
 #include "importer/PTFilter.h"
 #include "panels/DiceListFile.h"
@@ -51,7 +52,7 @@ int ImportList::insertionRow(int selectedRow, int rowCount)
 
 ImportList::Row ImportList::headerRow(List list, const QString &title)
 {
-    Row row{True, storable(title), PanelListRow::HeaderMarker};
+    Row row{True, storable(title), GroupTitle::Marker};
     while (row.size() < cellCount(list))
         row.append(QString());
     return row;
@@ -59,7 +60,7 @@ ImportList::Row ImportList::headerRow(List list, const QString &title)
 
 bool ImportList::isHeader(const QString &markerCell)
 {
-    return PanelListRow::isHeaderText(markerCell);
+    return GroupTitle::isMarker(markerCell);
 }
 
 ImportList::Row ImportList::characterRow(const QString &name, const std::array<QString, 6> &stats, const QString &notes)

@@ -2,7 +2,7 @@
 
 #include "dice/DamageRollSettings.h"
 #include "dice/QuickRoll.h"
-#include "panels/QuickRollPresetRow.h"
+#include "dice/QuickRollPresetRow.h"
 #include "widgets/ListBox.h"
 
 #include "panels/ControlPanelWindow.h"

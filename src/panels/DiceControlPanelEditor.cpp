@@ -3,6 +3,7 @@
 
 #include "panels/DiceControlPanel.h"
 
+#include "core/GroupTitle.h"
 #include "core/KeyCode.h"
 #include "dice/DamageRoll.h"
 #include "dice/DicePreset.h"
@@ -163,7 +164,7 @@ bool DiceControlPanel::saveCharacterInList()
     if (DiceControlCheck[MakeHeaderCheck]->isChecked()) {
         // A preset turned into a title keeps its old values behind the
         // marker.
-        entry.setColumn(DiceListFile::Dice, PanelListRow::HeaderMarker);
+        entry.setColumn(DiceListFile::Dice, GroupTitle::Marker);
     } else {
         const QStringList cells = DicePreset::cells(name, damage, editorQuickRoll());
         for (int cell = DicePreset::Dice; cell < DicePreset::CellCount; ++cell)

@@ -3,7 +3,7 @@
 #include "core/Prompts.h"
 #include "panels/ControlPanelQuestions.h"
 #include "panels/PanelListRow.h"
-#include "panels/QuickRollPresetRow.h"
+#include "dice/QuickRollPresetRow.h"
 
 #include <QList>
 #include <QString>

@@ -4,6 +4,7 @@
 
 #include "panels/PTControlPanel.h"
 
+#include "core/GroupTitle.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "panels/PTListFile.h"
@@ -256,7 +257,7 @@ void PTControlPanel::saveCharacterList()
     }
     PTControlList->setCell(row, PTListFile::Name, name);
     if (PTControlCheck->isChecked()) {
-        PTControlList->setCell(row, PTListFile::Dex, PanelListRow::HeaderMarker);
+        PTControlList->setCell(row, PTListFile::Dex, GroupTitle::Marker);
         return;
     }
     for (int index = DexField; index <= RecField; ++index)

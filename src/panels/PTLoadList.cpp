@@ -1,6 +1,7 @@
 #include "panels/PTLoadList.h"
 
 #include "core/GlobalState.h"
+#include "core/GroupTitle.h"
 #include "panels/PTListFile.h"
 #include "phase/Phases.h"
 
@@ -145,7 +146,7 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
         row.setCell(TrackerRow::Name, entry.name());
         for (int cell = TrackerRow::Dex; cell <= TrackerRow::Rec; ++cell) {
             const QString text = entry.column(cell + 1);
-            if (PanelListRow::isHeaderText(text)) {
+            if (GroupTitle::isMarker(text)) {
                 row.setCell(cell, text);
                 break;
             }

@@ -1,6 +1,7 @@
 #include "panels/PanelList.h"
 
 #include "core/GlobalState.h"
+#include "core/GroupTitle.h"
 
 namespace brevicor {
 
@@ -76,7 +77,7 @@ int PanelList::findName(const QString &name) const
 
 bool PanelList::isHeaderRow(int row) const
 {
-    return PanelListRow::isHeaderText(cell(row, PanelListRow::MarkerColumn));
+    return GroupTitle::isMarker(cell(row, PanelListRow::MarkerColumn));
 }
 
 void PanelList::setEditedRow(int row)
@@ -89,7 +90,7 @@ void PanelList::paint(int row, ListBox::CellPaint &cell) const
 {
     if (row == m_editedRow)
         cell.background = highlightColor();
-    if (PanelListRow::paintsAsHeader(this->cell(row, PanelListRow::MarkerColumn))) {
+    if (GroupTitle::paintsAsTitle(this->cell(row, PanelListRow::MarkerColumn))) {
         const GlobalState &g = globalModule();
         cell.background = g.prefColors[DisplayHeader];
         cell.textColor = g.prefTextColor[DisplayHeader];

@@ -20,14 +20,4 @@ void PanelListRow::setColumn(int index, const QString &text)
     m_columns[index - 1] = text;
 }
 
-bool PanelListRow::isHeaderText(const QString &text)
-{
-    return text.compare(HeaderMarker, Qt::CaseInsensitive) == 0;
-}
-
-bool PanelListRow::paintsAsHeader(const QString &text)
-{
-    return text.contains(HeaderMarker, Qt::CaseInsensitive);
-}
-
 } // namespace brevicor

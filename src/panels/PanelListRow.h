@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GroupTitle.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,6 @@ namespace brevicor {
 class PanelListRow
 {
 public:
-    static inline const QString HeaderMarker = QStringLiteral("Header");
     // The columns every panel list has in the same place.
     static constexpr int NameColumn = 1;
     static constexpr int MarkerColumn = 2; // "Header" on a group title
@@ -32,14 +33,7 @@ public:
 
     QString name() const { return column(NameColumn); }
     // A group title: column 2 holds "Header", letter case ignored.
-    bool isHeader() const { return isHeaderText(column(MarkerColumn)); }
-
-    // The one test of the header marker that the lists and loaders share.
-    static bool isHeaderText(const QString &text);
-    // The lists paint a row as a group title when column 2 holds the marker
-    // anywhere ("Sub Header"), although only the marker alone makes a row
-    // load as a title.
-    static bool paintsAsHeader(const QString &text);
+    bool isHeader() const { return GroupTitle::isMarker(column(MarkerColumn)); }
 
     bool operator==(const PanelListRow &other) const = default;
 

@@ -1,6 +1,6 @@
-#include "panels/QuickRollPresetRow.h"
+#include "dice/QuickRollPresetRow.h"
 
-#include "panels/PanelListRow.h"
+#include "core/GroupTitle.h"
 
 namespace brevicor {
 
@@ -31,7 +31,7 @@ QStringList QuickRollPresetRow::cells() const
 
 bool QuickRollPresetRow::isHeaderRow() const
 {
-    return PanelListRow::isHeaderText(m_cells[Dice]);
+    return GroupTitle::isMarker(m_cells[Dice]);
 }
 
 bool QuickRollPresetRow::isSpacerRow() const

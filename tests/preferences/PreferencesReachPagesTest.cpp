@@ -140,7 +140,7 @@ TEST_P(MissingPageFolder, APageWhoseFolderIsMissingSaysSoOnceWhenShown)
     Main *main = Main::instance();
     main->setPage(Main::PageAbout);
     saveDataFolder(chosen);
-    EXPECT_TRUE(scripted().messages().isEmpty()) << "nothing while another page is in front";
+    EXPECT_TRUE(scripted().messageBoxes().isEmpty()) << "nothing while another page is in front";
 
     scripted().acceptMessageBox();
     main->setPage(p.page);

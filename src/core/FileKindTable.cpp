@@ -77,8 +77,7 @@ bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, cons
         return false;
     const TextFile::Encoding encoding =
         validNameKind(kind) ? TextFile::encodingToWrite(text, SaveEncoding[kind]) : TextFile::Encoding::Utf8;
-    const QString written =
-        validNameKind(kind) ? TextFile::withLineEnds(text, SaveLineEnd[kind]) : text;
+    const QString written = validNameKind(kind) ? TextFile::withLineEnds(text, SaveLineEnd[kind]) : text;
     if (!TextFile::write(path, written, encoding)) {
         // Reporting success here would clear the flag and lose the text at quit.
         prompts().messageBox(SaveFailedMessage.arg(QDir::toNativeSeparators(path)));

@@ -1,6 +1,7 @@
 #include "core/CaseFold.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace brevicor {
 
@@ -55,6 +56,39 @@ void CaseFold::foldInto(QStringView text, QString &out)
     out.resize(text.size());
     std::copy(text.begin(), text.end(), out.begin());
     out = std::move(out).toCaseFolded();
+}
+
+namespace {
+
+// A name with its accents taken off and its letter case folded.
+QString listingKey(const QString &name)
+{
+    const QString decomposed = name.normalized(QString::NormalizationForm_KD);
+    QString bare;
+    bare.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing && c.category() != QChar::Mark_SpacingCombining &&
+            c.category() != QChar::Mark_Enclosing)
+            bare += c;
+    return bare.toCaseFolded();
+}
+
+} // namespace
+
+QList<qsizetype> CaseFold::listingOrder(const QStringList &names)
+{
+    QStringList keys;
+    keys.reserve(names.size());
+    for (const QString &name : names)
+        keys.append(listingKey(name));
+    QList<qsizetype> order(names.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        if (const int byKey = keys.at(a).compare(keys.at(b)); byKey != 0)
+            return byKey < 0;
+        return names.at(a) < names.at(b);
+    });
+    return order;
 }
 
 } // namespace brevicor

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace brevicor {
@@ -18,6 +20,12 @@ public:
     // The folded text written into `out`, reusing its storage: a loop that
     // folds many short texts for lookups allocates nothing.
     static void foldInto(QStringView text, QString &out);
+
+    // The order in which the program lists file names: letter case and
+    // accents aside ("Élfico" before "Tavern Rumors", "b" before "C"), the
+    // exact text deciding only between names otherwise alike. The indexes
+    // of names, in that order.
+    static QList<qsizetype> listingOrder(const QStringList &names);
 };
 
 } // namespace brevicor

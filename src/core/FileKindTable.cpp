@@ -77,23 +77,33 @@ bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, cons
         return false;
     const TextFile::Encoding encoding =
         validNameKind(kind) ? TextFile::encodingToWrite(text, SaveEncoding[kind]) : TextFile::Encoding::Utf8;
-    if (!TextFile::write(path, text, encoding)) {
+    const QString written = validNameKind(kind) ? TextFile::withLineEnds(text, SaveLineEnd[kind]) : text;
+    if (!TextFile::write(path, written, encoding)) {
         // Reporting success here would clear the flag and lose the text at quit.
         prompts().messageBox(SaveFailedMessage.arg(QDir::toNativeSeparators(path)));
         return false;
     }
     if (validNameKind(kind)) {
         SaveFileName[kind] = QFileInfo(path).fileName();
-        m_lastSavedPath[kind] = path;
+        m_ownFile[kind] = path;
         SaveEncoding[kind] = encoding;
         Changed[kind] = false;
     }
     return true;
 }
 
-QString FileKindTable::lastSavedPath(int kind) const
+QString FileKindTable::ownFile(int kind) const
 {
-    return validNameKind(kind) ? m_lastSavedPath[kind] : QString();
+    return validNameKind(kind) ? m_ownFile[kind] : QString();
+}
+
+void FileKindTable::loadedFrom(int kind, const QString &path, const TextFile::Decoded &read)
+{
+    if (!validNameKind(kind))
+        return;
+    m_ownFile[kind] = path;
+    SaveEncoding[kind] = read.encoding;
+    SaveLineEnd[kind] = read.lineEnd;
 }
 
 } // namespace brevicor

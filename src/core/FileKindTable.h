@@ -45,6 +45,9 @@ public:
     // unless a page loaded its text from a file in another (the Game
     // Manager's notes).
     std::array<TextFile::Encoding, FileKindNameCount> SaveEncoding{};
+    // The same for line ends: "\n" unless the text came from a file with
+    // others, which are then written again.
+    std::array<TextFile::LineEnd, FileKindNameCount> SaveLineEnd{};
 
     // Points every folder at the data folder that prefPathToDataFiles names
     // (relative to the program's folder unless absolute), the data folder
@@ -54,8 +57,9 @@ public:
     void setDefaultNames();
 
     // Asks for a file with the "Save File" dialog ("Save Your File") in folder, suggesting name,
-    // and writes text to it unchanged, in the kind's encoding when that can
-    // hold the text, else in UTF-8. On success the chosen name becomes the
+    // and writes text to it unchanged but for its line ends, which are the
+    // kind's, in the kind's encoding when that can hold the text, else in
+    // UTF-8. On success the chosen file becomes the kind's own, its name the
     // kind's suggestion, the encoding written its encoding, and its
     // unsaved-changes flag is cleared. False
     // when the user cancelled, or when the file could not be written: the
@@ -63,8 +67,11 @@ public:
     // offered at quit.
     bool SaveMyStuff(const QString &folder, const QString &name, const QString &text, int kind);
 
-    // The file the kind's last successful save wrote, empty before one.
-    QString lastSavedPath(int kind) const;
+    // The file the kind's text was last loaded from or saved to: its own
+    // file, empty before either. A page's text read from a file records it
+    // here with the encoding and line ends its save keeps.
+    QString ownFile(int kind) const;
+    void loadedFrom(int kind, const QString &path, const TextFile::Decoded &read);
 
     // The data folder a preferences path text names.
     static QString dataFolder(const QString &pathText);
@@ -75,7 +82,7 @@ public:
     static const QString SaveFailedMessage;
 
 private:
-    std::array<QString, FileKindNameCount> m_lastSavedPath;
+    std::array<QString, FileKindNameCount> m_ownFile;
 };
 
 } // namespace brevicor

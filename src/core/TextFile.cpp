@@ -21,6 +21,26 @@ QString normalizeLineEnds(const QString &text)
     return out;
 }
 
+LineEnd lineEndOf(const QString &text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text.at(at) == QLatin1Char('\n'))
+            return LineEnd::Lf;
+        if (text.at(at) == QLatin1Char('\r'))
+            return at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n') ? LineEnd::CrLf : LineEnd::Cr;
+    }
+    return LineEnd::Lf;
+}
+
+QString withLineEnds(const QString &text, LineEnd lineEnd)
+{
+    if (lineEnd == LineEnd::Lf)
+        return text;
+    QString out = normalizeLineEnds(text);
+    out.replace(QLatin1Char('\n'), lineEnd == LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\r"));
+    return out;
+}
+
 bool isTooLarge(const QString &path)
 {
     return QFileInfo(path).size() > MaxReadSize;
@@ -112,6 +132,7 @@ std::optional<Decoded> readDecoded(const QString &path)
     if (!bytes)
         return std::nullopt;
     Decoded decoded = decode(*bytes);
+    decoded.lineEnd = lineEndOf(decoded.text);
     decoded.text = normalizeLineEnds(decoded.text);
     return decoded;
 }

@@ -35,10 +35,16 @@ std::optional<QByteArray> readBytes(const QString &path);
 // byte-order mark, or the one-byte Windows-1252.
 enum class Encoding { Utf8, Utf8WithBom, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Windows1252 };
 
+// The line end a file's lines are ended with.
+enum class LineEnd { Lf, CrLf, Cr };
+
 struct Decoded
 {
     QString text;
     Encoding encoding = Encoding::Utf8;
+    // Set by readDecoded: the file's first line end (Lf for a file of one
+    // line), which the text no longer shows.
+    LineEnd lineEnd = LineEnd::Lf;
 };
 
 // The one rule every reader of the program follows: a byte-order mark names
@@ -71,6 +77,12 @@ QStringList linesOf(const QString &text);
 
 // Any line-end convention folded to "\n".
 QString normalizeLineEnds(const QString &text);
+
+// The first line end of a text; Lf when it has none.
+LineEnd lineEndOf(const QString &text);
+
+// A text's line ends all written as lineEnd; for Lf the text as it is.
+QString withLineEnds(const QString &text, LineEnd lineEnd);
 
 // The encoding a text read in readIn is written back in: the same, except
 // that a text holding a character Windows-1252 lacks is written as UTF-8.

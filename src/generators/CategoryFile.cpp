@@ -228,11 +228,12 @@ std::optional<QStringList> CategoryFile::listFiles(const QString &folder)
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return std::nullopt;
+    QStringList found = dir.entryList(QDir::Files, QDir::Unsorted);
+    found.removeIf([](const QString &name) { return name.startsWith(QLatin1Char('.')); });
+    // Listed as the Game Manager lists its folders.
     QStringList names;
-    const QStringList found = dir.entryList(QDir::Files, QDir::Name);
-    for (const QString &name : found)
-        if (!name.startsWith(QLatin1Char('.')))
-            names.append(name);
+    for (const qsizetype at : CaseFold::listingOrder(found))
+        names.append(found.at(at));
     return names;
 }
 

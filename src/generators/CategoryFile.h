@@ -92,7 +92,8 @@ public:
     static void emptyDictionaries();
 
     // The file names a generator page lists for a folder: visible files
-    // whose name does not begin with ".", by name. Nothing when the folder
+    // whose name does not begin with ".", in the order the Game Manager
+    // lists its folders (CaseFold::listingOrder). Nothing when the folder
     // does not exist.
     static std::optional<QStringList> listFiles(const QString &folder);
 };

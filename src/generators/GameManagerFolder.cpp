@@ -1,5 +1,6 @@
 #include "generators/GameManagerFolder.h"
 
+#include "core/CaseFold.h"
 #include "core/FileTypes.h"
 #include "core/TextFile.h"
 
@@ -34,13 +35,14 @@ QList<GameManagerFolder::Entry> GameManagerFolder::entries(const QString &folder
     if (folder.isEmpty())
         return out;
     // System: a link whose target has gone is still an item of the folder.
-    const QDir dir(folder, QString(), QDir::Name | QDir::IgnoreCase, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    const QFileInfoList items = dir.entryInfoList();
-    for (const QFileInfo &item : items) {
-        if (item.fileName().startsWith(QLatin1Char('.')))
-            continue;
-        out.append({item.fileName(), item.absoluteFilePath(), item.isDir()});
-    }
+    const QDir dir(folder, QString(), QDir::Unsorted, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QFileInfoList items = dir.entryInfoList();
+    items.removeIf([](const QFileInfo &item) { return item.fileName().startsWith(QLatin1Char('.')); });
+    QStringList names;
+    for (const QFileInfo &item : std::as_const(items))
+        names.append(item.fileName());
+    for (const qsizetype at : CaseFold::listingOrder(names))
+        out.append({names.at(at), items.at(at).absoluteFilePath(), items.at(at).isDir()});
     return out;
 }
 

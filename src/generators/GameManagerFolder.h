@@ -26,8 +26,8 @@ public:
 
     explicit GameManagerFolder(const QString &root);
 
-    // The visible items of a folder sorted by name, letter case ignored,
-    // hidden items and names beginning with "." left out. Empty when the
+    // The visible items of a folder in the program's listing order (letter
+    // case and accents aside), names beginning with "." left out. Empty when the
     // folder is missing or unreadable.
     static QList<Entry> entries(const QString &folder);
 

@@ -207,9 +207,10 @@ void GameManagerPage::loadNote(int row)
                                                   ? QTextOption::WrapAnywhere
                                                   : QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_controls.GMDisplay->setText(note->text);
-        // An old note in a one-byte encoding is saved back in it, so that an
+        // The memo's save proposes this file, whatever row is selected later,
+        // and writes it back in its own encoding and line ends, so that an
         // edit changes nothing else of the file.
-        m_context.files->SaveEncoding[FileKindGameNotes] = note->encoding;
+        m_context.files->loadedFrom(FileKindGameNotes, cell(row, PathColumn), *note);
     }
 }
 
@@ -279,7 +280,7 @@ QString GameManagerPage::cell(int row, int column) const
 
 void GameManagerPage::selectSavedNote()
 {
-    const QString saved = QFileInfo(m_context.files->lastSavedPath(FileKindGameNotes)).canonicalFilePath();
+    const QString saved = QFileInfo(memoFile()).canonicalFilePath();
     int found = -1;
     for (int row = 0; row < rowCount() && !saved.isEmpty() && found < 0; ++row)
         if (cell(row, KindColumn) == KindFile && QFileInfo(cell(row, PathColumn)).canonicalFilePath() == saved)
@@ -288,23 +289,26 @@ void GameManagerPage::selectSavedNote()
     m_context.refreshMenus();
 }
 
+QString GameManagerPage::memoFile() const
+{
+    return m_context.files->ownFile(FileKindGameNotes);
+}
+
 QString GameManagerPage::saveFolder() const
 {
+    if (const QString own = memoFile(); !own.isEmpty())
+        return QFileInfo(own).absolutePath();
     const int row = selectedRow();
     const QString path = cell(row, PathColumn);
     if (row >= 0 && !path.isEmpty())
         return GameManagerFolder::folderOf(path);
-    const QString saved = m_context.files->lastSavedPath(FileKindGameNotes);
-    if (!saved.isEmpty())
-        return QFileInfo(saved).absolutePath();
     return m_context.files->SaveFileLocation[FileKindGameNotes];
 }
 
 QString GameManagerPage::saveName() const
 {
-    const int row = selectedRow();
-    if (row >= 0 && cell(row, KindColumn) == KindFile)
-        return cell(row, NameColumn);
+    if (const QString own = memoFile(); !own.isEmpty())
+        return QFileInfo(own).fileName();
     return m_context.files->SaveFileName[FileKindGameNotes];
 }
 

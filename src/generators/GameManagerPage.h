@@ -19,9 +19,10 @@ class GameManagerFolder;
 // Each row of GMFileList carries the item's name, its absolute path, its kind
 // ("Folder Closed", "Folder Open" or "File") and its depth as text. A folder's
 // rows exist only while it is open, so closing a folder takes every row below
-// it that belongs to it, those of folders opened inside it included. Nothing
-// records which file the memo came from: the selected row stands for it, in
-// the page's own save question, File > Save and the quit sequence.
+// it that belongs to it, those of folders opened inside it included. The
+// memo remembers the note it was loaded from or last saved to, and every save
+// of it (the page's own question, File > Save, the quit sequence) proposes
+// that file: a row merely selected, a picture among them, never stands for it.
 class GameManagerPage : public QObject
 {
     Q_OBJECT
@@ -58,10 +59,10 @@ public:
     // is selected when the tree shows it, so its next save proposes its own
     // folder and name rather than the memo's defaults.
     void selectSavedNote();
-    // Where a save of the memo goes and the name it proposes: the selected
-    // row's folder (a file row's own folder) and a file row's name; the
-    // folder of the memo's last save (else the memo's folder) and its last
-    // name when no row is selected.
+    // Where a save of the memo goes and the name it proposes: the memo's
+    // own file; for a memo of no file yet, "Game Manager Memo" in the
+    // selected row's folder (a file row's own folder), else in the memo's
+    // default folder.
     QString saveFolder() const;
     QString saveName() const;
     // The row selected at the last selection change; 0 before the first.
@@ -83,6 +84,9 @@ public:
 
 private:
     GameManagerFolder folder() const;
+    // The note the memo was loaded from or last saved to; empty for a memo
+    // of no file yet.
+    QString memoFile() const;
     bool &memoChanged() const;
     // The question before another row replaces the memo; true when the user
     // stayed where they were.

@@ -110,11 +110,9 @@ QString PTControlPanel::pastedText(int index, const QString &text)
         return digits;
     }
     const SelectAllField *field = index == NotesField ? PTControlEdit[NotesField] : PTControlName;
-    QString kept = SeparatorGuard::pasted(field, text);
-    // A TAB would split the name's field in the list file.
-    if (field == PTControlName)
-        kept.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return kept;
+    const QString kept = SeparatorGuard::pasted(field, text);
+    // A TAB is a blank at once, as the list file will store it.
+    return field == PTControlName ? PTListFile::fieldText(kept) : kept;
 }
 
 // Name field ------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileKindTable.h"
+#include "core/PageFolderNotice.h"
 #include "widgets/PageContext.h"
 #include "widgets/SideWindowHost.h"
 
@@ -307,6 +308,10 @@ private:
     void applyToPage(int page);
     void applyToBuiltPages();
     bool m_pagesLoadable = false;
+    // Tells the user once when the page in front finds its folder missing
+    // from the data folder.
+    void noticeMissingPageFolder();
+    PageFolderNotice m_folderNotice;
     // The phase engine's host: the Phase Tracker page, or until it exists a
     // stand-in that builds it at the engine's first call.
     PhasesHost *phaseTrackerHost();

@@ -107,6 +107,7 @@ void Main::MainPagePanel_Change()
         MenuText[i]->setEnabled(true);
         MenuButton[i]->setEnabled(true);
     }
+    noticeMissingPageFolder();
 }
 
 } // namespace brevicor

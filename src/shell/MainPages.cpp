@@ -4,6 +4,7 @@
 #include "shell/Main.h"
 
 #include "core/GlobalState.h"
+#include "core/Prompts.h"
 #include "dice/DiceRollerPage.h"
 #include "generators/GameManagerPage.h"
 #include "generators/InspirationPage.h"
@@ -111,6 +112,16 @@ void Main::applyToPage(int page)
     default:
         break;
     }
+}
+
+void Main::noticeMissingPageFolder()
+{
+    // Before start-up has placed the data folder there is nothing to look at.
+    if (!m_pagesLoadable)
+        return;
+    const QString notice = m_folderNotice.noticeFor(page(), Files);
+    if (!notice.isEmpty())
+        prompts().messageBox(notice);
 }
 
 void Main::applyToBuiltPages()

@@ -2,26 +2,33 @@
 
 #include "support/FileBytes.h"
 
+#include "core/GlobalState.h"
+#include "generators/GameManagerFolder.h"
+
 #include <QDir>
+#include <QFile>
 #include <QImage>
+
+#include <functional>
 
 using namespace brevicor;
 
-TEST_F(GameManagerTest, FileSaveProposesTheSelectedRowsFolderAndName)
+TEST_F(GameManagerTest, ANewMemoIsProposedAsGameManagerMemoInTheSelectedFolder)
 {
     open(QStringLiteral("Campaign"));
     open(QStringLiteral("Arc 1"));
     const QString arc = root + QStringLiteral("/Campaign/Arc 1");
+    // Selected without being loaded: a row only says where a new memo goes,
+    // never what it is called.
     const struct
     {
         const char *selected; // nullptr: no row
         QString folder;
-        QString name;
     } cases[] = {
-        {"Act 3.txt", arc, QStringLiteral("Act 3.txt")},
-        {"Arc 1", arc, QStringLiteral("Game Manager Memo")},
-        {"Map.png", root, QStringLiteral("Map.png")},
-        {nullptr, root + QStringLiteral("/Game Notes"), QStringLiteral("Game Manager Memo")},
+        {"Act 3.txt", arc},
+        {"Arc 1", arc},
+        {"Map.png", root},
+        {nullptr, root + QStringLiteral("/Game Notes")},
     };
     setMemo(QStringLiteral("memo"));
     for (const auto &c : cases) {
@@ -33,9 +40,95 @@ TEST_F(GameManagerTest, FileSaveProposesTheSelectedRowsFolderAndName)
         EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
         EXPECT_EQ(dialog.title, QStringLiteral("Save File"));
         EXPECT_EQ(QDir::cleanPath(dialog.folder), QDir::cleanPath(c.folder));
-        EXPECT_EQ(dialog.name, c.name);
+        EXPECT_EQ(dialog.name, QStringLiteral("Game Manager Memo"));
         EXPECT_FALSE(main->FileSaved);
     }
+}
+
+TEST_F(GameManagerTest, ASaveProposesTheNoteShownWhateverRowIsSelectedSince)
+{
+    QFile big(root + QStringLiteral("/Big.txt"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(GameManagerFolder::NoteSizeLimit + 1));
+    big.close();
+    const QString map = root + QStringLiteral("/Map.png");
+    const QByteArray picture = test::contents(map);
+    const QString log = root + QStringLiteral("/Adventure Log.txt");
+    const QByteArray logBytes = test::contents(log);
+
+    // Ways the selection leaves the note shown without loading another.
+    const struct
+    {
+        const char *how;
+        std::function<void()> move;
+    } cases[] = {
+        {"a click on a picture", [this] { click(rowOf(QStringLiteral("Map.png"))); }},
+        {"the arrow keys",
+         [this] {
+             list()->setFocus();
+             QWidget *keys = list()->viewport()->parentWidget();
+             for (int step = 0; step < list()->rowCount() && list()->selectedRow() != rowOf(QStringLiteral("Map.png"));
+                  ++step)
+                 QTest::keyClick(keys, Qt::Key_Down);
+         }},
+        {"a click on a note too large to show",
+         [this] {
+             scripted().acceptMessageBox();
+             click(rowOf(QStringLiteral("Big.txt")));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        test::writeRaw(log, logBytes);
+        main->LoadGMFiles();
+        click(rowOf(QStringLiteral("Adventure Log.txt")));
+        ASSERT_EQ(memo(), QStringLiteral("Villain: Dr. Mayhem\nLair: pier 9\n"));
+        c.move();
+        ASSERT_NE(list()->selectedRow(), rowOf(QStringLiteral("Adventure Log.txt")));
+        typeInMemo(QStringLiteral("Seen at the docks"));
+
+        scripted().cancelFileDialog();
+        ASSERT_TRUE(choose("FileSave"));
+        const Prompts::Request dialog = scripted().requests().last();
+        EXPECT_EQ(QDir::cleanPath(dialog.folder), QDir::cleanPath(root));
+        EXPECT_EQ(dialog.name, QStringLiteral("Adventure Log.txt"));
+
+        // Saved where it was proposed: the note takes the text, the picture
+        // stays as it was.
+        scripted().choosePath(QDir(dialog.folder).filePath(dialog.name));
+        ASSERT_TRUE(choose("FileSave"));
+        EXPECT_EQ(test::contents(map), picture);
+        EXPECT_EQ(test::contents(log), QByteArray("Villain: Dr. Mayhem\r\nLair: pier 9\r\nSeen at the docks"));
+    }
+}
+
+TEST_F(GameManagerTest, TheClickQuestionAndANewDataFolderStillProposeTheNoteShown)
+{
+    click(rowOf(QStringLiteral("Adventure Log.txt")));
+    click(rowOf(QStringLiteral("Map.png")));
+    typeInMemo(QStringLiteral("Seen at the docks"));
+
+    // Save in the question before another note replaces the memo.
+    scripted().clickButton(Prompts::Button::Action).cancelFileDialog();
+    click(rowOf(QStringLiteral("readme")));
+    ASSERT_EQ(scripted().requests().size(), 2);
+    EXPECT_EQ(scripted().requests().at(0).message, QStringLiteral("Do you want to save your changes?"));
+    EXPECT_EQ(QDir::cleanPath(scripted().requests().at(1).folder), QDir::cleanPath(root));
+    EXPECT_EQ(scripted().requests().at(1).name, QStringLiteral("Adventure Log.txt"));
+    EXPECT_EQ(list()->selectedRow(), rowOf(QStringLiteral("Map.png")));
+
+    // Another data folder, with a Game Manager folder of its own, listed and
+    // selected: the memo still belongs to its note.
+    const QString other = folder->path(QStringLiteral("Other Data"));
+    ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/Game Manager/Game Notes")));
+    globalModule().prefPathToDataFiles = other;
+    main->preferencesSaved();
+    ASSERT_EQ(names(), QStringList{QStringLiteral("Game Notes")});
+    list()->setSelectedRow(0);
+    scripted().cancelFileDialog();
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_EQ(QDir::cleanPath(scripted().requests().last().folder), QDir::cleanPath(root));
+    EXPECT_EQ(scripted().requests().last().name, QStringLiteral("Adventure Log.txt"));
 }
 
 TEST_F(GameManagerTest, AfterASaveTheTreeShowsTheNewFileWithTheSameFoldersOpen)
@@ -244,4 +337,36 @@ TEST_F(GameManagerTest, ANoteInAOneByteEncodingKeepsItAfterAnEditAndSave)
     scripted().choosePath(note);
     ASSERT_TRUE(choose("FileSave"));
     EXPECT_EQ(test::contents(note), QByteArray("Caf\xC3\xA9\n!"));
+}
+
+TEST_F(GameManagerTest, ANoteKeepsItsLineEndsAfterAnEditAndSave)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray before;
+        QByteArray after; // with a line typed at the end
+    } cases[] = {
+        {"Windows.txt", "Villain\r\nLair\r\n", "Villain\r\nLair\r\nDocks\r\nPier"},
+        {"Old Mac.txt", "Villain\rLair\r", "Villain\rLair\rDocks\rPier"},
+        {"Unix.txt", "Villain\nLair\n", "Villain\nLair\nDocks\nPier"},
+        // The first line end decides for a file that mixes them.
+        {"Mixed.txt", "Villain\r\nLair\n", "Villain\r\nLair\r\nDocks\r\nPier"},
+    };
+    const QString notes = root + QStringLiteral("/Game Notes/");
+    for (const auto &c : cases)
+        test::writeRaw(notes + QLatin1String(c.name), c.before);
+    open(QStringLiteral("Game Notes"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString note = notes + QLatin1String(c.name);
+        click(rowOf(QLatin1String(c.name)));
+        ASSERT_EQ(memo(), QStringLiteral("Villain\nLair\n"));
+        typeInMemo(QStringLiteral("Docks"));
+        QTest::keyClick(display(), Qt::Key_Return);
+        QTest::keyClicks(display(), QStringLiteral("Pier"));
+        scripted().choosePath(note);
+        ASSERT_TRUE(choose("FileSave"));
+        EXPECT_EQ(test::contents(note), c.after);
+    }
 }

@@ -95,6 +95,28 @@ TEST_F(NameMakerPageTest, ReloadListsAgainAndChecksOnlyTheFirstRowAgain)
     EXPECT_EQ(checks(nameMaker().NMControlList[0]), (QList<bool>{true, false, false, false}));
 }
 
+TEST_F(NameMakerPageTest, FilesAreListedAsTheGameManagerListsThemLetterCaseAndAccentsAside)
+{
+    const QString custom = nameMakerFolder(ListFolders[3]);
+    for (const char *name : {"\xC3\x89lfico", "alpha", "Zed", "elfico", "Bandits"})
+        writeFile(QDir(custom).filePath(QString::fromUtf8(name)), "--- 1 ---\nA\n");
+    ASSERT_TRUE(choose("ControlReload"));
+    const QStringList expected = {QStringLiteral("alpha"),        QStringLiteral("Bandits"),
+                                  QStringLiteral("elfico"),       QStringLiteral("\u00C9lfico"),
+                                  QStringLiteral("Street Names"), QStringLiteral("Tavern Rumors"),
+                                  QStringLiteral("Zed")};
+    EXPECT_EQ(cells(nameMaker().NMControlList[3], 1), expected);
+
+    // The Game Manager shows the same folder in the same order.
+    showPage(Main::PageGameManager);
+    main->Files.SaveFileLocation[FileKindGameManagerRoot] = custom;
+    main->LoadGMFiles();
+    QStringList tree;
+    for (int row = 0; row < main->gmRowCount(); ++row)
+        tree.append(main->gmCell(row, 0));
+    EXPECT_EQ(tree, expected);
+}
+
 TEST_F(NameMakerPageTest, FoldersAndHiddenFilesAreNotListedAndAMissingFolderIsNoMessage)
 {
     const QString custom = nameMakerFolder(ListFolders[3]);

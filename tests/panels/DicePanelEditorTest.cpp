@@ -3,6 +3,9 @@
 
 #include "DicePanelFixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using brevicor::DiceControlPanel;
 using Button = brevicor::Prompts::Button;
 
@@ -228,6 +231,26 @@ TEST_F(DicePanelTest, TheNameFieldEnablesTheEditorAndFindsNamesInAnyLetterCase)
     EXPECT_FALSE(button(DiceControlPanel::SaveButton)->isEnabled());
     EXPECT_FALSE(check(DiceControlPanel::MakeHeaderCheck)->isEnabled());
     EXPECT_TRUE(clean());
+}
+
+TEST_F(DicePanelTest, APastedTabInTheNameIsABlankAtOnceAsTheFileKeepsIt)
+{
+    openPanel(sampleLines());
+    typeName("");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Fire\tBolt"));
+    nameField()->paste();
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Fire Bolt"));
+
+    pressButton(DiceControlPanel::SaveButton);
+    EXPECT_EQ(listNames(), (QStringList{"Grond", "Punch", "Claws", "Stealth", "Fire Bolt"}));
+    EXPECT_EQ(panel->DiceNameHolder, "\tGrond\tPunch\tClaws\tStealth\tFire Bolt\t");
+    const QList<QByteArray> lines = fileBytes().trimmed().split('\n');
+    const QList<QByteArray> fields = lines.last().split('\t');
+    ASSERT_EQ(fields.size(), 17) << lines.last().constData();
+    EXPECT_EQ(fields.at(1), "Fire Bolt");
+    // Half of the name is no name of the list.
+    typeName("Bolt");
+    EXPECT_FALSE(button(DiceControlPanel::DeleteButton)->isEnabled());
 }
 
 TEST_F(DicePanelTest, TheOptionBoxesFollowKillingEachAndHeader)

@@ -124,6 +124,66 @@ TEST_P(PreferencesReachPages, APageBuiltBeforeTheSaveShowsWhatAPageBuiltAfterSho
 INSTANTIATE_TEST_SUITE_P(DataFolderPages, PreferencesReachPages, testing::ValuesIn(dataPages),
                          [](const testing::TestParamInfo<DataPage> &info) { return std::string(info.param.name); });
 
+// A data folder chosen by mistake is taken as it is; each page whose folder
+// it lacks says so, once, when it comes in front.
+class MissingPageFolder : public DataFolderChange, public testing::WithParamInterface<DataPage>
+{
+};
+
+TEST_P(MissingPageFolder, APageWhoseFolderIsMissingSaysSoOnceWhenShown)
+{
+    const DataPage &p = GetParam();
+    const QString chosen = folder->path(QStringLiteral("Campaign Data"));
+    ASSERT_TRUE(test::copyTree(folder->dataDir(), chosen));
+    ASSERT_TRUE(QDir(QDir(chosen).filePath(QString::fromLatin1(p.folder))).removeRecursively());
+
+    Main *main = Main::instance();
+    main->setPage(Main::PageAbout);
+    saveDataFolder(chosen);
+    EXPECT_TRUE(scripted().messageBoxes().isEmpty()) << "nothing while another page is in front";
+
+    scripted().acceptMessageBox();
+    main->setPage(p.page);
+    const QString notice = QStringLiteral("The %1 page has nothing to show: the folder \"%1\" is not in the data "
+                                          "folder \"%2\".\n\nChoose a data folder that holds it in Edit > Preferences.")
+                               .arg(QString::fromLatin1(p.folder), QDir::toNativeSeparators(chosen));
+    EXPECT_EQ(scripted().messageBoxes(), QStringList{notice});
+    EXPECT_EQ(p.list(main)->rowCount(), 0);
+
+    // Once: coming back to the page, or saving the same folder again with the
+    // page in front, says nothing more.
+    main->setPage(Main::PageAbout);
+    main->setPage(p.page);
+    saveDataFolder(chosen);
+    EXPECT_EQ(scripted().messageBoxes().size(), 1);
+
+    // The folder back and lost again is news again.
+    ASSERT_TRUE(QDir(chosen).mkdir(QString::fromLatin1(p.folder)));
+    main->setPage(Main::PageAbout);
+    main->setPage(p.page);
+    ASSERT_EQ(scripted().messageBoxes().size(), 1);
+    ASSERT_TRUE(QDir(QDir(chosen).filePath(QString::fromLatin1(p.folder))).removeRecursively());
+    main->setPage(Main::PageAbout);
+    scripted().acceptMessageBox();
+    main->setPage(p.page);
+    EXPECT_EQ(scripted().messageBoxes().size(), 2);
+
+    // A start on that page says so as the window comes up.
+    globalModule().prefOpenToLastLocation = true;
+    ASSERT_TRUE(PreferencesFile().SavePreferences(p.page));
+    Main::destroyInstance();
+    Menu::resetForTesting();
+    Main *fresh = Main::instance();
+    ASSERT_EQ(fresh->page(), p.page);
+    scripted().acceptMessageBox();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scripted().messageBoxes().size(), 3);
+    EXPECT_EQ(scripted().messageBoxes().last(), notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolderPages, MissingPageFolder, testing::ValuesIn(dataPages),
+                         [](const testing::TestParamInfo<DataPage> &info) { return std::string(info.param.name); });
+
 // The idea lists of the old folder are gone from the new one: an Inspiration
 // page built before the change must draw from the new folder's lists.
 TEST_F(DataFolderChange, InspireMeAfterADataFolderChangeDrawsFromTheNewFolder)

@@ -101,7 +101,7 @@ TEST_F(CommandsTest, CancelledSaveChangesNothing)
     EXPECT_EQ(main->Files.SaveFileName[FileKindGameNotes], QStringLiteral("Game Manager Memo"));
 }
 
-TEST_F(CommandsTest, GameManagerSaveProposesTheSelectedRowsPlace)
+TEST_F(CommandsTest, GameManagerSaveOfANewMemoProposesItInTheSelectedRowsFolder)
 {
     const QString root = folder->path(QStringLiteral("GM"));
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Villains")));
@@ -124,8 +124,10 @@ TEST_F(CommandsTest, GameManagerSaveProposesTheSelectedRowsPlace)
     const Case cases[] = {
         {-1, main->Files.SaveFileLocation[FileKindGameNotes], QStringLiteral("Game Manager Memo")},
         {0, root + QStringLiteral("/Villains"), QStringLiteral("Game Manager Memo")},
-        {1, root + QStringLiteral("/Villains"), QStringLiteral("Mayhem.txt")},
-        {2, root + QStringLiteral("/Villains"), QStringLiteral("Gone.txt")},
+        // A note merely selected gives its folder, never its name: the memo
+        // is not that note.
+        {1, root + QStringLiteral("/Villains"), QStringLiteral("Game Manager Memo")},
+        {2, root + QStringLiteral("/Villains"), QStringLiteral("Game Manager Memo")},
     };
     showPage(Main::PageGameManager);
     setGMText(QStringLiteral("memo"));

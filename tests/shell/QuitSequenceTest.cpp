@@ -180,7 +180,7 @@ TEST_P(QuitSaveTable, SaveWritesThePageTextWhereItsKindSaves)
 INSTANTIATE_TEST_SUITE_P(Kinds, QuitSaveTable, testing::ValuesIn(quitSaveCases),
                          [](const testing::TestParamInfo<QuitSaveCase> &info) { return info.param.name; });
 
-TEST_F(QuitTest, TheGameManagerQuestionProposesTheBrowserSelection)
+TEST_F(QuitTest, TheGameManagerQuestionProposesANewMemoBesideTheBrowserSelection)
 {
     const QString root = folder->path(QStringLiteral("GM/Villains"));
     ASSERT_TRUE(QDir().mkpath(root));
@@ -193,7 +193,7 @@ TEST_F(QuitTest, TheGameManagerQuestionProposesTheBrowserSelection)
     main->QuitBrevicor();
     const Prompts::Request dialog = scripted().requests().last();
     EXPECT_EQ(QDir::cleanPath(dialog.folder), QDir::cleanPath(root));
-    EXPECT_EQ(dialog.name, QStringLiteral("Mayhem.txt"));
+    EXPECT_EQ(dialog.name, QStringLiteral("Game Manager Memo"));
 }
 
 TEST_F(QuitTest, WithoutTheWarningPreferenceUnsavedWorkIsDropped)

@@ -35,6 +35,17 @@ protected:
         pt().Rows = {character(QStringLiteral("Ace"), 23, 12), character(QStringLiteral("Bea"), 18, 12),
                      character(QStringLiteral("Cy"), 18, 12), character(QStringLiteral("Dee"), 10, 12)};
     }
+
+    // Only a recovery marker for that name in every segment of turns 0 to 3,
+    // so every end of a segment the skipping runs shows as a recovery.
+    void dueToRecoverEverywhere(const QString &name)
+    {
+        modifiers().clear();
+        for (int turn = 0; turn <= 3; ++turn)
+            for (int segment = 1; segment <= 12; ++segment)
+                modifiers().insert(name + QStringLiteral("Turn:%1Phase:%2").arg(turn).arg(segment),
+                                   QStringLiteral("RecNowOK - Phase"));
+    }
 };
 
 TEST_F(WhoGoesTest, GroupsSpacersAndEntriesInDexOrder)
@@ -450,13 +461,8 @@ TEST_F(WhoGoesTest, NobodyAbleToActKeepsTheClockWhereItIs)
         globalModule().PhaseMovement = c.movement;
         host.messages.clear();
         pt().recoveries.clear();
-        modifiers().clear();
         pt().Rows = c.rows;
-        // A recovery marker in every segment the skipping could pass.
-        for (int turn = 0; turn <= 3; ++turn)
-            for (int segment = 1; segment <= 12; ++segment)
-                modifiers().insert(QStringLiteral("NeverTurn:%1Phase:%2").arg(turn).arg(segment),
-                                   QStringLiteral("RecNowOK - Phase"));
+        dueToRecoverEverywhere(QStringLiteral("Never"));
         setClock(c.start.segment, c.start.turn);
         pt().WhoGoes();
         EXPECT_EQ(pt().now(), c.start);
@@ -486,12 +492,8 @@ TEST_F(WhoGoesTest, SkippingBackStopsAtSegmentTwelveOfTurnZero)
         globalModule().prefShowOnlyActionPhases = true;
         globalModule().PhaseMovement = -1;
         pt().recoveries.clear();
-        modifiers().clear();
         pt().Rows = {characterWithFlags(QStringLiteral("Slow"), 10, QStringLiteral("xxxxxxoxxxxx"))};
-        for (int turn = 0; turn <= 3; ++turn)
-            for (int segment = 1; segment <= 12; ++segment)
-                modifiers().insert(QStringLiteral("SlowTurn:%1Phase:%2").arg(turn).arg(segment),
-                                   QStringLiteral("RecNowOK - Phase"));
+        dueToRecoverEverywhere(QStringLiteral("Slow"));
         setClock(c.start.segment, c.start.turn);
         pt().WhoGoes();
         EXPECT_EQ(pt().now(), c.end);

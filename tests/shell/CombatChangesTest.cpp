@@ -211,6 +211,11 @@ const char *selectionName(Selection s)
     return "";
 }
 
+void PrintTo(const Combination &c, std::ostream *out)
+{
+    *out << c.change.name << " with " << selectionName(c.selection);
+}
+
 class CombatChangeTable : public CommandsTest, public testing::WithParamInterface<Combination>
 {
 };
@@ -249,7 +254,8 @@ TEST_P(CombatChangeTable, TheQuitOffersTheChangedCombat)
     EXPECT_TRUE(main->Files.Changed[FileKindCombatSave]);
     scripted().clickButton(Prompts::Button::Alternate); // Don't Save
     main->QuitBrevicor();
-    EXPECT_TRUE(scripted().messages().mid(asked).contains(combatQuestion)) << scripted().messages().join(u'|').toStdString();
+    EXPECT_TRUE(scripted().messages().mid(asked).contains(combatQuestion))
+        << scripted().messages().join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, CombatChangeTable, testing::ValuesIn(combinations()),

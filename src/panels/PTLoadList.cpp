@@ -4,6 +4,7 @@
 #include "core/GroupTitle.h"
 #include "panels/PTListFile.h"
 #include "phase/Phases.h"
+#include "phasepage/SeparatorFilter.h"
 
 namespace brevicor {
 
@@ -38,16 +39,30 @@ Prompts::MessageDialog saveQuestion()
     return dialog;
 }
 
+// A text of the panel's list as a tracker row may hold it. A list file
+// edited by hand, or written before its editor kept "##" out, may hold the
+// combat record's separator, which would shift every cell after it when the
+// record is read back.
+QString trackerText(const PanelListRow &entry, int column)
+{
+    return SeparatorFilter::filtered(entry.column(column));
+}
+
+QString trackerName(const PanelListRow &entry)
+{
+    return trackerText(entry, PanelListRow::NameColumn);
+}
+
 // The row a character gets when nothing of it is kept: every value both
 // start and current, the notes both starting and current notes.
 TrackerRow freshRow(const PanelListRow &entry)
 {
     TrackerRow row;
     for (int cell = TrackerRow::Dex; cell <= TrackerRow::Rec; ++cell) {
-        const QString value = entry.column(cell + 1);
+        const QString value = trackerText(entry, cell + 1);
         row.setCell(cell, value + QLatin1Char(':') + value);
     }
-    const QString notes = entry.column(PTListFile::Notes);
+    const QString notes = trackerText(entry, PTListFile::Notes);
     row.setCell(TrackerRow::Notes, notes + QLatin1String("<<<SeparatorLine>>>") + notes);
     row.setState(TrackerRow::NormalState);
     return row;
@@ -67,7 +82,7 @@ int keptRow(const QList<TrackerRow> &oldRows, const QString &name)
 bool panelHasName(const QList<PanelListRow> &panel, const QString &name)
 {
     for (const PanelListRow &entry : panel)
-        if (entry.name().compare(name, Qt::CaseInsensitive) == 0)
+        if (trackerName(entry).compare(name, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -126,7 +141,7 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
     for (int j = 0; j < panel.size(); ++j) {
         const PanelListRow &entry = panel.at(j);
         if (!entry.checked) {
-            result.resetNames.append(entry.name());
+            result.resetNames.append(trackerName(entry));
             continue;
         }
         const bool header = entry.isHeader();
@@ -138,14 +153,14 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
         }
 
         TrackerRow source = freshRow(entry);
-        const int old = header ? -1 : keptRow(kept, entry.name());
+        const int old = header ? -1 : keptRow(kept, trackerName(entry));
         if (old >= 0)
             source = kept.at(old);
 
         TrackerRow row;
-        row.setCell(TrackerRow::Name, entry.name());
+        row.setCell(TrackerRow::Name, trackerName(entry));
         for (int cell = TrackerRow::Dex; cell <= TrackerRow::Rec; ++cell) {
-            const QString text = entry.column(cell + 1);
+            const QString text = trackerText(entry, cell + 1);
             if (GroupTitle::isMarker(text)) {
                 row.setCell(cell, text);
                 break;

@@ -92,7 +92,26 @@ QString Phases::SetKey(const QString &name, int segment, int turn, int row)
 void Phases::writeModifier(int row, SegmentTime at, const QString &text)
 {
     const QString key = SetKey(Rows.at(row).name(), at.segment, at.turn, row);
+    // The segment list carries knock-outs on at every refresh; writing
+    // again what is stored changes nothing.
+    if (modifiers().hasKey(key) && modifiers().value(key) == text)
+        return;
     modifiers().insert(key, text);
+    announceCombatChanged();
+}
+
+void Phases::setClock(SegmentTime at)
+{
+    if (at == now())
+        return;
+    CurrentPhase = at.segment;
+    CurrentTurn = at.turn;
+    announceCombatChanged();
+}
+
+void Phases::announceCombatChanged()
+{
+    hostCall()->combatChanged();
 }
 
 void Phases::writeCells(int row, const QList<std::pair<int, QString>> &cells)
@@ -119,8 +138,10 @@ void Phases::announceRow(int row, const TrackerRow &before)
     for (int cell = 0; cell < TrackerRow::CellCount; ++cell)
         if (Rows.at(row).cell(cell) != before.cell(cell))
             change.cells.append(cell);
-    if (!change.cells.isEmpty())
-        hostCall()->rowsChanged(change);
+    if (change.cells.isEmpty())
+        return;
+    hostCall()->rowsChanged(change);
+    announceCombatChanged();
 }
 
 void Phases::announceWholeList()
@@ -128,6 +149,7 @@ void Phases::announceWholeList()
     RowsChange change;
     change.wholeList = true;
     hostCall()->rowsChanged(change);
+    announceCombatChanged();
 }
 
 // ------------------------------------------------------------ the rows

@@ -65,6 +65,9 @@ public:
     PhasesHost &host() const;
 
     SegmentTime now() const { return {CurrentPhase, CurrentTurn}; }
+    // The one way the clock is set, so that a move counts as a change to
+    // the combat.
+    void setClock(SegmentTime at);
 
     // Changes to the list of rows that keep the engine's row numbers
     // (MinuteRecovery) pointing at the characters they were recorded for.
@@ -211,10 +214,22 @@ private:
     void resetRow(int row);
     // One pass of WhoGoes without skipping; true when somebody acts.
     bool refreshSegmentList();
+    // Whether a segment list could list anybody by the segment flags: a
+    // named row that is not a group title and acts in some segment.
+    bool anyoneCanAct() const;
     void showDueReminders();
     void writeModifier(int row, SegmentTime at, const QString &text);
+    void announceCombatChanged();
     void post12Step();
-    void recoveryStep(int row);
+    // `from` is where the new knock-out level starts to be scheduled.
+    void recoveryStep(int row, SegmentTime from);
+    // A knock-out level written at the acting segment `at`: in the
+    // character's own current segment an every-phase knock-out recovers at
+    // the end of the segment after it, elsewhere at the end of `at` itself.
+    void writeKnockOut(int row, const QString &kind, SegmentTime at, bool inOwnSegment);
+    // A recovery's new knock-out level, scheduled from the next acting
+    // segment at or after `from`.
+    void regradeKnockOut(int row, const QString &kind, SegmentTime from);
     // The tick-based id, moved on until no reminder holds it.
     QString freeReminderId() const;
     bool reminderIdTaken(const QString &id) const;

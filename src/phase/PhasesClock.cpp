@@ -54,16 +54,12 @@ void Phases::NewPhase()
     // Wide enough that no step, however odd, overflows.
     const qint64 s = qint64(CurrentPhase) + state.PhaseMovement;
     if (s > 12) {
-        CurrentPhase = 1;
-        ++CurrentTurn;
+        setClock({1, CurrentTurn + 1});
         post12Step();
     } else if (s < 1) {
-        CurrentPhase = 12;
-        CurrentTurn = std::max(0, CurrentTurn - 1);
+        setClock({12, std::max(0, CurrentTurn - 1)});
     } else {
-        CurrentPhase = int(s);
-        if (CurrentTurn == 0)
-            CurrentPhase = 12;
+        setClock({CurrentTurn == 0 ? 12 : int(s), CurrentTurn});
     }
 }
 
@@ -99,18 +95,20 @@ void Phases::Recovering(const QString &mode, int row)
                 current.isCharacterRow() && !state.contains(QLatin1String("No Rec"), CI) &&
                 (!state.contains(QLatin1String("Knocked Out"), CI) || state.contains(QLatin1String("Phase"), CI) ||
                  state.contains(QLatin1String("Post"), CI));
+            // The clock has already passed into the new turn: the segment
+            // after the one that ended is the current one.
             if (mayRecover)
-                recoveryStep(index);
+                recoveryStep(index, now());
         }
         return;
     }
     // A header titled like a character shares its phase keys; it has no
     // STUN or END to give back.
     if (globalModule().prefAutomaticRecovery && isRow(row) && Rows.at(row).isCharacterRow())
-        recoveryStep(row);
+        recoveryStep(row, now().following());
 }
 
-void Phases::recoveryStep(int row)
+void Phases::recoveryStep(int row, SegmentTime from)
 {
     const TrackerRow tracker = Rows.at(row);
     // Summed wide, so a huge REC cannot wrap round.
@@ -129,7 +127,7 @@ void Phases::recoveryStep(int row)
     // The state cell is written after KnockedOut, so the keys it builds are
     // still recorded for a later reset.
     if (band.knockedOut())
-        KnockedOut(row, band.kindWord, 0, 0);
+        regradeKnockOut(row, band.kindWord, from);
     writeState(row, band.stateText);
     WhoGoes();
 }

@@ -162,8 +162,7 @@ void Phases::resetAllCharacters()
         if (!tracker.markerEqualsHeader() && !tracker.name().isEmpty())
             resetRow(row);
     }
-    CurrentPhase = 12;
-    CurrentTurn = 0;
+    setClock({12, 0});
     SortPattern.clear();
     SortPatternMaster.clear();
     WhoGoes();

@@ -91,6 +91,11 @@ public:
     // the operations the page asks for, whatever cells those changed.
     virtual void rowsChanged(const RowsChange &) {}
 
+    // The combat no longer stands as it did: a cell, a phase modifier, a
+    // reminder record or the clock changed, whoever asked for it. Comes
+    // with rowsChanged for cell changes and on its own for the others.
+    virtual void combatChanged() {}
+
     // A plain message box shown in the middle of an engine step ("Post 12
     // Recovery"); returns once the user has dismissed it.
     virtual void showMessage(const QString &message) = 0;

@@ -45,6 +45,7 @@ QString Phases::saveTimedReminder(int row, const TimedReminderEntry &entry)
                          QLatin1String("Set Turn ") + TurnCaption + QLatin1String(" -- Segment ") + SegmentCaption +
                          QLatin1Char('\n') + entry.reason;
     reminders().insert(id, ReminderRecord(TimeFreq, NewTurn, NewSegment, text).toString());
+    announceCombatChanged();
     writeCells(row, {{TrackerRow::Reminders, Rows.at(row).cell(TrackerRow::Reminders) + QLatin1Char(':') + id}});
     WhoGoes();
     return id;
@@ -138,12 +139,14 @@ void Phases::TimedMessageShow(const QString &record, const QString &id, int row)
             TimeFreq = reminder.frequency;
             TimedOff(row);
             reminders().insert(id, ReminderRecord(reminder.frequency, NewTurn, NewSegment, reminder.text).toString());
+            announceCombatChanged();
             return;
         }
         if (isRow(row))
             writeCells(row, {{TrackerRow::Reminders,
                               ReminderRecord::cellWithoutId(Rows.at(row).cell(TrackerRow::Reminders), id)}});
         reminders().remove(id);
+        announceCombatChanged();
     } catch (const NilObjectError &) {
         hostCall()->closeTimedReminder();
     }

@@ -35,7 +35,10 @@ void Phases::ResetPhaseEvents(const QString &name)
         const QString key = KeyHolder.at(i);
         if (!key.startsWith(prefix, CI))
             continue;
-        modifiers().remove(key);
+        if (modifiers().hasKey(key)) {
+            modifiers().remove(key);
+            announceCombatChanged();
+        }
         KeyHolder.removeAt(i);
     }
 }
@@ -48,10 +51,23 @@ void Phases::KnockedOut(int row, const QString &kind, int segment, int turn)
     const auto found = Rows.at(row).nextActingSegment(from);
     if (!found)
         return;
-    const SegmentTime at = *found;
+    writeKnockOut(row, kind, *found, *found == now());
+}
 
+void Phases::regradeKnockOut(int row, const QString &kind, SegmentTime from)
+{
+    if (!isRow(row))
+        return;
+    // The character has just recovered; its next recovery is the one at the
+    // end of its next acting segment, not one more in the segment after it.
+    if (const auto found = Rows.at(row).nextActingSegment(from))
+        writeKnockOut(row, kind, *found, false);
+}
+
+void Phases::writeKnockOut(int row, const QString &kind, SegmentTime at, bool inOwnSegment)
+{
     if (kind.contains(QLatin1String("Phase"), CI)) {
-        if (at == now()) {
+        if (inOwnSegment) {
             writeModifier(row, at, QStringLiteral("Knocked Out: Recover Every Phase"));
             writeModifier(row, at.following(), QStringLiteral("RecNowOK - Phase"));
         } else {
@@ -62,8 +78,10 @@ void Phases::KnockedOut(int row, const QString &kind, int segment, int turn)
     } else if (kind.contains(QLatin1String("Minute"), CI)) {
         // Built with SetKey like every key, so the look-up records it too.
         const QString key = SetKey(Rows.at(row).name(), at.segment, at.turn, row);
-        if (!modifiers().hasKey(key))
+        if (!modifiers().hasKey(key)) {
             modifiers().insert(key, QStringLiteral("Knocked Out: Recover Every Minute"));
+            announceCombatChanged();
+        }
         writeModifier(row, {at.segment, at.turn + 5}, QStringLiteral("Knocked Out: Minute Recovery"));
     } else {
         writeModifier(row, at, QStringLiteral("Knocked Out: Never Recover"));

@@ -13,6 +13,16 @@ namespace brevicor {
 
 using namespace phasesinternal;
 
+namespace {
+
+// A row the segment list may show: named, and not a group title.
+bool listable(const TrackerRow &row)
+{
+    return !row.markerEqualsHeader() && !row.name().isEmpty();
+}
+
+} // namespace
+
 void Phases::WhoGoes()
 {
     Q_ASSERT_X(m_hostCalls == 0, "Phases::WhoGoes", "a PhasesHost callback must not refresh the segment list");
@@ -27,6 +37,10 @@ void Phases::WhoGoes()
     const GlobalState &state = globalModule();
     if (state.PhaseMovement == 0)
         return;
+    // Skipping would find nobody in any segment: it would only move the
+    // clock a whole turn and run a Post 12 on every refresh.
+    if (!anyoneActs && !anyoneCanAct())
+        return;
     int skipped = 0;
     while (!anyoneActs && state.prefShowOnlyActionPhases && skipped < MaxSkippedSegments) {
         const SegmentTime before = now();
@@ -37,6 +51,18 @@ void Phases::WhoGoes()
             break;
         anyoneActs = refreshSegmentList();
     }
+}
+
+bool Phases::anyoneCanAct() const
+{
+    for (const TrackerRow &row : Rows) {
+        if (!listable(row))
+            continue;
+        for (int segment = 1; segment <= 12; ++segment)
+            if (row.listedInSegment(segment))
+                return true;
+    }
+    return false;
 }
 
 bool Phases::refreshSegmentList()
@@ -50,7 +76,7 @@ bool Phases::refreshSegmentList()
     for (int row = 0; row < Rows.size(); ++row) {
         const TrackerRow current = Rows.at(row);
         const QString name = current.name();
-        if (current.markerEqualsHeader() || name.isEmpty())
+        if (!listable(current))
             continue;
         const QString modifier = phaseModifier(SetKey(name, CurrentPhase, CurrentTurn, row));
         const bool acts = current.listedInSegment(s) || modifier.contains(QLatin1String("Hold"), CI) ||

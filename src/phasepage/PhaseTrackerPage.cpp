@@ -82,6 +82,13 @@ void PhaseTrackerPage::rowsChanged(const RowsChange &change)
         showDetails(row);
 }
 
+void PhaseTrackerPage::combatChanged()
+{
+    // Whatever is selected and whoever asked: a step, a recovery, a reminder
+    // or a reset changes the combat as much as an edit does.
+    markCombatChanged();
+}
+
 void PhaseTrackerPage::showMessage(const QString &message)
 {
     prompts().messageBox(message);

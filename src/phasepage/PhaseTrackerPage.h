@@ -96,6 +96,7 @@ public:
 
     // PhasesHost.
     void rowsChanged(const RowsChange &change) override;
+    void combatChanged() override;
     void showMessage(const QString &message) override;
     void captionsChanged() override;
     void segmentListChanged() override;
@@ -107,6 +108,10 @@ public:
     // Control handlers.
     bool PTPhases_CellClick(const ListBox::Click &click);
     bool PTPhases_CellTextPaint(int row, int column, ListBox::CellPaint &paint);
+    // What a segment-list row shows in its text column: its whole text when
+    // it fits, else the name shortened from its end, the state after it
+    // always whole.
+    QString shownSegmentText(int row) const;
     bool PTPhases_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
     bool PTList_CellTextPaint(int row, int column, ListBox::CellPaint &paint);
     bool PTList_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
@@ -176,9 +181,10 @@ private:
     void takeFocus();
     void commitOpenFields();
 
-    // The segment list's text column with the engine's widths
+    // The segment list's text column with the engine's widths, widened
+    // where a state would not fit beside the shortest name
     // (PhaseTrackerPageSegmentList.cpp).
-    static void showTextColumn(ListBox *list, const QString &widths);
+    void showTextColumn(const QString &widths);
 
     // The character list and its detail fields (PhaseTrackerPageCharacters.cpp).
     void mirrorAllRows();
@@ -209,8 +215,8 @@ private:
 
     // The stat and notes edits (PhaseTrackerPageEditing.cpp).
     void commitStat(int index);
-    // The combat no longer stands as it was last saved or loaded (a stat or
-    // the notes committed with a value the row did not hold, a selection).
+    // The combat no longer stands as it was last saved or loaded: whatever
+    // the engine changed (it tells through combatChanged), and a selection.
     void markCombatChanged();
     bool validStatIndex(int index) const;
 

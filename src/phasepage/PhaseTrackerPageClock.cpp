@@ -102,8 +102,8 @@ void PhaseTrackerPage::commitClockField(int index)
     if (!pt)
         return;
     // Both from the captions, whichever was edited.
-    pt->CurrentTurn = int(TextFile::numericValue(m_controls.PTPhaseStatic[0]->text()));
-    pt->CurrentPhase = int(TextFile::numericValue(m_controls.PTPhaseStatic[1]->text()));
+    pt->setClock({int(TextFile::numericValue(m_controls.PTPhaseStatic[1]->text())),
+                  int(TextFile::numericValue(m_controls.PTPhaseStatic[0]->text()))});
     pt->WhoGoes();
 }
 

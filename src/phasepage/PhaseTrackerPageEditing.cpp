@@ -138,10 +138,9 @@ void PhaseTrackerPage::commitStat(int index)
     const TrackerRow *tracker = trackerRow(row);
     if (!tracker || !pt)
         return;
-    const QStringList before = tracker->cells();
+    // A value the row already held is no change; any other counts through
+    // the engine's notice.
     pt->commitStatEdit(row, index, typed);
-    if (tracker = trackerRow(row); tracker && tracker->cells() != before)
-        markCombatChanged();
     // The caption shows what was stored (an SPD held to 1..12), and a DEX
     // gives OCV and DCV, a STUN may carry END with it.
     showStatCaptions(row);
@@ -163,7 +162,6 @@ void PhaseTrackerPage::PTNotesField_LostFocus()
     if (!pt || !tracker || typed == tracker->currentNotes())
         return;
     pt->setCurrentNotes(row, typed);
-    markCombatChanged();
 }
 
 void PhaseTrackerPage::markCombatChanged()

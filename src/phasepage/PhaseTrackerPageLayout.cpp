@@ -86,10 +86,10 @@ void PhaseTrackerPageControls::build(QWidget *page, PhaseTrackerPage *pt)
     PTPhases->setFont(systemFont(12));
     PTPhases->setColumnCount(2);
     PTPhases->setColumnWidths(QStringLiteral("100%"));
-    // A text too long for the list loses its middle, so that both the name
-    // at its start and the state at its end (a knock-out's level) stay
-    // readable.
-    PTPhases->setTextElideMode(Qt::ElideMiddle);
+    // A text too long for the list is shortened by the page, in the name
+    // only (shownSegmentText); what still does not fit scrolls sideways.
+    PTPhases->setTextElideMode(Qt::ElideNone);
+    PTPhases->setScrollBarHorizontal(true);
     PTPhases->setCellClickHandler([pt](const ListBox::Click &click) { return pt->PTPhases_CellClick(click); });
     setCellPaintHandlers(PTPhases, std::bind_front(&PhaseTrackerPage::PTPhases_CellBackgroundPaint, pt),
                          std::bind_front(&PhaseTrackerPage::PTPhases_CellTextPaint, pt));

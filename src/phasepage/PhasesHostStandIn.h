@@ -15,6 +15,7 @@ public:
     explicit PhasesHostStandIn(std::function<PhasesHost &()> host) : m_host(std::move(host)) {}
 
     void rowsChanged(const RowsChange &change) override { m_host().rowsChanged(change); }
+    void combatChanged() override { m_host().combatChanged(); }
     void showMessage(const QString &message) override { m_host().showMessage(message); }
     void captionsChanged() override { m_host().captionsChanged(); }
     void segmentListChanged() override { m_host().segmentListChanged(); }

@@ -122,6 +122,9 @@ void Main::buildFrame()
     setCentralWidget(m_content);
     setMenuBar(Menu::instance().createBarFor(this));
     Menu::instance().setCommandTarget(this);
+    // Every command sees what is typed in the page's open field, as Save
+    // does: a dialog built from the row must not show the value before it.
+    connect(&Menu::instance(), &Menu::targetCommandStarting, this, [this] { commitPageEditing(); });
     // The pages are drawn for 640 x 525 (420 without the button menu): the
     // window takes exactly the content's size, cannot be dragged larger or
     // maximised, and follows the content when the button menu comes and goes.

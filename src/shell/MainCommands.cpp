@@ -109,7 +109,6 @@ bool Main::ControlsRoll_Action()
         NextPhase();
         return true;
     case PageDiceRoller:
-        commitDiceNumberFields();
         RegularRoll();
         return true;
     case PageInspiration:
@@ -122,7 +121,6 @@ bool Main::ControlsRoll_Action()
 
 bool Main::FileSave_Action()
 {
-    commitPageEditing();
     const int kind = page();
     if (kind < FileKindGameNotes || kind > FileKindIdeas || !pageCanSave(kind))
         return false;
@@ -323,7 +321,6 @@ bool Main::ControlsResetAll_Action()
 
 bool Main::ControlsQuickRoll_Action()
 {
-    commitDiceNumberFields();
     QuickRoll();
     return false;
 }

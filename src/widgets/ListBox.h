@@ -114,6 +114,9 @@ public:
         Qt::Alignment alignment;    // starts as the cell's effective alignment
         bool drawBackground = true; // false: no background at all, not even the highlight
         bool drawText = true;       // false: the list leaves out the cell's text
+        // Drawn in place of the cell's own text for this paint (a shortened
+        // form of it); the cell keeps its text.
+        std::optional<QString> text;
     };
     using PaintHook = std::function<void(int row, int column, CellPaint &paint)>;
     // Draws over a cell after the list drew it; rect is the cell in painter
@@ -140,6 +143,9 @@ public:
     // font (bold where the cell is), the cell's margins, and in column 0 the
     // indentation of a child row. 0 for a cell out of range.
     int textWidth(int row, int column) const;
+    // The same for another text shown in that cell (a shortened form of
+    // its own).
+    int textWidth(int row, int column, const QString &text) const;
     void setColumnType(int column, CellType type);
     CellType columnType(int column) const;
     void setColumnAlignment(int column, Qt::Alignment alignment);
@@ -182,6 +188,9 @@ public:
     QStringList rowCells(int row) const; // columns 0 to the last one holding text
     QVariant cellTag(int row, int column) const;
     void setCellTag(int row, int column, const QVariant &tag);
+    // Shown while the pointer rests on the cell; empty for none.
+    QString cellToolTip(int row, int column) const;
+    void setCellToolTip(int row, int column, const QString &text);
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant &tag);
     bool cellCheck(int row, int column) const;

@@ -48,6 +48,18 @@ void ListBox::setCellTag(int row, int column, const QVariant &tag)
         it->setData(column, TagRole, tag);
 }
 
+QString ListBox::cellToolTip(int row, int column) const
+{
+    const QTreeWidgetItem *it = item(row);
+    return it && column >= 0 ? it->toolTip(column) : QString();
+}
+
+void ListBox::setCellToolTip(int row, int column, const QString &text)
+{
+    if (QTreeWidgetItem *it = item(row); it && ensureColumn(column))
+        it->setToolTip(column, text);
+}
+
 QVariant ListBox::rowTag(int row) const
 {
     const QTreeWidgetItem *it = item(row);

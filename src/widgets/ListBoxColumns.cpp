@@ -70,6 +70,11 @@ int ListBox::columnWidth(int column) const
 
 int ListBox::textWidth(int row, int column) const
 {
+    return textWidth(row, column, cell(row, column));
+}
+
+int ListBox::textWidth(int row, int column, const QString &text) const
+{
     if (!item(row) || column < 0 || column >= MaxColumns)
         return 0;
     QFont font = m_view->font();
@@ -77,7 +82,7 @@ int ListBox::textWidth(int row, int column) const
     // The style keeps this much room on either side of an item's text, as
     // it lays the text out for drawing.
     const int margin = m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
-    int width = int(std::ceil(QFontMetricsF(font).horizontalAdvance(cell(row, column)))) + 2 * margin;
+    int width = int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * margin;
     if (column == 0)
         width += rowDepth(row) * m_view->indentation();
     return width;

@@ -55,6 +55,8 @@ void ListBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     } else {
         opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     }
+    if (cell.text)
+        opt.text = *cell.text;
     if (!cell.drawText)
         opt.text.clear();
 

@@ -123,13 +123,18 @@ const char *editingCommand(const QString &name)
     return nullptr;
 }
 
+int handlerIndex(const QObject *object, const QString &handler, int index)
+{
+    const QByteArray signature = handler.toLatin1() + (index >= 0 ? "(int)" : "()");
+    return object->metaObject()->indexOfMethod(signature.constData());
+}
+
 // Runs a handler found by its name; nothing when the object has none.
 // A handler without a result counts as having handled the command.
 std::optional<bool> invokeByName(QObject *object, const QString &handler, int index)
 {
-    const QByteArray signature = handler.toLatin1() + (index >= 0 ? "(int)" : "()");
     const QMetaObject *meta = object->metaObject();
-    const int methodIndex = meta->indexOfMethod(signature.constData());
+    const int methodIndex = handlerIndex(object, handler, index);
     if (methodIndex < 0)
         return std::nullopt;
     const QMetaMethod method = meta->method(methodIndex);
@@ -312,9 +317,13 @@ bool Menu::dispatch(MenuItem *item)
 
     if (focus && invokeByName(focus, item->handlerName(), item->index()).value_or(false))
         return true;
-    if (m_target && m_target != focus)
-        return invokeByName(m_target, item->handlerName(), item->index()).value_or(false);
-    return false;
+    if (!m_target || m_target == focus || handlerIndex(m_target, item->handlerName(), item->index()) < 0)
+        return false;
+    emit targetCommandStarting();
+    // The connection may have closed the window, the target with it.
+    if (!m_target)
+        return false;
+    return invokeByName(m_target, item->handlerName(), item->index()).value_or(false);
 }
 
 } // namespace brevicor

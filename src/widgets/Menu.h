@@ -67,6 +67,12 @@ public:
     // What choosing the item does; true when a handler reported it handled.
     bool dispatch(MenuItem *item);
 
+signals:
+    // The command target is about to run a command's handler (the focused
+    // control had none, or left the command to it): the target settles
+    // what is being typed, so the command sees it.
+    void targetCommandStarting();
+
 private:
     Menu();
     void build();

@@ -1,6 +1,7 @@
 #include "panels/PTLoadList.h"
 #include "core/GlobalState.h"
 #include "panels/PTListFile.h"
+#include "phasepage/CombatRecord.h"
 #include "phase/PhaseTestSupport.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
@@ -354,4 +355,38 @@ TEST_F(PTLoadListTest, AFailedListFileWriteIsReportedAndTheListStillLoads)
     EXPECT_EQ(prompts().messages(), QStringList{"Unable to save the file Heroes.txt."});
     EXPECT_EQ(contents(file), QByteArray("old"));
     EXPECT_EQ(names(pt().Rows), (QStringList{"Ajax", "Brute"}));
+}
+
+// A list file edited by hand may hold the combat record's separator "##";
+// it must not reach the tracker, where the saved combat would come back
+// shifted (notes in the state cell, flags a place late, a name cut short).
+TEST_F(PTLoadListTest, SeparatorsFromAListFileNeverReachTheCombatRecord)
+{
+    const QString path = dir.filePath(QStringLiteral("Heroes.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("True\tZed##2\t23\t4\t30\t40\t12\t8\t## Tactics\n"
+               "True\tMara\t18##\t3\t30\t40\t12###\t8\tKeeps ### to the left\n");
+    file.close();
+    const auto lines = PTListFile().openLines(path);
+    ASSERT_TRUE(lines.has_value());
+
+    setClock(4, 1);
+    PTLoadList::transfer(pt(), ControlListFile::rowsFrom(*lines), Mode::Overwrite);
+    ASSERT_EQ(names(pt().Rows), (QStringList{"Zed#2", "Mara"}));
+    const QList<TrackerRow> loaded = pt().Rows;
+    for (const TrackerRow &row : loaded)
+        for (const QString &cell : row.cells())
+            EXPECT_FALSE(cell.contains(QLatin1String("##"))) << cell.toStdString();
+    EXPECT_EQ(loaded.at(0).currentNotes(), QStringLiteral("# Tactics"));
+
+    // The combat saved and read back stands as it was loaded.
+    const QString record = CombatRecord::write(pt());
+    pt().Rows.clear();
+    ASSERT_TRUE(CombatRecord::load(pt(), record, QStringLiteral("combat.txt")).loaded());
+    ASSERT_EQ(pt().Rows.size(), loaded.size());
+    for (int i = 0; i < loaded.size(); ++i) {
+        EXPECT_EQ(pt().Rows.at(i).cells(), loaded.at(i).cells());
+        EXPECT_EQ(flags(pt().Rows.at(i)), flags(loaded.at(i)));
+    }
 }

@@ -1,6 +1,7 @@
 #include "PhaseTestSupport.h"
 
 #include "core/GlobalState.h"
+#include "core/PreferencesFile.h"
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -16,6 +17,9 @@ protected:
         pt().realRecovering = true;
         globalModule().prefAutomaticRecovery = true;
         globalModule().prefShowPost12Message = false;
+        // For the knock-out check after a STUN edit.
+        globalModule().prefKnockoutSettings = PreferencesFile::defaultKnockoutSettings();
+        globalModule().prefAutomaticKnockout = true;
     }
 
     // One Post 12 passage: the last segment of a turn, one step forward.
@@ -338,4 +342,81 @@ TEST_F(RecoveryTest, ARemovedRowDoesNotHandItsMinuteRecoveryToItsNeighbour)
     passPost12();
     EXPECT_EQ(pt().Rows[0].state(), minute);
     EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-25"));
+}
+
+TEST_F(RecoveryTest, AnEveryPhaseKnockOutRecoversOnceAtTheEndOfEachActingSegment)
+{
+    // REC 0 keeps the character at the same level however often it
+    // recovers, so every recovery the clock brings shows in the calls.
+    struct Case
+    {
+        int spd;
+        bool inOwnSegment;
+    };
+    QList<Case> cases;
+    for (int spd = 1; spd <= 12; ++spd) {
+        cases.append({spd, true});
+        if (spd < 12)
+            cases.append({spd, false});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "SPD " << c.spd << (c.inOwnSegment ? ", own segment" : ", other"));
+        modifiers().clear();
+        pt().KeyHolder.clear();
+        pt().recoveries.clear();
+        pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:30"), QStringLiteral("25:0"),
+                             QStringLiteral("0:0"), TrackerRow::NormalState, c.spd)};
+        const TrackerRow row = pt().Rows[0]; // its flags stay as they are
+        int start = 1;
+        while (row.isActingSegment(start) != c.inOwnSegment)
+            ++start;
+        setClock(start, 1);
+        // Knocked out by the check after a STUN edit.
+        pt().commitStatEdit(0, 3, QStringLiteral("-5"));
+        ASSERT_EQ(pt().Rows[0].state(), QStringLiteral("Knocked Out: Recover Every Phase::10"));
+
+        // Own segment: the first recovery at the end of the segment after it;
+        // otherwise at the end of the next acting segment. Then once at the
+        // end of every acting segment.
+        const SegmentTime knockedOut{start, 1};
+        QList<SegmentTime> expected;
+        QList<SegmentTime> recovered;
+        globalModule().PhaseMovement = 1;
+        for (int step = 0; step < 30; ++step) {
+            const SegmentTime ending = pt().now();
+            const bool acting = row.isActingSegment(ending.segment);
+            const bool due = c.inOwnSegment ? ending == knockedOut.following() || (ending != knockedOut && acting)
+                                            : acting;
+            if (due)
+                expected.append(ending);
+            pt().NewPhase();
+            pt().WhoGoes();
+        }
+        for (const RecordingPhases::Call &call : pt().recoveries)
+            if (call.what == QStringLiteral("Person:0"))
+                recovered.append({call.segment, call.turn});
+        EXPECT_EQ(recovered, expected);
+        EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("Knocked Out: Recover Every Phase::10"));
+    }
+}
+
+TEST_F(RecoveryTest, EveryPhaseRecoveryGivesBackRecOnceInEachActingSegment)
+{
+    // SPD 4 acts in 3, 6, 9 and 12; knocked out by the check in its own
+    // segment 6.
+    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:30"), QStringLiteral("25:25"),
+                         QStringLiteral("2:2"))};
+    setClock(6, 2);
+    pt().commitStatEdit(0, 3, QStringLiteral("-9"));
+    globalModule().PhaseMovement = 1;
+    QStringList stun;
+    for (int step = 0; step < 7; ++step) {
+        pt().NewPhase();
+        pt().WhoGoes();
+        stun.append(pt().Rows[0].currentText(TrackerRow::Stun));
+    }
+    // After segments 7, 8, 9, 10, 11, 12 and the Post 12 into segment 1.
+    EXPECT_EQ(stun, (QStringList{QStringLiteral("-9"), QStringLiteral("-7"), QStringLiteral("-7"),
+                                 QStringLiteral("-5"), QStringLiteral("-5"), QStringLiteral("-5"),
+                                 QStringLiteral("-1")}));
 }

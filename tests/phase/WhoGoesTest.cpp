@@ -35,6 +35,17 @@ protected:
         pt().Rows = {character(QStringLiteral("Ace"), 23, 12), character(QStringLiteral("Bea"), 18, 12),
                      character(QStringLiteral("Cy"), 18, 12), character(QStringLiteral("Dee"), 10, 12)};
     }
+
+    // Only a recovery marker for that name in every segment of turns 0 to 3,
+    // so every end of a segment the skipping runs shows as a recovery.
+    void dueToRecoverEverywhere(const QString &name)
+    {
+        modifiers().clear();
+        for (int turn = 0; turn <= 3; ++turn)
+            for (int segment = 1; segment <= 12; ++segment)
+                modifiers().insert(name + QStringLiteral("Turn:%1Phase:%2").arg(turn).arg(segment),
+                                   QStringLiteral("RecNowOK - Phase"));
+    }
 };
 
 TEST_F(WhoGoesTest, GroupsSpacersAndEntriesInDexOrder)
@@ -423,22 +434,26 @@ TEST_F(WhoGoesTest, EmptySegmentsAreSkippedUntilSomebodyActs)
     EXPECT_EQ(pt().now(), (SegmentTime{7, 1}));
 }
 
-TEST_F(WhoGoesTest, SkippingStopsWhenNobodyCanAct)
+TEST_F(WhoGoesTest, NobodyAbleToActKeepsTheClockWhereItIs)
 {
+    // No row that could be listed in any segment: skipping would only move
+    // the clock a whole turn and run a Post 12 at every refresh.
+    const TrackerRow never = characterWithFlags(QStringLiteral("Never"), 10, QStringLiteral("xxxxxxxxxxxx"));
+    const TrackerRow title = headerRow(QStringLiteral("Villains"));
     struct Case
     {
         const char *what;
+        QList<TrackerRow> rows;
         SegmentTime start;
         int movement;
-        SegmentTime end;
-        int newPhases; // end-of-segment runs, counted by a recovery marker that is always due
-        int messages;
     };
     const Case cases[] = {
-        {"forward: twelve segments, then it gives up", {12, 0}, 1, {12, 1}, 12, 1},
-        {"a step of 0 neither moves the clock nor ends the segment", {5, 3}, 0, {5, 3}, 0, 0},
-        {"back at segment 12 of turn 0", {12, 0}, -1, {12, 0}, 1, 0},
-        {"back down to turn 0 and no further", {3, 1}, -1, {12, 0}, 4, 0},
+        {"no rows", {}, {12, 0}, 1},
+        {"no rows, going back", {}, {5, 3}, -1},
+        {"group titles only", {title, TrackerRow(), title}, {12, 0}, 1},
+        {"group titles only, from a loaded clock", {title}, {7, 3}, 1},
+        {"every flag x", {never, title}, {12, 0}, 1},
+        {"every flag x, going back", {never}, {3, 1}, -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,22 +461,44 @@ TEST_F(WhoGoesTest, SkippingStopsWhenNobodyCanAct)
         globalModule().PhaseMovement = c.movement;
         host.messages.clear();
         pt().recoveries.clear();
-        modifiers().clear();
-        pt().Rows = {characterWithFlags(QStringLiteral("Never"), 10, QStringLiteral("xxxxxxxxxxxx")),
-                     headerRow(QStringLiteral("Villains"))};
-        // A recovery marker in every segment the skipping could pass.
-        for (int turn = 0; turn <= 3; ++turn)
-            for (int segment = 1; segment <= 12; ++segment)
-                modifiers().insert(QStringLiteral("NeverTurn:%1Phase:%2").arg(turn).arg(segment),
-                                   QStringLiteral("RecNowOK - Phase"));
+        pt().Rows = c.rows;
+        dueToRecoverEverywhere(QStringLiteral("Never"));
+        setClock(c.start.segment, c.start.turn);
+        pt().WhoGoes();
+        EXPECT_EQ(pt().now(), c.start);
+        EXPECT_TRUE(pt().SegmentList.isEmpty());
+        EXPECT_EQ(pt().SegmentCaption, QString::number(c.start.segment));
+        EXPECT_EQ(pt().TurnCaption, QString::number(c.start.turn));
+        EXPECT_TRUE(pt().recoveryCalls().isEmpty());
+        EXPECT_TRUE(host.messages.isEmpty());
+    }
+}
+
+TEST_F(WhoGoesTest, SkippingBackStopsAtSegmentTwelveOfTurnZero)
+{
+    struct Case
+    {
+        const char *what;
+        SegmentTime start;
+        SegmentTime end;
+        int newPhases; // end-of-segment runs, counted by a recovery marker that is always due
+    };
+    const Case cases[] = {
+        {"back at segment 12 of turn 0", {12, 0}, {12, 0}, 1},
+        {"back down to turn 0 and no further", {3, 1}, {12, 0}, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        globalModule().prefShowOnlyActionPhases = true;
+        globalModule().PhaseMovement = -1;
+        pt().recoveries.clear();
+        pt().Rows = {characterWithFlags(QStringLiteral("Slow"), 10, QStringLiteral("xxxxxxoxxxxx"))};
+        dueToRecoverEverywhere(QStringLiteral("Slow"));
         setClock(c.start.segment, c.start.turn);
         pt().WhoGoes();
         EXPECT_EQ(pt().now(), c.end);
         EXPECT_TRUE(pt().SegmentList.isEmpty());
-        EXPECT_EQ(pt().SegmentCaption, QString::number(c.end.segment));
-        EXPECT_EQ(pt().TurnCaption, QString::number(c.end.turn));
         EXPECT_EQ(pt().recoveryCalls().count(QStringLiteral("Person:0")), c.newPhases);
-        EXPECT_EQ(host.messages.size(), c.messages);
     }
 }
 

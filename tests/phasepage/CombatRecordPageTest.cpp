@@ -48,13 +48,17 @@ TEST_F(CombatRecordPage, SaveThenLoadBringsBackTheSameCombat)
     pt().replaceRows({});
     pt().WhoGoes();
     ASSERT_EQ(characters()->rowCount(), 0);
+    // Emptying the tracker changed the combat: the load offers it first.
+    EXPECT_TRUE(main->Files.Changed[FileKindCombatSave]);
 
-    scripted().choosePath(path);
+    scripted().clickButton(Prompts::Button::Alternate).choosePath(path);
     ASSERT_TRUE(choose("FileOpenCombat"));
-    ASSERT_EQ(scripted().requests().size(), 2);
-    EXPECT_EQ(scripted().requests().at(1).title, QStringLiteral("Select A Combat Record File"));
-    EXPECT_EQ(scripted().requests().at(1).folder, main->Files.SaveFileLocation[FileKindCombatLoad]);
-    EXPECT_EQ(scripted().requests().at(1).name, QStringLiteral("Combat Record"));
+    ASSERT_EQ(scripted().requests().size(), 3);
+    EXPECT_EQ(scripted().requests().at(1).message, QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
+    EXPECT_EQ(scripted().requests().at(2).title, QStringLiteral("Select A Combat Record File"));
+    EXPECT_EQ(scripted().requests().at(2).folder, main->Files.SaveFileLocation[FileKindCombatLoad]);
+    EXPECT_EQ(scripted().requests().at(2).name, QStringLiteral("Combat Record"));
+    EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
     EXPECT_EQ(characters()->rowCount(), 4);
     EXPECT_EQ(characters()->cell(3, 0), QStringLiteral("Dart"));
     EXPECT_EQ(main->SavePTCombat().toUtf8(), saved);
@@ -81,6 +85,8 @@ TEST_F(CombatRecordPage, TheRealLoadDialogListsASavedCombatAndProposesTheRecordN
     const QString record = main->SavePTCombat();
     pt().replaceRows({});
     pt().WhoGoes();
+    // Nothing left to offer for saving: the real dialog comes at once.
+    main->Files.Changed[FileKindCombatSave] = false;
 
     globalModule().prompts = std::make_unique<QtPrompts>();
     for (const QString &proposed : {QStringLiteral("Combat Record"), QStringLiteral("Combat Sequence")}) {
@@ -109,10 +115,14 @@ TEST_F(CombatRecordPage, AFileThatIsNotARecordIsRefusedAndChangesNothing)
 {
     loadFour();
     const QString before = main->SavePTCombat();
-    scripted().choosePath(write(QStringLiteral("notes.txt"), "just some notes\n")).acceptMessageBox();
+    // The loaded list is unsaved work: Don't Save, then the file.
+    scripted()
+        .clickButton(Prompts::Button::Alternate)
+        .choosePath(write(QStringLiteral("notes.txt"), "just some notes\n"))
+        .acceptMessageBox();
     ASSERT_TRUE(choose("FileOpenCombat"));
-    ASSERT_EQ(scripted().requests().size(), 2);
-    EXPECT_EQ(scripted().requests().at(1).message,
+    ASSERT_EQ(scripted().requests().size(), 3);
+    EXPECT_EQ(scripted().requests().at(2).message,
               QStringLiteral("notes.txt does not appear to be a Combat Record formatted file"));
     EXPECT_EQ(main->SavePTCombat(), before);
     EXPECT_EQ(characters()->rowCount(), 4);
@@ -122,7 +132,7 @@ TEST_F(CombatRecordPage, ACancelledDialogLoadsNothing)
 {
     loadFour();
     const QString before = main->SavePTCombat();
-    scripted().cancelFileDialog();
+    scripted().clickButton(Prompts::Button::Alternate).cancelFileDialog();
     ASSERT_TRUE(choose("FileOpenCombat"));
     EXPECT_EQ(main->SavePTCombat(), before);
     EXPECT_EQ(main->Files.SaveFileName[FileKindCombatLoad], QStringLiteral("Combat Record"));

@@ -3,6 +3,8 @@
 
 #include "PhaseTrackerPageFixture.h"
 
+#include "phasepage/CharacterActionChoices.h"
+
 #include <QDir>
 #include <QFontMetrics>
 
@@ -97,8 +99,8 @@ TEST_F(PageGrabTest, EveryKnockOutLevelReadsInTheSegmentList)
         pt().applyCharacterAction(row, QLatin1String(cases[row].state), cases[row].listRow);
     grab(QStringLiteral("pt-knocked-out-levels"));
 
-    // What the list draws: the text column no wider than the list shows, the
-    // text elided as the list elides it, within the cell's margins.
+    // What the list draws: the text column no wider than the list shows,
+    // the level whole at the end of each entry, the name shortened first.
     const int column = segments()->columnWidth(0);
     EXPECT_LE(column, segments()->viewport()->width());
     for (const auto &c : cases) {
@@ -106,11 +108,58 @@ TEST_F(PageGrabTest, EveryKnockOutLevelReadsInTheSegmentList)
         const int row =
             segmentRowOf(QLatin1String(c.name) + QStringLiteral(" -- ") + QString::fromLatin1(c.state).simplified());
         ASSERT_GE(row, 0) << segmentTexts().join(QLatin1Char('|')).toStdString();
-        QFont font = segments()->font();
-        font.setBold(segmentPaint(row).bold);
-        const int shown = std::min(column, segments()->viewport()->width()) - 8;
-        const QString drawn = QFontMetrics(font).elidedText(segments()->cell(row, 0), segments()->textElideMode(), shown);
+        const QString drawn = segmentPaint(row).text.value_or(QString());
+        EXPECT_LE(segments()->textWidth(row, 0, drawn), column) << drawn.toStdString();
         EXPECT_TRUE(drawn.endsWith(QLatin1String(c.level))) << drawn.toStdString();
-        EXPECT_TRUE(drawn.startsWith(QLatin1String(c.name))) << drawn.toStdString();
+        EXPECT_TRUE(drawn.startsWith(QLatin1String(c.name).left(2))) << drawn.toStdString();
+    }
+}
+
+TEST_F(PageGrabTest, AHoldReadsWholeWhereTheNameGivesWay)
+{
+    int fullRow = -1;
+    int halfRow = -1;
+    for (int row = 0; row < CharacterActionChoices::rowCount(); ++row) {
+        if (CharacterActionChoices::text(row).contains(QLatin1String("Full Phase")))
+            fullRow = row;
+        if (CharacterActionChoices::text(row).contains(QLatin1String("Half Phase")))
+            halfRow = row;
+    }
+    // SPD 4 acts in 3, 6, 9 and 12: holds from segment 3 show in 4 and 5.
+    load({character(QStringLiteral("Doctor Meridian"), 14, 4), character(QStringLiteral("Doctor Meridiana"), 14, 4)});
+    pt().CurrentPhase = 3;
+    pt().CurrentTurn = 1;
+    pt().applyCharacterAction(0, QStringLiteral("Hold: Full Phase"), fullRow);
+    pt().applyCharacterAction(1, QStringLiteral("Hold: Half Phase"), halfRow);
+    pt().CurrentPhase = 4;
+    pt().WhoGoes();
+    grab(QStringLiteral("pt-holds"));
+
+    const struct
+    {
+        const char *name;
+        const char *state;
+    } cases[] = {
+        {"Doctor Meridian", " -- Hold: Full Phase --- Since Phase 3"},
+        {"Doctor Meridiana", " -- Hold: Half Phase --- Since Phase 3"},
+    };
+    for (int width : {320, 160}) {
+        SCOPED_TRACE(width);
+        segments()->resize(width, segments()->height());
+        pt().WhoGoes();
+        const int column = segments()->columnWidth(0);
+        EXPECT_GE(column, segments()->viewport()->width());
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            const QString whole = QLatin1String(c.name) + QLatin1String(c.state);
+            const int row = segmentRowOf(whole);
+            ASSERT_GE(row, 0) << segmentTexts().join(QLatin1Char('|')).toStdString();
+            const QString drawn = segmentPaint(row).text.value_or(QString());
+            EXPECT_TRUE(drawn.endsWith(QLatin1String(c.state))) << drawn.toStdString();
+            EXPECT_TRUE(drawn.startsWith(QLatin1String("Doc")) || width < 320) << drawn.toStdString();
+            EXPECT_LE(segments()->textWidth(row, 0, drawn), column) << drawn.toStdString();
+            // Hovering shows the whole text.
+            EXPECT_EQ(segments()->cellToolTip(row, 0), whole);
+        }
     }
 }

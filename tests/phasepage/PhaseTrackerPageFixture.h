@@ -121,7 +121,9 @@ protected:
     // The colours and weight the segment list paints a row in.
     ListBox::CellPaint segmentPaint(int row, int column = 0) const
     {
+        // Starting as the list starts each paint: from the cell's own bold.
         ListBox::CellPaint paint;
+        paint.bold = segments()->cellBold(row, column);
         page->PTPhases_CellBackgroundPaint(row, column, paint);
         page->PTPhases_CellTextPaint(row, column, paint);
         return paint;

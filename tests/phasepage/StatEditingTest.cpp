@@ -219,17 +219,15 @@ TEST_F(StatEditingTest, WithNothingChosenTheNotesTakeNoKeys)
     EXPECT_EQ(cell(0, TrackerRow::Notes), QStringLiteral("Fast<<<SeparatorLine>>>Fast"));
 }
 
-// The row went (Controls > Remove) while its field was open: the commit has
-// no row to write into, and the row now at that number is not touched.
-TEST_F(StatEditingTest, ACommitWithoutAChosenRowWritesNothing)
+// Remove, like every menu command, commits the open field first, into the
+// row it was opened for; the rows after it are not touched.
+TEST_F(StatEditingTest, RemoveCommitsTheOpenFieldBeforeTheRowGoes)
 {
     const QList<TrackerRow> before = pt().Rows;
     typeStat(3, QStringLiteral("7"));
     scripted().clickButton(Prompts::Button::Action);
     ASSERT_TRUE(choose("ControlsDelete"));
     ASSERT_EQ(characterNames(), (QStringList{QStringLiteral("Bolt"), QStringLiteral("Cog")}));
-    ASSERT_TRUE(controls().PTEditField[3]->isVisible());
-    QTest::keyClick(controls().PTEditField[3], Qt::Key_Return);
     EXPECT_TRUE(controls().PTEditField[3]->isHidden());
     EXPECT_TRUE(controls().PTStaticField[3]->isVisible());
     EXPECT_EQ(controls().PTStaticField[3]->text(), QStringLiteral("---"));

@@ -3,6 +3,7 @@ brevicor_test(test_commands WIDGETS
   MenuEnablingTest.cpp
   CommandDispatchTest.cpp
   QuitSequenceTest.cpp
+  CombatChangesTest.cpp
   GMOpenFoldersTest.cpp
   ListKeyboardTest.cpp
 )

@@ -1,6 +1,7 @@
 #include "widgets/EditField.h"
 
 #include "core/KeyCode.h"
+#include "widgets/Menu.h"
 
 #include <QKeyEvent>
 #include <QValidator>
@@ -75,6 +76,8 @@ void EditField::setInPlaceLook()
 
 bool EditField::event(QEvent *event)
 {
+    if (Menu::leavesKeyToMenu(event))
+        return true;
     // Tab would move the focus before keyPressEvent saw it; the hook sees it
     // first like every other key, and may keep it from leaving the field.
     if (event->type() == QEvent::KeyPress && m_keyDownHook) {

@@ -166,6 +166,11 @@ void SelectAllField::focusInEvent(QFocusEvent *event)
     emit gotFocus();
 }
 
+bool SelectAllField::event(QEvent *event)
+{
+    return Menu::leavesKeyToMenu(event) || QPlainTextEdit::event(event);
+}
+
 void SelectAllField::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);

@@ -1,6 +1,7 @@
 #include "widgets/EditField.h"
 
 #include "core/KeyCode.h"
+#include "widgets/KeptClick.h"
 #include "widgets/Menu.h"
 
 #include <QKeyEvent>
@@ -108,6 +109,8 @@ void EditField::focusInEvent(QFocusEvent *event)
 void EditField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    // What the window does about the loss may show a message.
+    const KeptClick click(event->reason());
     emit lostFocus();
 }
 

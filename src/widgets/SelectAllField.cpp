@@ -1,6 +1,7 @@
 #include "widgets/SelectAllField.h"
 
 #include "core/TextFile.h"
+#include "widgets/KeptClick.h"
 #include "widgets/Menu.h"
 #include "widgets/MenuItem.h"
 
@@ -174,6 +175,8 @@ bool SelectAllField::event(QEvent *event)
 void SelectAllField::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
+    // What the window does about the loss may show a message.
+    const KeptClick click(event->reason());
     emit lostFocus();
 }
 

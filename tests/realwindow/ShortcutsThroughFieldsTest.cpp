@@ -1,9 +1,15 @@
 #include "RealWindowFixture.h"
 
+#include "importer/ImportWindow.h"
+#include "importer/ImportWindowControls.h"
 #include "panels/DiceControlPanel.h"
 #include "panels/PTControlPanel.h"
 #include "panels/PanelList.h"
+#include "preferences/PreferenceWindow.h"
+#include "preferences/PreferenceWindowControls.h"
 #include "widgets/EditField.h"
+
+#include <QStackedWidget>
 
 #include <QSignalSpy>
 
@@ -24,6 +30,15 @@ struct FieldCase
 QWidget *opened(QWidget *caption, QWidget *field)
 {
     return real::click(caption) && QTest::qWaitFor([field] { return field->hasFocus(); }, 5000) ? field : nullptr;
+}
+
+// The field with every page panel around it turned to the page that holds it.
+QWidget *revealed(QWidget *field)
+{
+    for (QWidget *child = field, *parent = field->parentWidget(); parent; child = parent, parent = parent->parentWidget())
+        if (auto *stack = qobject_cast<QStackedWidget *>(parent))
+            stack->setCurrentWidget(child);
+    return field;
 }
 
 PhaseTrackerPage *phaseTracker(CommandsTest &t)
@@ -91,6 +106,16 @@ const FieldCase fieldCases[] = {
          DiceControlPanel::showWindow({}, QDir(t.window()->Files.SaveFileLocation[6]).filePath(QStringLiteral("Attacks")));
          return DiceControlPanel::existing()->DiceControlName;
      }},
+    {"PreferencesThreshold",
+     [](CommandsTest &) -> QWidget * {
+         PreferenceWindow::showWindow();
+         return revealed(PreferenceWindow::existing()->KnockoutSettings[0]);
+     }},
+    {"ImporterField",
+     [](CommandsTest &) -> QWidget * {
+         ImportWindow::showWindow();
+         return revealed(ImportWindow::existing()->PTEdit[6]);
+     }},
 };
 
 // The items whose command a text field carries out with its own keys.
@@ -114,6 +139,8 @@ protected:
     {
         delete PTControlPanel::existing();
         delete DiceControlPanel::existing();
+        delete PreferenceWindow::existing();
+        delete ImportWindow::existing();
         RealWindowTest::TearDown();
     }
 };

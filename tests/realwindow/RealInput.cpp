@@ -71,8 +71,10 @@ bool type(const QString &text)
 bool click(QWidget *widget, QPoint local)
 {
     const QPoint at = widget->mapToGlobal(local);
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    // The server takes the move before the click, in the order sent. (Not
+    // --sync: it waits for the pointer to move, forever when it is there.)
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool click(QWidget *widget)
@@ -114,8 +116,16 @@ QAbstractButton *RealMessageBox::button(QMessageBox *box, const QString &caption
 
 void RealMessageBox::poll()
 {
-    if (m_answered)
+    if (m_answered) {
+        // An answer that never arrived would leave the test waiting on the box.
+        if (m_box && m_box->isVisible() && m_answeredAt.elapsed() > 10000) {
+            ADD_FAILURE() << "the message box did not take the answer";
+            m_box->reject();
+        }
+        if (!m_box || !m_box->isVisible())
+            m_timer.stop();
         return;
+    }
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (box && !m_expected.isEmpty() && box->text() != m_expected)
         box = nullptr;
@@ -134,10 +144,13 @@ void RealMessageBox::poll()
         // Answered as the user does, through the window system; the box
         // closes when the key or the click arrives.
         QAbstractButton *chosen = m_answer ? m_answer(box) : nullptr;
-        if (chosen)
-            real::click(chosen);
+        const bool sent = chosen ? real::click(chosen) : real::pressKeys(QStringLiteral("Return"));
+        m_box = box;
+        m_answeredAt.start();
+        if (!sent)
+            box->reject();
         else
-            real::pressKeys(QStringLiteral("Return"));
+            m_timer.start();
         return;
     }
     if (m_started.elapsed() > 10000) {

@@ -70,6 +70,8 @@ private:
     QString m_expected;
     QTimer m_timer;
     QElapsedTimer m_started;
+    QElapsedTimer m_answeredAt;
+    QPointer<QMessageBox> m_box;
     bool m_answered = false;
     QString m_text;
     QStringList m_buttons;

@@ -1,6 +1,8 @@
 #include "widgets/EditField.h"
 
 #include "core/KeyCode.h"
+#include "widgets/KeptClick.h"
+#include "widgets/Menu.h"
 
 #include <QKeyEvent>
 #include <QValidator>
@@ -75,6 +77,8 @@ void EditField::setInPlaceLook()
 
 bool EditField::event(QEvent *event)
 {
+    if (Menu::leavesKeyToMenu(event))
+        return true;
     // Tab would move the focus before keyPressEvent saw it; the hook sees it
     // first like every other key, and may keep it from leaving the field.
     if (event->type() == QEvent::KeyPress && m_keyDownHook) {
@@ -105,6 +109,8 @@ void EditField::focusInEvent(QFocusEvent *event)
 void EditField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    // What the window does about the loss may show a message.
+    const KeptClick click(event->reason());
     emit lostFocus();
 }
 

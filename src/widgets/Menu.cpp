@@ -129,6 +129,12 @@ int handlerIndex(const QObject *object, const QString &handler, int index)
     return object->metaObject()->indexOfMethod(signature.constData());
 }
 
+// The items whose command a focused text field carries out with its own keys.
+bool isFieldEditing(const QString &name)
+{
+    return editingCommand(name) || name == QLatin1String("EditSelectAll") || name == QLatin1String("EditUndo");
+}
+
 // Runs a handler found by its name; nothing when the object has none.
 // A handler without a result counts as having handled the command.
 std::optional<bool> invokeByName(QObject *object, const QString &handler, int index)
@@ -300,6 +306,21 @@ void Menu::refresh()
     if (MenuItem *undo = item(QStringLiteral("EditUndo")))
         undo->setEnabled(false);
     m_refreshing = false;
+}
+
+bool Menu::leavesKeyToMenu(QEvent *event)
+{
+    if (!s_instance || event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const QKeySequence typed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const MenuItem *item : s_instance->m_items) {
+        if (item->isEnabled() && item->shortcut() == typed && !isFieldEditing(item->name())) {
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Menu::dispatch(MenuItem *item)

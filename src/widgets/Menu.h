@@ -64,6 +64,14 @@ public:
     QObject *commandTarget() const { return m_target; }
 
     void refresh();
+    // For a text field's event(): true, with the event ignored, when it is
+    // the ShortcutOverride of a key that is the shortcut of an enabled item
+    // whose command is not one of the field's own editing keys (Cut, Copy,
+    // Paste, Select All, Undo). Qt then gives the key to the menu's shortcut,
+    // even where the platform binds it to editing (Ctrl+E is "end of line" on
+    // X11). The menus refresh before a field is offered the key, so "enabled"
+    // is as of that moment.
+    static bool leavesKeyToMenu(QEvent *event);
     // What choosing the item does; true when a handler reported it handled.
     bool dispatch(MenuItem *item);
 

@@ -1,6 +1,7 @@
 #include "widgets/SelectAllField.h"
 
 #include "core/TextFile.h"
+#include "widgets/KeptClick.h"
 #include "widgets/Menu.h"
 #include "widgets/MenuItem.h"
 
@@ -166,9 +167,16 @@ void SelectAllField::focusInEvent(QFocusEvent *event)
     emit gotFocus();
 }
 
+bool SelectAllField::event(QEvent *event)
+{
+    return Menu::leavesKeyToMenu(event) || QPlainTextEdit::event(event);
+}
+
 void SelectAllField::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
+    // What the window does about the loss may show a message.
+    const KeptClick click(event->reason());
     emit lostFocus();
 }
 

@@ -4,6 +4,7 @@
 target_sources(brevicor_widgets PRIVATE
   ClickableCaption.cpp ClickableCaption.h
   EditField.cpp EditField.h
+  KeptClick.cpp KeptClick.h
   IndexedControl.h
   Menu.cpp Menu.h
   MenuBarStyle.cpp MenuBarStyle.h

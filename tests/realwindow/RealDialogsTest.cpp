@@ -1,0 +1,93 @@
+#include "RealWindowFixture.h"
+
+#include "phase/Phases.h"
+#include "support/RealFileDialog.h"
+#include "widgets/QtPrompts.h"
+
+#include <QTemporaryDir>
+
+using namespace brevicor;
+namespace real = brevicor::test::real;
+
+// Qt's real dialogs and boxes, brought up by real keys and answered by the test.
+class RealDialogs : public RealWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        RealWindowTest::SetUp();
+        globalModule().prompts = std::make_unique<QtPrompts>();
+        ASSERT_TRUE(dir.isValid());
+        main->setPage(Main::PagePhaseTracker);
+        setCharacters({QStringLiteral("Ajax"), QStringLiteral("Brute")}, 0);
+    }
+
+    QStringList trackerNames() const
+    {
+        QStringList names;
+        for (const TrackerRow &row : globalModule().PT->Rows)
+            names.append(row.cells().at(0));
+        return names;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(RealDialogs, ACombatSavedThroughTheSaveDialogLoadsBackThroughTheOpenDialog)
+{
+    const QString file = dir.filePath(QStringLiteral("Skirmish"));
+    QString saveTitle;
+    {
+        test::RealFileDialog answer([&](QFileDialog *dialog) {
+            saveTitle = dialog->windowTitle();
+            return file;
+        });
+        ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+s")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() && QFile::exists(file); }, 10000));
+    }
+    EXPECT_EQ(saveTitle, QStringLiteral("Save File"));
+    EXPECT_FALSE(main->Files.Changed[2]);
+
+    setCharacters({QStringLiteral("Cinder")}, 0);
+    main->Files.Changed[2] = true;
+    // Nothing hands the focus back to the window when a dialog closes on a
+    // display without a window manager.
+    ASSERT_TRUE(real::activate(main));
+    {
+        test::RealMessageBox question(PhaseTrackerPage::SaveCombatQuestion, [](QMessageBox *box) {
+            return test::RealMessageBox::button(box, QStringLiteral("Don't Save"));
+        });
+        test::RealFileDialog answer([&](QFileDialog *) { return file; });
+        ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+l")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() && trackerNames().size() == 2; }, 10000));
+        EXPECT_TRUE(question.answered());
+    }
+    EXPECT_EQ(trackerNames(), (QStringList{QStringLiteral("Ajax"), QStringLiteral("Brute")}));
+}
+
+TEST_F(RealDialogs, QuitWithUnsavedWorkAsksAndCancelKeepsTheProgramRunning)
+{
+    globalModule().prefWarnIfChangesMade = true;
+    main->Files.Changed[2] = true;
+    test::RealMessageBox question(
+        [](QMessageBox *box) { return test::RealMessageBox::button(box, QStringLiteral("Cancel")); });
+    ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question.answered() && !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_EQ(question.text(), QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
+    EXPECT_EQ(question.buttons(), (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Don't Save")}));
+    EXPECT_FALSE(main->quitRequested());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->Files.Changed[2]);
+}
+
+TEST_F(RealDialogs, QuitWithUnsavedWorkAndDontSaveQuitsWritingNothing)
+{
+    globalModule().prefWarnIfChangesMade = true;
+    main->Files.Changed[2] = true;
+    test::RealMessageBox question(
+        [](QMessageBox *box) { return test::RealMessageBox::button(box, QStringLiteral("Don't Save")); });
+    ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+q")));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main->quitRequested() && !main->isVisible(); }, 10000));
+    EXPECT_EQ(question.text(), QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}

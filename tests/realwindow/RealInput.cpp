@@ -1,0 +1,165 @@
+#include "RealInput.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace brevicor::test {
+
+namespace real {
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool ran = process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+                     process.exitCode() == 0;
+    if (!ran)
+        ADD_FAILURE() << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed: "
+                      << process.readAllStandardError().toStdString();
+    return ran;
+}
+
+QString keyName(const QKeySequence &key)
+{
+    const QKeyCombination combination = key[0];
+    QString name;
+    if (combination.keyboardModifiers() & Qt::ControlModifier)
+        name += QStringLiteral("ctrl+");
+    if (combination.keyboardModifiers() & Qt::ShiftModifier)
+        name += QStringLiteral("shift+");
+    const Qt::Key k = combination.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return name + QChar(u'a' + (k - Qt::Key_A));
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return name + QChar(u'0' + (k - Qt::Key_0));
+    switch (k) {
+    case Qt::Key_Comma:
+        return name + QStringLiteral("comma");
+    case Qt::Key_Question:
+        return name + QStringLiteral("question");
+    case Qt::Key_Return:
+        return name + QStringLiteral("Return");
+    case Qt::Key_Escape:
+        return name + QStringLiteral("Escape");
+    default:
+        ADD_FAILURE() << "no xdotool name for " << key.toString().toStdString();
+        return name;
+    }
+}
+
+bool pressKeys(const QString &keys)
+{
+    return xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+bool pressKeys(const QKeySequence &key)
+{
+    return pressKeys(keyName(key));
+}
+
+bool type(const QString &text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+bool click(QWidget *widget, QPoint local)
+{
+    const QPoint at = widget->mapToGlobal(local);
+    // The server takes the move before the click, in the order sent. (Not
+    // --sync: it waits for the pointer to move, forever when it is there.)
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool click(QWidget *widget)
+{
+    return click(widget, widget->rect().center());
+}
+
+bool activate(QWidget *window)
+{
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, 5000) &&
+           QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
+}
+
+} // namespace real
+
+RealMessageBox::RealMessageBox(const QString &text, Answer answer) : RealMessageBox(std::move(answer))
+{
+    m_expected = text;
+}
+
+RealMessageBox::RealMessageBox(Answer answer) : m_answer(std::move(answer))
+{
+    m_started.start();
+    m_timer.setInterval(20);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    m_timer.start();
+}
+
+QAbstractButton *RealMessageBox::button(QMessageBox *box, const QString &caption)
+{
+    for (QAbstractButton *b : box->buttons())
+        if (b->text() == caption)
+            return b;
+    ADD_FAILURE() << "the box has no button " << caption.toStdString();
+    return nullptr;
+}
+
+void RealMessageBox::poll()
+{
+    if (m_answered) {
+        // An answer that never arrived would leave the test waiting on the box.
+        if (m_box && m_box->isVisible() && m_answeredAt.elapsed() > 10000) {
+            ADD_FAILURE() << "the message box did not take the answer";
+            m_box->reject();
+        }
+        if (!m_box || !m_box->isVisible())
+            m_timer.stop();
+        return;
+    }
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (box && !m_expected.isEmpty() && box->text() != m_expected)
+        box = nullptr;
+    if (box && box->isVisible() && QApplication::activeWindow() != box) {
+        // Keys go to the window that has the focus; without a window
+        // manager nothing hands it to a new box.
+        box->activateWindow();
+        return;
+    }
+    if (box && box->isVisible()) {
+        m_answered = true;
+        m_timer.stop();
+        m_text = box->text();
+        for (QAbstractButton *b : box->buttons())
+            m_buttons.append(b->text());
+        // Answered as the user does, through the window system; the box
+        // closes when the key or the click arrives.
+        QAbstractButton *chosen = m_answer ? m_answer(box) : nullptr;
+        const bool sent = chosen ? real::click(chosen) : real::pressKeys(QStringLiteral("Return"));
+        m_box = box;
+        m_answeredAt.start();
+        if (!sent)
+            box->reject();
+        else
+            m_timer.start();
+        return;
+    }
+    if (m_started.elapsed() > 10000) {
+        m_timer.stop();
+        m_answered = true;
+        ADD_FAILURE() << "no message box came up" << (m_expected.isEmpty() ? std::string() : ": " + m_expected.toStdString());
+        if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            other->reject();
+    }
+}
+
+} // namespace brevicor::test

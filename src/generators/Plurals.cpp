@@ -40,10 +40,9 @@ QString Plurals::MakePlural(const QString &word)
     const QString path = irregularPluralsPath();
     if (!QFileInfo::exists(path)) {
         prompts().messageBox(MissingFileMessage);
-    } else if (TextFile::refuseTooLarge(path, QStringLiteral("plurals"))) {
-        // Refused with its message; the rules decide.
-    } else if (const auto lines = TextFile::readLines(path)) {
-        // A file that is there but cannot be read leaves the rules to decide.
+    } else if (const auto lines = TextFile::openLines(path, FileBound)) {
+        // A file that is there but is refused (with its message) or cannot
+        // be read leaves the rules to decide.
         const auto plural = readIrregular(*lines).lookup(word);
         if (plural)
             return *plural;

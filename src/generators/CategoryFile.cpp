@@ -166,11 +166,13 @@ void CategoryFile::loadOrReport(const QString &dataFolder, const QString &subfol
         prompts().messageBox(folderMissingMessage);
         return;
     }
+    // A folder, a pipe or a device in the file's place is no file to load,
+    // as the message says; it is never opened.
     const TextFile::Read read = TextFile::readDecoded(dir.filePath(file), bound(rule));
-    if (read.refusal == TextFile::Refusal::Unreadable)
+    if (read.refusal == TextFile::Refusal::Unreadable || read.refusal == TextFile::Refusal::NotAFile)
         prompts().messageBox(fileMissingMessage);
-    else if (read.refusal != TextFile::Refusal::None)
-        prompts().messageBox(TextFile::refusalMessage(read.refusal, file, bound(rule)));
+    else if (read.refusal == TextFile::Refusal::TooLarge)
+        prompts().messageBox(TextFile::tooLargeMessage(file, bound(rule)));
     else if (!readLines(TextFile::linesOf(read.decoded.text), rule, textHolder()))
         prompts().messageBox(tooManyEntriesMessage(file, rule));
 }

@@ -61,11 +61,11 @@ QByteArray crOnly(QByteArray text)
     return text.replace('\n', '\r');
 }
 
-QByteArray listLine(const QByteArray &flag, const QByteArray &name, const QByteArray &third, int count)
+QByteArray listLine(const QByteArray &flag, const QByteArray &name, const QByteArray &third, int count, int padding)
 {
     QList<QByteArray> fields{flag, name, third};
     for (int i = 4; i <= count; ++i)
-        fields.append(QByteArray::number(i));
+        fields.append(QByteArray::number(i) + (i == 4 ? QByteArray(padding, ' ') : QByteArray()));
     return fields.mid(0, count).join('\t') + '\n';
 }
 
@@ -97,14 +97,15 @@ std::vector<HostileCase> boundCases(const TextFile::Bound &bound, const RowMaker
     const qint64 shortest = file(lines, 0).size();
     EXPECT_LE(shortest, bound.bytes) << "the rows are too long for the bound";
     const int padding = int(bound.bytes - shortest);
+    const auto shown = [](const QString &message) { return message.isEmpty() ? QStringList() : QStringList{message}; };
     std::vector<HostileCase> cases{
         {"AtBound", file(lines, padding), false, atBound, {}},
-        {"LinePastBound", file(lines + 1, 0), false, refused, {tooLarge}},
-        {"BytePastBound", file(lines, padding + 1), false, refused, {tooLarge}},
+        {"LinePastBound", file(lines + 1, 0), false, refused, shown(tooLarge)},
+        {"BytePastBound", file(lines, padding + 1), false, refused, shown(tooLarge)},
     };
     for (const auto &[name, which] : {std::pair{"Pipe", NotAFile::Pipe}, std::pair{"Folder", NotAFile::Folder},
                                       std::pair{"Device", NotAFile::Device}})
-        cases.push_back({name, {}, false, refused, {notAFile}, std::nullopt, which});
+        cases.push_back({name, {}, false, refused, shown(notAFile), std::nullopt, which});
     return cases;
 }
 
@@ -204,6 +205,7 @@ QByteArray hugeFingerprint(const QString &path)
 QString readHostile(const HostileCase &hostile, const QString &path, const std::function<QString()> &read)
 {
     if (hostile.notAFile != NotAFile::None) {
+        QFile::remove(path);
         const QString put = putInPlace(hostile.notAFile, path);
         for (qsizetype i = 0; i < hostile.messages.size(); ++i)
             ScriptedPrompts::installed().acceptMessageBox();

@@ -52,8 +52,10 @@ QByteArray megabyte();
 QByteArray crlf(QByteArray text);
 QByteArray crOnly(QByteArray text);
 // A list-file line of `count` TAB-separated fields: the flag, the name, a
-// third field, then "4", "5", ... up to the count.
-QByteArray listLine(const QByteArray &flag, const QByteArray &name, const QByteArray &third, int count);
+// third field, then "4", "5", ... up to the count, "4" followed by
+// `padding` blanks.
+QByteArray listLine(const QByteArray &flag, const QByteArray &name, const QByteArray &third, int count,
+                    int padding = 0);
 // A text as a reading shows it: as it stands when short and printable,
 // else "<N chars>".
 QString shown(const QString &text);
@@ -68,7 +70,7 @@ using RowMaker = std::function<QByteArray(int row, int padding)>;
 // the bound's lines and bytes, read as atBound says; one line more, and one
 // byte more, refused with tooLarge as refused says; a named pipe, a folder
 // and a device in the file's place, refused unopened with notAFile as
-// refused says.
+// refused says. An empty message stands for none shown.
 std::vector<HostileCase> boundCases(const TextFile::Bound &bound, const RowMaker &row, const QString &atBound,
                                     const QString &refused, const QString &tooLarge, const QString &notAFile);
 

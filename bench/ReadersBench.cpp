@@ -275,7 +275,7 @@ void BM_LargestNote(benchmark::State &state)
 {
     written(inData(QStringLiteral("Game Manager/Largest Note.txt")),
             fileAtBound(GameManagerFolder::NoteBound, [](int i) {
-                return "Session " + number(i) + ": the heroes met the villain at the pier.";
+                return "Session " + number(i) + ": the pier, at night.";
             }));
     Main &main = shownMain();
     main.setPage(Main::PageGameManager);

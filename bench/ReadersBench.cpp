@@ -42,8 +42,7 @@ namespace {
 // A file of exactly the bound's lines and bytes: row(i) for each line, the
 // last one lengthened by blanks at its end, where every reader here lets
 // them be.
-QByteArray fileAtBound(const TextFile::Bound &bound, const std::function<QByteArray(int)> &row,
-                       int paddedRow = -1)
+QByteArray fileAtBound(const TextFile::Bound &bound, const std::function<QByteArray(int)> &row, int paddedRow = -1)
 {
     QList<QByteArray> rows;
     qint64 size = 0;
@@ -84,26 +83,25 @@ QString ptList()
     static const QString path = written(
         inData(QStringLiteral("Control Panel/Phase Tracker/Largest List")),
         fileAtBound({QString(), ControlListFile::MaxBytes, ControlListFile::MaxLines}, [](int i) {
-            return "true\tHero " + number(i) + "\t" + number(10 + i % 20) + "\t" + number(2 + i % 5)
-                + "\t40\t50\t11\t9\tFlight 20m<<<EndOfLine>>>Light Blast 10d6, 5 END<<<EndOfLine>>>Force Field "
-                  "15/15, 4 END<<<EndOfLine>>>Notes on the hero's habits, friends and foes, kept short.";
+            return "true\tHero " + number(i) + "\t" + number(10 + i % 20) + "\t" + number(2 + i % 5) +
+                   "\t40\t50\t11\t9\tFlight 20m<<<EndOfLine>>>Light Blast 10d6, 5 END<<<EndOfLine>>>Force Field "
+                   "15/15, 4 END<<<EndOfLine>>>Notes on the hero's habits, friends and foes, kept short.";
         }));
     return path;
 }
 
 QString diceList()
 {
-    static const QString path = written(
-        inData(QStringLiteral("Control Panel/Dice Roller/Largest List")),
-        fileAtBound({QString(), ControlListFile::MaxBytes, ControlListFile::MaxLines}, [](int i) {
-            return "true\tLight Blast " + number(i) + "\t" + number(1 + i % 12)
-                + "\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t9";
-        }));
+    static const QString path =
+        written(inData(QStringLiteral("Control Panel/Dice Roller/Largest List")),
+                fileAtBound({QString(), ControlListFile::MaxBytes, ControlListFile::MaxLines}, [](int i) {
+                    return "true\tLight Blast " + number(i) + "\t" + number(1 + i % 12) +
+                           "\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t9";
+                }));
     return path;
 }
 
-template <class Panel>
-void openPanel(benchmark::State &state, const QString &path, void (*open)(SideWindowHost &))
+template <class Panel> void openPanel(benchmark::State &state, const QString &path, void (*open)(SideWindowHost &))
 {
     Main &main = shownMain();
     answerOpenFile(path);
@@ -202,8 +200,14 @@ void BM_LargestCombatRecord(benchmark::State &state)
                                  fileAtBound(CombatRecord::FileBound, [](int i) -> QByteArray {
                                      if (i == 0)
                                          return "7##3##PhaseTurn";
-                                     QList<QByteArray> cells{"Hero " + number(i), number(10 + i % 20) + ":" + number(10 + i % 20),
-                                                             "4:4", "30:30", "25:25", "10:10", "8:8", "<<<SeparatorLine>>>",
+                                     QList<QByteArray> cells{"Hero " + number(i),
+                                                             number(10 + i % 20) + ":" + number(10 + i % 20),
+                                                             "4:4",
+                                                             "30:30",
+                                                             "25:25",
+                                                             "10:10",
+                                                             "8:8",
+                                                             "<<<SeparatorLine>>>",
                                                              "Normal::0"};
                                      cells += QByteArray("x:x:o:x:x:o:x:x:o:x:x:o").split(':');
                                      cells += {"", "", ""};
@@ -274,9 +278,8 @@ BENCHMARK(BM_LargestPlurals)->Unit(benchmark::kMillisecond);
 void BM_LargestNote(benchmark::State &state)
 {
     written(inData(QStringLiteral("Game Manager/Largest Note.txt")),
-            fileAtBound(GameManagerFolder::NoteBound, [](int i) {
-                return "Session " + number(i) + ": the pier, at night.";
-            }));
+            fileAtBound(GameManagerFolder::NoteBound,
+                        [](int i) { return "Session " + number(i) + ": the pier, at night."; }));
     Main &main = shownMain();
     main.setPage(Main::PageGameManager);
     main.LoadGMFiles();

@@ -56,14 +56,15 @@ QString boundText(const Bound &bound)
 
 QString tooLargeMessage(const QString &path, const Bound &bound)
 {
-    return QFileInfo(path).fileName() + QLatin1String(" is too large to be ") + withArticle(bound.kind)
-        + QLatin1String(" file: Brevicor reads one of at most ") + boundText(bound) + QLatin1Char('.');
+    return QFileInfo(path).fileName() + QLatin1String(" is too large to be ") + withArticle(bound.kind) +
+           QLatin1String(" file: Brevicor reads one of at most ") + boundText(bound) + QLatin1Char('.');
 }
 
 QString notAFileMessage(const QString &path, const Bound &bound)
 {
-    return QFileInfo(path).fileName() + QLatin1String(" is not a file: a folder, a named pipe or a device cannot be read as ")
-        + withArticle(bound.kind) + QLatin1String(" file.");
+    return QFileInfo(path).fileName() +
+           QLatin1String(" is not a file: a folder, a named pipe or a device cannot be read as ") +
+           withArticle(bound.kind) + QLatin1String(" file.");
 }
 
 std::optional<QByteArray> readBytes(const QString &path, qint64 maxBytes)
@@ -162,12 +163,12 @@ Read readDecoded(const QString &path, const Bound &bound)
         return {Refusal::TooLarge, {}};
     const std::optional<QByteArray> bytes = readBytes(path, bound.bytes);
     if (!bytes)
-        return {info.size() > bound.bytes ? Refusal::TooLarge : Refusal::Unreadable, {}};
+        return {Refusal::Unreadable, {}};
     Decoded decoded = decode(*bytes);
     decoded.text = normalizeLineEnds(decoded.text);
     if (lineCount(decoded.text) > bound.lines)
         return {Refusal::TooLarge, {}};
-    return {Refusal::None, std::move(decoded)};
+    return {Refusal::NotRefused, std::move(decoded)};
 }
 
 QString refusalMessage(Refusal refusal, const QString &shownName, const Bound &bound)
@@ -177,7 +178,7 @@ QString refusalMessage(Refusal refusal, const QString &shownName, const Bound &b
         return notAFileMessage(shownName, bound);
     case Refusal::TooLarge:
         return tooLargeMessage(shownName, bound);
-    case Refusal::None:
+    case Refusal::NotRefused:
     case Refusal::Unreadable:
         break;
     }
@@ -187,7 +188,7 @@ QString refusalMessage(Refusal refusal, const QString &shownName, const Bound &b
 std::optional<QStringList> openLines(const QString &path, const Bound &bound)
 {
     const Read read = readDecoded(path, bound);
-    if (read.refusal == Refusal::None)
+    if (read.refusal == Refusal::NotRefused)
         return linesOf(read.decoded.text);
     const QString message = refusalMessage(read.refusal, path, bound);
     if (!message.isEmpty())

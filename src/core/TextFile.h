@@ -21,7 +21,7 @@ inline constexpr qint64 MaxReadSize = 20 * 1024 * 1024;
 struct Bound
 {
     QString kind; // what the messages call the kind: "Dice Roller list"
-    qint64 bytes = MaxReadSize;
+    qint64 bytes = 0;
     qsizetype lines = 0;
 };
 
@@ -70,7 +70,7 @@ std::optional<Decoded> readDecoded(const QString &path);
 
 // Why a reader did not take a file in.
 enum class Refusal {
-    None,       // read
+    NotRefused, // read
     NotAFile,   // a folder, a named pipe or a device: never opened
     TooLarge,   // past the bound, by its size before it is opened or by its lines after
     Unreadable, // missing, or the system would not read it
@@ -78,7 +78,7 @@ enum class Refusal {
 
 struct Read
 {
-    Refusal refusal = Refusal::None;
+    Refusal refusal = Refusal::NotRefused;
     Decoded decoded; // as readDecoded gives it; empty unless read
 };
 

@@ -148,7 +148,7 @@ bool CategoryFile::readLines(const QStringList &lines, KeyRule rule, CIDictionar
 bool CategoryFile::readFile(const QString &path, KeyRule rule, CIDictionary<QVariant> &into)
 {
     const TextFile::Read read = TextFile::readDecoded(path, bound(rule));
-    return read.refusal == TextFile::Refusal::None && readLines(TextFile::linesOf(read.decoded.text), rule, into);
+    return read.refusal == TextFile::Refusal::NotRefused && readLines(TextFile::linesOf(read.decoded.text), rule, into);
 }
 
 TextFile::Bound CategoryFile::bound(KeyRule rule)

@@ -205,7 +205,7 @@ void GameManagerPage::loadNote(int row)
         return;
     }
     // One that cannot be read leaves the memo as it is.
-    if (read.refusal != TextFile::Refusal::None)
+    if (read.refusal != TextFile::Refusal::NotRefused)
         return;
     const TextFile::Decoded &note = read.decoded;
     // Wrapping at word boundaries searches an unbroken run afresh for every

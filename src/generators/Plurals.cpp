@@ -46,7 +46,7 @@ QString Plurals::MakePlural(const QString &word)
         const TextFile::Read read = TextFile::readDecoded(path, FileBound);
         if (read.refusal == TextFile::Refusal::TooLarge)
             prompts().messageBox(TextFile::tooLargeMessage(path, FileBound));
-        if (read.refusal == TextFile::Refusal::None) {
+        if (read.refusal == TextFile::Refusal::NotRefused) {
             if (const auto plural = readIrregular(TextFile::linesOf(read.decoded.text)).lookup(word))
                 return *plural;
         }

@@ -25,7 +25,7 @@ ExportFile::ExportFile(const QString &path) : m_path(path)
     case TextFile::Refusal::Unreadable:
         m_status = Status::Unreadable;
         return;
-    case TextFile::Refusal::None:
+    case TextFile::Refusal::NotRefused:
         break;
     }
     const QString text = lastLineEnded(read.decoded.text);
@@ -82,8 +82,8 @@ QString ExportFile::notAFileMessage(const QString &shownName)
 
 QString ExportFile::tooManyRowsMessage(const QString &shownName, qsizetype maxRows)
 {
-    return shownName + QStringLiteral(" holds more powers, skills and rolls than a Dice Roller list can: at most ")
-        + QLocale(QLocale::English).toString(maxRows) + QStringLiteral(".");
+    return shownName + QStringLiteral(" holds more powers, skills and rolls than a Dice Roller list can: at most ") +
+           QLocale(QLocale::English).toString(maxRows) + QStringLiteral(".");
 }
 
 QString ExportFile::wrongFormatMessage(const QString &shownName)

@@ -222,7 +222,7 @@ CombatRecord::LoadResult CombatRecord::load(Phases &engine, const QString &text,
 CombatRecord::LoadResult CombatRecord::loadFile(Phases &engine, const QString &path)
 {
     const TextFile::Read read = TextFile::readDecoded(path, FileBound);
-    if (read.refusal != TextFile::Refusal::None)
+    if (read.refusal != TextFile::Refusal::NotRefused)
         return {Outcome::Unreadable, TextFile::refusalMessage(read.refusal, path, FileBound)};
     return load(engine, read.decoded.text, QFileInfo(path).fileName());
 }

@@ -140,11 +140,11 @@ TEST(TextFile, ABoundedReadingTakesItsBoundsLinesAndBytesAndRefusesMore)
         TextFile::Refusal refusal;
     };
     const Case cases[] = {
-        {"a\nb\nccccccc\n", TextFile::Refusal::None},     // 3 lines, 12 bytes
-        {"a\r\nb\r\nccccc", TextFile::Refusal::None},     // line ends of any kind count once
-        {"a\nb\ncccccccc\n", TextFile::Refusal::TooLarge}, // a byte more
-        {"a\nb\nc\nd", TextFile::Refusal::TooLarge},       // a line more
-        {"a\nb\nc\n\n", TextFile::Refusal::TooLarge},      // an empty line is a line
+        {"a\nb\nccccccc\n", TextFile::Refusal::NotRefused}, // 3 lines, 12 bytes
+        {"a\r\nb\r\nccccc", TextFile::Refusal::NotRefused}, // line ends of any kind count once
+        {"a\nb\ncccccccc\n", TextFile::Refusal::TooLarge},  // a byte more
+        {"a\nb\nc\nd", TextFile::Refusal::TooLarge},        // a line more
+        {"a\nb\nc\n\n", TextFile::Refusal::TooLarge},       // an empty line is a line
     };
     for (const Case &c : cases) {
         writeRaw(path, c.bytes);

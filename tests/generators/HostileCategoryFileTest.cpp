@@ -33,7 +33,9 @@ std::vector<HostileCase> cases(Rule rule)
     const qsizetype names = bound.lines - 1;
     std::vector<HostileCase> cases = hostile::boundCases(
         bound,
-        [](int row, int padding) { return row == 0 ? QByteArray("--- Male ---") : "Aldric\t+1" + QByteArray(padding, ' '); },
+        [](int row, int padding) {
+            return row == 0 ? QByteArray("--- Male ---") : "Aldric\t+1" + QByteArray(padding, ' ');
+        },
         QStringLiteral("%1=true %1 info=<%2 chars>").arg(m).arg(names * 6 + (names - 1) * 2), QStringLiteral("nothing"),
         tooLarge, QStringLiteral("no file"));
     // A megabyte is more than a recipe file may hold.
@@ -47,9 +49,7 @@ std::vector<HostileCase> cases(Rule rule)
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
         {"CrOnly", hostile::crOnly(usual), false, usualReading, {}},
-        {"MegabyteEntry",
-         "--- Male ---\n" + hostile::megabyte() + "\t+2\n",
-         false,
+        {"MegabyteEntry", "--- Male ---\n" + hostile::megabyte() + "\t+2\n", false,
          megabyteFits ? QStringLiteral("%1=true %1 info=<2097154 chars>").arg(m) : QStringLiteral("nothing"),
          megabyteFits ? QStringList() : QStringList{tooLarge}},
         // A category line without a second field names the empty key; later

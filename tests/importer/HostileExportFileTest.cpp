@@ -37,8 +37,9 @@ std::vector<HostileCase> cases()
     // is never listed; one in the place of a listed export is taken for
     // the export moved away.
     for (HostileCase &hostile : cases) {
-        if (hostile.notAFile != NotAFile::None)
-            hostile.reading = hostile.notAFile == NotAFile::Folder ? QStringLiteral("missing") : QStringLiteral("not a file");
+        if (hostile.notAFile != NotAFile::Nothing)
+            hostile.reading =
+                hostile.notAFile == NotAFile::Folder ? QStringLiteral("missing") : QStringLiteral("not a file");
     }
     const std::vector<HostileCase> others{
         {"Empty", "", false, noMarker, {}},

@@ -38,7 +38,10 @@ std::vector<HostileCase> cases(const Format &format)
         [n](int row, int padding) {
             return hostile::listLine("true", "Hero", QByteArray::number(row), n, padding).chopped(1);
         },
-        QStringLiteral("%1 rows, the last true Hero %2 [%3]").arg(ControlListFile::MaxLines).arg(ControlListFile::MaxLines - 1).arg(cells),
+        QStringLiteral("%1 rows, the last true Hero %2 [%3]")
+            .arg(ControlListFile::MaxLines)
+            .arg(ControlListFile::MaxLines - 1)
+            .arg(cells),
         QStringLiteral("refused"), tooLarge, TextFile::notAFileMessage(QStringLiteral("Hostile.txt"), bound));
     const std::vector<HostileCase> others{
         {"Empty", "", false, QStringLiteral("no rows"), {}},

@@ -40,8 +40,13 @@ std::vector<HostileCase> cases(const Format &format)
     const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("Hostile.txt"), bound);
     std::vector<HostileCase> cases = hostile::boundCases(
         bound,
-        [n](int row, int padding) { return hostile::listLine("true", "Hero", QByteArray::number(row), n, padding).chopped(1); },
-        QStringLiteral("%1 rows, the last +Hero %2 [%3] last=%4").arg(ControlListFile::MaxLines).arg(ControlListFile::MaxLines - 1).arg(columns, last),
+        [n](int row, int padding) {
+            return hostile::listLine("true", "Hero", QByteArray::number(row), n, padding).chopped(1);
+        },
+        QStringLiteral("%1 rows, the last +Hero %2 [%3] last=%4")
+            .arg(ControlListFile::MaxLines)
+            .arg(ControlListFile::MaxLines - 1)
+            .arg(columns, last),
         QStringLiteral("refused"), tooLarge, TextFile::notAFileMessage(QStringLiteral("Hostile.txt"), bound));
     const std::vector<HostileCase> others{
         // A list whose rows were all deleted.
@@ -57,8 +62,11 @@ std::vector<HostileCase> cases(const Format &format)
          false,
          QStringLiteral("+<1048576 chars> 23 [%1] last=%2").arg(columns, last),
          {}},
-        {"TwoMegabyteField", hostile::listLine("true", hostile::megabyte() + hostile::megabyte(), "23", n), false,
-         QStringLiteral("refused"), {tooLarge}},
+        {"TwoMegabyteField",
+         hostile::listLine("true", hostile::megabyte() + hostile::megabyte(), "23", n),
+         false,
+         QStringLiteral("refused"),
+         {tooLarge}},
         // Only the first line is checked; a later one reads as it stands.
         {"ShortLaterLine",
          hostile::listLine("true", "Ajax", "23", n) + "TRUE\tBo\t7\n",

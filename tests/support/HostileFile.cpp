@@ -181,12 +181,11 @@ QString putInPlace(NotAFile which, const QString &path)
     case NotAFile::Device:
         EXPECT_EQ(symlink("/dev/zero", name.constData()), 0);
         return QStringLiteral("link to /dev/zero");
-    case NotAFile::None:
+    case NotAFile::Nothing:
         break;
     }
     return QString();
 }
-
 
 // The huge file's first and last kilobyte and its size: enough to see a
 // rewrite without reading 50 MB back.
@@ -204,7 +203,7 @@ QByteArray hugeFingerprint(const QString &path)
 
 QString readHostile(const HostileCase &hostile, const QString &path, const std::function<QString()> &read)
 {
-    if (hostile.notAFile != NotAFile::None) {
+    if (hostile.notAFile != NotAFile::Nothing) {
         QFile::remove(path);
         const QString put = putInPlace(hostile.notAFile, path);
         for (qsizetype i = 0; i < hostile.messages.size(); ++i)

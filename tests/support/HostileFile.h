@@ -20,7 +20,7 @@ namespace brevicor::test {
 // it. Every reader's table is built from the inputs below, so each meets the
 // same kinds of damage.
 // What stands at the file's path in place of a file.
-enum class NotAFile { None, Pipe, Folder, Device };
+enum class NotAFile { Nothing, Pipe, Folder, Device };
 
 struct HostileCase
 {
@@ -30,7 +30,7 @@ struct HostileCase
     QString reading;                                // what the reader made of it, in its adapter's words
     QStringList messages;                           // the message boxes it showed, in order
     std::optional<QByteArray> after = std::nullopt; // the file's bytes afterwards; unset: as they were
-    NotAFile notAFile = NotAFile::None;             // put in the file's place instead of bytes
+    NotAFile notAFile = NotAFile::Nothing;          // put in the file's place instead of bytes
 };
 
 // The case's name only: the bytes may be a megabyte long.

@@ -279,7 +279,11 @@ void BM_LargestNote(benchmark::State &state)
 {
     written(inData(QStringLiteral("Game Manager/Largest Note.txt")),
             fileAtBound(GameManagerFolder::NoteBound,
-                        [](int i) { return "Session " + number(i) + ": the pier, at night."; }));
+                        [](int i) {
+                            // About as long on average as the bound allows.
+                            return ("Session " + number(i) + ": the heroes met the villain at the pier.")
+                                .leftJustified(61, '.');
+                        }));
     Main &main = shownMain();
     main.setPage(Main::PageGameManager);
     main.LoadGMFiles();

@@ -26,7 +26,7 @@ public:
     // Notes beyond this are not loaded into the text area: a campaign's
     // longest notes run to a few megabytes, and the text area takes a few
     // seconds for much more.
-    static inline const TextFile::Bound NoteBound{QStringLiteral("note"), 4 * 1024 * 1024, 100000};
+    static inline const TextFile::Bound NoteBound{QStringLiteral("note"), 3 * 1024 * 1024, 50000};
 
     explicit GameManagerFolder(const QString &root);
 

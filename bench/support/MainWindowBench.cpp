@@ -69,6 +69,12 @@ void registerMainRepaint(int page)
     })->Unit(benchmark::kMicrosecond);
 }
 
+void answerOpenFile(const QString &path)
+{
+    benchDataFolder();
+    installedPrompts->answerOpenFile(path);
+}
+
 bool nothingAsked(benchmark::State &state)
 {
     if (!installedPrompts || installedPrompts->asked().isEmpty())

@@ -32,6 +32,9 @@ std::string repaintName(int page);
 // draws it).
 void registerMainRepaint(int page);
 
+// Every open dialog of the run from now on answers with path.
+void answerOpenFile(const QString &path);
+
 // Stops the benchmark with the text of the first prompt anything asked in
 // the run; true when nothing asked.
 bool nothingAsked(benchmark::State &state);

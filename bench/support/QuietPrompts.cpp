@@ -25,6 +25,8 @@ Prompts::Button QuietPrompts::messageDialog(const MessageDialog &dialog)
 
 QString QuietPrompts::openFile(const QString &title, const QString &, const QString &, const QString &)
 {
+    if (!m_openFile.isEmpty())
+        return m_openFile;
     m_asked.append(QStringLiteral("open file: ") + title);
     return {};
 }

@@ -26,11 +26,16 @@ public:
     QColor selectColor(const QString &prompt, const QColor &start) override;
     bool openWithDefaultApplication(const QString &path) override;
 
+    // Every open dialog from now on answers with path at once, as a user
+    // who picks that file; an empty path makes them ask again.
+    void answerOpenFile(const QString &path) { m_openFile = path; }
+
     // What was asked, one line each; empty when nothing asked.
     const QStringList &asked() const { return m_asked; }
 
 private:
     QStringList m_asked;
+    QString m_openFile;
 };
 
 } // namespace brevicor::bench

@@ -128,9 +128,7 @@ bool PreferencesFile::SavePreferences(int currentPage) const
 
 bool PreferencesFile::readFile(bool mayRevert)
 {
-    if (TextFile::refuseTooLarge(m_path, QStringLiteral("preferences")))
-        return false;
-    const auto lines = TextFile::readLines(m_path);
+    const auto lines = TextFile::openLines(m_path, FileBound);
     if (!lines)
         return false;
     if (!applyLines(*lines) && mayRevert) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GlobalState.h"
+#include "core/TextFile.h"
 
 #include <QColor>
 #include <QString>
@@ -26,6 +27,10 @@ public:
     static const QString NotSavedMessage;
     static constexpr int FieldCount = 40;
     static constexpr int WelcomePage = 9;
+    // Two lines of some forty short fields, the data folder's path the
+    // longest of them; the bound leaves room for a path of any length the
+    // system allows, and for lines a later version may add.
+    static inline const TextFile::Bound FileBound{QStringLiteral("preferences"), 64 * 1024, 100};
 
     // The file in the user's preferences folder (globalModule().paths).
     PreferencesFile();

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -41,9 +42,9 @@ QString withLineEnds(const QString &text, LineEnd lineEnd)
     return out;
 }
 
-bool isTooLarge(const QString &path)
+bool isPlainFile(const QString &path)
 {
-    return QFileInfo(path).size() > MaxReadSize;
+    return QFileInfo(path).isFile();
 }
 
 QString withArticle(const QString &kind)
@@ -52,40 +53,63 @@ QString withArticle(const QString &kind)
     return (vowel ? QLatin1String("an ") : QLatin1String("a ")) + kind;
 }
 
-QString tooLargeMessage(const QString &path, const QString &kind)
+namespace {
+
+// "2 MB", "64 KB" or "100 bytes", as the bounds are chosen.
+QString sizeText(qint64 bytes)
 {
-    return QFileInfo(path).fileName() + QLatin1String(" is too large to be ") + withArticle(kind)
-        + QLatin1String(" file.");
+    const QLocale english(QLocale::English);
+    constexpr qint64 KB = 1024;
+    if (bytes >= KB * KB && bytes % (KB * KB) == 0)
+        return english.toString(bytes / (KB * KB)) + QLatin1String(" MB");
+    if (bytes >= KB && bytes % KB == 0)
+        return english.toString(bytes / KB) + QLatin1String(" KB");
+    return english.toString(bytes) + QLatin1String(" bytes");
 }
 
-bool refuseTooLarge(const QString &path, const QString &kind)
+} // namespace
+
+QString boundText(const Bound &bound)
 {
-    if (!isTooLarge(path))
-        return false;
-    prompts().messageBox(tooLargeMessage(path, kind));
-    return true;
+    return QLocale(QLocale::English).toString(bound.lines) + QLatin1String(" lines and ") + sizeText(bound.bytes);
 }
 
-std::optional<QByteArray> readBytes(const QString &path)
+QString tooLargeMessage(const QString &path, const Bound &bound)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxReadSize)
+    return QFileInfo(path).fileName() + QLatin1String(" is too large to be ") + withArticle(bound.kind) +
+           QLatin1String(" file: Brevicor reads one of at most ") + boundText(bound) + QLatin1Char('.');
+}
+
+QString notAFileMessage(const QString &path, const Bound &bound)
+{
+    return QFileInfo(path).fileName() +
+           QLatin1String(" is not a file: a folder, a named pipe or a device cannot be read as ") +
+           withArticle(bound.kind) + QLatin1String(" file.");
+}
+
+std::optional<QByteArray> readBytes(const QString &path, qint64 maxBytes)
+{
+    // Looked at before the file is opened, which for a pipe would wait for
+    // a writer that never comes.
+    if (!isPlainFile(path))
         return std::nullopt;
-    // Bounded even where the size says nothing (a pipe, a device, a file
-    // still growing): one byte past the limit is enough to refuse it. Read in
-    // pieces rather than in one buffer of the limit's size, which every small
-    // file read at start-up would otherwise ask of the system and hand back.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes)
+        return std::nullopt;
+    // Bounded even where the size says nothing (a file still growing): one
+    // byte past the limit is enough to refuse it. Read in pieces rather than
+    // in one buffer of the limit's size, which every small file read at
+    // start-up would otherwise ask of the system and hand back.
     constexpr qint64 Piece = 64 * 1024;
     QByteArray bytes;
-    if (!file.isSequential())
-        bytes.reserve(file.size() + 1);
-    while (bytes.size() <= MaxReadSize) {
-        const QByteArray piece = file.read(qMin(Piece, MaxReadSize + 1 - bytes.size()));
+    bytes.reserve(file.size() + 1);
+    while (bytes.size() <= maxBytes) {
+        const QByteArray piece = file.read(qMin(Piece, maxBytes + 1 - bytes.size()));
         if (piece.isEmpty())
             break;
         bytes += piece;
     }
-    if (bytes.size() > MaxReadSize || file.error() != QFileDevice::NoError)
+    if (bytes.size() > maxBytes || file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
 }
@@ -126,15 +150,81 @@ Decoded decode(const QByteArray &bytes)
     return {Windows1252::decode(bytes), Encoding::Windows1252};
 }
 
+namespace {
+
+// The text with its line ends made "\n", remembering which the file had so a
+// save can put them back.
+Decoded decodeWhole(const QByteArray &bytes)
+{
+    Decoded decoded = decode(bytes);
+    decoded.lineEnd = lineEndOf(decoded.text);
+    decoded.text = normalizeLineEnds(decoded.text);
+    return decoded;
+}
+
+} // namespace
+
 std::optional<Decoded> readDecoded(const QString &path)
 {
     const std::optional<QByteArray> bytes = readBytes(path);
     if (!bytes)
         return std::nullopt;
-    Decoded decoded = decode(*bytes);
-    decoded.lineEnd = lineEndOf(decoded.text);
-    decoded.text = normalizeLineEnds(decoded.text);
-    return decoded;
+    return decodeWhole(*bytes);
+}
+
+namespace {
+
+// The number of lines readLines would give.
+qsizetype lineCount(const QString &normalized)
+{
+    if (normalized.isEmpty())
+        return 0;
+    return normalized.count(QLatin1Char('\n')) + (normalized.endsWith(QLatin1Char('\n')) ? 0 : 1);
+}
+
+} // namespace
+
+Read readDecoded(const QString &path, const Bound &bound)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {Refusal::Unreadable, {}};
+    if (!info.isFile())
+        return {Refusal::NotAFile, {}};
+    if (info.size() > bound.bytes)
+        return {Refusal::TooLarge, {}};
+    const std::optional<QByteArray> bytes = readBytes(path, bound.bytes);
+    if (!bytes)
+        return {Refusal::Unreadable, {}};
+    Decoded decoded = decodeWhole(*bytes);
+    if (lineCount(decoded.text) > bound.lines)
+        return {Refusal::TooLarge, {}};
+    return {Refusal::NotRefused, std::move(decoded)};
+}
+
+QString refusalMessage(Refusal refusal, const QString &shownName, const Bound &bound)
+{
+    switch (refusal) {
+    case Refusal::NotAFile:
+        return notAFileMessage(shownName, bound);
+    case Refusal::TooLarge:
+        return tooLargeMessage(shownName, bound);
+    case Refusal::NotRefused:
+    case Refusal::Unreadable:
+        break;
+    }
+    return QString();
+}
+
+std::optional<QStringList> openLines(const QString &path, const Bound &bound)
+{
+    const Read read = readDecoded(path, bound);
+    if (read.refusal == Refusal::NotRefused)
+        return linesOf(read.decoded.text);
+    const QString message = refusalMessage(read.refusal, path, bound);
+    if (!message.isEmpty())
+        prompts().messageBox(message);
+    return std::nullopt;
 }
 
 bool looksLikeText(const QByteArray &bytes)
@@ -153,6 +243,8 @@ bool looksLikeText(const QByteArray &bytes)
 
 std::optional<QByteArray> readHead(const QString &path, qint64 size)
 {
+    if (!isPlainFile(path))
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

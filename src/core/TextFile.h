@@ -11,25 +11,42 @@
 namespace brevicor::TextFile {
 
 // No file the program reads is honestly larger than this; a larger one is
-// refused by its size alone, before any of it is read into memory.
+// refused by its size alone, before any of it is read into memory. Each
+// reader bounds its own kind of file more closely (Bound).
 inline constexpr qint64 MaxReadSize = 20 * 1024 * 1024;
 
-// Whether the file at path is larger than MaxReadSize.
-bool isTooLarge(const QString &path);
+// How much of one kind of file its reader takes in: what its window can
+// usefully show and more than any honest file of the kind holds. A larger
+// file would freeze the window for minutes and take gigabytes.
+struct Bound
+{
+    QString kind; // what the messages call the kind: "Dice Roller list"
+    qint64 bytes = 0;
+    qsizetype lines = 0;
+};
+
+// Whether path names a plain file, or a link to one. Nothing else is ever
+// opened: a named pipe blocks its reader until someone writes into it, a
+// device may never end, and a folder holds no text.
+bool isPlainFile(const QString &path);
 
 // "a <kind>" or "an <kind>", for the messages that name a kind of file.
 QString withArticle(const QString &kind);
 
-// "<file name> is too large to be a <kind> file."; path may be a bare name.
-QString tooLargeMessage(const QString &path, const QString &kind);
+// "5,000 lines and 2 MB": the bound as the messages give it.
+QString boundText(const Bound &bound);
 
-// Shows tooLargeMessage and says true when the file is too large; says
-// false, showing nothing, otherwise.
-bool refuseTooLarge(const QString &path, const QString &kind);
+// "<file name> is too large to be a <kind> file: Brevicor reads one of at
+// most <lines> lines and <size>."; path may be a bare name.
+QString tooLargeMessage(const QString &path, const Bound &bound);
 
-// The file's bytes as they are; nothing when it cannot be read or is too
-// large.
-std::optional<QByteArray> readBytes(const QString &path);
+// "<file name> is not a file: a folder, a named pipe or a device cannot be
+// read as a <kind> file."; path may be a bare name.
+QString notAFileMessage(const QString &path, const Bound &bound);
+
+// The file's bytes as they are; nothing when it is not a plain file, cannot
+// be read or holds more than maxBytes.
+std::optional<QByteArray> readBytes(const QString &path, qint64 maxBytes = MaxReadSize);
 
 // How a file's bytes stand for its text: a Unicode form, with or without a
 // byte-order mark, or the one-byte Windows-1252.
@@ -57,12 +74,40 @@ Decoded decode(const QByteArray &bytes);
 // turned into "\n"; nothing when the file cannot be read or is too large.
 std::optional<Decoded> readDecoded(const QString &path);
 
+// Why a reader did not take a file in.
+enum class Refusal {
+    NotRefused, // read
+    NotAFile,   // a folder, a named pipe or a device: never opened
+    TooLarge,   // past the bound, by its size before it is opened or by its lines after
+    Unreadable, // missing, or the system would not read it
+};
+
+struct Read
+{
+    Refusal refusal = Refusal::NotRefused;
+    Decoded decoded; // as readDecoded gives it; empty unless read
+};
+
+// The file read as readDecoded reads it, when it is a plain file within the
+// bound.
+Read readDecoded(const QString &path, const Bound &bound);
+
+// The message a refusal shows, naming the file by shownName (a path or a
+// bare name); empty for a file read or one that could not be read, which
+// the readers pass over in silence as before.
+QString refusalMessage(Refusal refusal, const QString &shownName, const Bound &bound);
+
+// The lines of a file within the bound, as readLines gives them; nothing
+// when it is refused, after showing why, or cannot be read.
+std::optional<QStringList> openLines(const QString &path, const Bound &bound);
+
 // Whether bytes read from the start of a file look like text in any of the
 // encodings decode() reads: a byte-order mark, or no NUL and no control
 // byte other than TAB, the line ends, form feed and the old end-of-file mark.
 bool looksLikeText(const QByteArray &bytes);
 
-// At most the first size bytes of a file; nothing when it cannot be read.
+// At most the first size bytes of a file; nothing when it is not a plain
+// file or cannot be read.
 std::optional<QByteArray> readHead(const QString &path, qint64 size);
 
 // The text of readDecoded alone.

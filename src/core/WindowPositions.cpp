@@ -48,9 +48,7 @@ void WindowPositions::readOrCreate(int screenWidth, int mainTop)
 
 void WindowPositions::GetWindowLocation()
 {
-    if (TextFile::refuseTooLarge(m_path, QStringLiteral("window-positions")))
-        return;
-    const auto lines = TextFile::readLines(m_path);
+    const auto lines = TextFile::openLines(m_path, FileBound);
     if (lines)
         applyLines(*lines);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextFile.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -19,6 +21,9 @@ public:
     static const QString NotSavedMessage;
     static constexpr int MainWindowWidth = 640;
     static constexpr int MainWindowHeight = 525;
+    // Three short "left:top" lines; the bound leaves room for lines a later
+    // version may add.
+    static inline const TextFile::Bound FileBound{QStringLiteral("window-positions"), 16 * 1024, 100};
 
     // The three windows the file keeps a place for.
     enum class Window { Main, Mini, Import };

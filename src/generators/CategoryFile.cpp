@@ -147,45 +147,34 @@ bool CategoryFile::readLines(const QStringList &lines, KeyRule rule, CIDictionar
 
 bool CategoryFile::readFile(const QString &path, KeyRule rule, CIDictionary<QVariant> &into)
 {
-    const auto lines = TextFile::readLines(path);
-    return lines && readLines(*lines, rule, into);
+    const TextFile::Read read = TextFile::readDecoded(path, bound(rule));
+    return read.refusal == TextFile::Refusal::NotRefused && readLines(TextFile::linesOf(read.decoded.text), rule, into);
 }
 
-CategoryFile::LoadResult CategoryFile::load(const QString &dataFolder, const QString &subfolder, const QString &file,
-                                            KeyRule rule)
+TextFile::Bound CategoryFile::bound(KeyRule rule)
 {
-    const QDir dir(QDir(dataFolder).filePath(subfolder));
-    if (dataFolder.isEmpty() || !QDir(dataFolder).exists() || !dir.exists())
-        return LoadResult::FolderMissing;
-    if (TextFile::isTooLarge(dir.filePath(file)))
-        return LoadResult::TooLarge;
-    const auto lines = TextFile::readLines(dir.filePath(file));
-    if (!lines)
-        return LoadResult::FileUnreadable;
-    if (!readLines(*lines, rule, textHolder()))
-        return LoadResult::TooManyEntries;
-    return LoadResult::Loaded;
+    if (rule == KeyRule::FirstLetter)
+        return {kindOf(rule), NameMakerMaxBytes, NameMakerMaxLines};
+    return {kindOf(rule), InspirationMaxBytes, InspirationMaxLines};
 }
 
 void CategoryFile::loadOrReport(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule,
                                 const QString &folderMissingMessage, const QString &fileMissingMessage)
 {
-    switch (load(dataFolder, subfolder, file, rule)) {
-    case LoadResult::FolderMissing:
+    const QDir dir(QDir(dataFolder).filePath(subfolder));
+    if (dataFolder.isEmpty() || !QDir(dataFolder).exists() || !dir.exists()) {
         prompts().messageBox(folderMissingMessage);
-        break;
-    case LoadResult::FileUnreadable:
-        prompts().messageBox(fileMissingMessage);
-        break;
-    case LoadResult::TooLarge:
-        prompts().messageBox(TextFile::tooLargeMessage(file, kindOf(rule)));
-        break;
-    case LoadResult::TooManyEntries:
-        prompts().messageBox(tooManyEntriesMessage(file, rule));
-        break;
-    case LoadResult::Loaded:
-        break;
+        return;
     }
+    // A folder, a pipe or a device in the file's place is no file to load,
+    // as the message says; it is never opened.
+    const TextFile::Read read = TextFile::readDecoded(dir.filePath(file), bound(rule));
+    if (read.refusal == TextFile::Refusal::Unreadable || read.refusal == TextFile::Refusal::NotAFile)
+        prompts().messageBox(fileMissingMessage);
+    else if (read.refusal == TextFile::Refusal::TooLarge)
+        prompts().messageBox(TextFile::tooLargeMessage(file, bound(rule)));
+    else if (!readLines(TextFile::linesOf(read.decoded.text), rule, textHolder()))
+        prompts().messageBox(tooManyEntriesMessage(file, rule));
 }
 
 QString CategoryFile::tooManyEntriesMessage(const QString &file, KeyRule rule)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CIDictionary.h"
+#include "core/TextFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,18 +62,26 @@ public:
     // the entry lists of keys it already holds. False, adding nothing, when
     // the lines expand beyond the bounds.
     static bool readLines(const QStringList &lines, KeyRule rule, CIDictionary<QVariant> &into);
-    // The same for a file; false (and nothing added) when it cannot be read
-    // or expands beyond the bounds.
+    // The same for a file; false (and nothing added) when it cannot be read,
+    // is refused by the rule's bound or expands beyond the bounds.
     static bool readFile(const QString &path, KeyRule rule, CIDictionary<QVariant> &into);
 
-    enum class LoadResult { Loaded, FolderMissing, FileUnreadable, TooLarge, TooManyEntries };
+    // A file is read at every run, so its lines are bounded as well as what
+    // they expand to. A name list of a whole country's surnames stays below
+    // a hundred thousand lines; a recipe file is a few hundred lines of
+    // phrases, and twenty thousand leave room for any a user writes.
+    static constexpr qsizetype NameMakerMaxLines = 100000;
+    static constexpr qint64 NameMakerMaxBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype InspirationMaxLines = 20000;
+    static constexpr qint64 InspirationMaxBytes = 1024 * 1024;
+    // The bound of the files read under the rule.
+    static TextFile::Bound bound(KeyRule rule);
+
     // Reads `file` of the subfolder `subfolder` of a generator's data folder
-    // into TEXTHOLDER; says what was missing when nothing could be read.
-    static LoadResult load(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule);
-    // The same, showing the message for what was missing; the run then goes
-    // on with what other files loaded. A file too large to be a word list,
-    // by its size or by what its weights expand to, is refused with a
-    // message of its own.
+    // into TEXTHOLDER, or shows the message for what was missing; the run
+    // then goes on with what other files loaded. A file that is not a plain
+    // file, or too large to be a word list by its bound or by what its
+    // weights expand to, is refused with a message of its own.
     static void loadOrReport(const QString &dataFolder, const QString &subfolder, const QString &file, KeyRule rule,
                              const QString &folderMissingMessage, const QString &fileMissingMessage);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextFile.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,8 +23,10 @@ public:
         bool folder = false;
     };
 
-    // Notes larger than this are not loaded into the text area.
-    static constexpr qint64 NoteSizeLimit = 10 * 1024 * 1024;
+    // Notes beyond this are not loaded into the text area: a campaign's
+    // longest notes run to a few megabytes, and the text area takes a few
+    // seconds for much more.
+    static inline const TextFile::Bound NoteBound{QStringLiteral("note"), 3 * 1024 * 1024, 50000};
 
     explicit GameManagerFolder(const QString &root);
 

@@ -48,7 +48,7 @@ const QString GameManagerPage::NotLaunchedMessage =
     QStringLiteral("\"%1\" is a program or a launcher, and Brevicor does not start programs from the Game Manager "
                    "folder.\n\nIf you trust it, start it yourself outside Brevicor.");
 const QString GameManagerPage::TooLargeMessage =
-    QStringLiteral("\"%1\" is too large to show in the Game Manager.\n\nNotes of up to 10 MB are shown here; open "
+    QStringLiteral("\"%1\" is too large to show in the Game Manager.\n\nNotes of up to %2 are shown here; open "
                    "larger files with another application.");
 const QString GameManagerPage::NotOpenedMessage =
     QStringLiteral("Brevicor could not open \"%1\".\n\nThere may be no application for this kind of file.");
@@ -194,24 +194,31 @@ void GameManagerPage::loadNote(int row)
     const QString file = folder().insideFile(cell(row, PathColumn));
     if (file.isEmpty() || !GameManagerFolder::isNote(cell(row, PathColumn), file))
         return;
-    if (QFileInfo(file).size() > GameManagerFolder::NoteSizeLimit) {
-        prompts().messageBox(TooLargeMessage.arg(cell(row, NameColumn)));
+    const TextFile::Bound &bound = GameManagerFolder::NoteBound;
+    const TextFile::Read read = TextFile::readDecoded(file, bound);
+    if (read.refusal == TextFile::Refusal::TooLarge) {
+        prompts().messageBox(TooLargeMessage.arg(cell(row, NameColumn), TextFile::boundText(bound)));
+        return;
+    }
+    if (read.refusal == TextFile::Refusal::NotAFile) {
+        prompts().messageBox(TextFile::notAFileMessage(cell(row, NameColumn), bound));
         return;
     }
     // One that cannot be read leaves the memo as it is.
-    if (const std::optional<TextFile::Decoded> note = TextFile::readDecoded(file)) {
-        // Wrapping at word boundaries searches an unbroken run afresh for
-        // every line it fills, which takes minutes for a run of a megabyte;
-        // a note holding a long one is broken anywhere instead.
-        m_controls.GMDisplay->setWordWrapMode(hasUnbrokenRun(note->text, LongestWordWrappedRun)
-                                                  ? QTextOption::WrapAnywhere
-                                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        m_controls.GMDisplay->setText(note->text);
-        // The memo's save proposes this file, whatever row is selected later,
-        // and writes it back in its own encoding and line ends, so that an
-        // edit changes nothing else of the file.
-        m_context.files->loadedFrom(FileKindGameNotes, cell(row, PathColumn), *note);
-    }
+    if (read.refusal != TextFile::Refusal::NotRefused)
+        return;
+    const TextFile::Decoded &note = read.decoded;
+    // Wrapping at word boundaries searches an unbroken run afresh for every
+    // line it fills, which takes minutes for a run of a megabyte; a note
+    // holding a long one is broken anywhere instead.
+    m_controls.GMDisplay->setWordWrapMode(hasUnbrokenRun(note.text, LongestWordWrappedRun)
+                                              ? QTextOption::WrapAnywhere
+                                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_controls.GMDisplay->setText(note.text);
+    // The memo's save proposes this file, whatever row is selected later,
+    // and writes it back in its own encoding and line ends, so that an edit
+    // changes nothing else of the file.
+    m_context.files->loadedFrom(FileKindGameNotes, cell(row, PathColumn), note);
 }
 
 void GameManagerPage::GMFileList_DoubleClick()

@@ -40,13 +40,16 @@ QString Plurals::MakePlural(const QString &word)
     const QString path = irregularPluralsPath();
     if (!QFileInfo::exists(path)) {
         prompts().messageBox(MissingFileMessage);
-    } else if (TextFile::refuseTooLarge(path, QStringLiteral("plurals"))) {
-        // Refused with its message; the rules decide.
-    } else if (const auto lines = TextFile::readLines(path)) {
-        // A file that is there but cannot be read leaves the rules to decide.
-        const auto plural = readIrregular(*lines).lookup(word);
-        if (plural)
-            return *plural;
+    } else {
+        // A file that is there but cannot be read, or is no file at all,
+        // leaves the rules to decide; one too large says so first.
+        const TextFile::Read read = TextFile::readDecoded(path, FileBound);
+        if (read.refusal == TextFile::Refusal::TooLarge)
+            prompts().messageBox(TextFile::tooLargeMessage(path, FileBound));
+        if (read.refusal == TextFile::Refusal::NotRefused) {
+            if (const auto plural = readIrregular(TextFile::linesOf(read.decoded.text)).lookup(word))
+                return *plural;
+        }
     }
     return rulePlural(word);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CIDictionary.h"
+#include "core/TextFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,9 @@ public:
     static QString irregularPluralsPath();
 
     static const QString MissingFileMessage;
+    // Read at every plural: a few dozen pairs ship, and ten thousand hold
+    // a whole dictionary's irregular nouns.
+    static inline const TextFile::Bound FileBound{QStringLiteral("plurals"), 256 * 1024, 10000};
 };
 
 } // namespace brevicor

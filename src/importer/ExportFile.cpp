@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace brevicor {
 
@@ -13,16 +14,21 @@ ExportFile::ExportFile(const QString &path) : m_path(path)
         m_status = Status::Missing;
         return;
     }
-    if (TextFile::isTooLarge(path)) {
+    const TextFile::Read read = TextFile::readDecoded(path, FileBound);
+    switch (read.refusal) {
+    case TextFile::Refusal::NotAFile:
+        m_status = Status::NotAFile;
+        return;
+    case TextFile::Refusal::TooLarge:
         m_status = Status::TooLarge;
         return;
-    }
-    const std::optional<QByteArray> bytes = TextFile::readBytes(path);
-    if (!bytes) {
+    case TextFile::Refusal::Unreadable:
         m_status = Status::Unreadable;
         return;
+    case TextFile::Refusal::NotRefused:
+        break;
     }
-    const QString text = decode(*bytes);
+    const QString text = lastLineEnded(read.decoded.text);
     if (!hasMarker(text)) {
         m_status = Status::NoMarker;
         return;
@@ -48,7 +54,11 @@ QStringList ExportFile::lines(const QString &text)
 
 QString ExportFile::decode(const QByteArray &bytes)
 {
-    QString text = TextFile::normalizeLineEnds(TextFile::decode(bytes).text);
+    return lastLineEnded(TextFile::normalizeLineEnds(TextFile::decode(bytes).text));
+}
+
+QString ExportFile::lastLineEnded(QString text)
+{
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     return text;
@@ -62,7 +72,18 @@ QString ExportFile::movedMessage(const QString &shownName, const QString &folder
 
 QString ExportFile::tooLargeMessage(const QString &shownName)
 {
-    return TextFile::tooLargeMessage(shownName, QStringLiteral("character export"));
+    return TextFile::tooLargeMessage(shownName, FileBound);
+}
+
+QString ExportFile::notAFileMessage(const QString &shownName)
+{
+    return TextFile::notAFileMessage(shownName, FileBound);
+}
+
+QString ExportFile::tooManyRowsMessage(const QString &shownName, qsizetype maxRows)
+{
+    return shownName + QStringLiteral(" holds more powers, skills and rolls than a Dice Roller list can: at most ") +
+           QLocale(QLocale::English).toString(maxRows) + QStringLiteral(".");
 }
 
 QString ExportFile::wrongFormatMessage(const QString &shownName)

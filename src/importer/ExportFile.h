@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,12 @@ public:
         Unreadable, // it exists but cannot be opened
         NoMarker,   // it was read but is not an export for this program
         TooLarge,   // larger than any export can be; not read
+        NotAFile,   // a named pipe or a device in the file's place; not opened
     };
+
+    // A character's export runs to a few hundred lines, a few thousand for
+    // one with every power of a rule book.
+    static inline const TextFile::Bound FileBound{QStringLiteral("character export"), 2 * 1024 * 1024, 20000};
 
     // Reads the file at once.
     explicit ExportFile(const QString &path);
@@ -37,11 +44,17 @@ public:
     // outside program may write any Unicode form or Windows-1252. Line ends
     // of any kind become "\n", and the last line is ended too.
     static QString decode(const QByteArray &bytes);
+    // The text with its last line ended, as the filters expect it.
+    static QString lastLineEnded(QString text);
 
     // The messages for a listed export, by its shown name.
     static QString movedMessage(const QString &shownName, const QString &folderName);
     static QString wrongFormatMessage(const QString &shownName);
     static QString tooLargeMessage(const QString &shownName);
+    static QString notAFileMessage(const QString &shownName);
+    // For an export whose powers, skills and rolls are more rows than a
+    // Dice Roller list may hold.
+    static QString tooManyRowsMessage(const QString &shownName, qsizetype maxRows);
 
 private:
     QString m_path;

@@ -82,9 +82,7 @@ ImportList::Row ImportList::characterRow(const QString &name, const std::array<Q
 std::optional<ImportList::Opened> ImportList::open(List list, const QString &path)
 {
     const ControlListFile format = formatOf(list);
-    if (TextFile::refuseTooLarge(path, format.kindName()))
-        return std::nullopt;
-    const auto lines = TextFile::readLines(path);
+    const auto lines = TextFile::openLines(path, format.bound());
     if (!lines)
         return std::nullopt;
     const QString fileName = QFileInfo(path).fileName();

@@ -7,6 +7,7 @@
 #include "importer/DiceFilter.h"
 #include "importer/ExportFile.h"
 #include "importer/PTFilter.h"
+#include "panels/DiceListFile.h"
 #include "widgets/Menu.h"
 #include "widgets/PageBuilding.h"
 #include "widgets/Pictures.h"
@@ -256,11 +257,22 @@ bool ImportWindow::ExportList_CellClick(const ListBox::Click &click)
     case ExportFile::Status::TooLarge:
         prompts().messageBox(ExportFile::tooLargeMessage(name));
         return true;
-    case ExportFile::Status::Loaded:
+    case ExportFile::Status::NotAFile:
+        prompts().messageBox(ExportFile::notAFileMessage(name));
+        return true;
+    case ExportFile::Status::Loaded: {
+        // Filtered whole before anything shows it, so an export with more
+        // rows than its list may hold leaves the window as it was.
+        const DiceFilter::Result powers = DiceFilter::filter(file.text());
+        if (powers.rows.size() > DiceListFile::MaxLines) {
+            prompts().messageBox(ExportFile::tooManyRowsMessage(name, DiceListFile::MaxLines));
+            return true;
+        }
         FilterForPhaseTracker(file.text());
         DRTitle->setText(name + QStringLiteral("'s Power/Skill List"));
-        FilterForDiceRoller(file.text());
+        FilterForDiceRoller(powers);
         break;
+    }
     }
     if (row < ExportList->rowCount()) {
         SelectedCell = row + 1;
@@ -288,9 +300,8 @@ void ImportWindow::FilterForPhaseTracker(const QString &text)
     PTEdit[7]->setText(QString());
 }
 
-void ImportWindow::FilterForDiceRoller(const QString &text)
+void ImportWindow::FilterForDiceRoller(const DiceFilter::Result &read)
 {
-    const DiceFilter::Result read = DiceFilter::filter(text);
     // The row editors keep what they show, but no longer belong to a row.
     m_loadedPowerRow = -1;
     DRList->removeAllRows();

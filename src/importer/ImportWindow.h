@@ -1,5 +1,6 @@
 #pragma once
 
+#include "importer/DiceFilter.h"
 #include "importer/ExportFolder.h"
 #include "importer/ImportList.h"
 #include "importer/ImportWindowControls.h"
@@ -112,7 +113,8 @@ public:
     bool ExportList_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
     void PushButton1_Action();
     void FilterForPhaseTracker(const QString &text);
-    void FilterForDiceRoller(const QString &text);
+    // The Dice Roller filter's rows in the power list.
+    void FilterForDiceRoller(const DiceFilter::Result &read);
 
     // "Phase Tracker".
     bool PTEdit_KeyDown(int index, QKeyEvent *key);

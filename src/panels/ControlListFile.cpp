@@ -67,11 +67,14 @@ QString ControlListFile::kindName() const
     return m_formatName + QLatin1String(" list");
 }
 
+TextFile::Bound ControlListFile::bound() const
+{
+    return {kindName(), MaxBytes, MaxLines};
+}
+
 std::optional<QStringList> ControlListFile::openLines(const QString &path) const
 {
-    if (TextFile::refuseTooLarge(path, kindName()))
-        return std::nullopt;
-    const auto lines = TextFile::readLines(path);
+    const auto lines = TextFile::openLines(path, bound());
     if (!lines)
         return std::nullopt;
     const QString problem = formatProblem(QFileInfo(path).fileName(), *lines);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TextFile.h"
 #include "panels/PanelListRow.h"
 
 #include <QList>
@@ -43,12 +44,22 @@ public:
     QString formatProblem(const QString &fileName, const QStringList &lines) const;
 
     // The lines of the file at path, for the hand-over buffer. Nothing when
-    // the file cannot be read (not reported), is too large to be a list or
-    // is not of this format (both refusals are shown through the prompts).
+    // the file cannot be read (not reported), is not a plain file, is past
+    // the bound or is not of this format (the refusals are shown through the
+    // prompts).
     std::optional<QStringList> openLines(const QString &path) const;
     // What the format is called in the message refusing a file too large
     // to be a list: "Phase Tracker list".
     QString kindName() const;
+
+    // A few thousand characters or presets are more than a game master
+    // keeps, and as many rows as a panel's list, the Phase Tracker or the
+    // Mini Dice window still shows at once; a line of either format with
+    // long notes stays well within 400 bytes on average.
+    static constexpr qsizetype MaxLines = 5000;
+    static constexpr qint64 MaxBytes = 2 * 1024 * 1024;
+    // The bound of a list of this format, for its reader and its messages.
+    TextFile::Bound bound() const;
 
     // Writes the whole file. On failure the user is told which file, the
     // old file is left as it was, and the result is false.

@@ -221,12 +221,10 @@ CombatRecord::LoadResult CombatRecord::load(Phases &engine, const QString &text,
 
 CombatRecord::LoadResult CombatRecord::loadFile(Phases &engine, const QString &path)
 {
-    if (TextFile::isTooLarge(path))
-        return {Outcome::Unreadable, TextFile::tooLargeMessage(path, QStringLiteral("combat record"))};
-    const std::optional<QString> text = TextFile::read(path);
-    if (!text)
-        return {Outcome::Unreadable, QString()};
-    return load(engine, *text, QFileInfo(path).fileName());
+    const TextFile::Read read = TextFile::readDecoded(path, FileBound);
+    if (read.refusal != TextFile::Refusal::NotRefused)
+        return {Outcome::Unreadable, TextFile::refusalMessage(read.refusal, path, FileBound)};
+    return load(engine, read.decoded.text, QFileInfo(path).fileName());
 }
 
 } // namespace brevicor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CIDictionary.h"
+#include "core/TextFile.h"
 
 #include <QString>
 
@@ -34,6 +35,10 @@ public:
     static inline const QString RemindersMarker = QStringLiteral("***Reminders***");
     static inline const QString Separator = QStringLiteral("##");
     static inline const QString ReminderLineEnd = QStringLiteral("<<ENDOFLINE>>");
+    // A line a character, a line for each of their phase keys and one a
+    // reminder: a combat of a few hundred characters stays well within the
+    // bound, and a tracker of five thousand rows is more than anyone reads.
+    static inline const TextFile::Bound FileBound{QStringLiteral("combat record"), 2 * 1024 * 1024, 5000};
     // Shown after the file's name.
     static inline const QString NotARecordMessage =
         QStringLiteral(" does not appear to be a Combat Record formatted file");
@@ -47,7 +52,7 @@ public:
 
     enum class Outcome {
         Loaded,
-        Unreadable, // the file could not be read: nothing changed; a message only when it is too large
+        Unreadable, // the file was not read: nothing changed; a message only when it was refused
         NotARecord, // nothing changed; message says so
     };
     struct LoadResult

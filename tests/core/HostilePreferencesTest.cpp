@@ -30,7 +30,8 @@ const QByteArray usual = fileWith("3", "My Data", "22");
 
 const QString olderVersion =
     QStringLiteral("Your preferences are for an earlier version of Brevicor.\n\nReverting to default settings.");
-const QString tooLarge = QStringLiteral("Brevicor Preferences 2.22 is too large to be a preferences file.");
+const QString tooLarge =
+    TextFile::tooLargeMessage(QStringLiteral("Brevicor Preferences 2.22"), PreferencesFile::FileBound);
 
 const QString usualReading =
     QStringLiteral("menu=true last=true page=3 warn=true path=My Data speed=22 bg0=#ffffff knock0=0 overwrite=true");
@@ -44,7 +45,13 @@ HostileCase reverted(const char *name, const QByteArray &bytes)
 
 std::vector<HostileCase> cases()
 {
-    return {
+    // The usual file, then blank lines.
+    std::vector<HostileCase> cases = hostile::boundCases(
+        PreferencesFile::FileBound,
+        [](int row, int padding) { return row < 2 ? usual.split('\n').at(row) : QByteArray(padding, ' '); },
+        usualReading, defaultReading, tooLarge,
+        TextFile::notAFileMessage(PreferencesFile::FileName, PreferencesFile::FileBound));
+    const std::vector<HostileCase> others{
         reverted("Empty", ""),
         reverted("Binary", hostile::binary()),
         // The defaults stay in force, not blanks a quit would write back.
@@ -53,12 +60,7 @@ std::vector<HostileCase> cases()
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
         {"CrOnly", hostile::crOnly(usual), false, usualReading, {}},
-        {"MegabyteField",
-         fileWith("3", hostile::megabyte(), "22"),
-         false,
-         QStringLiteral("menu=true last=true page=3 warn=true path=<1048576 chars> speed=22 bg0=#ffffff knock0=0 "
-                        "overwrite=true"),
-         {}},
+        {"MegabyteField", fileWith("3", hostile::megabyte(), "22"), false, defaultReading, {tooLarge}},
         // Missing fields read empty: Booleans false, colours their defaults.
         {"ShortLine",
          "2.22\ntrue||true||3",
@@ -93,6 +95,8 @@ std::vector<HostileCase> cases()
                         "overwrite=true"),
          {}},
     };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
 }
 
 QString reading(const PreferencesFile &file)

@@ -15,9 +15,16 @@ const QString usualReading = QStringLiteral("main=320:150 mini=965:150 import=39
 // Nothing read: a window placed from an empty text goes to 0, 0.
 const QString nothingRead = QStringLiteral("main= mini= import= at=0,0 reach=0,0");
 
+const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("BrevicorWindows"), WindowPositions::FileBound);
+
 std::vector<HostileCase> cases()
 {
-    return {
+    const QList<QByteArray> usualLines = usual.split('\n');
+    std::vector<HostileCase> cases = hostile::boundCases(
+        WindowPositions::FileBound,
+        [&](int row, int padding) { return usualLines.value(row) + QByteArray(padding, ' '); }, usualReading,
+        nothingRead, tooLarge, TextFile::notAFileMessage(WindowPositions::FileName, WindowPositions::FileBound));
+    const std::vector<HostileCase> others{
         {"Empty", "", false, nothingRead, {}},
         // NUL to TAB, then the two bytes between "\n" and "\r", then the rest.
         {"Binary",
@@ -25,11 +32,7 @@ std::vector<HostileCase> cases()
          false,
          QStringLiteral("main=<10 chars> mini=<2 chars> import=<242 chars> at=0,0 reach=0,0"),
          {}},
-        {"Huge",
-         {},
-         true,
-         nothingRead,
-         {QStringLiteral("BrevicorWindows is too large to be a window-positions file.")}},
+        {"Huge", {}, true, nothingRead, {tooLarge}},
         {"InvalidUtf8",
          hostile::invalidUtf8(),
          false,
@@ -38,11 +41,7 @@ std::vector<HostileCase> cases()
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
         {"CrOnly", hostile::crOnly(usual), false, usualReading, {}},
-        {"MegabyteLine",
-         hostile::megabyte() + "\n965:150\n",
-         false,
-         QStringLiteral("main=<1048576 chars> mini=965:150 import= at=0,0 reach=0,0"),
-         {}},
+        {"MegabyteLine", hostile::megabyte() + "\n965:150\n", false, nothingRead, {tooLarge}},
         {"ShortLines", "320\n", false, QStringLiteral("main=320 mini= import= at=320,0 reach=320,0"), {}},
         {"LongLines",
          "320:150:7:7\n965:150\n390.5:150\n1:1\n",
@@ -71,6 +70,8 @@ std::vector<HostileCase> cases()
          QStringLiteral("main=3||20:1##50 mini=9\t65:150 import= at=3,1 reach=3,1"),
          {}},
     };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
 }
 
 QString reading()

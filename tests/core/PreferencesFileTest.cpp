@@ -255,6 +255,7 @@ TEST_F(PreferencesFileTest, AFileThatCannotBeReadChangesNothing)
     ASSERT_TRUE(QDir().mkpath(prefsPath())); // a folder where the file should be
     globalModule().prefPathToDataFiles = QStringLiteral("kept");
     PreferencesFile prefs;
+    ScriptedPrompts::installed().acceptMessageBox();
     prefs.ReadInPreferences();
     EXPECT_EQ(globalModule().prefPathToDataFiles, QStringLiteral("kept"));
     EXPECT_FALSE(prefs.startPage().has_value());
@@ -265,11 +266,14 @@ TEST_F(PreferencesFileTest, AtStartAFileThatCannotBeReadLeavesTheDefaultsInForce
 {
     ASSERT_TRUE(QDir().mkpath(prefsPath())); // a folder where the file should be
     PreferencesFile prefs;
+    ScriptedPrompts::installed().acceptMessageBox();
     prefs.readOrCreate();
     EXPECT_EQ(globalModule().prefPathToDataFiles, QStringLiteral("Data Files"));
     EXPECT_EQ(globalModule().prefDoubleClickSpeed, 15);
     EXPECT_TRUE(QFileInfo(prefsPath()).isDir());
-    EXPECT_TRUE(ScriptedPrompts::installed().requests().isEmpty());
+    EXPECT_EQ(ScriptedPrompts::installed().messages(),
+              QStringList{QStringLiteral("Brevicor Preferences 2.22 is not a file: a folder, a named pipe or a device "
+                                         "cannot be read as a preferences file.")});
 }
 
 TEST_F(PreferencesFileTest, AFailedWriteLeavesThePreviousFileWhole)

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace brevicor;
 
@@ -118,24 +119,75 @@ TEST(TextFile, AFileAtTheSizeLimitIsReadAndOneByteMoreIsRefused)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(TextFile::MaxReadSize));
-    EXPECT_FALSE(TextFile::isTooLarge(path));
     ASSERT_TRUE(TextFile::readBytes(path));
     EXPECT_EQ(TextFile::readBytes(path)->size(), TextFile::MaxReadSize);
-    EXPECT_FALSE(TextFile::refuseTooLarge(path, QStringLiteral("Phase Tracker list"))) << "and shows nothing";
 
     ASSERT_TRUE(file.resize(TextFile::MaxReadSize + 1));
     file.close();
-    EXPECT_TRUE(TextFile::isTooLarge(path));
     EXPECT_FALSE(TextFile::readBytes(path));
     EXPECT_FALSE(TextFile::read(path));
     EXPECT_FALSE(TextFile::readLines(path));
-    test::ScriptedPrompts::installed().acceptMessageBox();
-    EXPECT_TRUE(TextFile::refuseTooLarge(path, QStringLiteral("Phase Tracker list")));
-    EXPECT_EQ(test::ScriptedPrompts::installed().messages(),
-              QStringList{QStringLiteral("Heroes.txt is too large to be a Phase Tracker list file.")});
 }
 
-TEST(TextFile, ADeviceWithoutASizeIsReadOnlyUpToTheLimit)
+TEST(TextFile, ABoundedReadingTakesItsBoundsLinesAndBytesAndRefusesMore)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Heroes.txt"));
+    const TextFile::Bound bound{QStringLiteral("Phase Tracker list"), 12, 3};
+    struct Case
+    {
+        QByteArray bytes;
+        TextFile::Refusal refusal;
+    };
+    const Case cases[] = {
+        {"a\nb\nccccccc\n", TextFile::Refusal::NotRefused}, // 3 lines, 12 bytes
+        {"a\r\nb\r\nccccc", TextFile::Refusal::NotRefused}, // line ends of any kind count once
+        {"a\nb\ncccccccc\n", TextFile::Refusal::TooLarge},  // a byte more
+        {"a\nb\nc\nd", TextFile::Refusal::TooLarge},        // a line more
+        {"a\nb\nc\n\n", TextFile::Refusal::TooLarge},       // an empty line is a line
+    };
+    for (const Case &c : cases) {
+        writeRaw(path, c.bytes);
+        EXPECT_EQ(TextFile::readDecoded(path, bound).refusal, c.refusal) << c.bytes.constData();
+    }
+    EXPECT_EQ(TextFile::readDecoded(dir.filePath(QStringLiteral("Gone.txt")), bound).refusal,
+              TextFile::Refusal::Unreadable);
+    EXPECT_EQ(TextFile::readDecoded(dir.path(), bound).refusal, TextFile::Refusal::NotAFile);
+}
+
+TEST(TextFile, ARefusalNamesTheFileAndTheBound)
+{
+    const TextFile::Bound list{QStringLiteral("Phase Tracker list"), 2 * 1024 * 1024, 5000};
+    EXPECT_EQ(TextFile::tooLargeMessage(QStringLiteral("/data/Heroes.txt"), list),
+              QStringLiteral("Heroes.txt is too large to be a Phase Tracker list file: Brevicor reads one of at most "
+                             "5,000 lines and 2 MB."));
+    const TextFile::Bound export_{QStringLiteral("export"), 64 * 1024, 100};
+    EXPECT_EQ(TextFile::tooLargeMessage(QStringLiteral("Ajax.bvf"), export_),
+              QStringLiteral(
+                  "Ajax.bvf is too large to be an export file: Brevicor reads one of at most 100 lines and 64 KB."));
+    EXPECT_EQ(TextFile::notAFileMessage(QStringLiteral("/data/Heroes.txt"), list),
+              QStringLiteral("Heroes.txt is not a file: a folder, a named pipe or a device cannot be read as a Phase "
+                             "Tracker list file."));
+}
+
+TEST(TextFile, OnlyAPlainFileIsOpened)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Opened, either would wait for a writer for ever.
+    EXPECT_FALSE(TextFile::readBytes(pipe));
+    EXPECT_FALSE(TextFile::readHead(pipe, 64));
+    EXPECT_FALSE(TextFile::isPlainFile(pipe));
+    EXPECT_FALSE(TextFile::isPlainFile(dir.path()));
+    EXPECT_FALSE(TextFile::isPlainFile(QStringLiteral("/dev/zero")));
+    writeRaw(dir.filePath(QStringLiteral("note.txt")), "text");
+    EXPECT_TRUE(TextFile::isPlainFile(dir.filePath(QStringLiteral("note.txt"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("note.txt")), dir.filePath(QStringLiteral("link"))));
+    EXPECT_TRUE(TextFile::isPlainFile(dir.filePath(QStringLiteral("link"))));
+}
+
+TEST(TextFile, ADeviceIsNotRead)
 {
     // /dev/zero claims no size and never ends.
     if (!QFile::exists(QStringLiteral("/dev/zero")))

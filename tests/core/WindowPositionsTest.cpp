@@ -95,9 +95,13 @@ TEST_F(WindowPositionsTest, MissingLinesReadEmptyAndPlaceAtTheOrigin)
 TEST_F(WindowPositionsTest, AFileThatCannotBeReadChangesNothing)
 {
     globalModule().prefMainLocation = QStringLiteral("1:2");
-    ASSERT_TRUE(QDir().mkpath(windowsPath()));
+    ASSERT_TRUE(QDir().mkpath(windowsPath())); // a folder where the file should be
+    ScriptedPrompts::installed().acceptMessageBox();
     WindowPositions().GetWindowLocation();
     EXPECT_EQ(globalModule().prefMainLocation, QStringLiteral("1:2"));
+    EXPECT_EQ(ScriptedPrompts::installed().messages(),
+              QStringList{QStringLiteral("BrevicorWindows is not a file: a folder, a named pipe or a device cannot be "
+                                         "read as a window-positions file.")});
 }
 
 struct MoveCase

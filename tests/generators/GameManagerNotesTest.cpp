@@ -68,11 +68,11 @@ TEST_F(GameManagerTest, LinksOutOfTheFolderLoopsAndVanishedFilesDoNothing)
     EXPECT_TRUE(scripted().requests().isEmpty()) << scripted().messages().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(GameManagerTest, ANoteLargerThanTenMegabytesIsNotLoaded)
+TEST_F(GameManagerTest, ANoteLargerThanItsBoundIsNotLoaded)
 {
     QFile big(root + QStringLiteral("/Big.txt"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(GameManagerFolder::NoteSizeLimit + 1));
+    ASSERT_TRUE(big.resize(GameManagerFolder::NoteBound.bytes + 1));
     big.close();
     main->LoadGMFiles();
     setMemo(QStringLiteral("kept"));
@@ -81,7 +81,8 @@ TEST_F(GameManagerTest, ANoteLargerThanTenMegabytesIsNotLoaded)
     EXPECT_EQ(memo(), QStringLiteral("kept"));
     EXPECT_EQ(scripted().messages(),
               QStringList{QStringLiteral("\"Big.txt\" is too large to show in the Game Manager.\n\nNotes of up to "
-                                         "10 MB are shown here; open larger files with another application.")});
+                                         "50,000 lines and 3 MB are shown here; open larger files with another "
+                                         "application.")});
     EXPECT_EQ(list()->selectedRow(), rowOf(QStringLiteral("Big.txt")));
 }
 

@@ -26,24 +26,32 @@ std::vector<HostileCase> cases(Rule rule)
     // 10000 copies of "Aldric" joined by "::".
     const QString capped = QStringLiteral("%1=true %1 info=<79998 chars>").arg(m);
     const QStringList tooMany = {QStringLiteral("Hostile holds too many entries to be %1 file.").arg(kind)};
-    return {
+    const TextFile::Bound bound = CategoryFile::bound(rule);
+    const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("Hostile"), bound);
+    // One category of one name, padded with blanks after its weight, which
+    // are not read.
+    const qsizetype names = bound.lines - 1;
+    std::vector<HostileCase> cases = hostile::boundCases(
+        bound,
+        [](int row, int padding) {
+            return row == 0 ? QByteArray("--- Male ---") : "Aldric\t+1" + QByteArray(padding, ' ');
+        },
+        QStringLiteral("%1=true %1 info=<%2 chars>").arg(m).arg(names * 6 + (names - 1) * 2), QStringLiteral("nothing"),
+        tooLarge, QStringLiteral("no file"));
+    // A megabyte is more than a recipe file may hold.
+    const bool megabyteFits = bound.bytes > 1024 * 1024 + 100;
+    const std::vector<HostileCase> others{
         {"Empty", "", false, QStringLiteral("nothing"), {}},
         // Three lines of entries under the empty key.
         {"Binary", hostile::binary(), false, QStringLiteral(" info=<258 chars>"), {}},
-        {"Huge",
-         {},
-         true,
-         QStringLiteral("nothing"),
-         {QStringLiteral("Hostile is too large to be %1 file.").arg(kind)}},
+        {"Huge", {}, true, QStringLiteral("nothing"), {tooLarge}},
         {"InvalidUtf8", hostile::invalidUtf8(), false, QStringLiteral(" info=<14 chars>"), {}},
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
         {"CrOnly", hostile::crOnly(usual), false, usualReading, {}},
-        {"MegabyteEntry",
-         "--- Male ---\n" + hostile::megabyte() + "\t+2\n",
-         false,
-         QStringLiteral("%1=true %1 info=<2097154 chars>").arg(m),
-         {}},
+        {"MegabyteEntry", "--- Male ---\n" + hostile::megabyte() + "\t+2\n", false,
+         megabyteFits ? QStringLiteral("%1=true %1 info=<2097154 chars>").arg(m) : QStringLiteral("nothing"),
+         megabyteFits ? QStringList() : QStringList{tooLarge}},
         // A category line without a second field names the empty key; later
         // fields and further weights are not read.
         {"ShortAndLongLines",
@@ -62,7 +70,7 @@ std::vector<HostileCase> cases(Rule rule)
          QStringLiteral("nothing"), tooMany},
         // Few copies, but of an entry so long they pass the length bound.
         {"LongHeavyEntry", "--- Male ---\n" + hostile::megabyte() + "\t+100\n", false, QStringLiteral("nothing"),
-         tooMany},
+         megabyteFits ? tooMany : QStringList{tooLarge}},
         // "::" joins the stored entries, so an entry holding it is two.
         {"MarksInEntries",
          "--- Male ---\nA||b\nC##d\nE::f\nG\th\n## gone\n",
@@ -70,6 +78,8 @@ std::vector<HostileCase> cases(Rule rule)
          QStringLiteral("%1=true %1 info=A||b::C##d::E::f::G\th").arg(m),
          {}},
     };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
 }
 
 QString reading()

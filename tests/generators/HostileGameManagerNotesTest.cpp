@@ -1,5 +1,6 @@
 #include "GameManagerFixture.h"
 
+#include "generators/GameManagerFolder.h"
 #include "support/FileBytes.h"
 #include "support/HostileFile.h"
 #include "widgets/SelectAllField.h"
@@ -17,9 +18,17 @@ const QString usualReading = QStringLiteral("memo=<33 chars> lines=3 wrap=words"
 std::vector<HostileCase> cases()
 {
     const QString tooLarge =
-        QStringLiteral("\"Hostile.txt\" is too large to show in the Game Manager.\n\nNotes of up to 10 MB are "
-                       "shown here; open larger files with another application.");
-    return {
+        QStringLiteral("\"Hostile.txt\" is too large to show in the Game Manager.\n\nNotes of up to 50,000 lines and "
+                       "3 MB are shown here; open larger files with another application.");
+    const TextFile::Bound &bound = GameManagerFolder::NoteBound;
+    // A folder is a folder of the tree, which a click opens or closes; a
+    // pipe or a device is an item the page never reads, as it never reads
+    // one outside its folder.
+    std::vector<HostileCase> cases = hostile::boundCases(
+        bound, [](int row, int padding) { return "Line " + QByteArray::number(row) + QByteArray(padding, ' '); },
+        QStringLiteral("memo=<%1 chars> lines=%2 wrap=words").arg(bound.bytes).arg(bound.lines + 1),
+        QStringLiteral("memo=kept lines=1 wrap=words"), tooLarge, QString());
+    const std::vector<HostileCase> others{
         {"Empty", "", false, QStringLiteral("memo= lines=1 wrap=words"), {}},
         {"Binary", hostile::binary(), false, QStringLiteral("memo=<256 chars> lines=3 wrap=words"), {}},
         {"Huge", {}, true, QStringLiteral("memo=kept lines=1 wrap=words"), {tooLarge}},
@@ -34,6 +43,8 @@ std::vector<HostileCase> cases()
          QStringLiteral("memo=a||b##c::d\te 99999999999 <b>bold</b> lines=1 wrap=words"),
          {}},
     };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
 }
 
 class HostileGameManagerNotes : public GameManagerTest, public testing::WithParamInterface<HostileCase>

@@ -17,8 +17,19 @@ const QString byRule = QStringLiteral("Mouses boxes");
 
 std::vector<HostileCase> cases()
 {
-    const QString tooLarge = QStringLiteral("Irregular Plurals is too large to be a plurals file.");
-    return {
+    const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("Irregular Plurals"), Plurals::FileBound);
+    // The usual pairs, then more; the padding is a third field, not read.
+    std::vector<HostileCase> cases = hostile::boundCases(
+        Plurals::FileBound,
+        [](int row, int padding) {
+            const QByteArray pair = row < 2 ? usual.split('\n').at(row) : "ox" + QByteArray::number(row) + ":oxen";
+            return pair + ':' + QByteArray(padding, ' ');
+        },
+        usualReading, byRule, tooLarge, QString());
+    // Read anew for every word, so refused for every word.
+    for (HostileCase &hostile : cases)
+        hostile.messages += hostile.messages;
+    const std::vector<HostileCase> others{
         {"Empty", "", false, byRule, {}},
         {"Binary", hostile::binary(), false, byRule, {}},
         // Read anew for every word, so refused for every word.
@@ -27,7 +38,7 @@ std::vector<HostileCase> cases()
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
         {"CrOnly", hostile::crOnly(usual), false, usualReading, {}},
-        {"MegabytePlural", "mouse:" + hostile::megabyte() + "\n", false, QStringLiteral("<1048576 chars> boxes"), {}},
+        {"MegabytePlural", "mouse:" + hostile::megabyte() + "\n", false, byRule, {tooLarge, tooLarge}},
         // A line without ":" gives its word an empty plural; a third field
         // is not read.
         {"ShortAndLongLines", "mouse\nbox:boxen:boxae\n", false, QStringLiteral(" boxen"), {}},
@@ -36,6 +47,8 @@ std::vector<HostileCase> cases()
         // ":" is the separator: "::" leaves the second field empty.
         {"DoubleSeparator", "mouse::mice\n", false, QStringLiteral(" boxes"), {}},
     };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
 }
 
 class HostilePlurals : public GeneratorTest, public testing::WithParamInterface<HostileCase>

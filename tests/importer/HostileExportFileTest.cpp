@@ -20,7 +20,28 @@ const QString usualReading =
 std::vector<HostileCase> cases()
 {
     const QString noMarker = QStringLiteral("not an export");
-    return {
+    // A power every fourth line, the rest the character's background.
+    const qsizetype powers = ExportFile::FileBound.lines / 4 - 1;
+    std::vector<HostileCase> cases = hostile::boundCases(
+        ExportFile::FileBound,
+        [](int row, int padding) -> QByteArray {
+            if (row == 0)
+                return marker.trimmed();
+            if (row % 4 == 0)
+                return "Energy Blast 1d6" + QByteArray(padding, ' ');
+            return "Grew up on a farm, line " + QByteArray::number(row) + QByteArray(padding, ' ');
+        },
+        QStringLiteral("loaded name= dex= spd= body= ocv= ecv= str= rows=%1 rows").arg(powers),
+        QStringLiteral("too large"), QString(), QString());
+    // The window tells, naming the export as its list shows it. A folder
+    // is never listed; one in the place of a listed export is taken for
+    // the export moved away.
+    for (HostileCase &hostile : cases) {
+        if (hostile.notAFile != NotAFile::Nothing)
+            hostile.reading =
+                hostile.notAFile == NotAFile::Folder ? QStringLiteral("missing") : QStringLiteral("not a file");
+    }
+    const std::vector<HostileCase> others{
         {"Empty", "", false, noMarker, {}},
         {"Binary", hostile::binary(), false, noMarker, {}},
         {"Huge", {}, true, QStringLiteral("too large"), {}},
@@ -61,6 +82,8 @@ std::vector<HostileCase> cases()
          QStringLiteral("loaded name=A||j##a::x dex= spd= body= ocv= ecv= str= rows="),
          {}},
     };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
 }
 
 QString reading(const ExportFile &file)
@@ -74,6 +97,8 @@ QString reading(const ExportFile &file)
         return QStringLiteral("not an export");
     case ExportFile::Status::TooLarge:
         return QStringLiteral("too large");
+    case ExportFile::Status::NotAFile:
+        return QStringLiteral("not a file");
     case ExportFile::Status::Loaded:
         break;
     }
@@ -82,6 +107,8 @@ QString reading(const ExportFile &file)
     QStringList rows;
     for (const QStringList &row : dice.rows)
         rows.append(hostile::shown(row.value(DiceFilter::Name) + QLatin1Char(' ') + row.value(DiceFilter::Dice)));
+    if (rows.size() > 2)
+        rows = QStringList{QStringLiteral("%1 rows").arg(rows.size())};
     return QStringLiteral("loaded name=%1 dex=%2 spd=%3 body=%4 ocv=%5 ecv=%6 str=%7 rows=%8")
         .arg(hostile::shown(character.name), character.stats[PTFilter::Dex], character.stats[PTFilter::Spd],
              character.stats[PTFilter::Body], dice.ocv, dice.ecv, dice.strDice, rows.join(QLatin1Char('|')));
@@ -101,10 +128,14 @@ TEST_P(HostileExportFile, ReadsOrRefusesAndLeavesTheFile)
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileExportFile, testing::ValuesIn(cases()), hostileCaseName);
 
-TEST(HostileExportMessages, ATooLargeExportIsNamedInItsMessage)
+TEST(HostileExportMessages, ARefusedExportIsNamedInItsMessage)
 {
     EXPECT_EQ(ExportFile::tooLargeMessage(QStringLiteral("Ajax.bvf")),
-              QStringLiteral("Ajax.bvf is too large to be a character export file."));
+              QStringLiteral("Ajax.bvf is too large to be a character export file: Brevicor reads one of at most "
+                             "20,000 lines and 2 MB."));
+    EXPECT_EQ(ExportFile::notAFileMessage(QStringLiteral("Ajax.bvf")),
+              QStringLiteral("Ajax.bvf is not a file: a folder, a named pipe or a device cannot be read as a "
+                             "character export file."));
 }
 
 } // namespace

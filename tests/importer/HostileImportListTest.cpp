@@ -1,4 +1,5 @@
 #include "importer/ImportList.h"
+#include "panels/ControlListFile.h"
 #include "panels/DiceListFile.h"
 #include "panels/PTListFile.h"
 #include "support/HostileFile.h"
@@ -28,14 +29,24 @@ std::vector<HostileCase> cases(const Format &format)
     const QByteArray usual = hostile::listLine("true", "Ajax", "23", n) + hostile::listLine("false", "Bo", "7", n);
     const QString usualReading = QStringLiteral("true Ajax 23 [%1] / false Bo 7 [%1]").arg(cells);
     const QString first = QStringLiteral("true Ajax 23 [%1]").arg(cells);
-    return {
+    // The lists the importer opens are those the panels open, bounded alike.
+    const TextFile::Bound bound{QStringLiteral("%1 list").arg(format.name), ControlListFile::MaxBytes,
+                                ControlListFile::MaxLines};
+    const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("Hostile.txt"), bound);
+    std::vector<HostileCase> cases = hostile::boundCases(
+        bound,
+        [n](int row, int padding) {
+            return hostile::listLine("true", "Hero", QByteArray::number(row), n, padding).chopped(1);
+        },
+        QStringLiteral("%1 rows, the last true Hero %2 [%3]")
+            .arg(ControlListFile::MaxLines)
+            .arg(ControlListFile::MaxLines - 1)
+            .arg(cells),
+        QStringLiteral("refused"), tooLarge, TextFile::notAFileMessage(QStringLiteral("Hostile.txt"), bound));
+    const std::vector<HostileCase> others{
         {"Empty", "", false, QStringLiteral("no rows"), {}},
         {"Binary", hostile::binary(), false, QStringLiteral("no rows") + problem, {}},
-        {"Huge",
-         {},
-         true,
-         QStringLiteral("refused"),
-         {QStringLiteral("Hostile.txt is too large to be a %1 list file.").arg(format.name)}},
+        {"Huge", {}, true, QStringLiteral("refused"), {tooLarge}},
         {"InvalidUtf8", hostile::invalidUtf8(), false, QStringLiteral("no rows") + problem, {}},
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
@@ -71,18 +82,25 @@ std::vector<HostileCase> cases(const Format &format)
          first + problem,
          {}},
     };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
 }
 
 QString reading(const std::optional<ImportList::Opened> &opened)
 {
     if (!opened)
         return QStringLiteral("refused");
+    const auto shown = [](const ImportList::Row &row) {
+        return QStringLiteral("%1 %2 %3 [%4]")
+            .arg(hostile::shown(row.value(0)), hostile::shown(row.value(1)), hostile::shown(row.value(2)))
+            .arg(row.size());
+    };
     QStringList rows;
     for (const ImportList::Row &row : opened->rows)
-        rows.append(QStringLiteral("%1 %2 %3 [%4]")
-                        .arg(hostile::shown(row.value(0)), hostile::shown(row.value(1)), hostile::shown(row.value(2)))
-                        .arg(row.size()));
+        rows.append(shown(row));
     QString text = rows.isEmpty() ? QStringLiteral("no rows") : rows.join(QLatin1String(" / "));
+    if (rows.size() > 2)
+        text = QStringLiteral("%1 rows, the last %2").arg(rows.size()).arg(shown(opened->rows.last()));
     if (!opened->problem.isEmpty())
         text += QLatin1String(" problem=") + opened->problem;
     return text;

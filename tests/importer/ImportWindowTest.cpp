@@ -248,10 +248,42 @@ TEST_F(ImportWindowTest, AnExportTooLargeToBeOneIsRefusedUnreadAndChangesNothing
 
     scripted().acceptMessageBox();
     chooseExport(2);
-    EXPECT_EQ(scripted().messages(), QStringList{"Huge is too large to be a character export file."});
+    EXPECT_EQ(scripted().messages(), QStringList{"Huge is too large to be a character export file: Brevicor reads one "
+                                                 "of at most 20,000 lines and 2 MB."});
     EXPECT_EQ(exports->selectedRow(), 0);
     EXPECT_EQ(field(QStringLiteral("PTEdit6"))->text(), QStringLiteral("Ajax"));
     EXPECT_EQ(huge.size(), 50 * 1024 * 1024);
+}
+
+TEST_F(ImportWindowTest, AnExportOfMorePowersThanAListHoldsIsRefusedBeforeAnythingShows)
+{
+    openOnAjax();
+    for (const int powers : {5000, 5001}) {
+        QStringList lines{QStringLiteral("Character Name:\tHorde")};
+        for (int i = 0; i < powers; ++i)
+            lines.append(QStringLiteral("Blast 1d6"));
+        plant(QStringLiteral("Horde%1.bvf").arg(powers), lines);
+    }
+    window->GetExportList();
+    chooseExport(0);
+    ListBox *exports = list(QStringLiteral("ExportList"));
+    ASSERT_EQ(exports->cell(2, 0), QStringLiteral("Horde5000"));
+    ASSERT_EQ(exports->cell(3, 0), QStringLiteral("Horde5001"));
+    const QString title = find<QLabel>(QStringLiteral("DRTitle"))->text();
+
+    scripted().acceptMessageBox();
+    chooseExport(3);
+    EXPECT_EQ(scripted().messages(), QStringList{"Horde5001 holds more powers, skills and rolls than a Dice Roller "
+                                                 "list can: at most 5,000."});
+    EXPECT_EQ(exports->selectedRow(), 0);
+    EXPECT_EQ(field(QStringLiteral("PTEdit6"))->text(), QStringLiteral("Ajax"));
+    EXPECT_EQ(list(QStringLiteral("DRList"))->rowCount(), 7);
+    EXPECT_EQ(find<QLabel>(QStringLiteral("DRTitle"))->text(), title);
+
+    chooseExport(2);
+    EXPECT_EQ(field(QStringLiteral("PTEdit6"))->text(), QStringLiteral("Horde"));
+    EXPECT_EQ(list(QStringLiteral("DRList"))->rowCount(), 5000);
+    EXPECT_EQ(scripted().messages().size(), 1);
 }
 
 // ---- the tabs ------------------------------------------------------------------

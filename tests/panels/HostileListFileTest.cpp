@@ -35,15 +35,24 @@ std::vector<HostileCase> cases(const Format &format)
     const QString notFormatted = QStringLiteral("Hostile.txt is not a %1 formatted file").arg(format.name);
     const QByteArray usual = hostile::listLine("true", "Ajax", "23", n) + hostile::listLine("false", "Bo", "7", n);
     const QString usualReading = QStringLiteral("+Ajax 23 [%1] last=%2 / -Bo 7 [%1] last=%2").arg(columns, last);
-    return {
+    const QString kind = QStringLiteral("%1 list").arg(format.name);
+    const TextFile::Bound bound{kind, ControlListFile::MaxBytes, ControlListFile::MaxLines};
+    const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("Hostile.txt"), bound);
+    std::vector<HostileCase> cases = hostile::boundCases(
+        bound,
+        [n](int row, int padding) {
+            return hostile::listLine("true", "Hero", QByteArray::number(row), n, padding).chopped(1);
+        },
+        QStringLiteral("%1 rows, the last +Hero %2 [%3] last=%4")
+            .arg(ControlListFile::MaxLines)
+            .arg(ControlListFile::MaxLines - 1)
+            .arg(columns, last),
+        QStringLiteral("refused"), tooLarge, TextFile::notAFileMessage(QStringLiteral("Hostile.txt"), bound));
+    const std::vector<HostileCase> others{
         // A list whose rows were all deleted.
         {"Empty", "", false, QStringLiteral("no rows"), {}},
         {"Binary", hostile::binary(), false, QStringLiteral("refused"), {notFormatted}},
-        {"Huge",
-         {},
-         true,
-         QStringLiteral("refused"),
-         {QStringLiteral("Hostile.txt is too large to be a %1 list file.").arg(format.name)}},
+        {"Huge", {}, true, QStringLiteral("refused"), {tooLarge}},
         {"InvalidUtf8", hostile::invalidUtf8(), false, QStringLiteral("refused"), {notFormatted}},
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
@@ -53,6 +62,11 @@ std::vector<HostileCase> cases(const Format &format)
          false,
          QStringLiteral("+<1048576 chars> 23 [%1] last=%2").arg(columns, last),
          {}},
+        {"TwoMegabyteField",
+         hostile::listLine("true", hostile::megabyte() + hostile::megabyte(), "23", n),
+         false,
+         QStringLiteral("refused"),
+         {tooLarge}},
         // Only the first line is checked; a later one reads as it stands.
         {"ShortLaterLine",
          hostile::listLine("true", "Ajax", "23", n) + "TRUE\tBo\t7\n",
@@ -88,6 +102,8 @@ std::vector<HostileCase> cases(const Format &format)
          QStringLiteral("+Ajax 23 [%1] last=%2 / +B o [%3] last=%2").arg(columns, last).arg(n),
          {}},
     };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
 }
 
 const Format phaseTracker{"Phase Tracker", PTListFile::ValueColumns + 1};
@@ -97,10 +113,13 @@ QString reading(const std::optional<QStringList> &lines)
 {
     if (!lines)
         return QStringLiteral("refused");
-    QStringList rows;
-    for (const PanelListRow &row : ControlListFile::rowsFrom(*lines))
-        rows.append(rowReading(row));
-    return rows.isEmpty() ? QStringLiteral("no rows") : rows.join(QLatin1String(" / "));
+    const QList<PanelListRow> rows = ControlListFile::rowsFrom(*lines);
+    if (rows.size() > 2)
+        return QStringLiteral("%1 rows, the last %2").arg(rows.size()).arg(rowReading(rows.last()));
+    QStringList shown;
+    for (const PanelListRow &row : rows)
+        shown.append(rowReading(row));
+    return shown.isEmpty() ? QStringLiteral("no rows") : shown.join(QLatin1String(" / "));
 }
 
 class HostileListFile : public testing::TestWithParam<HostileCase>

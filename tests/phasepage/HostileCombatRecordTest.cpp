@@ -34,10 +34,21 @@ const QString unchanged = QStringLiteral("not loaded clock=12/0 rows= keys=0 rem
 
 std::vector<HostileCase> cases()
 {
-    return {
+    const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("Hostile.txt"), CombatRecord::FileBound);
+    // The clock, then a character a line.
+    std::vector<HostileCase> cases = hostile::boundCases(
+        CombatRecord::FileBound,
+        [](int row, int padding) {
+            return row == 0 ? clock.trimmed()
+                            : rowLine("Hero" + QByteArray::number(row), "18:18", "4:4", QByteArray(padding + 1, 'n'))
+                                  .trimmed();
+        },
+        QStringLiteral("loaded clock=7/3 rows=%1 rows keys=0 reminders=0").arg(CombatRecord::FileBound.lines - 1),
+        unchanged, tooLarge, TextFile::notAFileMessage(QStringLiteral("Hostile.txt"), CombatRecord::FileBound));
+    const std::vector<HostileCase> others{
         {"Empty", "", false, unchanged, {notARecord}},
         {"Binary", hostile::binary(), false, unchanged, {notARecord}},
-        {"Huge", {}, true, unchanged, {QStringLiteral("Hostile.txt is too large to be a combat record file.")}},
+        {"Huge", {}, true, unchanged, {tooLarge}},
         {"InvalidUtf8", hostile::invalidUtf8(), false, unchanged, {notARecord}},
         {"Usual", usual, false, usualReading, {}},
         {"Crlf", hostile::crlf(usual), false, usualReading, {}},
@@ -83,6 +94,8 @@ std::vector<HostileCase> cases()
          QStringLiteral("loaded clock=7/3 rows= keys=1 reminders=1"),
          {}},
     };
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
 }
 
 class HostileCombatRecord : public PhaseTest, public testing::WithParamInterface<HostileCase>
@@ -97,6 +110,8 @@ protected:
             rows.append(QStringLiteral("%1 %2 %3")
                             .arg(hostile::shown(row.cell(TrackerRow::Name)), hostile::shown(row.cell(TrackerRow::Dex)),
                                  hostile::shown(row.cell(TrackerRow::Spd))));
+        if (rows.size() > 2)
+            rows = QStringList{QStringLiteral("%1 rows").arg(rows.size())};
         return QStringLiteral("%1 clock=%2/%3 rows=%4 keys=%5 reminders=%6")
             .arg(result.loaded() ? QStringLiteral("loaded") : QStringLiteral("not loaded"))
             .arg(pt().CurrentPhase)

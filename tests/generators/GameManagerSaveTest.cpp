@@ -49,7 +49,7 @@ TEST_F(GameManagerTest, ASaveProposesTheNoteShownWhateverRowIsSelectedSince)
 {
     QFile big(root + QStringLiteral("/Big.txt"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(GameManagerFolder::NoteSizeLimit + 1));
+    ASSERT_TRUE(big.resize(GameManagerFolder::NoteBound.bytes + 1));
     big.close();
     const QString map = root + QStringLiteral("/Map.png");
     const QByteArray picture = test::contents(map);

@@ -122,17 +122,17 @@ const ChangeCase changeCases[] = {
      },
      nextArrow},
     {"ReminderContinued", false, reminderDueNext,
-     [](CommandsTest &t) {
+     [](CommandsTest &) {
          prompts().clickButton(Prompts::Button::Action);
          ASSERT_TRUE(CommandsTest::choose("ControlsRoll"));
      }},
     {"ReminderDeleted", false, reminderDueNext,
-     [](CommandsTest &t) {
+     [](CommandsTest &) {
          prompts().clickButton(Prompts::Button::Cancel);
          ASSERT_TRUE(CommandsTest::choose("ControlsRoll"));
      }},
     {"ResetAll", false, [](CommandsTest &) {},
-     [](CommandsTest &t) {
+     [](CommandsTest &) {
          prompts().clickButton(Prompts::Button::Action);
          ASSERT_TRUE(CommandsTest::choose("ControlsResetAll"));
      }},
@@ -147,7 +147,7 @@ const ChangeCase changeCases[] = {
          page(t).showEngineRows();
      }},
     {"ResetCharacter", true, hurtGranite,
-     [](CommandsTest &t) {
+     [](CommandsTest &) {
          prompts().clickButton(Prompts::Button::Action);
          ASSERT_TRUE(CommandsTest::choose("ControlsReset"));
      }},

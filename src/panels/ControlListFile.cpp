@@ -62,14 +62,9 @@ QString ControlListFile::formatProblem(const QString &fileName, const QStringLis
     return fileName + QLatin1String(" is not a ") + m_formatName + QLatin1String(" formatted file");
 }
 
-QString ControlListFile::kindName() const
-{
-    return m_formatName + QLatin1String(" list");
-}
-
 TextFile::Bound ControlListFile::bound() const
 {
-    return {kindName(), MaxBytes, MaxLines};
+    return {m_formatName + QLatin1String(" list"), MaxBytes, MaxLines};
 }
 
 std::optional<QStringList> ControlListFile::openLines(const QString &path) const

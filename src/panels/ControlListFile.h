@@ -48,9 +48,6 @@ public:
     // the bound or is not of this format (the refusals are shown through the
     // prompts).
     std::optional<QStringList> openLines(const QString &path) const;
-    // What the format is called in the message refusing a file too large
-    // to be a list: "Phase Tracker list".
-    QString kindName() const;
 
     // A few thousand characters or presets are more than a game master
     // keeps, and as many rows as a panel's list, the Phase Tracker or the

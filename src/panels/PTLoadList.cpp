@@ -39,18 +39,16 @@ Prompts::MessageDialog saveQuestion()
     return dialog;
 }
 
-// A text of the panel's list as a tracker row may hold it. A list file
-// edited by hand, or written before its editor kept "##" out, may hold the
-// combat record's separator, which would shift every cell after it when the
-// record is read back.
-QString trackerText(const PanelListRow &entry, int column)
+// The panel's entries as tracker rows may hold them. A list file edited by
+// hand, or written before its editor kept "##" out, may hold the combat
+// record's separator in a name, a value or the notes, which would shift
+// every cell after it when the record is read back.
+QList<PanelListRow> trackerEntries(QList<PanelListRow> panel)
 {
-    return SeparatorFilter::filtered(entry.column(column));
-}
-
-QString trackerName(const PanelListRow &entry)
-{
-    return trackerText(entry, PanelListRow::NameColumn);
+    for (PanelListRow &entry : panel)
+        for (int column = PanelListRow::NameColumn; column <= std::min(entry.lastColumn(), int(PTListFile::Notes)); ++column)
+            entry.setColumn(column, SeparatorFilter::filtered(entry.column(column)));
+    return panel;
 }
 
 // The row a character gets when nothing of it is kept: every value both
@@ -59,10 +57,10 @@ TrackerRow freshRow(const PanelListRow &entry)
 {
     TrackerRow row;
     for (int cell = TrackerRow::Dex; cell <= TrackerRow::Rec; ++cell) {
-        const QString value = trackerText(entry, cell + 1);
+        const QString value = entry.column(cell + 1);
         row.setCell(cell, value + QLatin1Char(':') + value);
     }
-    const QString notes = trackerText(entry, PTListFile::Notes);
+    const QString notes = entry.column(PTListFile::Notes);
     row.setCell(TrackerRow::Notes, notes + QLatin1String("<<<SeparatorLine>>>") + notes);
     row.setState(TrackerRow::NormalState);
     return row;
@@ -82,7 +80,7 @@ int keptRow(const QList<TrackerRow> &oldRows, const QString &name)
 bool panelHasName(const QList<PanelListRow> &panel, const QString &name)
 {
     for (const PanelListRow &entry : panel)
-        if (trackerName(entry).compare(name, Qt::CaseInsensitive) == 0)
+        if (entry.name().compare(name, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -134,14 +132,15 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
     return true;
 }
 
-PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &panel, Mode mode)
+PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &listed, Mode mode)
 {
+    const QList<PanelListRow> panel = trackerEntries(listed);
     const QList<TrackerRow> kept = mode == Mode::AddRemove ? oldRows : QList<TrackerRow>();
     Result result;
     for (int j = 0; j < panel.size(); ++j) {
         const PanelListRow &entry = panel.at(j);
         if (!entry.checked) {
-            result.resetNames.append(trackerName(entry));
+            result.resetNames.append(entry.name());
             continue;
         }
         const bool header = entry.isHeader();
@@ -153,14 +152,14 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
         }
 
         TrackerRow source = freshRow(entry);
-        const int old = header ? -1 : keptRow(kept, trackerName(entry));
+        const int old = header ? -1 : keptRow(kept, entry.name());
         if (old >= 0)
             source = kept.at(old);
 
         TrackerRow row;
-        row.setCell(TrackerRow::Name, trackerName(entry));
+        row.setCell(TrackerRow::Name, entry.name());
         for (int cell = TrackerRow::Dex; cell <= TrackerRow::Rec; ++cell) {
-            const QString text = trackerText(entry, cell + 1);
+            const QString text = entry.column(cell + 1);
             if (GroupTitle::isMarker(text)) {
                 row.setCell(cell, text);
                 break;

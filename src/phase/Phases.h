@@ -65,8 +65,8 @@ public:
     PhasesHost &host() const;
 
     SegmentTime now() const { return {CurrentPhase, CurrentTurn}; }
-    // The one way the clock is set, so that a move counts as a change to
-    // the combat.
+    // The way a step or an edit sets the clock, so that a move counts as a
+    // change to the combat (a load sets it directly: a load is no change).
     void setClock(SegmentTime at);
 
     // Changes to the list of rows that keep the engine's row numbers

@@ -31,16 +31,19 @@ void Phases::Stunned(int row, const QString &status)
 void Phases::ResetPhaseEvents(const QString &name)
 {
     const QString prefix = name + QLatin1String("Turn:");
+    bool removed = false;
     for (qsizetype i = KeyHolder.size() - 1; i >= 0; --i) {
         const QString key = KeyHolder.at(i);
         if (!key.startsWith(prefix, CI))
             continue;
         if (modifiers().hasKey(key)) {
             modifiers().remove(key);
-            announceCombatChanged();
+            removed = true;
         }
         KeyHolder.removeAt(i);
     }
+    if (removed)
+        announceCombatChanged();
 }
 
 void Phases::KnockedOut(int row, const QString &kind, int segment, int turn)

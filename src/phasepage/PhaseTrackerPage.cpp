@@ -86,7 +86,8 @@ void PhaseTrackerPage::combatChanged()
 {
     // Whatever is selected and whoever asked: a step, a recovery, a reminder
     // or a reset changes the combat as much as an edit does.
-    markCombatChanged();
+    if (m_context.files)
+        m_context.files->Changed[FileKindCombatSave] = true;
 }
 
 void PhaseTrackerPage::showMessage(const QString &message)

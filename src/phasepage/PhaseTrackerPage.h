@@ -215,9 +215,6 @@ private:
 
     // The stat and notes edits (PhaseTrackerPageEditing.cpp).
     void commitStat(int index);
-    // The combat no longer stands as it was last saved or loaded: whatever
-    // the engine changed (it tells through combatChanged), and a selection.
-    void markCombatChanged();
     bool validStatIndex(int index) const;
 
     // The turn and segment fields (PhaseTrackerPageClock.cpp).

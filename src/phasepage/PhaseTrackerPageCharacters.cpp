@@ -123,7 +123,8 @@ bool PhaseTrackerPage::PTList_CellClick(const ListBox::Click &click)
 void PhaseTrackerPage::PTList_Change()
 {
     const int row = m_controls.PTList->selectedRow();
-    markCombatChanged();
+    // A selection counts as a change to the combat, as a step does.
+    combatChanged();
     if (row < 0) {
         showNoCharacter();
         return;

@@ -164,12 +164,6 @@ void PhaseTrackerPage::PTNotesField_LostFocus()
     pt->setCurrentNotes(row, typed);
 }
 
-void PhaseTrackerPage::markCombatChanged()
-{
-    if (m_context.files)
-        m_context.files->Changed[FileKindCombatSave] = true;
-}
-
 void PhaseTrackerPage::commitEditing()
 {
     commitOpenFields();

@@ -29,7 +29,7 @@ void Main::showTrackerRows()
 
 void Main::removeTrackerRow(int row)
 {
-    phaseTrackerPage()->removeRow(row);
+    removePTRow(row);
 }
 
 void Main::showQuickRollPresets(const QList<QuickRollPresetRow> &rows)

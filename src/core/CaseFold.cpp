@@ -70,7 +70,7 @@ QString listingKey(const QString &name)
         if (c.category() != QChar::Mark_NonSpacing && c.category() != QChar::Mark_SpacingCombining &&
             c.category() != QChar::Mark_Enclosing)
             bare += c;
-    return bare.toCaseFolded();
+    return CaseFold::folded(bare);
 }
 
 } // namespace

@@ -16,12 +16,18 @@ namespace brevicor::TextFile {
 
 QString normalizeLineEnds(const QString &text)
 {
+    // Text already read in has "\n" alone; it is handed back shared.
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
     QString out = text;
     out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return out;
 }
 
+namespace {
+
+// The first line end of a text; Lf when it has none.
 LineEnd lineEndOf(const QString &text)
 {
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -32,6 +38,8 @@ LineEnd lineEndOf(const QString &text)
     }
     return LineEnd::Lf;
 }
+
+} // namespace
 
 QString withLineEnds(const QString &text, LineEnd lineEnd)
 {
@@ -87,12 +95,11 @@ QString notAFileMessage(const QString &path, const Bound &bound)
            withArticle(bound.kind) + QLatin1String(" file.");
 }
 
-std::optional<QByteArray> readBytes(const QString &path, qint64 maxBytes)
+namespace {
+
+// The bytes of a file already known to be a plain file.
+std::optional<QByteArray> readPlain(const QString &path, qint64 maxBytes)
 {
-    // Looked at before the file is opened, which for a pipe would wait for
-    // a writer that never comes.
-    if (!isPlainFile(path))
-        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes)
         return std::nullopt;
@@ -112,6 +119,17 @@ std::optional<QByteArray> readBytes(const QString &path, qint64 maxBytes)
     if (bytes.size() > maxBytes || file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> readBytes(const QString &path, qint64 maxBytes)
+{
+    // Looked at before the file is opened, which for a pipe would wait for
+    // a writer that never comes.
+    if (!isPlainFile(path))
+        return std::nullopt;
+    return readPlain(path, maxBytes);
 }
 
 namespace {
@@ -193,7 +211,7 @@ Read readDecoded(const QString &path, const Bound &bound)
         return {Refusal::NotAFile, {}};
     if (info.size() > bound.bytes)
         return {Refusal::TooLarge, {}};
-    const std::optional<QByteArray> bytes = readBytes(path, bound.bytes);
+    const std::optional<QByteArray> bytes = readPlain(path, bound.bytes);
     if (!bytes)
         return {Refusal::Unreadable, {}};
     Decoded decoded = decodeWhole(*bytes);
@@ -272,12 +290,15 @@ std::optional<QStringList> readLines(const QString &path)
 
 QStringList linesOf(const QString &text)
 {
-    QString whole = normalizeLineEnds(text);
+    const QString whole = normalizeLineEnds(text);
     if (whole.isEmpty())
         return QStringList();
+    // Dropping the empty piece after a final line end, rather than chopping
+    // the text, spares a copy of the whole text.
+    QStringList lines = whole.split(QLatin1Char('\n'));
     if (whole.endsWith(QLatin1Char('\n')))
-        whole.chop(1);
-    return whole.split(QLatin1Char('\n'));
+        lines.removeLast();
+    return lines;
 }
 
 Encoding encodingToWrite(const QString &text, Encoding readIn)

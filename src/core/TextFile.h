@@ -123,9 +123,6 @@ QStringList linesOf(const QString &text);
 // Any line-end convention folded to "\n".
 QString normalizeLineEnds(const QString &text);
 
-// The first line end of a text; Lf when it has none.
-LineEnd lineEndOf(const QString &text);
-
 // A text's line ends all written as lineEnd; for Lf the text as it is.
 QString withLineEnds(const QString &text, LineEnd lineEnd);
 

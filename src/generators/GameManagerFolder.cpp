@@ -65,7 +65,7 @@ QString GameManagerFolder::insideFile(const QString &path) const
     if (!contains(canonical, false))
         return {};
     // Regular files only: a pipe or a device would block the read.
-    return QFileInfo(canonical).isFile() ? canonical : QString();
+    return TextFile::isPlainFile(canonical) ? canonical : QString();
 }
 
 QString GameManagerFolder::insideFolder(const QString &path) const

@@ -200,10 +200,6 @@ void GameManagerPage::loadNote(int row)
         prompts().messageBox(TooLargeMessage.arg(cell(row, NameColumn), TextFile::boundText(bound)));
         return;
     }
-    if (read.refusal == TextFile::Refusal::NotAFile) {
-        prompts().messageBox(TextFile::notAFileMessage(cell(row, NameColumn), bound));
-        return;
-    }
     // One that cannot be read leaves the memo as it is.
     if (read.refusal != TextFile::Refusal::NotRefused)
         return;

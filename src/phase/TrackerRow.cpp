@@ -40,12 +40,12 @@ bool TrackerRow::hasNormalState() const
 
 bool TrackerRow::isHeaderRow() const
 {
-    return m_cells[Dex].contains(HeaderMarker, Qt::CaseInsensitive);
+    return GroupTitle::paintsAsTitle(m_cells[Dex]);
 }
 
 bool TrackerRow::markerEqualsHeader() const
 {
-    return m_cells[Dex].compare(HeaderMarker, Qt::CaseInsensitive) == 0;
+    return GroupTitle::isMarker(m_cells[Dex]);
 }
 
 bool TrackerRow::isCharacterRow() const

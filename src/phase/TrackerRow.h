@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GroupTitle.h"
 #include "phase/SegmentTime.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ public:
 
     static inline const QString NormalState = QStringLiteral("Normal::0");
     static inline const QString MovedState = QStringLiteral("Normal::0::Moved");
-    static inline const QString HeaderMarker = QStringLiteral("Header");
+    static inline const QString &HeaderMarker = GroupTitle::Marker;
     // Notes keep their line ends as this marker, so a row stays one line of
     // a combat record; the starting notes stand before NotesSeparator.
     static inline const QString LineBreakMarker = QStringLiteral("<<<EndOfLine>>>");

@@ -220,6 +220,21 @@ Read readDecoded(const QString &path, const Bound &bound)
     return {Refusal::NotRefused, std::move(decoded)};
 }
 
+bool withinBound(const QByteArray &bytes, const Bound &bound)
+{
+    // Counted as the reader counts, on the decoded text: a byte-order mark
+    // and the line-end convention do not change the number of lines.
+    return bytes.size() <= bound.bytes && lineCount(decodeWhole(bytes).text) <= bound.lines;
+}
+
+QString tooLargeToSaveMessage(const QString &path, const Bound &bound)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name + QLatin1String(" was not saved: it would be too large to open again as ") + withArticle(bound.kind) +
+           QLatin1String(" file, which Brevicor reads of at most ") + boundText(bound) +
+           QLatin1String(".\n\nNothing was written: the file is as it was, and your work is still on screen.");
+}
+
 QString refusalMessage(Refusal refusal, const QString &shownName, const Bound &bound)
 {
     switch (refusal) {

@@ -92,6 +92,16 @@ struct Read
 // bound.
 Read readDecoded(const QString &path, const Bound &bound);
 
+// Whether the bytes, written as a file, are taken in by the reader of the
+// bound: every save of text a user can make larger than any bound checks
+// this first, so nothing the program writes is refused when opened again.
+bool withinBound(const QByteArray &bytes, const Bound &bound);
+
+// "<file name> was not saved: it would be too large to open again as a
+// <kind> file, which Brevicor reads of at most <lines> lines and <size>.
+// Nothing was written: ..."; path may be a bare name.
+QString tooLargeToSaveMessage(const QString &path, const Bound &bound);
+
 // The message a refusal shows, naming the file by shownName (a path or a
 // bare name); empty for a file read or one that could not be read, which
 // the readers pass over in silence as before.

@@ -97,6 +97,20 @@ QString FileKindTable::ownFile(int kind) const
     return validNameKind(kind) ? m_ownFile[kind] : QString();
 }
 
+QString FileKindTable::proposedFolder(int kind) const
+{
+    if (const QString own = ownFile(kind); !own.isEmpty())
+        return QFileInfo(own).absolutePath();
+    return kind >= 0 && kind < FileKindLocationCount ? SaveFileLocation[kind] : QString();
+}
+
+QString FileKindTable::proposedName(int kind) const
+{
+    if (const QString own = ownFile(kind); !own.isEmpty())
+        return QFileInfo(own).fileName();
+    return validNameKind(kind) ? SaveFileName[kind] : QString();
+}
+
 void FileKindTable::loadedFrom(int kind, const QString &path, const TextFile::Decoded &read)
 {
     if (!validNameKind(kind))

@@ -72,6 +72,11 @@ public:
     // here with the encoding and line ends its save keeps.
     QString ownFile(int kind) const;
     void loadedFrom(int kind, const QString &path, const TextFile::Decoded &read);
+    // Where a save of a kind whose text stands for its own file is
+    // proposed: that file's folder and name, so the text goes back where it
+    // came from; before it has one, the kind's folder and name.
+    QString proposedFolder(int kind) const;
+    QString proposedName(int kind) const;
 
     // The data folder a preferences path text names.
     static QString dataFolder(const QString &pathText);

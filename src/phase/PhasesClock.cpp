@@ -122,13 +122,13 @@ void Phases::recoveryStep(int row, SegmentTime from)
 
     if (!tracker.state().contains(QLatin1String("Knocked Out"), CI))
         return;
-    const KnockoutBand band = KnockoutBand::forStun(stun);
+    const KnockoutBand band = KnockoutBand::forStun(stun, globalModule().prefKnockoutSettings);
     ResetPhaseEvents(tracker.name());
     // The state cell is written after KnockedOut, so the keys it builds are
     // still recorded for a later reset.
     if (band.knockedOut())
         regradeKnockOut(row, band.kindWord, from);
-    writeState(row, band.stateText);
+    writeState(row, band.recoveryState());
     WhoGoes();
 }
 

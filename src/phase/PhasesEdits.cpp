@@ -104,12 +104,12 @@ void Phases::CheckKnockOut(int row)
     const TrackerRow &tracker = Rows.at(row);
     const QString name = tracker.name();
     const qint64 stun = wholeNumber(tracker.currentText(TrackerRow::Stun));
-    const KnockoutBand band = KnockoutBand::forStunByThresholds(stun, globalModule().prefKnockoutSettings);
+    const KnockoutBand band = KnockoutBand::forStun(stun, globalModule().prefKnockoutSettings);
     if (band.knockedOut()) {
         ResetPhaseEvents(name);
         // Written before KnockedOut, so the keys it builds are recorded for
         // the character and a later reset takes them away again.
-        writeState(row, band.stateText);
+        writeState(row, band.checkState());
         KnockedOut(row, band.kindWord, 0, 0);
         return;
     }

@@ -189,15 +189,18 @@ CombatRecord::LoadResult CombatRecord::load(Phases &engine, const QString &text,
 {
     const std::optional<Content> content = parse(text);
     if (!content)
-        return {Outcome::NotARecord, fileName + NotARecordMessage};
+        return {Outcome::NotARecord, fileName + NotARecordMessage, {}};
 
+    // The file's combat takes the place of the one held, whole: an event,
+    // a reminder, a recorded key or a kept order of the combat before would
+    // show in this one and be saved with it.
     GlobalState &state = globalModule();
     CIDictionary<QString> &modifiers = shared(state.PHASEMODIFIERS);
+    modifiers.clear();
     // The record keeps no list of recorded keys; without the loaded ones a
     // reset or a cleared event would leave the loaded events in place.
+    engine.KeyHolder.clear();
     QSet<QString> recorded;
-    for (const QString &key : std::as_const(engine.KeyHolder))
-        recorded.insert(CaseFold::folded(key));
     for (const auto &[key, value] : content->modifiers) {
         modifiers.insert(key, value);
         const QString folded = CaseFold::folded(key);
@@ -207,12 +210,16 @@ CombatRecord::LoadResult CombatRecord::load(Phases &engine, const QString &text,
         }
     }
     CIDictionary<QString> &reminders = shared(state.TIMEDREMINDERS);
+    reminders.clear();
     for (const auto &[id, record] : content->reminders)
         reminders.insert(id, record);
-    if (content->clock) {
-        engine.CurrentPhase = content->clock->segment;
-        engine.CurrentTurn = content->clock->turn;
-    }
+    engine.SortPattern.clear();
+    engine.SortPatternMaster.clear();
+    // A record whose clock line went unrecognised starts where a new combat
+    // does.
+    const SegmentTime clock = content->clock.value_or(SegmentTime{12, 0});
+    engine.CurrentPhase = clock.segment;
+    engine.CurrentTurn = clock.turn;
     // Last, so the host hears of the new rows with everything in place.
     engine.replaceRows(content->rows);
     engine.WhoGoes();
@@ -223,8 +230,10 @@ CombatRecord::LoadResult CombatRecord::loadFile(Phases &engine, const QString &p
 {
     const TextFile::Read read = TextFile::readDecoded(path, FileBound);
     if (read.refusal != TextFile::Refusal::NotRefused)
-        return {Outcome::Unreadable, TextFile::refusalMessage(read.refusal, path, FileBound)};
-    return load(engine, read.decoded.text, QFileInfo(path).fileName());
+        return {Outcome::Unreadable, TextFile::refusalMessage(read.refusal, path, FileBound), {}};
+    LoadResult result = load(engine, read.decoded.text, QFileInfo(path).fileName());
+    result.form = {QString(), read.decoded.encoding, read.decoded.lineEnd};
+    return result;
 }
 
 } // namespace brevicor

@@ -24,10 +24,11 @@ class Phases;
 // aside) with one blank in front; the reader takes that blank away again.
 //
 // The record does not hold the engine's recorded keys, kept orders, minute
-// recoveries or step direction. Loading records the loaded phase keys, as
-// if the engine had set them, so that resets and cleared events reach them;
-// it leaves the kept orders as they are, and the minute recoveries, which
-// name rows of the list being replaced, go.
+// recoveries or step direction. A load replaces the whole combat: rows,
+// clock, phase modifiers and reminders are the file's alone. It records the
+// loaded phase keys, as if the engine had set them, so that resets and
+// cleared events reach them; the kept orders and the minute recoveries
+// belonged to the combat before and go.
 class CombatRecord
 {
 public:
@@ -59,16 +60,19 @@ public:
     {
         Outcome outcome = Outcome::Loaded;
         QString message; // for the user; empty when there is nothing to show
+        // The file's encoding and line ends (its text left out), which a
+        // save of the loaded combat keeps.
+        TextFile::Decoded form;
         bool loaded() const { return outcome == Outcome::Loaded; }
     };
 
-    // Puts a record into the engine: its rows replace the engine's, its
-    // clock (when it has a "##PhaseTurn" line) replaces the clock, and its
-    // modifiers and reminders are added to the shared dictionaries, replacing
-    // entries of the same key and keeping the others; then the segment list
-    // is refreshed. A text whose first line does not end in "PhaseTurn", or
-    // whose clock is out of bounds (segment 1..12, turn a whole number
-    // 0..9999), changes nothing. `fileName` names the file in the message.
+    // Puts a record into the engine in place of the combat it held: its
+    // rows, its clock (segment 12 of turn 0 when it has no "##PhaseTurn"
+    // line), its modifiers and its reminders replace the engine's and those
+    // of the shared dictionaries; then the segment list is refreshed. A text
+    // whose first line does not end in "PhaseTurn", or whose clock is out of
+    // bounds (segment 1..12, turn a whole number 0..9999), changes nothing.
+    // `fileName` names the file in the message.
     static LoadResult load(Phases &engine, const QString &text, const QString &fileName);
     // Reads the file first; one that cannot be read changes nothing.
     static LoadResult loadFile(Phases &engine, const QString &path);

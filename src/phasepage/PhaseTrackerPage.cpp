@@ -143,6 +143,15 @@ bool PhaseTrackerPage::canSaveCombat() const
     return globalModule().PT != nullptr;
 }
 
+bool PhaseTrackerPage::saveCombat()
+{
+    FileKindTable &files = *m_context.files;
+    const bool saved = files.SaveMyStuff(files.proposedFolder(FileKindCombatSave),
+                                         files.proposedName(FileKindCombatSave), SavePTCombat(), FileKindCombatSave);
+    m_context.noteSaved(saved);
+    return saved;
+}
+
 void PhaseTrackerPage::LoadPTCombat()
 {
     auto &engine = globalModule().PT;
@@ -153,13 +162,13 @@ void PhaseTrackerPage::LoadPTCombat()
     // A cancelled or failed save keeps the combat on screen.
     if (files.Changed[FileKindCombatSave] &&
         !SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveCombatQuestion),
-                                            [&] { return m_context.saveKind(FileKindCombatSave, SavePTCombat()); }))
+                                            [&] { return saveCombat(); }))
         return;
     // The focus leaves the fields before the rows change under them.
     takeFocus();
-    const QString path = prompts().openFile(QStringLiteral("Select A Combat Record File"),
-                                            files.SaveFileLocation[FileKindCombatLoad],
-                                            files.SaveFileName[FileKindCombatLoad], FileTypes::textPlain);
+    const QString path =
+        prompts().openFile(QStringLiteral("Select A Combat Record File"), files.SaveFileLocation[FileKindCombatLoad],
+                           files.SaveFileName[FileKindCombatLoad], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     const CombatRecord::LoadResult result = CombatRecord::loadFile(*engine, path);
@@ -168,6 +177,8 @@ void PhaseTrackerPage::LoadPTCombat()
     if (!result.loaded())
         return;
     files.SaveFileName[FileKindCombatLoad] = QFileInfo(path).fileName();
+    // The combat now stands for this file: its save proposes it.
+    files.loadedFrom(FileKindCombatSave, path, result.form);
     showEngineRows();
     files.Changed[FileKindCombatSave] = false; // as it stands in its file
 }

@@ -170,6 +170,9 @@ private:
     static Phases *engine();
     // The engine's row, or null when there is none of that number.
     static const TrackerRow *trackerRow(int row);
+    // The combat saved through the save dialog, proposing the file it came
+    // from; true when it was written.
+    bool saveCombat();
 
     // Navigation and hover (PhaseTrackerPage.cpp).
     void stepSegment(int movement);

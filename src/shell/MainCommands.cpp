@@ -85,6 +85,9 @@ QString Main::saveFolderFor(int kind) const
     // The memo goes beside the browser's selection.
     if (kind == FileKindGameNotes && m_gameManagerPage)
         return m_gameManagerPage->saveFolder();
+    // The combat goes back to the file it was loaded from or last saved to.
+    if (kind == FileKindCombatSave)
+        return Files.proposedFolder(kind);
     return kind >= 0 && kind < FileKindLocationCount ? Files.SaveFileLocation[kind] : QString();
 }
 
@@ -92,6 +95,8 @@ QString Main::saveNameFor(int kind) const
 {
     if (kind == FileKindGameNotes && m_gameManagerPage)
         return m_gameManagerPage->saveName();
+    if (kind == FileKindCombatSave)
+        return Files.proposedName(kind);
     return kind >= 0 && kind < FileKindNameCount ? Files.SaveFileName[kind] : QString();
 }
 

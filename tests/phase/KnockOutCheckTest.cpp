@@ -92,7 +92,7 @@ TEST_F(KnockOutCheckTest, OtherThresholdsGradeOtherwise)
                                            QStringLiteral("-35")};
     const std::pair<const char *, const char *> cases[] = {
         {"30:-4", "Normal::0"},
-        {"30:-13", "Knocked Out: Recover Every Phase::10"}, // the fixed bands of recovery say Post 12
+        {"30:-13", "Knocked Out: Recover Every Phase::10"},
         {"30:-15", "Knocked Out: Recover Post 12::11"},
         {"30:-34", "Knocked Out: Recover Every Minute::12"},
     };

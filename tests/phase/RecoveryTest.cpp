@@ -3,6 +3,9 @@
 #include "core/GlobalState.h"
 #include "core/PreferencesFile.h"
 
+#include <array>
+#include <string>
+
 using namespace brevicor;
 using namespace brevicor::test;
 
@@ -153,7 +156,7 @@ TEST_F(RecoveryTest, OnePersonRecoversWhateverTheStateButNotAHeader)
     EXPECT_EQ(pt().Rows[1].cells(), headerRow(QStringLiteral("Al")).cells());
 }
 
-TEST_F(RecoveryTest, AKnockedOutCharacterIsRegradedByTheFixedBands)
+TEST_F(RecoveryTest, AKnockedOutCharacterIsRegradedByTheDefaultThresholds)
 {
     // SPD 4 acts in 3, 6, 9 and 12; the clock stands at segment 4 of turn 2,
     // so a new knock-out is scheduled from segment 6.
@@ -241,7 +244,7 @@ TEST_F(RecoveryTest, AKnockedOutCharacterIsRegradedByTheFixedBands)
     }
 }
 
-TEST_F(RecoveryTest, TheBandsDoNotFollowTheKnockoutPreferences)
+TEST_F(RecoveryTest, TheRegradeFollowsTheKnockoutPreferences)
 {
     globalModule().prefKnockoutSettings = {QStringLiteral("-5"), QStringLiteral("-15"), QStringLiteral("-25"),
                                            QStringLiteral("-35")};
@@ -250,7 +253,62 @@ TEST_F(RecoveryTest, TheBandsDoNotFollowTheKnockoutPreferences)
     setClock(4, 2);
     pt().Recovering(QStringLiteral("Person"), 0);
     EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-13"));
+    EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("Knocked Out: Recover Every Phase::10"));
+}
+
+// The level a STUN edit gives stays the level when a Post 12 brings the
+// character to a STUN the same thresholds grade alike.
+TEST_F(RecoveryTest, AStunEditAndThePost12GradeByTheSameThresholds)
+{
+    globalModule().prefKnockoutSettings = {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("-21"),
+                                           QStringLiteral("-31")};
+    pt().Rows = {
+        fighter(QStringLiteral("Nightjar"), QStringLiteral("30:30"), QStringLiteral("25:25"), QStringLiteral("5:5"))};
+    setClock(12, 2);
+    pt().commitStatEdit(0, 3, QStringLiteral("-15"));
+    ASSERT_EQ(pt().Rows[0].state(), QStringLiteral("Knocked Out: Recover Post 12::11"));
+
+    passPost12();
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-10"));
     EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("Knocked Out: Recovery Every Post 12::11"));
+    const QStringList scheduled = modifierLines();
+    EXPECT_FALSE(scheduled.filter(QStringLiteral("Recover Every Post 12")).isEmpty())
+        << scheduled.join(u'|').toStdString();
+    EXPECT_TRUE(scheduled.filter(QStringLiteral("Every Phase")).isEmpty()) << scheduled.join(u'|').toStdString();
+}
+
+TEST_F(RecoveryTest, TheCheckAndTheRegradeGiveOneLevelForEveryStun)
+{
+    using Thresholds = std::array<QString, 4>;
+    const Thresholds settings[] = {
+        PreferencesFile::defaultKnockoutSettings(),
+        {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("-21"), QStringLiteral("-31")},
+        {QStringLiteral("-5"), QStringLiteral("-15"), QStringLiteral("-25"), QStringLiteral("-35")},
+        {QStringLiteral("5"), QStringLiteral("-11"), QStringLiteral("-21"), QStringLiteral("-31")},
+    };
+    const int stuns[] = {20, 6, 5, 1, 0, -4, -5, -6, -10, -11, -13, -15, -20, -21, -25, -30, -31, -35, -40};
+    // The level is the number after "::": the two word it differently.
+    auto level = [this] { return pt().Rows[0].state().section(QStringLiteral("::"), 1, 1); };
+    for (const Thresholds &thresholds : settings) {
+        globalModule().prefKnockoutSettings = thresholds;
+        for (int stun : stuns) {
+            SCOPED_TRACE(thresholds[1].toStdString() + " STUN " + std::to_string(stun));
+            setClock(4, 2);
+            modifiers().clear();
+            pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:") + QString::number(stun),
+                                 QStringLiteral("25:0"), QStringLiteral("8:8"))};
+            pt().CheckKnockOut(0);
+            const QString checked = level();
+
+            modifiers().clear();
+            pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:") + QString::number(stun - 8),
+                                 QStringLiteral("25:0"), QStringLiteral("8:8"),
+                                 QStringLiteral("Knocked Out: Recover Every Phase::10"))};
+            pt().Recovering(QStringLiteral("Person"), 0);
+            ASSERT_EQ(pt().Rows[0].currentText(TrackerRow::Stun), QString::number(stun));
+            EXPECT_EQ(level(), checked);
+        }
+    }
 }
 
 TEST_F(RecoveryTest, ACharacterWhoIsNotKnockedOutIsNotRegraded)
@@ -385,8 +443,8 @@ TEST_F(RecoveryTest, AnEveryPhaseKnockOutRecoversOnceAtTheEndOfEachActingSegment
         for (int step = 0; step < 30; ++step) {
             const SegmentTime ending = pt().now();
             const bool acting = row.isActingSegment(ending.segment);
-            const bool due = c.inOwnSegment ? ending == knockedOut.following() || (ending != knockedOut && acting)
-                                            : acting;
+            const bool due =
+                c.inOwnSegment ? ending == knockedOut.following() || (ending != knockedOut && acting) : acting;
             if (due)
                 expected.append(ending);
             pt().NewPhase();
@@ -404,8 +462,8 @@ TEST_F(RecoveryTest, EveryPhaseRecoveryGivesBackRecOnceInEachActingSegment)
 {
     // SPD 4 acts in 3, 6, 9 and 12; knocked out by the check in its own
     // segment 6.
-    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:30"), QStringLiteral("25:25"),
-                         QStringLiteral("2:2"))};
+    pt().Rows = {
+        fighter(QStringLiteral("Al"), QStringLiteral("30:30"), QStringLiteral("25:25"), QStringLiteral("2:2"))};
     setClock(6, 2);
     pt().commitStatEdit(0, 3, QStringLiteral("-9"));
     globalModule().PhaseMovement = 1;
@@ -416,7 +474,6 @@ TEST_F(RecoveryTest, EveryPhaseRecoveryGivesBackRecOnceInEachActingSegment)
         stun.append(pt().Rows[0].currentText(TrackerRow::Stun));
     }
     // After segments 7, 8, 9, 10, 11, 12 and the Post 12 into segment 1.
-    EXPECT_EQ(stun, (QStringList{QStringLiteral("-9"), QStringLiteral("-7"), QStringLiteral("-7"),
-                                 QStringLiteral("-5"), QStringLiteral("-5"), QStringLiteral("-5"),
-                                 QStringLiteral("-1")}));
+    EXPECT_EQ(stun, (QStringList{QStringLiteral("-9"), QStringLiteral("-7"), QStringLiteral("-7"), QStringLiteral("-5"),
+                                 QStringLiteral("-5"), QStringLiteral("-5"), QStringLiteral("-1")}));
 }

@@ -1,12 +1,12 @@
 #include "PhaseTrackerPageFixture.h"
 
-#include "widgets/QtPrompts.h"
 #include "phasepage/CombatRecord.h"
 #include "support/RealFileDialog.h"
+#include "widgets/QtPrompts.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -54,7 +54,8 @@ TEST_F(CombatRecordPage, SaveThenLoadBringsBackTheSameCombat)
     scripted().clickButton(Prompts::Button::Alternate).choosePath(path);
     ASSERT_TRUE(choose("FileOpenCombat"));
     ASSERT_EQ(scripted().requests().size(), 3);
-    EXPECT_EQ(scripted().requests().at(1).message, QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
+    EXPECT_EQ(scripted().requests().at(1).message,
+              QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
     EXPECT_EQ(scripted().requests().at(2).title, QStringLiteral("Select A Combat Record File"));
     EXPECT_EQ(scripted().requests().at(2).folder, main->Files.SaveFileLocation[FileKindCombatLoad]);
     EXPECT_EQ(scripted().requests().at(2).name, QStringLiteral("Combat Record"));
@@ -68,6 +69,71 @@ TEST_F(CombatRecordPage, SaveThenLoadBringsBackTheSameCombat)
     scripted().cancelFileDialog();
     ASSERT_TRUE(choose("FileOpenCombat"));
     EXPECT_EQ(scripted().requests().last().name, QStringLiteral("Fight"));
+}
+
+// File > Save, the quit's question and the question before a load all
+// propose the file the combat came from: the one last loaded or saved.
+TEST_F(CombatRecordPage, EverySaveOfTheCombatProposesTheFileItCameFrom)
+{
+    globalModule().prefWarnIfChangesMade = true;
+    ASSERT_TRUE(QDir().mkpath(savedPath(QStringLiteral("Scratch"))));
+    ASSERT_TRUE(QDir().mkpath(savedPath(QStringLiteral("Fights"))));
+    loadFour();
+    pt().setClock({6, 2});
+    pt().WhoGoes();
+    // Friday's fight as another session saved it, with CRLF line ends.
+    const QByteArray friday = main->SavePTCombat().toUtf8().replace("\n", "\r\n");
+    const QString fridayPath = write(QStringLiteral("Fights/Friday Fight"), friday);
+    const QString fridayFolder = QFileInfo(fridayPath).absolutePath();
+
+    // The fight saved last is another one.
+    load({character(QStringLiteral("Wisp"), 20, 6)});
+    const QString scratch = savedPath(QStringLiteral("Scratch/Scratch E"));
+    scripted().choosePath(scratch);
+    ASSERT_TRUE(choose("FileSave"));
+
+    scripted().choosePath(fridayPath);
+    ASSERT_TRUE(choose("FileOpenCombat"));
+    ASSERT_EQ(characters()->rowCount(), 4);
+
+    struct Proposal
+    {
+        QString folder, name;
+        bool operator==(const Proposal &) const = default;
+    };
+    auto proposed = [this] {
+        const Prompts::Request &dialog = scripted().requests().last();
+        EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
+        return Proposal{QDir::cleanPath(dialog.folder), dialog.name};
+    };
+    const Proposal fromFriday{QDir::cleanPath(fridayFolder), QStringLiteral("Friday Fight")};
+
+    scripted().cancelFileDialog();
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_EQ(proposed(), fromFriday) << "File > Save";
+
+    main->Files.Changed[FileKindCombatSave] = true;
+    scripted().clickButton(Prompts::Button::Action).cancelFileDialog();
+    main->QuitBrevicor();
+    ASSERT_FALSE(main->quitRequested());
+    EXPECT_EQ(proposed(), fromFriday) << "the quit's question";
+
+    scripted().clickButton(Prompts::Button::Action).cancelFileDialog();
+    ASSERT_TRUE(choose("FileOpenCombat"));
+    EXPECT_EQ(proposed(), fromFriday) << "the question before a load";
+
+    // Saved back where it came from, it is the file it was.
+    scripted().choosePath(fridayPath);
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_EQ(contents(fridayPath), friday);
+
+    // Saved elsewhere, the combat now comes from there.
+    const QString sunday = savedPath(QStringLiteral("Scratch/Sunday"));
+    scripted().choosePath(sunday);
+    ASSERT_TRUE(choose("FileSave"));
+    scripted().cancelFileDialog();
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_EQ(proposed(), (Proposal{QDir::cleanPath(QFileInfo(sunday).absolutePath()), QStringLiteral("Sunday")}));
 }
 
 TEST_F(CombatRecordPage, TheRealLoadDialogListsASavedCombatAndProposesTheRecordName)

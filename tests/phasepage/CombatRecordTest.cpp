@@ -6,6 +6,8 @@
 #include "support/FileBytes.h"
 #include "support/TempAppFolder.h"
 
+#include <functional>
+
 using namespace brevicor;
 using namespace brevicor::test;
 
@@ -183,13 +185,14 @@ TEST_F(CombatRecordTest, CellsThatWouldMeetTheSeparatorKeepTheCellsAfterThem)
     EXPECT_EQ(pt().now(), (SegmentTime{12, 0}));
 }
 
-TEST_F(CombatRecordTest, LoadingAddsToTheDictionariesItFinds)
+TEST_F(CombatRecordTest, ALoadReplacesTheWholeCombat)
 {
     modifiers().insert(QStringLiteral("CyTurn:1Phase:4"), QStringLiteral("Hold: Full Phase"));
     modifiers().insert(QStringLiteral("AlTurn:1Phase:4"), QStringLiteral("Moved:"));
     reminders().insert(QStringLiteral("5"), QStringLiteral("Turn:2:4:Message Reminder For Cy"));
     pt().KeyHolder = {QStringLiteral("CyTurn:1Phase:4")};
     pt().SortPattern.insert(QStringLiteral("52"), QStringLiteral("0:"));
+    pt().SortPatternMaster.insert(QStringLiteral("52"), QStringLiteral("2:"));
     pt().MinuteRecovery = {0};
     pt().Rows = {character(QStringLiteral("Cy"), 10, 4)};
 
@@ -201,25 +204,98 @@ TEST_F(CombatRecordTest, LoadingAddsToTheDictionariesItFinds)
                                     "6##Other...:1:5:Message Reminder For Bo\n"))
                     .loaded());
 
-    EXPECT_EQ(modifierLines(),
-              (QStringList{QStringLiteral("CyTurn:1Phase:4=Hold: Full Phase"),
-                           QStringLiteral("AlTurn:1Phase:4=Stunned: Not Moved"), // replaced, first spelling kept
-                           QStringLiteral("BoTurn:1Phase:4=Abort: Reset")}));
-    EXPECT_EQ(reminders().keys(), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
-    // The engine's own records stay and the loaded keys are recorded as its
-    // own; the minute recoveries named rows that are gone.
-    EXPECT_EQ(pt().KeyHolder, (QStringList{QStringLiteral("CyTurn:1Phase:4"), QStringLiteral("alTURN:1phase:4"),
-                                           QStringLiteral("BoTurn:1Phase:4")}));
-    EXPECT_EQ(pt().SortPattern.value(QStringLiteral("52")), QStringLiteral("0:"));
+    // The file's entries alone, in its spelling; the loaded keys are the
+    // engine's recorded ones, and nothing else of the combat before stays.
+    EXPECT_EQ(modifierLines(), (QStringList{QStringLiteral("alTURN:1phase:4=Stunned: Not Moved"),
+                                            QStringLiteral("BoTurn:1Phase:4=Abort: Reset")}));
+    EXPECT_EQ(reminders().keys(), QStringList{QStringLiteral("6")});
+    EXPECT_EQ(pt().KeyHolder, (QStringList{QStringLiteral("alTURN:1phase:4"), QStringLiteral("BoTurn:1Phase:4")}));
+    // The order kept for segment 5 of turn 2 was drawn for the characters
+    // before; the loaded ones get their own.
+    EXPECT_FALSE(pt().SortPattern.hasKey(QStringLiteral("52")));
+    EXPECT_FALSE(pt().SortPatternMaster.hasKey(QStringLiteral("52")));
     EXPECT_TRUE(pt().MinuteRecovery.isEmpty());
     EXPECT_TRUE(pt().Rows.isEmpty());
+    EXPECT_EQ(pt().now(), (SegmentTime{4, 1}));
+}
+
+// However the combat held was changed, or whatever was held, loading a
+// record leaves exactly the record's combat, which saves as the same text.
+TEST_F(CombatRecordTest, ALoadLeavesNothingOfTheCombatBefore)
+{
+    globalModule().prefAutomaticKnockout = true;
+    globalModule().prefKnockoutSettings = {QStringLiteral("0"), QStringLiteral("-11"), QStringLiteral("-21"),
+                                           QStringLiteral("-31")};
+    // Friday's fight, made by the engine's own operations: segment 6 of
+    // turn 2, Nightjar knocked out, Granite holding, a reminder for Slag.
+    pt().Rows = {headerRow(QStringLiteral("Heroes")),
+                 character(QStringLiteral("Nightjar"), 18, 4),
+                 TrackerRow(),
+                 headerRow(QStringLiteral("Villains")),
+                 character(QStringLiteral("Granite"), 13, 6),
+                 character(QStringLiteral("Slag"), 11, 3)};
+    setClock(6, 2);
+    pt().commitStatEdit(1, 3, QStringLiteral("-4"));
+    pt().applyCharacterAction(4, QStringLiteral("Hold: Full Phase"), 18);
+    pt().saveTimedReminder(5, {QStringLiteral("Turn"), QStringLiteral("Molten fists\ncool down")});
+    const QString friday = CombatRecord::write(pt());
+    // Another fight, with events and a reminder of its own.
+    pt().Rows = {character(QStringLiteral("Wisp"), 20, 6), character(QStringLiteral("Nightjar"), 9, 2)};
+    setClock(4, 5);
+    modifiers().clear();
+    reminders().clear();
+    pt().KeyHolder.clear();
+    pt().applyCharacterAction(0, QStringLiteral("Stunned: Has Not Acted"), 6);
+    pt().saveTimedReminder(1, {QStringLiteral("Phase"), QStringLiteral("Look out")});
+    const QString other = CombatRecord::write(pt());
+    ASSERT_NE(other, friday);
+
+    // Nightjar is row 1, Granite 4, Slag 5 in Friday's fight.
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"the same record again", [] {}},
+        {"a state", [this] { pt().applyCharacterAction(5, QStringLiteral("Stunned: Has Not Acted"), 6); }},
+        {"a hold", [this] { pt().applyCharacterAction(1, QStringLiteral("Hold: Full Phase"), 18); }},
+        {"a reminder",
+         [this] {
+             pt().saveTimedReminder(4, {QStringLiteral("Phase"), QStringLiteral("Granite's turn")});
+         }},
+        {"a knock-out", [this] { pt().commitStatEdit(4, 3, QStringLiteral("-25")); }},
+        {"a moved mark", [this] { pt().markMoved(4); }},
+        {"a cleared knock-out", [this] { pt().clearPhaseEvents(1); }},
+        {"a step",
+         [this] {
+             globalModule().PhaseMovement = 1;
+             pt().NewPhase();
+             pt().WhoGoes();
+         }},
+        {"another record", [this, &other] { ASSERT_TRUE(load(other).loaded()); }},
+    };
+
+    ASSERT_TRUE(load(friday).loaded());
+    ASSERT_EQ(CombatRecord::write(pt()).toStdString(), friday.toStdString());
+    const Snapshot loaded = snapshot();
+    const QStringList shown = listed();
+    const QStringList keys = pt().KeyHolder;
+    ASSERT_FALSE(loaded.modifiers.isEmpty());
+    ASSERT_EQ(loaded.reminders.size(), 1);
+    for (const auto &[what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        ASSERT_TRUE(load(friday).loaded());
+        EXPECT_EQ(snapshot(), loaded);
+        EXPECT_EQ(pt().KeyHolder, keys);
+        EXPECT_EQ(listed(), shown);
+        EXPECT_EQ(CombatRecord::write(pt()).toStdString(), friday.toStdString());
+    }
 }
 
 TEST_F(CombatRecordTest, AFirstLineInOtherLetterCaseIsReadAsARow)
 {
+    // The record has no clock line: the loaded combat starts where a new
+    // one does, not at the clock of the combat before.
     setClock(7, 3);
     ASSERT_TRUE(load(QStringLiteral("12##0##phaseturn\n***Keys***\n***Reminders***\n")).loaded());
-    EXPECT_EQ(pt().now(), (SegmentTime{7, 3}));
+    EXPECT_EQ(pt().now(), (SegmentTime{12, 0}));
     ASSERT_EQ(pt().Rows.size(), 1);
     EXPECT_EQ(pt().Rows[0].cells().mid(0, 4),
               (QStringList{QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("phaseturn"), QString()}));
@@ -228,6 +304,8 @@ TEST_F(CombatRecordTest, AFirstLineInOtherLetterCaseIsReadAsARow)
 TEST_F(CombatRecordTest, WhatIsNotARecordChangesNothing)
 {
     fillCombat();
+    pt().KeyHolder = {QStringLiteral("AlTurn:3Phase:6")};
+    pt().SortPattern.insert(QStringLiteral("73"), QStringLiteral("0:"));
     const Snapshot before = snapshot();
     const char *texts[] = {
         "",
@@ -254,6 +332,8 @@ TEST_F(CombatRecordTest, WhatIsNotARecordChangesNothing)
         EXPECT_EQ(result.outcome, CombatRecord::Outcome::NotARecord);
         EXPECT_EQ(result.message, QStringLiteral("Battle does not appear to be a Combat Record formatted file"));
         EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(pt().KeyHolder, QStringList{QStringLiteral("AlTurn:3Phase:6")});
+        EXPECT_EQ(pt().SortPattern.keys(), QStringList{QStringLiteral("73")});
         EXPECT_TRUE(host.rowChanges.isEmpty());
         EXPECT_EQ(host.listUpdates, 0);
     }

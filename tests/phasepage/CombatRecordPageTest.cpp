@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <ostream>
+
 using namespace brevicor;
 using namespace brevicor::test;
 
@@ -71,6 +73,17 @@ TEST_F(CombatRecordPage, SaveThenLoadBringsBackTheSameCombat)
     EXPECT_EQ(scripted().requests().last().name, QStringLiteral("Fight"));
 }
 
+// The folder and name a save dialog proposed.
+struct Proposal
+{
+    QString folder, name;
+    bool operator==(const Proposal &) const = default;
+    friend void PrintTo(const Proposal &p, std::ostream *out)
+    {
+        *out << (p.folder + QLatin1Char('|') + p.name).toStdString();
+    }
+};
+
 // File > Save, the quit's question and the question before a load all
 // propose the file the combat came from: the one last loaded or saved.
 TEST_F(CombatRecordPage, EverySaveOfTheCombatProposesTheFileItCameFrom)
@@ -96,11 +109,6 @@ TEST_F(CombatRecordPage, EverySaveOfTheCombatProposesTheFileItCameFrom)
     ASSERT_TRUE(choose("FileOpenCombat"));
     ASSERT_EQ(characters()->rowCount(), 4);
 
-    struct Proposal
-    {
-        QString folder, name;
-        bool operator==(const Proposal &) const = default;
-    };
     auto proposed = [this] {
         const Prompts::Request &dialog = scripted().requests().last();
         EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
@@ -131,9 +139,17 @@ TEST_F(CombatRecordPage, EverySaveOfTheCombatProposesTheFileItCameFrom)
     const QString sunday = savedPath(QStringLiteral("Scratch/Sunday"));
     scripted().choosePath(sunday);
     ASSERT_TRUE(choose("FileSave"));
+    const Proposal fromSunday{QDir::cleanPath(QFileInfo(sunday).absolutePath()), QStringLiteral("Sunday")};
     scripted().cancelFileDialog();
     ASSERT_TRUE(choose("FileSave"));
-    EXPECT_EQ(proposed(), (Proposal{QDir::cleanPath(QFileInfo(sunday).absolutePath()), QStringLiteral("Sunday")}));
+    EXPECT_EQ(proposed(), fromSunday);
+
+    // A refused file is not where the combat came from.
+    scripted().choosePath(write(QStringLiteral("Fights/notes.txt"), "just some notes\n")).acceptMessageBox();
+    ASSERT_TRUE(choose("FileOpenCombat"));
+    scripted().cancelFileDialog();
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_EQ(proposed(), fromSunday);
 }
 
 TEST_F(CombatRecordPage, TheRealLoadDialogListsASavedCombatAndProposesTheRecordName)

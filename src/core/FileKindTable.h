@@ -72,6 +72,12 @@ public:
     // here with the encoding and line ends its save keeps.
     QString ownFile(int kind) const;
     void loadedFrom(int kind, const QString &path, const TextFile::Decoded &read);
+    // The kind's text is a new one: it has no file, its save proposes the
+    // kind's start-up name and writes UTF-8 with "\n" line ends.
+    void forgetOwnFile(int kind);
+    // The name a kind's save proposes before anything was saved; empty for
+    // kinds without one.
+    static QString defaultName(int kind);
 
     // The data folder a preferences path text names.
     static QString dataFolder(const QString &pathText);

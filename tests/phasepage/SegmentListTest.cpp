@@ -3,6 +3,8 @@
 
 #include "PhaseTrackerPageFixture.h"
 
+#include <QScrollBar>
+
 using namespace brevicor;
 using namespace brevicor::test;
 
@@ -194,6 +196,15 @@ TEST_F(SegmentListTest, ANameKeepsItsFirstWordBesideALongStateAndTheRowShowsItWh
             EXPECT_LE(segments()->textWidth(row, 0, drawn), column) << drawn.toStdString();
             for (int at = 0; at < segments()->columnCount(); ++at)
                 EXPECT_EQ(segments()->cellToolTip(row, at), whole) << at;
+        }
+        // A column wider than the list scrolls sideways.
+        if (column > segments()->viewport()->width()) {
+            QScrollBar *sideways = nullptr;
+            for (QScrollBar *bar : segments()->findChildren<QScrollBar *>())
+                if (bar->orientation() == Qt::Horizontal)
+                    sideways = bar;
+            ASSERT_NE(sideways, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sideways->maximum() > 0 && sideways->isVisible(); }, 5000));
         }
         // The group row over them shows its text whole too.
         const int group = segmentRowOf(QStringLiteral("DEX: 14"));

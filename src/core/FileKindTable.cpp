@@ -58,16 +58,35 @@ void FileKindTable::buildLocations()
     at[FileKindNameMakerData] = child(data, QStringLiteral("Name Maker"));
 }
 
+QString FileKindTable::defaultName(int kind)
+{
+    switch (kind) {
+    case FileKindGameNotes:
+        return QStringLiteral("Game Manager Memo");
+    case FileKindMyNames:
+        return QStringLiteral("My Name List");
+    case FileKindCombatSave:
+        return QStringLiteral("Combat Sequence");
+    case FileKindDiceRolls:
+        return QStringLiteral("Dice Rolls");
+    case FileKindIdeas:
+        return QStringLiteral("Inspiration Ideas");
+    case FileKindPhaseTrackerControl:
+        return QStringLiteral("Phase Tracker Control Panel");
+    case FileKindDiceRollerControl:
+        return QStringLiteral("Dice Roller Control Panel");
+    case FileKindCombatLoad:
+        return QStringLiteral("Combat Record");
+    default:
+        return QString();
+    }
+}
+
 void FileKindTable::setDefaultNames()
 {
-    SaveFileName[FileKindGameNotes] = QStringLiteral("Game Manager Memo");
-    SaveFileName[FileKindMyNames] = QStringLiteral("My Name List");
-    SaveFileName[FileKindCombatSave] = QStringLiteral("Combat Sequence");
-    SaveFileName[FileKindDiceRolls] = QStringLiteral("Dice Rolls");
-    SaveFileName[FileKindIdeas] = QStringLiteral("Inspiration Ideas");
-    SaveFileName[FileKindPhaseTrackerControl] = QStringLiteral("Phase Tracker Control Panel");
-    SaveFileName[FileKindDiceRollerControl] = QStringLiteral("Dice Roller Control Panel");
-    SaveFileName[FileKindCombatLoad] = QStringLiteral("Combat Record");
+    for (int kind : {FileKindGameNotes, FileKindMyNames, FileKindCombatSave, FileKindDiceRolls, FileKindIdeas,
+                     FileKindPhaseTrackerControl, FileKindDiceRollerControl, FileKindCombatLoad})
+        SaveFileName[kind] = defaultName(kind);
 }
 
 bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, const QString &text, int kind)
@@ -109,6 +128,16 @@ QString FileKindTable::proposedName(int kind) const
     if (const QString own = ownFile(kind); !own.isEmpty())
         return QFileInfo(own).fileName();
     return validNameKind(kind) ? SaveFileName[kind] : QString();
+}
+
+void FileKindTable::forgetOwnFile(int kind)
+{
+    if (!validNameKind(kind))
+        return;
+    m_ownFile[kind].clear();
+    SaveFileName[kind] = defaultName(kind);
+    SaveEncoding[kind] = TextFile::Encoding{};
+    SaveLineEnd[kind] = TextFile::LineEnd{};
 }
 
 void FileKindTable::loadedFrom(int kind, const QString &path, const TextFile::Decoded &read)

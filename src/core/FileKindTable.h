@@ -77,6 +77,12 @@ public:
     // came from; before it has one, the kind's folder and name.
     QString proposedFolder(int kind) const;
     QString proposedName(int kind) const;
+    // The kind's text is a new one: it has no file, its save proposes the
+    // kind's start-up name and writes UTF-8 with "\n" line ends.
+    void forgetOwnFile(int kind);
+    // The name a kind's save proposes before anything was saved; empty for
+    // kinds without one.
+    static QString defaultName(int kind);
 
     // The data folder a preferences path text names.
     static QString dataFolder(const QString &pathText);

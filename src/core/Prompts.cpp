@@ -5,6 +5,17 @@
 
 namespace brevicor {
 
+std::optional<Prompts::Button> Prompts::wayOutOf(const MessageDialog &dialog)
+{
+    if (dialog.wayOut)
+        return dialog.wayOut;
+    if (!dialog.cancelCaption.isEmpty())
+        return Button::Cancel;
+    if (dialog.alternateCaption.isEmpty())
+        return Button::Action;
+    return std::nullopt;
+}
+
 Prompts &prompts()
 {
     auto &installed = globalModule().prompts;

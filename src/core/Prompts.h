@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace brevicor {
 
 // Everything that asks the user something, or hands a file to another
@@ -40,7 +42,15 @@ public:
         QString actionCaption = QStringLiteral("OK");
         QString cancelCaption;    // empty: no Cancel button
         QString alternateCaption; // empty: no alternate button
+        // What Escape and the close box answer. Unset: the Cancel button when
+        // there is one, else the action button when it is the only one. A
+        // way out must never be the answer that destroys something.
+        std::optional<Button> wayOut;
     };
+
+    // The answer Escape and the close box give on that dialog; none when
+    // only one of its buttons closes it.
+    static std::optional<Button> wayOutOf(const MessageDialog &dialog);
 
     virtual ~Prompts() = default;
 

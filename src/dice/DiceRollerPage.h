@@ -113,6 +113,7 @@ public:
     bool QuickRollList_CellTextPaint(int row, int column, ListBox::CellPaint &paint);
     bool QuickRollList_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
     bool QuickRollList_CellClick(const ListBox::Click &click);
+    void QuickRollList_Change();
     void QuickRollList_DoubleClick();
     bool DiceRollOutput_CellClick(const ListBox::Click &click);
     bool DiceRollOutput_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);

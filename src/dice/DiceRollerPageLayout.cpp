@@ -57,6 +57,7 @@ void DiceRollerPageControls::build(QWidget *page, DiceRollerPage *dr)
     QuickRollList->setCellClickHandler(
         [dr](const ListBox::Click &click) { return dr->QuickRollList_CellClick(click); });
     DiceRollerPage::selectPresetsOnly(QuickRollList);
+    QObject::connect(QuickRollList, &ListBox::selectedRowChanged, dr, [dr] { dr->QuickRollList_Change(); });
     QObject::connect(QuickRollList, &ListBox::doubleClick, dr, [dr] { dr->QuickRollList_DoubleClick(); });
 
     // The "Quick Rolls" box.

@@ -80,6 +80,16 @@ bool DiceRollerPage::QuickRollList_CellClick(const ListBox::Click &click)
     return !loadPreset(m_controls.QuickRollList->rowCells(click.row));
 }
 
+void DiceRollerPage::QuickRollList_Change()
+{
+    // The highlighted preset is the one the controls hold, however the
+    // highlight moved (the keys as well as a click), so that a roll, a
+    // quick roll and Remove all act on what the list shows.
+    const ListBox *list = m_controls.QuickRollList;
+    if (list->selectedRow() >= 0)
+        loadPreset(list->rowCells(list->selectedRow()));
+}
+
 void DiceRollerPage::QuickRollList_DoubleClick()
 {
     // Whatever the controls hold, normally the preset the clicks just

@@ -69,6 +69,11 @@ MiniDice::MiniDice(DiceRollerPage &page, int height, QWidget *parent) : QWidget(
     });
     QuickRollList->setCellClickHandler([this](const ListBox::Click &click) { return QuickRollList_CellClick(click); });
     DiceRollerPage::selectPresetsOnly(QuickRollList);
+    // The keys load the highlighted preset as a click does.
+    connect(QuickRollList, &ListBox::selectedRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_page.loadPreset(QuickRollList->rowCells(row));
+    });
     connect(QuickRollList, &ListBox::doubleClick, this, [this] { QuickRollList_DoubleClick(); });
 
     // A stored place off every screen gives way to the default one.

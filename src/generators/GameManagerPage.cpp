@@ -257,6 +257,10 @@ void GameManagerPage::GMFileList_Change()
 void GameManagerPage::GMDisplay_Edited()
 {
     memoChanged() = true;
+    // Emptied whole, the memo is a new one: its save no longer proposes the
+    // note it was read from, but "Game Manager Memo" where the tree points.
+    if (text().isEmpty() && !memoFile().isEmpty())
+        m_context.files->forgetOwnFile(FileKindGameNotes);
 }
 
 // --- What the menus read.

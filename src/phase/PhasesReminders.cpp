@@ -126,7 +126,10 @@ void Phases::TimedMessageShow(const QString &record, const QString &id, int row)
             view.dialog.actionCaption = QStringLiteral("OK");
         } else {
             view.dialog.actionCaption = QStringLiteral("Continue With Reminder");
-            view.dialog.cancelCaption = QStringLiteral("Delete Reminder");
+            // Only the button deletes: Escape and the close box keep the
+            // reminder, as Continue does.
+            view.dialog.alternateCaption = QStringLiteral("Delete Reminder");
+            view.dialog.wayOut = Prompts::Button::Action;
         }
         if (reminder.isBleeding()) {
             view.dialog.message += QLatin1String("\n\n");
@@ -135,7 +138,7 @@ void Phases::TimedMessageShow(const QString &record, const QString &id, int row)
         }
 
         const Prompts::Button answer = hostCall()->askDueReminder(view);
-        if (!reminder.isOneOff() && answer == Prompts::Button::Action) {
+        if (!reminder.isOneOff() && answer != Prompts::Button::Alternate) {
             TimeFreq = reminder.frequency;
             TimedOff(row);
             reminders().insert(id, ReminderRecord(reminder.frequency, NewTurn, NewSegment, reminder.text).toString());

@@ -31,12 +31,15 @@ public:
     // plain choices stand as they are.
     static QString changingTo(const QString &text);
 
-    // The row to select for a state cell: its list index when that row's
-    // choice writes the state, else the choice that writes it (a keyboard
-    // may have left the index on a group title, so that OK without a click
-    // would confirm another state), else the index when it names a choice,
-    // else row 0 ("Normal").
+    // The row to highlight for a state cell, whose choice OK applies: the
+    // list index when that row's choice writes the state, else the choice
+    // that writes it (an old cell may hold another row's index), else the
+    // index when it names a choice of the state's own group (the knock-out
+    // check words its states its own way), else none (-1): an empty state
+    // or one no choice stands for, which OK then leaves as it is.
     static int preselectedRow(int listIndex, const QString &state);
+    // The group title row a choice stands under; -1 for a choice of its own.
+    static int groupOf(int row);
 };
 
 } // namespace brevicor

@@ -11,8 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace brevicor {
 
 using pagebuild::control;
@@ -129,8 +127,10 @@ void PTCharacterAction::fill(const CharacterActionsView &view)
     StaticText1->setText(view.title);
     pagebuild::fitWrapped(StaticText1, TitlePoints);
     showStatus(OldStatus, view.oldStatus);
-    showStatus(Status, view.status);
     ListBox1->setSelectedRow(CharacterActionChoices::preselectedRow(view.selectedRow, view.oldStatus));
+    // The current state in its own words, which the highlighted row stands
+    // for; with nothing highlighted OK leaves it as it is.
+    showStatus(Status, view.status);
 }
 
 void PTCharacterAction::showStatus(QLabel *state, const QString &text)
@@ -164,31 +164,39 @@ bool PTCharacterAction::ListBox1_CellClick(const ListBox::Click &click)
     // A second click on the chosen row takes the choice back.
     if (click.row == ListBox1->selectedRow()) {
         ListBox1->setSelectedRow(0);
-        showStatus(Status, QStringLiteral("Normal"));
         return true;
     }
-    showStatus(Status, CharacterActionChoices::changingTo(ListBox1->cell(click.row, 0)));
+    // The list selects the row, and its change shows the choice.
     return false;
 }
 
 void PTCharacterAction::ListBox1_Change()
 {
-    // Only clicks set "Changing To". No selection falls back to "Normal",
-    // and so would one on an empty row, which clicks and keys never reach.
+    // "Changing To" follows the highlight however it moved (click, arrow
+    // keys, Home/End, typing), so OK applies what the list shows. Code alone
+    // may select a row that is no choice: that falls back to "Normal". No
+    // highlight leaves the current state shown, and OK leaves it as it is.
     const int row = ListBox1->selectedRow();
-    if (row < 0 || ListBox1->cell(row, 0).isEmpty()) {
+    if (row < 0)
+        return;
+    const QString text = ListBox1->cell(row, 0);
+    if (!CharacterActionChoices::isChoiceText(text)) {
         ListBox1->setSelectedRow(0);
-        showStatus(Status, QStringLiteral("Normal"));
+        return;
     }
+    showStatus(Status, CharacterActionChoices::changingTo(text));
 }
 
 void PTCharacterAction::PushButton2_Action()
 {
     if (m_closed)
         return;
-    if (Phases *pt = globalModule().PT.get())
-        pt->applyCharacterAction(m_row, Status->text(), std::max(0, ListBox1->selectedRow()));
-    emit applied(m_row);
+    const int chosen = ListBox1->selectedRow();
+    if (chosen >= 0) {
+        if (Phases *pt = globalModule().PT.get())
+            pt->applyCharacterAction(m_row, Status->text(), chosen);
+        emit applied(m_row);
+    }
     accept();
 }
 

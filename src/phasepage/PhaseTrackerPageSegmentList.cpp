@@ -33,6 +33,27 @@ std::pair<QString, QString> nameAndState(const QString &text)
     return {text.left(end), text.mid(end)};
 }
 
+// The least of a name the list shows: its first word or its first ten
+// letters, whichever is longer, so that two characters of one DEX can still
+// be told apart.
+qsizetype leastNameLength(const QString &name)
+{
+    constexpr qsizetype Letters = 10;
+    qsizetype start = 0;
+    while (start < name.size() && name.at(start).isSpace())
+        ++start;
+    qsizetype end = start;
+    while (end < name.size() && !name.at(end).isSpace())
+        ++end;
+    return std::min(name.size(), std::max(end, start + Letters));
+}
+
+// A name shortened to its first `keep` characters, with the mark that says so.
+QString shortened(const QString &name, qsizetype keep, const QString &state)
+{
+    return keep >= name.size() ? name + state : name.left(keep).trimmed() + Ellipsis + state;
+}
+
 } // namespace
 
 void PhaseTrackerPage::segmentListChanged()
@@ -49,8 +70,10 @@ void PhaseTrackerPage::segmentListChanged()
         // On the cell rather than at each paint, so that the widths measured
         // for it are those drawn.
         list->setCellBold(added, 0, row.isBold());
-        // The whole text, also where the name had to give way.
-        list->setCellToolTip(added, 0, row.text);
+        // The whole text over the whole row, also where the name had to
+        // give way.
+        for (int column = 0; column < list->columnCount(); ++column)
+            list->setCellToolTip(added, column, row.text);
     }
     showTextColumn(pt->SegmentListWidths);
 }
@@ -59,16 +82,18 @@ void PhaseTrackerPage::showTextColumn(const QString &widths)
 {
     // The engine sizes the text column by a count of characters, which may
     // be wider than the list shows: the column is held to what is shown, and
-    // a longer text gives up the end of its name first. Only a state too
-    // wide beside the shortest name widens the column, and the list then
-    // scrolls sideways.
+    // a longer text gives up the end of its name first, down to the least of
+    // the name. Only a state too wide beside that widens the column, and the
+    // list then scrolls sideways.
     ListBox *list = m_controls.PTPhases;
     list->setColumnWidths(widths);
     if (list->columnWidth(0) > list->viewport()->width())
         list->setColumnWidths(QStringLiteral("100%"));
     int needed = 0;
-    for (int row = 0; row < list->rowCount(); ++row)
-        needed = std::max(needed, list->textWidth(row, 0, Ellipsis + nameAndState(list->cell(row, 0)).second));
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const auto [name, state] = nameAndState(list->cell(row, 0));
+        needed = std::max(needed, list->textWidth(row, 0, shortened(name, leastNameLength(name), state)));
+    }
     if (needed > list->columnWidth(0))
         list->setColumnWidths(QString::number(needed));
 }
@@ -81,12 +106,13 @@ QString PhaseTrackerPage::shownSegmentText(int row) const
     if (list->textWidth(row, 0, text) <= room)
         return text;
     const auto [name, state] = nameAndState(text);
-    for (qsizetype keep = name.size() - 1; keep > 0; --keep) {
-        const QString shortened = name.left(keep).trimmed() + Ellipsis + state;
-        if (list->textWidth(row, 0, shortened) <= room)
-            return shortened;
+    const qsizetype least = leastNameLength(name);
+    for (qsizetype keep = name.size() - 1; keep > least; --keep) {
+        const QString shown = shortened(name, keep, state);
+        if (list->textWidth(row, 0, shown) <= room)
+            return shown;
     }
-    return Ellipsis + state;
+    return shortened(name, least, state);
 }
 
 bool PhaseTrackerPage::PTPhases_CellBackgroundPaint(int row, int, ListBox::CellPaint &paint)

@@ -169,6 +169,7 @@ void PreferenceWindow::CreateControls()
     ListBox1->setFont(systemFont(12));
     ListBox1->setColumnCount(1);
     ListBox1->setCellClickHandler([this](const ListBox::Click &click) { return ListBox1_CellClick(click.row); });
+    connect(ListBox1, &ListBox::selectedRowChanged, this, &PreferenceWindow::ListBox1_Change);
     ListBox1->setPaintHook([this](int row, int, ListBox::CellPaint &paint) {
         if (SelectedCell == row + 1)
             paint.background = ListBox1->highlightColor();
@@ -408,6 +409,13 @@ bool PreferenceWindow::ListBox1_CellClick(int row)
     return true;
 }
 
+void PreferenceWindow::ListBox1_Change(int row)
+{
+    // The keys move the highlight as a click does, and the page follows it.
+    if (row >= 0 && row < PageCount && row != currentPage())
+        ListBox1_CellClick(row);
+}
+
 int PreferenceWindow::currentPage() const
 {
     return PagePanel1->currentIndex();
@@ -416,8 +424,8 @@ int PreferenceWindow::currentPage() const
 void PreferenceWindow::Open()
 {
     loadValues(globalModule());
-    ListBox1->setSelectedRow(0);
     PagePanel1->setCurrentIndex(PageGeneral);
+    ListBox1->setSelectedRow(0);
     update();
 }
 

@@ -148,6 +148,7 @@ public:
 
     // Page list.
     bool ListBox1_CellClick(int row);
+    void ListBox1_Change(int row);
 
     // Commands.
     void PushButton1_Action();

@@ -167,14 +167,27 @@ Prompts::Button QtPrompts::messageDialog(const MessageDialog &dialog)
     if (!dialog.alternateCaption.isEmpty())
         alternate = box.addButton(dialog.alternateCaption, QMessageBox::DestructiveRole);
     box.setDefaultButton(action);
-    if (cancel)
-        box.setEscapeButton(cancel);
+    const std::optional<Button> wayOut = wayOutOf(dialog);
+    // Escape and the close box press this button; without one they do
+    // nothing and the box waits for a button.
+    QPushButton *escape = nullptr;
+    if (wayOut == Button::Action)
+        escape = action;
+    else if (wayOut == Button::Cancel)
+        escape = cancel;
+    else if (wayOut == Button::Alternate)
+        escape = alternate;
+    box.setEscapeButton(escape);
     box.exec();
     if (box.clickedButton() == action)
         return Button::Action;
     if (alternate && box.clickedButton() == alternate)
         return Button::Alternate;
-    return cancel ? Button::Cancel : Button::Action;
+    if (cancel && box.clickedButton() == cancel)
+        return Button::Cancel;
+    // Closed without a button (the program quitting under it): the way out,
+    // or the answer that takes no step.
+    return wayOut.value_or(Button::Cancel);
 }
 
 QString QtPrompts::openFile(const QString &title, const QString &folder, const QString &suggestedName,

@@ -160,6 +160,33 @@ TEST_F(DicePresets, TheKeyboardPassesOverHeaderAndSpacerRows)
     EXPECT_EQ(controls().QuickRollList->selectedRow(), 1);
 }
 
+// The highlighted preset is the one loaded, whether a key or a click moved
+// the highlight: what Remove names is what a roll uses.
+TEST_F(DicePresets, TheKeyboardLoadsThePresetItHighlights)
+{
+    setPresets({headerRow("Heroes"), preset("Punch", "4"), spacerRow(), headerRow("Villains"), preset("Claws", "2")});
+    clickRow(controls().QuickRollList, 1);
+    ASSERT_EQ(controls().DiceStatic[0]->text(), QStringLiteral("4"));
+    QWidget *keys = controls().QuickRollList->focusProxy();
+    const struct
+    {
+        Qt::Key key;
+        int row;
+        const char *dice;
+        const char *remove;
+    } steps[] = {{Qt::Key_Down, 4, "2", "Remove Claws..."},
+                 {Qt::Key_Home, 1, "4", "Remove Punch..."},
+                 {Qt::Key_End, 4, "2", "Remove Claws..."}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.remove);
+        QTest::keyClick(keys, step.key);
+        EXPECT_EQ(controls().QuickRollList->selectedRow(), step.row);
+        EXPECT_EQ(controls().DiceStatic[0]->text(), QLatin1String(step.dice));
+        refresh();
+        EXPECT_EQ(caption("ControlsDelete"), QLatin1String(step.remove));
+    }
+}
+
 TEST_F(DicePresets, ADoubleClickRollsThePresetJustLoaded)
 {
     setPresets({preset("Punch", "2", "1", "1")});

@@ -166,6 +166,21 @@ TEST_F(MiniDiceWindow, AClickLoadsTheMainWindowsControls)
     EXPECT_EQ(controls().QuickRollList->selectedRow(), -1);
 }
 
+TEST_F(MiniDiceWindow, TheKeyboardLoadsThePresetItHighlights)
+{
+    setPresets({headerRow("Heroes"), preset("Claws", "2"), preset("Punch", "4")});
+    MiniDice *mini = open();
+    ASSERT_TRUE(mini);
+    clickRow(mini->QuickRollList, 1);
+    ASSERT_EQ(valueCaption(0), QStringLiteral("2"));
+    QTest::keyClick(mini->QuickRollList->focusProxy(), Qt::Key_Down);
+    EXPECT_EQ(mini->QuickRollList->selectedRow(), 2);
+    EXPECT_EQ(valueCaption(0), QStringLiteral("4"));
+    QTest::keyClick(mini->QuickRollList->focusProxy(), Qt::Key_Up);
+    EXPECT_EQ(mini->QuickRollList->selectedRow(), 1);
+    EXPECT_EQ(valueCaption(0), QStringLiteral("2"));
+}
+
 TEST_F(MiniDiceWindow, ADoubleClickRollsIntoItsOwnListOnly)
 {
     setDiceOutput({QStringLiteral("the page's roll")});

@@ -102,6 +102,53 @@ TEST_F(GameManagerTest, ASaveProposesTheNoteShownWhateverRowIsSelectedSince)
     }
 }
 
+// Emptied whole and typed anew, the memo is a new note: it no longer
+// proposes the note it was read from, but "Game Manager Memo" where the
+// tree points, and it is written new, leaving the old note alone.
+TEST_F(GameManagerTest, AMemoEmptiedAndTypedAnewIsProposedAsANewMemo)
+{
+    open(QStringLiteral("Campaign"));
+    const QString log = root + QStringLiteral("/Adventure Log.txt");
+    const QByteArray logBytes = test::contents(log);
+    const struct
+    {
+        const char *selected; // after the note was read; nullptr: no row
+        QString folder;
+    } cases[] = {
+        {"Campaign", root + QStringLiteral("/Campaign")},
+        {"Cast.txt", root + QStringLiteral("/Campaign")},
+        {"Map.png", root},
+        {nullptr, root + QStringLiteral("/Game Notes")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.selected ? c.selected : "none");
+        click(rowOf(QStringLiteral("Adventure Log.txt")));
+        ASSERT_EQ(memo(), QStringLiteral("Villain: Dr. Mayhem\nLair: pier 9\n"));
+        // Chosen without reading it, as a folder or picture row is.
+        list()->setSelectedRow(c.selected ? rowOf(QString::fromLatin1(c.selected)) : -1);
+        display()->setFocus();
+        QTest::keyClick(display(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(display(), Qt::Key_Delete);
+        ASSERT_TRUE(memo().isEmpty());
+        typeInMemo(QStringLiteral("Session 4 at the docks"));
+
+        scripted().cancelFileDialog();
+        ASSERT_TRUE(choose("FileSave"));
+        const Prompts::Request dialog = scripted().requests().last();
+        EXPECT_EQ(QDir::cleanPath(dialog.folder), QDir::cleanPath(c.folder));
+        EXPECT_EQ(dialog.name, QStringLiteral("Game Manager Memo"));
+
+        const QString saved = QDir(dialog.folder).filePath(dialog.name);
+        scripted().choosePath(saved);
+        ASSERT_TRUE(choose("FileSave"));
+        EXPECT_EQ(test::contents(saved), QByteArray("Session 4 at the docks"));
+        EXPECT_EQ(test::contents(log), logBytes);
+        QFile::remove(saved);
+        main->LoadGMFiles();
+        open(QStringLiteral("Campaign"));
+    }
+}
+
 TEST_F(GameManagerTest, TheClickQuestionAndANewDataFolderStillProposeTheNoteShown)
 {
     click(rowOf(QStringLiteral("Adventure Log.txt")));
@@ -309,7 +356,8 @@ void typeAnyText(QWidget *field, const QString &text)
 TEST_F(GameManagerTest, ANoteInAOneByteEncodingKeepsItAfterAnEditAndSave)
 {
     const QString note = root + QStringLiteral("/Game Notes/Caf\u00E9 Ren\u00E9.txt");
-    test::writeRaw(note, "Caf\xE9 Ren\xE9: O\x92" "Brien\xB4s table\n");
+    test::writeRaw(note, "Caf\xE9 Ren\xE9: O\x92"
+                         "Brien\xB4s table\n");
     open(QStringLiteral("Game Notes"));
     click(rowOf(QStringLiteral("Caf\u00E9 Ren\u00E9.txt")));
     EXPECT_EQ(memo(), QStringLiteral("Caf\u00E9 Ren\u00E9: O\u2019Brien\u00B4s table\n"));
@@ -317,7 +365,8 @@ TEST_F(GameManagerTest, ANoteInAOneByteEncodingKeepsItAfterAnEditAndSave)
     typeAnyText(display(), QStringLiteral("cr\u00E8me"));
     scripted().choosePath(note);
     ASSERT_TRUE(choose("FileSave"));
-    EXPECT_EQ(test::contents(note), QByteArray("Caf\xE9 Ren\xE9: O\x92" "Brien\xB4s table\ncr\xE8me"));
+    EXPECT_EQ(test::contents(note), QByteArray("Caf\xE9 Ren\xE9: O\x92"
+                                               "Brien\xB4s table\ncr\xE8me"));
 
     // A character the encoding lacks: the note becomes UTF-8, all of it.
     ASSERT_TRUE(list()->isExpanded(rowOf(QStringLiteral("Game Notes"))));

@@ -154,7 +154,7 @@ TEST_F(PageOperationsTest, ReminderIdsAndRowListsAreAnnounced)
     pt().Rows[0].setCell(TrackerRow::Reminders, QStringLiteral(":7"));
     reminders().insert(QStringLiteral("7"), QStringLiteral("Turn:1:6:Message Reminder For Al"));
     setClock(6, 1);
-    host.dueAnswers = {Prompts::Button::Cancel};
+    host.dueAnswers = {Prompts::Button::Alternate};
     pt().realReminders = true;
     pt().WhoGoes();
     EXPECT_EQ(notices(), QStringList{QStringLiteral("0:23")});

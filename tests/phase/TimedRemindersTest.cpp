@@ -142,8 +142,9 @@ TEST_F(TimedRemindersTest, ADueReminderContinuesAtItsFrequency)
     EXPECT_EQ(shown.dialog.icon, Prompts::Icon::Note);
     EXPECT_EQ(shown.dialog.message, text); // the ":" inside the text kept
     EXPECT_EQ(shown.dialog.actionCaption, QStringLiteral("Continue With Reminder"));
-    EXPECT_EQ(shown.dialog.cancelCaption, QStringLiteral("Delete Reminder"));
-    EXPECT_TRUE(shown.dialog.alternateCaption.isEmpty());
+    EXPECT_EQ(shown.dialog.alternateCaption, QStringLiteral("Delete Reminder"));
+    EXPECT_TRUE(shown.dialog.cancelCaption.isEmpty());
+    EXPECT_EQ(Prompts::wayOutOf(shown.dialog), Prompts::Button::Action);
     // Due again at the character's next phase, text whole, id kept.
     EXPECT_EQ(reminders().value(QStringLiteral("100")), QStringLiteral("Phase:2:9:") + text);
     EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Reminders), QStringLiteral(":100:1000"));
@@ -182,12 +183,43 @@ TEST_F(TimedRemindersTest, ADeletedReminderLeavesItsRowAndTheDictionary)
             reminders().insert(id, QStringLiteral("Turn:9:9:Message Reminder For Al"));
         reminders().insert(QLatin1String(c.id), QStringLiteral("Segment:2:4:Message Reminder For Al"));
         setClock(4, 2);
-        host.dueAnswers = {Prompts::Button::Cancel};
+        host.dueAnswers = {Prompts::Button::Alternate};
         pt().WhoGoes();
         ASSERT_EQ(host.dueReminders.size(), 1);
         EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Reminders), QLatin1String(c.cellAfter));
         EXPECT_FALSE(reminders().hasKey(QLatin1String(c.id)));
         EXPECT_EQ(reminders().count(), ids.size() - 1);
+    }
+}
+
+// Only the Delete button deletes; a way out keeps the reminder as Continue
+// does, whichever answer the prompt gives for it.
+TEST_F(TimedRemindersTest, OnlyTheDeleteButtonDeletesADueReminder)
+{
+    struct Case
+    {
+        Prompts::Button answer;
+        bool kept;
+    };
+    const Case cases[] = {
+        {Prompts::Button::Action, true},
+        {Prompts::Button::Cancel, true},
+        {Prompts::Button::Alternate, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        reminders().clear();
+        pt().Rows = {character(QStringLiteral("Al"), 10, 12)};
+        pt().Rows[0].setCell(TrackerRow::Reminders, QStringLiteral(":5"));
+        reminders().insert(QStringLiteral("5"), QStringLiteral("Turn:2:1:Message Reminder For Al"));
+        setClock(1, 2);
+        host.dueAnswers = {c.answer};
+        pt().WhoGoes();
+        EXPECT_EQ(reminders().hasKey(QStringLiteral("5")), c.kept);
+        EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Reminders), c.kept ? QStringLiteral(":5") : QString());
+        if (c.kept) {
+            EXPECT_EQ(reminders().value(QStringLiteral("5")), QStringLiteral("Turn:3:1:Message Reminder For Al"));
+        }
     }
 }
 
@@ -239,7 +271,7 @@ TEST_F(TimedRemindersTest, WithoutAPageTheDueReminderIsAskedThroughPrompts)
 {
     pt().setHost(nullptr);
     auto &prompts = ScriptedPrompts::installed();
-    prompts.clickButton(Prompts::Button::Cancel);
+    prompts.clickButton(Prompts::Button::Alternate);
     pt().Rows = {character(QStringLiteral("Al"), 10, 12)};
     pt().Rows[0].setCell(TrackerRow::Reminders, QStringLiteral(":5"));
     reminders().insert(QStringLiteral("5"), QStringLiteral("Turn:2:1:Message Reminder For Al"));
@@ -280,7 +312,7 @@ TEST_F(TimedRemindersTest, ADueReminderForARowThatIsGoneIsStillAnswered)
 {
     reminders().insert(QStringLiteral("5"), QStringLiteral("Phase:2:1:Message Reminder For Al"));
     setClock(1, 2);
-    host.dueAnswers = {Prompts::Button::Action, Prompts::Button::Cancel};
+    host.dueAnswers = {Prompts::Button::Action, Prompts::Button::Alternate};
     pt().TimedMessageShow(reminders().value(QStringLiteral("5")), QStringLiteral("5"), 4);
     EXPECT_EQ(reminders().value(QStringLiteral("5")), QStringLiteral("Phase:2:2:Message Reminder For Al"));
     pt().TimedMessageShow(reminders().value(QStringLiteral("5")), QStringLiteral("5"), 4);
@@ -360,7 +392,7 @@ TEST_F(TimedRemindersTest, ASavedReminderComesUpAtItsSegmentAndAgainAfterContinu
     EXPECT_TRUE(host.dueReminders.isEmpty()); // not due in the segment it was set
 
     globalModule().PhaseMovement = 1;
-    host.dueAnswers = {Prompts::Button::Action, Prompts::Button::Cancel};
+    host.dueAnswers = {Prompts::Button::Action, Prompts::Button::Alternate};
     pt().NewPhase();
     pt().WhoGoes();
     ASSERT_EQ(host.dueReminders.size(), 1);

@@ -75,10 +75,16 @@ TEST_F(CharacterActionTest, PreselectsTheRowOfTheStateCell)
     const Case cases[] = {
         {"Haymaker::21", 21, "Haymaker"},
         {"Normal::0::Moved", 0, "Normal"},
-        {"", 0, ""},
-        {"Knocked Out: Phase", 0, "Knocked Out: Phase"},
-        // The knock-out check's wording names its choice by its index.
+        // Nothing to stand for: no row is highlighted.
+        {"", -1, ""},
+        {"::3", -1, ""},
+        {"Knocked Out: Phase", -1, "Knocked Out: Phase"},
+        // The knock-out check's wordings name their choice by its index.
         {"Knocked Out: Recovery Every Post 12::11", 11, "Knocked Out: Recovery Every Post 12"},
+        {"Knocked Out: Recover Post 12::11", 11, "Knocked Out: Recover Post 12"},
+        // Cells an older dialog wrote with another row's index.
+        {"Normal::3", 0, "Normal"},
+        {"Haymaker::19", 21, "Haymaker"},
         // An index that names no choice, or another one, gives way to the
         // choice that writes the state.
         {"Abort::4", 15, "Abort"},
@@ -89,10 +95,11 @@ TEST_F(CharacterActionTest, PreselectsTheRowOfTheStateCell)
         {"Haymaker::22", 21, "Haymaker"},
         {"Haymaker::999", 21, "Haymaker"},
         {"Haymaker::-3", 21, "Haymaker"},
-        // A state no choice writes keeps an index that names a choice, and
-        // otherwise falls back to "Normal".
-        {"Dazed::3", 3, "Dazed"},
-        {"Dazed::5", 0, "Dazed"},
+        // A state no choice stands for highlights none, whatever its index.
+        {"Dazed::3", -1, "Dazed"},
+        {"Dazed::5", -1, "Dazed"},
+        {"Knocked Out: Dazed::3", -1, "Knocked Out: Dazed"},
+        {"Hold: Dazed::11", -1, "Hold: Dazed"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.state);
@@ -227,30 +234,44 @@ TEST_F(CharacterActionTest, OkWithoutAClickKeepsAHoldLeftOnItsGroupTitle)
     EXPECT_EQ(stateCell(), QStringLiteral("Hold: Full Phase::18"));
 }
 
-TEST_F(CharacterActionTest, AnEmptyStateCellBecomesTheBareIndex)
+// With nothing highlighted (after Reset Character, or a state no choice
+// stands for) OK changes nothing: neither the state cell nor the modifiers.
+TEST_F(CharacterActionTest, OkWithNothingChosenChangesNothing)
 {
-    pt().Rows = {character(QStringLiteral("Bob"), 14, 12, QString())};
-    setClock(3, 2);
-    pt().Recovery(0);
-    ASSERT_EQ(modifierLines().size(), 1);
+    for (const char *state : {"", "::0", "Knocked Out: Phase", "Dazed::3"}) {
+        SCOPED_TRACE(state);
+        modifiers().clear();
+        pt().KeyHolder.clear();
+        pt().Rows = {character(QStringLiteral("Bob"), 14, 12, QLatin1String(state))};
+        setClock(3, 2);
+        pt().Recovery(0);
+        const QStringList before = modifierLines();
+        ASSERT_EQ(before.size(), 1);
 
-    setClock(5, 2);
-    PTCharacterAction *dialog = openCharacterActions(0);
-    EXPECT_EQ(oldStatus(dialog), QString());
-    EXPECT_EQ(status(dialog), QString());
-    EXPECT_EQ(list(dialog)->selectedRow(), 0);
-    ok(dialog);
-    EXPECT_EQ(stateCell(), QStringLiteral("::0"));
-    EXPECT_TRUE(modifierLines().isEmpty());
+        setClock(5, 2);
+        PTCharacterAction *dialog = openCharacterActions(0);
+        EXPECT_EQ(list(dialog)->selectedRow(), -1);
+        EXPECT_EQ(status(dialog), oldStatus(dialog));
+        ok(dialog);
+        EXPECT_EQ(PTCharacterAction::existing(), nullptr);
+        EXPECT_EQ(stateCell(), QLatin1String(state));
+        EXPECT_EQ(modifierLines(), before);
+    }
 }
 
-TEST_F(CharacterActionTest, AStateWithoutIndexKeepsItsLabelAndTakesRowZero)
+// Once a row is highlighted, by a key as by a click, OK applies it.
+TEST_F(CharacterActionTest, AfterAResetTheFirstChoiceIsWhatOkApplies)
 {
-    PTCharacterAction *dialog = openFor(QStringLiteral("Knocked Out: Phase"));
-    EXPECT_EQ(list(dialog)->selectedRow(), 0);
+    PTCharacterAction *dialog = openFor(QString());
+    ListBox *rows = list(dialog);
+    ASSERT_EQ(rows->selectedRow(), -1);
+    rows->setFocus();
+    QTest::keyClick(rows->viewport(), Qt::Key_End);
+    EXPECT_EQ(rows->selectedRow(), 21);
+    EXPECT_EQ(status(dialog), QStringLiteral("Haymaker"));
     ok(dialog);
-    EXPECT_EQ(stateCell(), QStringLiteral("Knocked Out: Phase::0"));
-    EXPECT_TRUE(modifierLines().contains(line(5, 2, QStringLiteral("Knocked Out: Recover Every Phase"))));
+    EXPECT_EQ(stateCell(), QStringLiteral("Haymaker::21"));
+    EXPECT_TRUE(modifierLines().contains(line(5, 2, QStringLiteral("Haymaker: Started"))));
 }
 
 TEST_F(CharacterActionTest, ClicksOnGroupTitlesAndEmptyRowsAreIgnored)
@@ -289,19 +310,50 @@ TEST_F(CharacterActionTest, ASecondClickOnTheChosenRowGoesBackToNormal)
     EXPECT_EQ(status(dialog), QStringLiteral("Normal"));
 }
 
-// Only clicks set "Changing To"; the keys pass over group titles and empty
-// rows to the next choice.
-TEST_F(CharacterActionTest, TheKeyboardPassesOverGroupTitlesAndKeepsTheChangingToText)
+// "Changing To" follows the highlight however it moves; the keys pass over
+// group titles and empty rows to the next choice, and OK applies the
+// highlighted choice with its own index.
+TEST_F(CharacterActionTest, TheKeyboardChoosesAsAClickDoes)
 {
-    PTCharacterAction *dialog = openFor(QStringLiteral("Stunned: Has Not Acted::6"));
-    ListBox *rows = list(dialog);
-    rows->setFocus();
-    QTest::keyClick(rows->viewport(), Qt::Key_Up);
-    EXPECT_EQ(rows->selectedRow(), 3);
-    EXPECT_EQ(status(dialog), QStringLiteral("Stunned: Has Not Acted"));
-    QTest::keyClick(rows->viewport(), Qt::Key_Down);
-    EXPECT_EQ(rows->selectedRow(), 6);
-    EXPECT_EQ(status(dialog), QStringLiteral("Stunned: Has Not Acted"));
+    struct Case
+    {
+        const char *state;
+        QList<int> keys; // Qt keys, or capital letters typed
+        int row;
+        const char *changingTo;
+    };
+    const Case cases[] = {
+        {"Stunned: Has Not Acted::6", {Qt::Key_Up}, 3, "No Recovery"},
+        {"Stunned: Has Not Acted::6", {Qt::Key_Up, Qt::Key_Down}, 6, "Stunned: Has Not Acted"},
+        {"Normal::0", {Qt::Key_Down}, 2, "Recovering"},
+        {"Normal::0", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 6, "Stunned: Has Not Acted"},
+        {"Recovering::2", {Qt::Key_Up}, 0, "Normal"},
+        {"Normal::0", {Qt::Key_End}, 21, "Haymaker"},
+        {"Haymaker::21", {Qt::Key_Up}, 19, "Hold: Half Phase"},
+        {"Haymaker::21", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}, 15, "Abort"},
+        {"Abort::15", {Qt::Key_Up}, 13, "Knocked Out:  Never Recover "},
+        {"Abort::15", {Qt::Key_Home}, 0, "Normal"},
+        {"Knocked Out: Recover Post 12::11", {Qt::Key_Down}, 12, "Knocked Out:  Recover Every Minute"},
+        {"Normal::0", {'A'}, 15, "Abort"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state + std::string(" to ") + c.changingTo);
+        modifiers().clear();
+        pt().KeyHolder.clear();
+        PTCharacterAction *dialog = openFor(QLatin1String(c.state));
+        ListBox *rows = list(dialog);
+        rows->setFocus();
+        for (int key : c.keys) {
+            if (key >= 'A' && key <= 'Z')
+                QTest::keyClicks(rows->viewport(), QString(QChar(key)));
+            else
+                QTest::keyClick(rows->viewport(), Qt::Key(key));
+        }
+        EXPECT_EQ(rows->selectedRow(), c.row);
+        EXPECT_EQ(status(dialog), QLatin1String(c.changingTo));
+        ok(dialog);
+        EXPECT_EQ(stateCell(), QLatin1String(c.changingTo) + QStringLiteral("::") + QString::number(c.row));
+    }
 }
 
 TEST_F(CharacterActionTest, CancelChangesNothing)

@@ -393,7 +393,7 @@ TEST_F(CombatRecordTest, NoTextMakesTheLoadFall)
                              QStringLiteral(":"),          QStringLiteral("Header")};
     RandomSource chance(4109);
     // Should a reminder come due in what was thrown together, it is deleted.
-    host.dueAnswers = QList<Prompts::Button>(10000, Prompts::Button::Cancel);
+    host.dueAnswers = QList<Prompts::Button>(10000, Prompts::Button::Alternate);
     int loaded = 0;
     for (int round = 0; round < 400; ++round) {
         QString text;

@@ -104,7 +104,7 @@ protected:
     }
 
     // Every due reminder is deleted when it shows.
-    void deleteDueReminders() { host.dueAnswers = QList<Prompts::Button>(100, Prompts::Button::Cancel); }
+    void deleteDueReminders() { host.dueAnswers = QList<Prompts::Button>(100, Prompts::Button::Alternate); }
 
     // One turn of segments from the current one: the entries that still
     // carry a note, segment by segment.

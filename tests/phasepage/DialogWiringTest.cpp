@@ -101,7 +101,7 @@ TEST_F(DialogWiringTest, ASavedReminderComesUpThroughThePromptsWhenDue)
 
     // Due at segment 1 of turn 1; the Post 12 message is not wanted here.
     globalModule().prefShowPost12Message = false;
-    scripted().clickButton(Prompts::Button::Cancel);
+    scripted().clickButton(Prompts::Button::Alternate);
     press(controls().PhaseTrackerNext);
     ASSERT_FALSE(scripted().requests().isEmpty());
     const Prompts::Request &asked = scripted().requests().last();
@@ -110,6 +110,34 @@ TEST_F(DialogWiringTest, ASavedReminderComesUpThroughThePromptsWhenDue)
     EXPECT_EQ(asked.buttons,
               (QStringList{QStringLiteral("Continue With Reminder"), QStringLiteral("Delete Reminder")}));
     // Deleted: gone from the engine and from the list.
+    EXPECT_EQ(globalModule().TIMEDREMINDERS->count(), 0);
+    EXPECT_EQ(characters()->cell(2, TrackerRow::Reminders), QString());
+}
+
+TEST_F(DialogWiringTest, EscapeOnADueReminderKeepsItAsContinueDoes)
+{
+    clickCharacter(2);
+    ASSERT_TRUE(choose("ControlsTimedReminder"));
+    PTReminder *dialog = PTReminder::existing();
+    ASSERT_NE(dialog, nullptr);
+    dialog->TimedNotes->setText(QStringLiteral("Bleeds out?"));
+    dialog->PopupMenu1->setCurrentIndex(dialog->PopupMenu1->findText(QStringLiteral("Segment")));
+    press(dialog->PushButton2);
+    ASSERT_EQ(globalModule().TIMEDREMINDERS->count(), 1);
+    const QString id = globalModule().TIMEDREMINDERS->entries().first().key;
+
+    globalModule().prefShowPost12Message = false;
+    scripted().pressEscape();
+    press(controls().PhaseTrackerNext);
+    ASSERT_EQ(scripted().requests().size(), 1);
+    // Kept, and due again in the next segment.
+    EXPECT_EQ(globalModule().TIMEDREMINDERS->value(id).section(QLatin1Char(':'), 0, 2), QStringLiteral("Segment:1:2"));
+    EXPECT_EQ(characters()->cell(2, TrackerRow::Reminders), QLatin1Char(':') + id);
+    expectMirror();
+
+    scripted().clickButton(Prompts::Button::Alternate);
+    press(controls().PhaseTrackerNext);
+    EXPECT_EQ(scripted().requests().size(), 2);
     EXPECT_EQ(globalModule().TIMEDREMINDERS->count(), 0);
     EXPECT_EQ(characters()->cell(2, TrackerRow::Reminders), QString());
 }

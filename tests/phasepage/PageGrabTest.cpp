@@ -89,20 +89,19 @@ TEST_F(PageGrabTest, EveryKnockOutLevelReadsInTheSegmentList)
         {"Wolfgang the Grey", "Knocked Out:  Recover Every Minute", 12, "Every Minute"},
         {"Evangelina", "Knocked Out:  Never Recover ", 13, "Never Recover"},
     };
-    QList<TrackerRow> rows;
-    for (const auto &c : cases)
-        rows.append(character(QLatin1String(c.name), 14, 12));
-    load(rows);
-    pt().CurrentPhase = 5;
-    pt().CurrentTurn = 2;
-    for (int row = 0; row < int(std::size(cases)); ++row)
-        pt().applyCharacterAction(row, QLatin1String(cases[row].state), cases[row].listRow);
+    QStringList names;
+    QList<std::pair<QString, int>> states;
+    for (const auto &c : cases) {
+        names.append(QLatin1String(c.name));
+        states.append({QLatin1String(c.state), c.listRow});
+    }
+    loadInStates(names, states);
     grab(QStringLiteral("pt-knocked-out-levels"));
 
-    // What the list draws: the text column no wider than the list shows,
-    // the level whole at the end of each entry, the name shortened first.
+    // What the list draws: the level whole at the end of each entry, the
+    // name shortened first but never below its first word or ten letters
+    // (the column widens for that rather than cut more).
     const int column = segments()->columnWidth(0);
-    EXPECT_LE(column, segments()->viewport()->width());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const int row =
@@ -111,7 +110,9 @@ TEST_F(PageGrabTest, EveryKnockOutLevelReadsInTheSegmentList)
         const QString drawn = segmentPaint(row).text.value_or(QString());
         EXPECT_LE(segments()->textWidth(row, 0, drawn), column) << drawn.toStdString();
         EXPECT_TRUE(drawn.endsWith(QLatin1String(c.level))) << drawn.toStdString();
-        EXPECT_TRUE(drawn.startsWith(QLatin1String(c.name).left(2))) << drawn.toStdString();
+        const QString name = QLatin1String(c.name);
+        EXPECT_TRUE(drawn.startsWith(name.contains(QLatin1Char(' ')) ? name.left(10).trimmed() : name))
+            << drawn.toStdString();
     }
 }
 

@@ -68,6 +68,20 @@ protected:
         pt().replaceRows(rows);
         pt().WhoGoes();
     }
+    // Characters of DEX 14 acting in every segment, at segment 5 of turn 2,
+    // each put into a Character Actions state: its label and the list row
+    // that writes it.
+    void loadInStates(const QStringList &names, const QList<std::pair<QString, int>> &states)
+    {
+        QList<TrackerRow> rows;
+        for (const QString &name : names)
+            rows.append(character(name, 14, 12));
+        load(rows);
+        pt().CurrentPhase = 5;
+        pt().CurrentTurn = 2;
+        for (int row = 0; row < int(names.size()) && row < int(states.size()); ++row)
+            pt().applyCharacterAction(row, states.at(row).first, states.at(row).second);
+    }
     // The four characters of a typical fight, all acting in every segment.
     void loadFour()
     {

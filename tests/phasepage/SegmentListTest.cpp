@@ -3,6 +3,8 @@
 
 #include "PhaseTrackerPageFixture.h"
 
+#include <QScrollBar>
+
 using namespace brevicor;
 using namespace brevicor::test;
 
@@ -156,4 +158,57 @@ TEST_F(SegmentListTest, OfTwoRowsOfOneNameTheLastIsChosen)
     load(rows);
     clickSegment(segmentRowOf(QStringLiteral("Ace")));
     EXPECT_EQ(characters()->selectedRow(), 4);
+}
+
+// Beside a long state a name keeps at least its first word or its first ten
+// letters, whichever is longer, so that two characters of one DEX are told
+// apart; the list widens and scrolls sideways rather than cut more. Over any
+// column of a row the whole text shows.
+TEST_F(SegmentListTest, ANameKeepsItsFirstWordBesideALongStateAndTheRowShowsItWhole)
+{
+    const struct
+    {
+        const char *name;
+        const char *least; // what the list shows at the least
+    } cases[] = {
+        {"Grond the Unbroken", "Grond the"},          {"Grond of the Hills", "Grond of t"}, {"Nightjar", "Nightjar"},
+        {"Constantinopolitan", "Constantinopolitan"}, {"Dr. Destroyer", "Dr. Destro"},
+    };
+    QStringList names;
+    for (const auto &c : cases)
+        names.append(QLatin1String(c.name));
+    loadInStates(names, QList<std::pair<QString, int>>(names.size(),
+                                                       {QStringLiteral("Knocked Out:  Recover Every Minute"), 12}));
+    const QString state = QStringLiteral(" -- Knocked Out: Recover Every Minute");
+    for (int width : {320, 200}) {
+        SCOPED_TRACE(width);
+        segments()->resize(width, segments()->height());
+        pt().WhoGoes();
+        const int column = segments()->columnWidth(0);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            const QString whole = QLatin1String(c.name) + state;
+            const int row = segmentRowOf(whole);
+            ASSERT_GE(row, 0) << segmentTexts().join(QLatin1Char('|')).toStdString();
+            const QString drawn = segmentPaint(row).text.value_or(QString());
+            EXPECT_TRUE(drawn.startsWith(QLatin1String(c.least))) << drawn.toStdString();
+            EXPECT_TRUE(drawn.endsWith(state)) << drawn.toStdString();
+            EXPECT_LE(segments()->textWidth(row, 0, drawn), column) << drawn.toStdString();
+            for (int at = 0; at < segments()->columnCount(); ++at)
+                EXPECT_EQ(segments()->cellToolTip(row, at), whole) << at;
+        }
+        // A column wider than the list scrolls sideways.
+        if (column > segments()->viewport()->width()) {
+            QScrollBar *sideways = nullptr;
+            for (QScrollBar *bar : segments()->findChildren<QScrollBar *>())
+                if (bar->orientation() == Qt::Horizontal)
+                    sideways = bar;
+            ASSERT_NE(sideways, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sideways->maximum() > 0 && sideways->isVisible(); }, 5000));
+        }
+        // The group row over them shows its text whole too.
+        const int group = segmentRowOf(QStringLiteral("DEX: 14"));
+        ASSERT_GE(group, 0);
+        EXPECT_EQ(segments()->cellToolTip(group, 1), QStringLiteral("DEX: 14"));
+    }
 }

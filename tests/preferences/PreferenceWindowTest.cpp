@@ -305,6 +305,28 @@ TEST_F(PreferenceWindowTest, APageListClickShowsThatPageAndMarksItsRow)
     }
 }
 
+// The page list's highlight and the page shown are one: the arrow keys,
+// Home and End move both.
+TEST_F(PreferenceWindowTest, ThePageFollowsTheKeyboardAsItFollowsAClick)
+{
+    PreferenceWindow *w = openWindow();
+    ASSERT_TRUE(w);
+    w->ListBox1->setFocus();
+    QWidget *keys = w->ListBox1->viewport()->parentWidget();
+    const struct
+    {
+        Qt::Key key;
+        int page;
+    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_End, 6}, {Qt::Key_Up, 5}, {Qt::Key_Home, 0}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.page);
+        QTest::keyClick(keys, step.key);
+        EXPECT_EQ(w->ListBox1->selectedRow(), step.page);
+        EXPECT_EQ(w->currentPage(), step.page);
+        EXPECT_EQ(w->SelectedCell, step.page + 1);
+    }
+}
+
 TEST_F(PreferenceWindowTest, TheChosenDataFolderIsShownAndStoredOnlyBySave)
 {
     const QString chosen = folder->path(QStringLiteral("Second Data"));

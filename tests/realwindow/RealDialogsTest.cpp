@@ -1,9 +1,12 @@
 #include "RealWindowFixture.h"
 
 #include "phase/Phases.h"
+#include "phase/TrackerRow.h"
+#include "phasepage/PTCharacterAction.h"
 #include "support/RealFileDialog.h"
 #include "widgets/QtPrompts.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 
 using namespace brevicor;
@@ -74,7 +77,8 @@ TEST_F(RealDialogs, QuitWithUnsavedWorkAsksAndCancelKeepsTheProgramRunning)
     ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+q")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return question.answered() && !QApplication::activeModalWidget(); }, 10000));
     EXPECT_EQ(question.text(), QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
-    EXPECT_EQ(question.buttons(), (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Don't Save")}));
+    EXPECT_EQ(question.buttons(),
+              (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Don't Save")}));
     EXPECT_FALSE(main->quitRequested());
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(main->Files.Changed[2]);
@@ -90,4 +94,44 @@ TEST_F(RealDialogs, QuitWithUnsavedWorkAndDontSaveQuitsWritingNothing)
     EXPECT_TRUE(QTest::qWaitFor([this] { return main->quitRequested() && !main->isVisible(); }, 10000));
     EXPECT_EQ(question.text(), QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(RealDialogs, EscapeOnADueReminderKeepsIt)
+{
+    globalModule().prefShowPost12Message = false;
+    globalModule().prefShowOnlyActionPhases = false;
+    Phases &pt = *globalModule().PT;
+    const QString text = QStringLiteral("Message Reminder For Ajax\nSet Turn 0 -- Segment 12\nThe poison");
+    pt.Rows[0].setCell(TrackerRow::Reminders, QStringLiteral(":5"));
+    globalModule().TIMEDREMINDERS->insert(QStringLiteral("5"), QStringLiteral("Segment:1:1:") + text);
+
+    // The clock goes on to segment 1 of turn 1, where the reminder is due.
+    test::RealMessageBox question(test::RealMessageBox::Keys{QStringLiteral("Escape")}, text);
+    ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+r")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question.answered() && !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_EQ(question.buttons(),
+              (QStringList{QStringLiteral("Continue With Reminder"), QStringLiteral("Delete Reminder")}));
+    // Kept as Continue keeps it: due again in the next segment.
+    EXPECT_EQ(globalModule().TIMEDREMINDERS->value(QStringLiteral("5")), QStringLiteral("Segment:1:2:") + text);
+    EXPECT_EQ(pt.Rows[0].cell(TrackerRow::Reminders), QStringLiteral(":5"));
+}
+
+TEST_F(RealDialogs, ArrowKeysAndReturnInCharacterActionsApplyTheHighlightedState)
+{
+    ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+t")));
+    ASSERT_TRUE(QTest::qWaitFor([] { return PTCharacterAction::existing() != nullptr; }, 10000));
+    PTCharacterAction *dialog = PTCharacterAction::existing();
+    ASSERT_EQ(dialog->trackerRow(), 0);
+    QWidget *rows = dialog->ListBox1->viewport()->parentWidget();
+    ASSERT_TRUE(focusIn(rows));
+    ASSERT_EQ(dialog->ListBox1->selectedRow(), 0);
+
+    // Down passes over the empty row to "Recovering", then "No Recovery".
+    ASSERT_TRUE(real::pressKeys(QStringLiteral("Down")));
+    ASSERT_TRUE(real::pressKeys(QStringLiteral("Down")));
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->ListBox1->selectedRow() == 3; }, 5000));
+    EXPECT_EQ(dialog->Status->text(), QStringLiteral("No Recovery"));
+    ASSERT_TRUE(real::pressKeys(QStringLiteral("Return")));
+    ASSERT_TRUE(QTest::qWaitFor([] { return PTCharacterAction::existing() == nullptr; }, 10000));
+    EXPECT_EQ(globalModule().PT->Rows.at(0).state(), QStringLiteral("No Recovery::3"));
 }

@@ -17,11 +17,11 @@ bool xdotool(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    const bool ran = process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-                     process.exitCode() == 0;
+    const bool ran =
+        process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!ran)
-        ADD_FAILURE() << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed: "
-                      << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
     return ran;
 }
 
@@ -97,6 +97,12 @@ RealMessageBox::RealMessageBox(const QString &text, Answer answer) : RealMessage
     m_expected = text;
 }
 
+RealMessageBox::RealMessageBox(Keys keys, const QString &text) : RealMessageBox(Answer())
+{
+    m_expected = text;
+    m_keys = keys.names;
+}
+
 RealMessageBox::RealMessageBox(Answer answer) : m_answer(std::move(answer))
 {
     m_started.start();
@@ -144,7 +150,8 @@ void RealMessageBox::poll()
         // Answered as the user does, through the window system; the box
         // closes when the key or the click arrives.
         QAbstractButton *chosen = m_answer ? m_answer(box) : nullptr;
-        const bool sent = chosen ? real::click(chosen) : real::pressKeys(QStringLiteral("Return"));
+        const QString keys = m_keys.isEmpty() ? QStringLiteral("Return") : m_keys;
+        const bool sent = chosen ? real::click(chosen) : real::pressKeys(keys);
         m_box = box;
         m_answeredAt.start();
         if (!sent)
@@ -156,7 +163,8 @@ void RealMessageBox::poll()
     if (m_started.elapsed() > 10000) {
         m_timer.stop();
         m_answered = true;
-        ADD_FAILURE() << "no message box came up" << (m_expected.isEmpty() ? std::string() : ": " + m_expected.toStdString());
+        ADD_FAILURE() << "no message box came up"
+                      << (m_expected.isEmpty() ? std::string() : ": " + m_expected.toStdString());
         if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             other->reject();
     }

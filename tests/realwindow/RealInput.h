@@ -51,9 +51,17 @@ class RealMessageBox
 public:
     using Answer = std::function<QAbstractButton *(QMessageBox *)>;
 
+    // Keys pressed in the box instead of a click: "Escape".
+    struct Keys
+    {
+        QString names;
+    };
+
     explicit RealMessageBox(Answer answer = {});
     // Answers only the box that shows this text, leaving others alone.
     RealMessageBox(const QString &text, Answer answer);
+    // Answers only the box that shows this text, with these keys.
+    RealMessageBox(Keys keys, const QString &text);
 
     bool answered() const { return m_answered; }
     // The box's text, once it has come up.
@@ -67,6 +75,7 @@ private:
     void poll();
 
     Answer m_answer;
+    QString m_keys;
     QString m_expected;
     QTimer m_timer;
     QElapsedTimer m_started;

@@ -59,6 +59,14 @@ ScriptedPrompts &ScriptedPrompts::clickButton(Button button)
     return *this;
 }
 
+ScriptedPrompts &ScriptedPrompts::pressEscape()
+{
+    Answer a(AnswerKind::Button);
+    a.escape = true;
+    m_answers.append(a);
+    return *this;
+}
+
 ScriptedPrompts &ScriptedPrompts::choosePath(const QString &path)
 {
     Answer a(AnswerKind::Path);
@@ -170,7 +178,14 @@ Prompts::Button ScriptedPrompts::messageDialog(const MessageDialog &dialog)
     Answer a{};
     if (!take(r, AnswerKind::Button, &a))
         return dialog.cancelCaption.isEmpty() ? Button::Action : Button::Cancel;
-    return a.button;
+    if (!a.escape)
+        return a.button;
+    const std::optional<Button> wayOut = wayOutOf(dialog);
+    if (!wayOut) {
+        ADD_FAILURE() << "Escape does not close this dialog: " << dialog.message.toStdString();
+        return Button::Cancel;
+    }
+    return *wayOut;
 }
 
 QString ScriptedPrompts::openFile(const QString &title, const QString &folder, const QString &suggestedName,

@@ -17,7 +17,10 @@ public:
 
     // Queue the answer to the next prompt, which must be of this kind.
     ScriptedPrompts &acceptMessageBox();
-    ScriptedPrompts &clickButton(Button button);      // next message dialog
+    ScriptedPrompts &clickButton(Button button); // next message dialog
+    // Escape (or the close box) on the next message dialog: it answers what
+    // that dialog gives for a way out; one without a way out fails the test.
+    ScriptedPrompts &pressEscape();
     ScriptedPrompts &choosePath(const QString &path); // next open, save or folder dialog
     ScriptedPrompts &cancelFileDialog();              // next open, save or folder dialog
     ScriptedPrompts &pickColor(const QColor &color);  // next colour picker
@@ -62,6 +65,7 @@ private:
         QColor color;
         bool flag = false;
         bool cancelled = false;
+        bool escape = false;
         QString error; // not empty: the prompt throws this
     };
 

@@ -2,14 +2,17 @@
 #include "support/RealFileDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -113,15 +116,16 @@ TEST(QtPrompts, TheOpenDialogListsFilesWithoutAnExtensionAndShowsTheSuggestedNam
             directory = dialog->directory().absolutePath();
             return files.path(QString::fromLatin1(c.chosen ? c.chosen : c.suggested));
         });
-        const QString chosen = QtPrompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"),
-                                                    files.folder.path(), QString::fromLatin1(c.suggested),
-                                                    QStringLiteral("text/plain"));
+        const QString chosen =
+            QtPrompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"), files.folder.path(),
+                                 QString::fromLatin1(c.suggested), QStringLiteral("text/plain"));
         ASSERT_TRUE(answer.answered());
         EXPECT_EQ(title, QStringLiteral("Open Phase Tracker Control Panel File"));
         EXPECT_EQ(QDir(directory), QDir(files.folder.path()));
         for (const char *name :
              {"Sample Characters", "Combat Sequence", "Phase Tracker Control Panel", "notes.txt", "Map.png", "Older"})
-            EXPECT_TRUE(listed.contains(QString::fromLatin1(name))) << name << " in " << listed.join(", ").toStdString();
+            EXPECT_TRUE(listed.contains(QString::fromLatin1(name)))
+                << name << " in " << listed.join(", ").toStdString();
         EXPECT_EQ(shownName, QString::fromLatin1(c.suggested));
         EXPECT_EQ(nameFilter, QStringLiteral("All files (*)"));
         EXPECT_TRUE(nameFilters.contains(QStringLiteral("Text files (*.txt *.text)")));
@@ -173,12 +177,62 @@ TEST(QtPrompts, TheFolderDialogShowsItsTitlePromptAndActionButton)
                 buttons.append(button->text());
         return files.path(QStringLiteral("Older"));
     });
-    const QString chosen = QtPrompts().selectFolder(QStringLiteral("Select Import Folder"),
-                                                    QStringLiteral("Select an Import folder"), QStringLiteral("Select"),
-                                                    files.folder.path());
+    const QString chosen =
+        QtPrompts().selectFolder(QStringLiteral("Select Import Folder"), QStringLiteral("Select an Import folder"),
+                                 QStringLiteral("Select"), files.folder.path());
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(title, QStringLiteral("Select Import Folder"));
     EXPECT_EQ(prompt, QStringLiteral("Select an Import folder"));
     EXPECT_TRUE(buttons.contains(QStringLiteral("Select"))) << buttons.join(", ").toStdString();
     EXPECT_EQ(QDir(chosen), QDir(files.path(QStringLiteral("Older"))));
+}
+
+// Escape and the close box answer the dialog's way out, never a button that
+// destroys something.
+TEST(QtPrompts, EscapeAndTheCloseBoxGiveTheWayOut)
+{
+    using Button = Prompts::Button;
+    Prompts::MessageDialog reminder;
+    reminder.message = QStringLiteral("Message Reminder For Al");
+    reminder.actionCaption = QStringLiteral("Continue With Reminder");
+    reminder.alternateCaption = QStringLiteral("Delete Reminder");
+    reminder.wayOut = Button::Action;
+    Prompts::MessageDialog question;
+    question.message = QStringLiteral("Do you want to save your changes?");
+    question.actionCaption = QStringLiteral("Save");
+    question.cancelCaption = QStringLiteral("Cancel");
+    question.alternateCaption = QStringLiteral("Don't Save");
+    Prompts::MessageDialog notice;
+    notice.message = QStringLiteral("Reminder");
+    struct Case
+    {
+        const Prompts::MessageDialog *dialog;
+        Button answer;
+    };
+    const Case cases[] = {{&reminder, Button::Action}, {&question, Button::Cancel}, {&notice, Button::Action}};
+    for (const Case &c : cases) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(c.dialog->message.toStdString() + (byKey ? " Escape" : " close box"));
+            bool sent = false;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || sent)
+                    return;
+                sent = true;
+                if (byKey)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->close();
+                // A box that stays up would hold the test: take it down.
+                QTimer::singleShot(0, box, [box] {
+                    if (box->isVisible())
+                        box->done(QDialog::Rejected);
+                });
+            });
+            poll.start(10);
+            EXPECT_EQ(QtPrompts().messageDialog(*c.dialog), c.answer);
+            EXPECT_TRUE(sent);
+        }
+    }
 }

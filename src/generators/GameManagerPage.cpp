@@ -303,20 +303,18 @@ QString GameManagerPage::memoFile() const
 
 QString GameManagerPage::saveFolder() const
 {
-    if (const QString own = memoFile(); !own.isEmpty())
-        return QFileInfo(own).absolutePath();
+    // A new memo goes beside the browser's selection; a note goes back
+    // where it came from.
     const int row = selectedRow();
     const QString path = cell(row, PathColumn);
-    if (row >= 0 && !path.isEmpty())
+    if (memoFile().isEmpty() && row >= 0 && !path.isEmpty())
         return GameManagerFolder::folderOf(path);
-    return m_context.files->SaveFileLocation[FileKindGameNotes];
+    return m_context.files->proposedFolder(FileKindGameNotes);
 }
 
 QString GameManagerPage::saveName() const
 {
-    if (const QString own = memoFile(); !own.isEmpty())
-        return QFileInfo(own).fileName();
-    return m_context.files->SaveFileName[FileKindGameNotes];
+    return m_context.files->proposedName(FileKindGameNotes);
 }
 
 } // namespace brevicor

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <type_traits>
 
 using namespace brevicor;
 using test::SaveFixture;
@@ -285,5 +286,97 @@ TEST_P(ListsAtTheBound, TheLargestListSavesAndOpensAgainAndOneMoreEntryIsRefused
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListsAtTheBound, testing::Values(ptPanel, dicePanel, importPT, importDR),
                          [](const testing::TestParamInfo<ListKind> &info) { return info.param.name; });
+
+// A list another program wrote in Windows-1252, saved by the program with
+// nothing in it the encoding lacks: it stays Windows-1252, byte for byte.
+struct KeptEncoding
+{
+    const char *name;
+    QByteArray list;
+    // Opens the list and saves it as the user does.
+    std::function<void(SaveFixture &, const QString &path)> openAndSave;
+    QByteArray saved;
+};
+
+void PrintTo(const KeptEncoding &kind, std::ostream *out)
+{
+    *out << kind.name;
+}
+
+const QByteArray heldenList = "true\tJos\xe9\t23\t5\t30\t40\t12\t8\tFa\xe7" "ade<<<EndOfLine>>>\x80 10\n"
+                              "true\tR\xe9ka\t18\t4\t25\t35\t10\t6\t\n";
+const QByteArray angriffeList =
+    "true\tSchl\xe4ge\t3\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8\n"
+    "true\tTritt \xbd\t2\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8\n";
+
+// A click on the first row loads it into the editor; the save stores it
+// as it was and rewrites the file.
+template <class Panel> void savePanelRowUnchanged(SaveFixture &t, const QString &path, bool tracker)
+{
+    openPanel(t, path, tracker);
+    Panel *panel = Panel::existing();
+    ASSERT_NE(panel, nullptr);
+    if constexpr (std::is_same_v<Panel, PTControlPanel>) {
+        SaveFixture::clickRow(panel->PTControlList, 0);
+        SaveFixture::click(panel->PTControlButton[PTControlPanel::SaveButton]);
+    } else {
+        SaveFixture::clickRow(panel->DiceControlList, 0);
+        SaveFixture::click(panel->DiceControlButton[DiceControlPanel::SaveButton]);
+    }
+}
+
+// Open List, the last row deleted, and Save.
+void saveImportListShorter(SaveFixture &t, const QString &path, int tab, const char *addButton, ListBox *(*list)(),
+                           QPushButton *(*button)(int))
+{
+    t.openImporter(tab, addButton);
+    openImportList(t, path, button(1), button(2));
+    SaveFixture::clickRow(list(), 1);
+    SaveFixture::click(button(3));
+    t.scripted().choosePath(path);
+    SaveFixture::click(button(2));
+}
+
+const KeptEncoding keptEncodings[] = {
+    {"PhaseTrackerPanel", heldenList,
+     [](SaveFixture &t, const QString &path) { savePanelRowUnchanged<PTControlPanel>(t, path, true); }, heldenList},
+    {"DiceRollerPanel", angriffeList,
+     [](SaveFixture &t, const QString &path) {
+         t.showPage(Main::PageDiceRoller);
+         savePanelRowUnchanged<DiceControlPanel>(t, path, false);
+     },
+     angriffeList},
+    {"ImporterPhaseTracker", heldenList,
+     [](SaveFixture &t, const QString &path) {
+         saveImportListShorter(
+             t, path, ImportWindow::TabPhaseTracker, "PTButton0", [] { return importer()->PTList; },
+             [](int i) { return static_cast<QPushButton *>(importer()->PTButton[i]); });
+     },
+     heldenList.left(heldenList.indexOf('\n') + 1)},
+    {"ImporterDiceRoller", angriffeList,
+     [](SaveFixture &t, const QString &path) {
+         saveImportListShorter(
+             t, path, ImportWindow::TabDiceRoller, "DRButton0", [] { return importer()->DRExport; },
+             [](int i) { return static_cast<QPushButton *>(importer()->DRButton[i]); });
+     },
+     angriffeList.left(angriffeList.indexOf('\n') + 1)},
+};
+
+class ListsKeepTheirEncoding : public SaveFixture, public testing::WithParamInterface<KeptEncoding>
+{
+};
+
+TEST_P(ListsKeepTheirEncoding, AWindows1252ListIsSavedBackAsWindows1252)
+{
+    const KeptEncoding &kind = GetParam();
+    const QString path = savesPath(QStringLiteral("Helden"));
+    writeRaw(path, kind.list);
+    kind.openAndSave(*this, path);
+    EXPECT_EQ(test::contents(path), kind.saved);
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListsKeepTheirEncoding, testing::ValuesIn(keptEncodings),
+                         [](const testing::TestParamInfo<KeptEncoding> &info) { return info.param.name; });
 
 } // namespace

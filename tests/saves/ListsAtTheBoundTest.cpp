@@ -50,8 +50,11 @@ struct ListKind
     std::function<QStringList()> rows;
     // Whether the window still holds work to save.
     std::function<bool()> unsaved;
-    // The close box, its question answered "Save".
-    std::function<void(SaveFixture &, const QString &path)> closeSaving;
+    // Answers the window's question before its work would be lost with
+    // "Save" (and its save dialog with the path), and expects the refusal.
+    std::function<void(SaveFixture &, const QString &path)> answerSaving;
+    // The window's close box.
+    std::function<void()> closeBox;
     std::function<bool()> stillOpen;
 };
 
@@ -75,6 +78,11 @@ QStringList importRows(ListBox *list, int cells)
         lines.append(line.join(QLatin1Char('\t')));
     }
     return lines;
+}
+
+void answerPanelSaving(SaveFixture &t, const QString &)
+{
+    t.scripted().clickButton(Button::Action).acceptMessageBox();
 }
 
 void openPanel(SaveFixture &t, const QString &path, bool tracker)
@@ -105,10 +113,8 @@ const ListKind ptPanel{
     },
     [] { return PTListFile().linesFor(PTControlPanel::existing()->PTControlList->rows()); },
     [] { return PTControlPanel::existing()->entryUnsaved(); },
-    [](SaveFixture &t, const QString &) {
-        t.scripted().clickButton(Button::Action).acceptMessageBox();
-        PTControlPanel::existing()->reject();
-    },
+    answerPanelSaving,
+    [] { PTControlPanel::existing()->reject(); },
     [] { return PTControlPanel::existing() != nullptr; },
 };
 
@@ -130,10 +136,8 @@ const ListKind dicePanel{
     },
     [] { return DiceListFile().linesFor(DiceControlPanel::existing()->DiceControlList->rows()); },
     [] { return DiceControlPanel::existing()->entryUnsaved(); },
-    [](SaveFixture &t, const QString &) {
-        t.scripted().clickButton(Button::Action).acceptMessageBox();
-        DiceControlPanel::existing()->reject();
-    },
+    answerPanelSaving,
+    [] { DiceControlPanel::existing()->reject(); },
     [] { return DiceControlPanel::existing() != nullptr; },
 };
 
@@ -154,12 +158,11 @@ void saveImportList(SaveFixture &t, const QString &path, bool refused, QPushButt
     SaveFixture::click(save);
 }
 
-void closeImporterSaving(SaveFixture &t, const QString &path)
+void answerImporterSaving(SaveFixture &t, const QString &path)
 {
     // Each unsaved list is offered in turn; the first refusal keeps the
     // window.
     t.scripted().clickButton(Button::Action).choosePath(path).acceptMessageBox();
-    importer()->close();
 }
 
 const ListKind importPT{
@@ -182,7 +185,8 @@ const ListKind importPT{
     },
     [] { return importRows(importer()->PTList, PTListFile().fieldCount()); },
     [] { return importer()->PTButton[2]->isEnabled(); },
-    closeImporterSaving,
+    answerImporterSaving,
+    [] { importer()->close(); },
     [] { return importer() != nullptr; },
 };
 
@@ -204,7 +208,8 @@ const ListKind importDR{
     },
     [] { return importRows(importer()->DRExport, DiceListFile().fieldCount()); },
     [] { return importer()->DRButton[2]->isEnabled(); },
-    closeImporterSaving,
+    answerImporterSaving,
+    [] { importer()->close(); },
     [] { return importer() != nullptr; },
 };
 
@@ -275,8 +280,15 @@ TEST_P(ListsAtTheBound, TheLargestListSavesAndOpensAgainAndOneMoreEntryIsRefused
     EXPECT_EQ(kind.rows().mid(0, int(bound.lines)), shown);
     EXPECT_TRUE(kind.unsaved());
 
-    // Nor does the close box's "Save" close the window as if saved.
-    kind.closeSaving(*this, path);
+    // Nor does the "Save" of the close box's question close the window as if
+    // saved, nor that of the quit end the program.
+    kind.answerSaving(*this, path);
+    kind.closeBox();
+    ASSERT_TRUE(kind.stillOpen());
+    kind.answerSaving(*this, path);
+    ASSERT_TRUE(test::bringToFront(window()));
+    ASSERT_TRUE(choose("FileQuit"));
+    EXPECT_FALSE(window()->quitRequested());
     ASSERT_TRUE(kind.stillOpen());
     EXPECT_TRUE(test::contents(path) == saved) << "the file changed";
     EXPECT_EQ(kind.rows().size(), bound.lines + 1);
@@ -303,7 +315,8 @@ void PrintTo(const KeptEncoding &kind, std::ostream *out)
     *out << kind.name;
 }
 
-const QByteArray heldenList = "true\tJos\xe9\t23\t5\t30\t40\t12\t8\tFa\xe7" "ade<<<EndOfLine>>>\x80 10\n"
+const QByteArray heldenList = "true\tJos\xe9\t23\t5\t30\t40\t12\t8\tFa\xe7"
+                              "ade<<<EndOfLine>>>\x80 10\n"
                               "true\tR\xe9ka\t18\t4\t25\t35\t10\t6\t\n";
 const QByteArray angriffeList =
     "true\tSchl\xe4ge\t3\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8\n"

@@ -64,9 +64,9 @@ public:
     // keeps, and as many rows as a panel's list, the Phase Tracker or the
     // Mini Dice window still shows at once; a line of either format with
     // long notes stays well within 500 bytes on average. The bound leaves
-    // room above the largest lists of earlier versions (5,000 lines, 2 MB),
-    // so such a list takes further rows, a header and longer notes, and
-    // one read as UTF-8 from Windows-1252 still opens.
+    // room above the largest lists of earlier versions (5,000 lines, 2 MB):
+    // such a list takes further rows, a header and longer notes, and still
+    // opens once a character Windows-1252 lacks has it saved as UTF-8.
     static constexpr qsizetype MaxLines = 6000;
     static constexpr qint64 MaxBytes = 3 * 1024 * 1024;
     // The bound of a list of this format, for its reader and its messages.

@@ -82,12 +82,13 @@ ImportList::Row ImportList::characterRow(const QString &name, const std::array<Q
 std::optional<ImportList::Opened> ImportList::open(List list, const QString &path)
 {
     const ControlListFile format = formatOf(list);
-    const auto lines = TextFile::openLines(path, format.bound());
-    if (!lines)
+    const auto file = format.read(path);
+    if (!file)
         return std::nullopt;
     const QString fileName = QFileInfo(path).fileName();
     Opened opened;
-    for (const QString &line : *lines) {
+    opened.encoding = file->encoding;
+    for (const QString &line : file->lines) {
         // The panel checks only a file's first line; a list opened here is
         // checked line by line, and keeps what it read before a bad line.
         opened.problem = format.formatProblem(fileName, {line});
@@ -98,7 +99,7 @@ std::optional<ImportList::Opened> ImportList::open(List list, const QString &pat
     return opened;
 }
 
-bool ImportList::save(List list, const QString &path, const QList<Row> &rows)
+bool ImportList::save(List list, const QString &path, const QList<Row> &rows, TextFile::Encoding readIn)
 {
     const ControlListFile format = formatOf(list);
     QStringList lines;
@@ -107,7 +108,7 @@ bool ImportList::save(List list, const QString &path, const QList<Row> &rows)
     // another program that writes "TRUE" or "yes".
     for (const Row &row : rows)
         lines.append(format.lineFor(row.value(0), PanelListRow(false, row.mid(1))));
-    return format.saveLines(path, lines);
+    return format.saveLines(path, lines, readIn) == ControlListFile::Saved::Written;
 }
 
 } // namespace brevicor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TextFile.h"
 #include "importer/ImportRules.h"
 
 #include <QList>
@@ -53,15 +54,19 @@ public:
     {
         QList<Row> rows;
         QString problem;
+        // The encoding the file was read in, which a save of the list keeps.
+        TextFile::Encoding encoding = TextFile::Encoding::Utf8;
     };
     // Nothing when the file cannot be read, or is too large to be a list
     // (that refusal is shown).
     static std::optional<Opened> open(List list, const QString &path);
 
     // Writes the rows as the control panel writes its list, through the
-    // panel's own writer: a failure is reported naming the file, the old file
-    // stays, and the result is false.
-    static bool save(List list, const QString &path, const QList<Row> &rows);
+    // panel's own writer, in the encoding the list was read in where its text
+    // allows: a failure, or a file its reader would refuse as too large, is
+    // reported naming the file, the old file stays, and the result is false.
+    static bool save(List list, const QString &path, const QList<Row> &rows,
+                     TextFile::Encoding readIn = TextFile::Encoding::Utf8);
 };
 
 } // namespace brevicor

@@ -203,6 +203,7 @@ private:
     void updateDefaultButton();
     QPushButton *saveButton(List list) const;
     QString &lastListName(List list);
+    TextFile::Encoding &listEncoding(List list);
 
     // The name rule of the Phase Tracker tab: STATS and Add follow the name.
     void applyNameRule();
@@ -242,6 +243,9 @@ private:
     const FileKindTable &files() const;
 
     int m_loadedPowerRow = -1;
+    // The encoding each import list's file was read in by Open List, which
+    // its saves keep; a list started here is written as UTF-8.
+    std::array<TextFile::Encoding, 2> m_listEncoding{TextFile::Encoding::Utf8, TextFile::Encoding::Utf8};
     bool m_opened = false;
     bool m_closed = false;
 };

@@ -90,6 +90,11 @@ QString &ImportWindow::lastListName(List list)
     return list == List::PhaseTracker ? LastPTName : LastDRName;
 }
 
+TextFile::Encoding &ImportWindow::listEncoding(List list)
+{
+    return m_listEncoding[list == List::PhaseTracker ? 0 : 1];
+}
+
 bool ImportWindow::isUnsaved(List list) const
 {
     return saveButton(list)->isEnabled();
@@ -170,6 +175,7 @@ void ImportWindow::openList(List list)
     if (!opened)
         return;
     lastListName(list) = QFileInfo(path).fileName();
+    listEncoding(list) = opened->encoding;
     ListBox *rows = importList(list);
     rows->removeAllRows();
     for (const QStringList &row : opened->rows)
@@ -217,7 +223,8 @@ bool ImportWindow::saveList(List list)
     QList<QStringList> rows;
     for (int row = 0; row < importList(list)->rowCount(); ++row)
         rows.append(importRow(list, row));
-    if (!ImportList::save(list, path, rows))
+    // A list too large to open again is not written, and stays unsaved.
+    if (!ImportList::save(list, path, rows, listEncoding(list)))
         return false;
     setUnsaved(list, false);
     return true;

@@ -67,34 +67,76 @@ TextFile::Bound ControlListFile::bound() const
     return {m_formatName + QLatin1String(" list"), MaxBytes, MaxLines};
 }
 
-std::optional<QStringList> ControlListFile::openLines(const QString &path) const
+std::optional<ControlListFile::Opened> ControlListFile::read(const QString &path) const
 {
-    const auto lines = TextFile::openLines(path, bound());
-    if (!lines)
+    const TextFile::Read file = TextFile::readDecoded(path, bound());
+    if (file.refusal != TextFile::Refusal::NotRefused) {
+        const QString message = TextFile::refusalMessage(file.refusal, path, bound());
+        if (!message.isEmpty())
+            prompts().messageBox(message);
         return std::nullopt;
-    const QString problem = formatProblem(QFileInfo(path).fileName(), *lines);
+    }
+    return Opened{TextFile::linesOf(file.decoded.text), file.decoded.encoding};
+}
+
+std::optional<ControlListFile::Opened> ControlListFile::open(const QString &path) const
+{
+    auto opened = read(path);
+    if (!opened)
+        return std::nullopt;
+    const QString problem = formatProblem(QFileInfo(path).fileName(), opened->lines);
     if (!problem.isEmpty()) {
         prompts().messageBox(problem);
         return std::nullopt;
     }
-    return lines;
+    return opened;
 }
 
-bool ControlListFile::save(const QString &path, const QList<PanelListRow> &rows) const
+std::optional<QStringList> ControlListFile::openLines(const QString &path) const
+{
+    auto opened = open(path);
+    if (!opened)
+        return std::nullopt;
+    return std::move(opened->lines);
+}
+
+QStringList ControlListFile::linesFor(const QList<PanelListRow> &rows) const
 {
     QStringList lines;
     lines.reserve(rows.size());
     for (const PanelListRow &row : rows)
         lines.append(lineFor(row));
-    return saveLines(path, lines);
+    return lines;
 }
 
-bool ControlListFile::saveLines(const QString &path, const QStringList &lines) const
+ControlListFile::Saved ControlListFile::saveRows(const QString &path, const QList<PanelListRow> &rows,
+                                                 TextFile::Encoding readIn) const
 {
-    if (TextFile::writeLines(path, lines))
-        return true;
+    return saveLines(path, linesFor(rows), readIn);
+}
+
+bool ControlListFile::save(const QString &path, const QList<PanelListRow> &rows, TextFile::Encoding readIn) const
+{
+    return saveRows(path, rows, readIn) == Saved::Written;
+}
+
+ControlListFile::Saved ControlListFile::saveLines(const QString &path, const QStringList &lines,
+                                                  TextFile::Encoding readIn) const
+{
+    // Each line ended, as the reader takes them.
+    const QString text = lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    // A list read as Windows-1252 stays so: as UTF-8 each of its accented
+    // letters would take two or three bytes, and a list near the bound
+    // would no longer open.
+    const TextFile::Encoding encoding = TextFile::encodingToWrite(text, readIn);
+    if (!TextFile::withinBound(TextFile::encode(text, encoding), bound())) {
+        prompts().messageBox(TextFile::tooLargeToSaveMessage(path, bound()));
+        return Saved::TooLarge;
+    }
+    if (TextFile::write(path, text, encoding))
+        return Saved::Written;
     prompts().messageBox(SaveFailedMessage.arg(QFileInfo(path).fileName()));
-    return false;
+    return Saved::NotWritten;
 }
 
 QString ControlListFile::nameIndex(const QList<PanelListRow> &rows)

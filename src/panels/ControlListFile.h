@@ -43,26 +43,55 @@ public:
     // list whose rows were all deleted and opens empty.
     QString formatProblem(const QString &fileName, const QStringList &lines) const;
 
-    // The lines of the file at path, for the hand-over buffer. Nothing when
-    // the file cannot be read (not reported), is not a plain file, is past
-    // the bound or is not of this format (the refusals are shown through the
-    // prompts).
+    // A list file as read: its lines and the encoding they came in, which
+    // a save of the list keeps where its text allows.
+    struct Opened
+    {
+        QStringList lines;
+        TextFile::Encoding encoding = TextFile::Encoding::Utf8;
+    };
+    // The file at path within the bound, whatever its lines hold. Nothing
+    // when it cannot be read (not reported), is not a plain file or is past
+    // the bound (the refusals are shown through the prompts).
+    std::optional<Opened> read(const QString &path) const;
+    // The same for the hand-over buffer, refused also when it is not of this
+    // format (shown through the prompts).
+    std::optional<Opened> open(const QString &path) const;
+    // The lines alone of open().
     std::optional<QStringList> openLines(const QString &path) const;
 
     // A few thousand characters or presets are more than a game master
     // keeps, and as many rows as a panel's list, the Phase Tracker or the
     // Mini Dice window still shows at once; a line of either format with
-    // long notes stays well within 400 bytes on average.
-    static constexpr qsizetype MaxLines = 5000;
-    static constexpr qint64 MaxBytes = 2 * 1024 * 1024;
+    // long notes stays well within 500 bytes on average. The bound leaves
+    // room above the largest lists of earlier versions (5,000 lines, 2 MB):
+    // such a list takes further rows, a header and longer notes, and still
+    // opens once a character Windows-1252 lacks has it saved as UTF-8.
+    static constexpr qsizetype MaxLines = 6000;
+    static constexpr qint64 MaxBytes = 3 * 1024 * 1024;
     // The bound of a list of this format, for its reader and its messages.
     TextFile::Bound bound() const;
 
-    // Writes the whole file. On failure the user is told which file, the
-    // old file is left as it was, and the result is false.
-    bool save(const QString &path, const QList<PanelListRow> &rows) const;
-    // The same for lines made by lineFor.
-    bool saveLines(const QString &path, const QStringList &lines) const;
+    // How a save went. Whatever failed was told to the user, and the old
+    // file is as it was.
+    enum class Saved {
+        Written,
+        TooLarge,   // past the reader's bound: nothing written
+        NotWritten, // the system would not write it
+    };
+    // The lines of the rows, as save() writes them.
+    QStringList linesFor(const QList<PanelListRow> &rows) const;
+    // Writes the whole file, each line ended, in the encoding the list was
+    // read in (UTF-8 where that one cannot hold the text). A file its own
+    // reader would refuse is not written: the user is told which file and
+    // the bound, and the old file stays.
+    Saved saveLines(const QString &path, const QStringList &lines,
+                    TextFile::Encoding readIn = TextFile::Encoding::Utf8) const;
+    Saved saveRows(const QString &path, const QList<PanelListRow> &rows,
+                   TextFile::Encoding readIn = TextFile::Encoding::Utf8) const;
+    // Whether saveRows wrote the file.
+    bool save(const QString &path, const QList<PanelListRow> &rows,
+              TextFile::Encoding readIn = TextFile::Encoding::Utf8) const;
 
     // The list's name index: a TAB, then each row's name followed by a TAB.
     static QString nameIndex(const QList<PanelListRow> &rows);

@@ -37,20 +37,19 @@ DiceControlPanel *DiceControlPanel::existing()
 
 void DiceControlPanel::OpenDiceControl(SideWindowHost &main)
 {
-    const QString path =
-        prompts().openFile(QStringLiteral("Open Dice Roller Control Panel File"),
-                           main.files().SaveFileLocation[FileKindDiceRollerControl],
-                           main.files().SaveFileName[FileKindDiceRollerControl], FileTypes::textPlain);
+    const QString path = prompts().openFile(QStringLiteral("Open Dice Roller Control Panel File"),
+                                            main.files().SaveFileLocation[FileKindDiceRollerControl],
+                                            main.files().SaveFileName[FileKindDiceRollerControl], FileTypes::textPlain);
     if (path.isEmpty())
         return;
     // A file that cannot be read says nothing; one of another format says so.
-    const auto lines = DiceListFile().openLines(path);
-    if (!lines)
+    const auto opened = DiceListFile().open(path);
+    if (!opened)
         return;
-    main.openDiceControlFile(*lines, path);
+    main.openDiceControlFile(opened->lines, path, opened->encoding);
 }
 
-void DiceControlPanel::showWindow(const QStringList &lines, const QString &filePath)
+void DiceControlPanel::showWindow(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
 {
     QPoint place;
     if (DiceControlPanel *open = existing()) {
@@ -63,7 +62,7 @@ void DiceControlPanel::showWindow(const QStringList &lines, const QString &fileP
     }
     auto *panel = new DiceControlPanel(SideWindowHost::existingWindow());
     slot() = panel;
-    panel->Open(lines, filePath);
+    panel->Open(lines, filePath, encoding);
     if (!place.isNull())
         panel->move(place);
     panel->show();
@@ -79,9 +78,10 @@ DiceControlPanel::DiceControlPanel(QWidget *parent)
     setEntryButtons(DiceControlButton[SaveButton], DiceControlButton[LoadListButton]);
 }
 
-void DiceControlPanel::Open(const QStringList &lines, const QString &filePath)
+void DiceControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
 {
     m_filePath = filePath;
+    m_encoding = encoding;
     openQuickRoll(lines);
     DiceControlButton[LoadListButton]->setEnabled(DiceControlList->rowCount() > 0);
     markClean();
@@ -96,7 +96,7 @@ void DiceControlPanel::openQuickRoll(const QStringList &lines)
 
 bool DiceControlPanel::saveQuickRoll()
 {
-    return DiceListFile::saveQuickRoll(m_filePath, DiceControlList->rows());
+    return DiceListFile::saveQuickRoll(m_filePath, DiceControlList->rows(), m_encoding);
 }
 
 void DiceControlPanel::rebuildNameIndex()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TextFile.h"
 #include "dice/DamageRollSettings.h"
 #include "dice/QuickRoll.h"
 #include "dice/QuickRollPresetRow.h"
@@ -84,7 +85,8 @@ public:
     // Shows the panel on a file's lines and the file it rewrites (the main
     // window's hand-over). An open panel is closed first as Close closes it;
     // when its question is cancelled it stays, on its own file.
-    static void showWindow(const QStringList &lines, const QString &filePath);
+    static void showWindow(const QStringList &lines, const QString &filePath,
+                           TextFile::Encoding encoding = TextFile::Encoding::Utf8);
     // File > Open Control Panel on the Dice Roller page: asks for a list
     // file, checks it, hands it over to the main window and shows the panel.
     static void OpenDiceControl(SideWindowHost &main);
@@ -172,7 +174,7 @@ private:
     void createListSide();
     void connectControls();
 
-    void Open(const QStringList &lines, const QString &filePath);
+    void Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding);
     // Closes without a question; the panel is then gone.
     void closePanel() override;
     // Close's question for an unsaved entry; false when the panel stays
@@ -203,6 +205,8 @@ private:
     void deletePreset();
 
     QString m_filePath;
+    // The encoding the file was read in, which its saves keep.
+    TextFile::Encoding m_encoding = TextFile::Encoding::Utf8;
     PanelMoveArrows *m_arrows = nullptr;
 };
 

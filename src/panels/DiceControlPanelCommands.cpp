@@ -41,6 +41,7 @@ void DiceControlPanel::loadList()
     panel.entryUnsaved = entryUnsaved();
     panel.storeEntry = [this] { return saveCharacterInList(); };
     panel.rows = [this] { return DiceControlList->rows(); };
+    panel.encoding = m_encoding;
     const auto rows = DiceLoadList::run(panel);
     if (rows)
         CloseControlPanel(*rows);

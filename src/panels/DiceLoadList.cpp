@@ -22,8 +22,11 @@ std::optional<QList<QuickRollPresetRow>> DiceLoadList::run(const Panel &panel)
             if (panel.storeEntry && !panel.storeEntry())
                 return std::nullopt;
             // A file that cannot be written is reported and the list still
-            // loads.
-            DiceListFile::saveQuickRoll(panel.filePath, panel.rows ? panel.rows() : QList<PanelListRow>());
+            // loads; one too large to open again is not written, and the
+            // panel stays on it.
+            const QList<PanelListRow> rows = panel.rows ? panel.rows() : QList<PanelListRow>();
+            if (DiceListFile().saveRows(panel.filePath, rows, panel.encoding) == ControlListFile::Saved::TooLarge)
+                return std::nullopt;
         }
     }
     return build(panel.rows ? panel.rows() : QList<PanelListRow>());

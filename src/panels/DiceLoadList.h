@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/Prompts.h"
+#include "core/TextFile.h"
+#include "dice/QuickRollPresetRow.h"
 #include "panels/ControlPanelQuestions.h"
 #include "panels/PanelListRow.h"
-#include "dice/QuickRollPresetRow.h"
 
 #include <QList>
 #include <QString>
@@ -34,13 +35,16 @@ public:
         std::function<bool()> storeEntry;
         // The panel list as it stands (read after storeEntry).
         std::function<QList<PanelListRow>()> rows;
+        // The encoding the list file was read in, which its rewrite keeps.
+        TextFile::Encoding encoding = TextFile::Encoding::Utf8;
     };
 
     // The whole button: for an unsaved entry the save question, the entry
     // stored and the list file rewritten on "Save"; then the rows to load.
     // A clean panel loads without rewriting its file. Nothing on Cancel, nor
-    // when the entry to save was refused: the panel stays open with it, so
-    // the user can mend it rather than lose it.
+    // when the entry to save was refused or the list would be too large to
+    // open again: the panel stays open with it, unsaved, so the user can
+    // mend it rather than lose it.
     static std::optional<QList<QuickRollPresetRow>> run(const Panel &panel);
 
     // "Do you want to save changes to your Character List before closing?";

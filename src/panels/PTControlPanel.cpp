@@ -56,13 +56,13 @@ void PTControlPanel::OpenPTControl(SideWindowHost &main)
     if (path.isEmpty())
         return;
     // A file that cannot be read says nothing; one of another format says so.
-    const auto lines = PTListFile().openLines(path);
-    if (!lines)
+    const auto opened = PTListFile().open(path);
+    if (!opened)
         return;
-    main.openPTControlFile(*lines, path);
+    main.openPTControlFile(opened->lines, path, opened->encoding);
 }
 
-void PTControlPanel::showWindow(const QStringList &lines, const QString &filePath)
+void PTControlPanel::showWindow(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
 {
     QPoint place;
     if (PTControlPanel *open = existing()) {
@@ -75,7 +75,7 @@ void PTControlPanel::showWindow(const QStringList &lines, const QString &filePat
     }
     auto *panel = new PTControlPanel(SideWindowHost::existingWindow());
     slot() = panel;
-    panel->Open(lines, filePath);
+    panel->Open(lines, filePath, encoding);
     if (!place.isNull())
         panel->move(place);
     panel->show();
@@ -90,9 +90,10 @@ PTControlPanel::PTControlPanel(QWidget *parent)
     setEntryButtons(PTControlButton[SaveButton], PTControlButton[LoadListButton]);
 }
 
-void PTControlPanel::Open(const QStringList &lines, const QString &filePath)
+void PTControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
 {
     m_filePath = filePath;
+    m_encoding = encoding;
     openPTList(lines);
     PTControlButton[LoadListButton]->setEnabled(PTControlList->rowCount() > 0);
     markClean();
@@ -107,7 +108,7 @@ void PTControlPanel::openPTList(const QStringList &lines)
 
 bool PTControlPanel::savePTList()
 {
-    return PTListFile::savePTList(m_filePath, PTControlList->rows());
+    return PTListFile::savePTList(m_filePath, PTControlList->rows(), m_encoding);
 }
 
 void PTControlPanel::rebuildNameIndex()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prompts.h"
+#include "core/TextFile.h"
 #include "widgets/ListBox.h"
 
 #include "panels/ControlPanelWindow.h"
@@ -61,7 +62,8 @@ public:
     // Shows the panel on a file's lines and the file it rewrites (the main
     // window's hand-over). An open panel is closed first as Cancel closes it;
     // when its question is cancelled it stays, on its own file.
-    static void showWindow(const QStringList &lines, const QString &filePath);
+    static void showWindow(const QStringList &lines, const QString &filePath,
+                           TextFile::Encoding encoding = TextFile::Encoding::Utf8);
     // File > Open Control Panel on the Phase Tracker page: asks for a list
     // file, checks it, hands it over to the main window and shows the panel.
     static void OpenPTControl(SideWindowHost &main);
@@ -138,7 +140,7 @@ private:
     void connectControls();
 
     // Open: the list from the lines, Load List enabled when it has rows.
-    void Open(const QStringList &lines, const QString &filePath);
+    void Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding);
     // Closes without a question; the panel is then gone.
     void closePanel() override;
     // The questions of Cancel for an unsaved entry; false when the user
@@ -171,6 +173,8 @@ private:
     static void removeFromTracker(const QString &name);
 
     QString m_filePath;
+    // The encoding the file was read in, which its saves keep.
+    TextFile::Encoding m_encoding = TextFile::Encoding::Utf8;
     PanelMoveArrows *m_arrows = nullptr;
 };
 

@@ -47,6 +47,8 @@ void PTControlPanel::loadList()
     panel.settleEditing = [this] { settleEditing(); };
     panel.storeEntry = [this] { saveCharacterList(); };
     panel.rows = [this] { return PTControlList->rows(); };
+    panel.encoding = m_encoding;
+    panel.keepUnsaved = [this] { markUnsaved(); };
     if (!PTLoadList::run(*pt, panel))
         return;
     if (SideWindowHost *main = SideWindowHost::existing())

@@ -4,9 +4,9 @@ namespace brevicor {
 
 PTListFile::PTListFile() : ControlListFile(ValueColumns, QStringLiteral("Phase Tracker")) {}
 
-bool PTListFile::savePTList(const QString &path, const QList<PanelListRow> &rows)
+bool PTListFile::savePTList(const QString &path, const QList<PanelListRow> &rows, TextFile::Encoding readIn)
 {
-    return PTListFile().save(path, rows);
+    return PTListFile().save(path, rows, readIn);
 }
 
 } // namespace brevicor

@@ -46,7 +46,8 @@ Prompts::MessageDialog saveQuestion()
 QList<PanelListRow> trackerEntries(QList<PanelListRow> panel)
 {
     for (PanelListRow &entry : panel)
-        for (int column = PanelListRow::NameColumn; column <= std::min(entry.lastColumn(), int(PTListFile::Notes)); ++column)
+        for (int column = PanelListRow::NameColumn; column <= std::min(entry.lastColumn(), int(PTListFile::Notes));
+             ++column)
             entry.setColumn(column, SeparatorFilter::filtered(entry.column(column)));
     return panel;
 }
@@ -125,9 +126,14 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
     if (panel.entryUnsaved && panel.storeEntry)
         panel.storeEntry();
     const QList<PanelListRow> rows = panel.rows ? panel.rows() : QList<PanelListRow>();
-    // A file that cannot be written is reported and the list still loads.
-    if (rewrite)
-        PTListFile::savePTList(panel.filePath, rows);
+    // A file that cannot be written is reported and the list still loads;
+    // one too large to open again keeps the panel open on it instead, so
+    // the user can shorten it rather than lose it with the panel.
+    if (rewrite && PTListFile().saveRows(panel.filePath, rows, panel.encoding) == ControlListFile::Saved::TooLarge) {
+        if (panel.keepUnsaved)
+            panel.keepUnsaved();
+        return false;
+    }
     transfer(pt, rows, *mode);
     return true;
 }

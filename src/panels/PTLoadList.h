@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prompts.h"
+#include "core/TextFile.h"
 #include "panels/PanelListRow.h"
 #include "phase/TrackerRow.h"
 
@@ -42,11 +43,17 @@ public:
         std::function<void()> storeEntry;
         // The panel list as it stands (read after storeEntry).
         std::function<QList<PanelListRow>()> rows;
+        // The encoding the list file was read in, which its rewrite keeps.
+        TextFile::Encoding encoding = TextFile::Encoding::Utf8;
+        // Marks the panel unsaved: its list did not reach the file.
+        std::function<void()> keepUnsaved = {};
     };
 
     // The whole button: the add/remove question, the save question, the
     // list file rewritten where the answers say, then transfer(). False when
-    // the user cancelled; nothing has changed then.
+    // the user cancelled; nothing has changed then. False too when the list
+    // would be too large to open again: nothing is written or loaded, and
+    // the panel stays, unsaved, with its list (the user is told why).
     static bool run(Phases &pt, const Panel &panel);
 
     // "Do you want to add/remove OR overwrite?", asked only when the tracker

@@ -68,8 +68,10 @@ public:
     bool DiceHitLocation = false;
     QStringList PTHolder;
     QString PTControlFilePath;
+    TextFile::Encoding PTControlEncoding = TextFile::Encoding::Utf8;
     QStringList DiceHolder;
     QString DiceControlFilePath;
+    TextFile::Encoding DiceControlEncoding = TextFile::Encoding::Utf8;
     int GMRow = 0;
     bool FileSaved = false;
     bool DiceOutputSettings = false;
@@ -241,8 +243,10 @@ public:
     QWidget *hostWindow() override { return this; }
     int currentPage() const override { return page(); }
     FileKindTable &files() override { return Files; }
-    void openPTControlFile(const QStringList &lines, const QString &filePath) override;
-    void openDiceControlFile(const QStringList &lines, const QString &filePath) override;
+    void openPTControlFile(const QStringList &lines, const QString &filePath,
+                           TextFile::Encoding encoding = TextFile::Encoding::Utf8) override;
+    void openDiceControlFile(const QStringList &lines, const QString &filePath,
+                             TextFile::Encoding encoding = TextFile::Encoding::Utf8) override;
     void showTrackerRows() override;
     void removeTrackerRow(int row) override;
     void showQuickRollPresets(const QList<QuickRollPresetRow> &rows) override;

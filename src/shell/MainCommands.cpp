@@ -231,11 +231,14 @@ bool Main::FileNew_Action()
                            Files.SaveFileLocation[kind], Files.SaveFileName[kind], FileTypes::textPlain);
     if (path.isEmpty())
         return true;
+    // A list the program creates is written as UTF-8.
     if (tracker) {
         PTControlFilePath = path;
+        PTControlEncoding = TextFile::Encoding::Utf8;
         showPTControlPanel();
     } else {
         DiceControlFilePath = path;
+        DiceControlEncoding = TextFile::Encoding::Utf8;
         showDiceControlPanel();
     }
     return true;

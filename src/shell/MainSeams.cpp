@@ -102,12 +102,12 @@ void Main::OpenDiceControl()
 // Shows the Phase Tracker control panel on PTHolder and PTControlFilePath.
 void Main::showPTControlPanel()
 {
-    PTControlPanel::showWindow(PTHolder, PTControlFilePath);
+    PTControlPanel::showWindow(PTHolder, PTControlFilePath, PTControlEncoding);
 }
 
 void Main::showDiceControlPanel()
 {
-    DiceControlPanel::showWindow(DiceHolder, DiceControlFilePath);
+    DiceControlPanel::showWindow(DiceHolder, DiceControlFilePath, DiceControlEncoding);
 }
 
 // Side windows.

@@ -8,17 +8,19 @@
 
 namespace brevicor {
 
-void Main::openPTControlFile(const QStringList &lines, const QString &filePath)
+void Main::openPTControlFile(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
 {
     PTHolder = lines;
     PTControlFilePath = filePath;
+    PTControlEncoding = encoding;
     showPTControlPanel();
 }
 
-void Main::openDiceControlFile(const QStringList &lines, const QString &filePath)
+void Main::openDiceControlFile(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
 {
     DiceHolder = lines;
     DiceControlFilePath = filePath;
+    DiceControlEncoding = encoding;
     showDiceControlPanel();
 }
 

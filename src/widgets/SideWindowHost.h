@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,10 +34,13 @@ public:
     // Where each kind of file is opened and saved.
     virtual FileKindTable &files() = 0;
 
-    // A control-panel file was chosen: its lines and path are kept and the
-    // panel shown on them.
-    virtual void openPTControlFile(const QStringList &lines, const QString &filePath) = 0;
-    virtual void openDiceControlFile(const QStringList &lines, const QString &filePath) = 0;
+    // A control-panel file was chosen: its lines, path and the encoding it
+    // was read in (which the panel's saves keep) are kept and the panel
+    // shown on them.
+    virtual void openPTControlFile(const QStringList &lines, const QString &filePath,
+                                   TextFile::Encoding encoding = TextFile::Encoding::Utf8) = 0;
+    virtual void openDiceControlFile(const QStringList &lines, const QString &filePath,
+                                     TextFile::Encoding encoding = TextFile::Encoding::Utf8) = 0;
 
     // The Phase Tracker page: the engine's rows shown after a change made
     // elsewhere; a row removed through the page.

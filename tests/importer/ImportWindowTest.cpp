@@ -1,5 +1,7 @@
 #include "ImportWindowFixture.h"
 
+#include "panels/DiceListFile.h"
+
 #include "core/WindowPositions.h"
 #include "importer/ExportFile.h"
 
@@ -258,7 +260,8 @@ TEST_F(ImportWindowTest, AnExportTooLargeToBeOneIsRefusedUnreadAndChangesNothing
 TEST_F(ImportWindowTest, AnExportOfMorePowersThanAListHoldsIsRefusedBeforeAnythingShows)
 {
     openOnAjax();
-    for (const int powers : {5000, 5001}) {
+    const int most = int(DiceListFile::MaxLines);
+    for (const int powers : {most, most + 1}) {
         QStringList lines{QStringLiteral("Character Name:\tHorde")};
         for (int i = 0; i < powers; ++i)
             lines.append(QStringLiteral("Blast 1d6"));
@@ -267,14 +270,17 @@ TEST_F(ImportWindowTest, AnExportOfMorePowersThanAListHoldsIsRefusedBeforeAnythi
     window->GetExportList();
     chooseExport(0);
     ListBox *exports = list(QStringLiteral("ExportList"));
-    ASSERT_EQ(exports->cell(2, 0), QStringLiteral("Horde5000"));
-    ASSERT_EQ(exports->cell(3, 0), QStringLiteral("Horde5001"));
+    ASSERT_EQ(exports->cell(2, 0), QStringLiteral("Horde%1").arg(most));
+    ASSERT_EQ(exports->cell(3, 0), QStringLiteral("Horde%1").arg(most + 1));
     const QString title = find<QLabel>(QStringLiteral("DRTitle"))->text();
 
     scripted().acceptMessageBox();
     chooseExport(3);
-    EXPECT_EQ(scripted().messages(), QStringList{"Horde5001 holds more powers, skills and rolls than a Dice Roller "
-                                                 "list can: at most 5,000."});
+    EXPECT_EQ(scripted().messages(),
+              QStringList{QStringLiteral("Horde%1 holds more powers, skills and rolls than a Dice Roller list can: at "
+                                         "most %2.")
+                              .arg(most + 1)
+                              .arg(QLocale(QLocale::English).toString(most))});
     EXPECT_EQ(exports->selectedRow(), 0);
     EXPECT_EQ(field(QStringLiteral("PTEdit6"))->text(), QStringLiteral("Ajax"));
     EXPECT_EQ(list(QStringLiteral("DRList"))->rowCount(), 7);
@@ -282,7 +288,7 @@ TEST_F(ImportWindowTest, AnExportOfMorePowersThanAListHoldsIsRefusedBeforeAnythi
 
     chooseExport(2);
     EXPECT_EQ(field(QStringLiteral("PTEdit6"))->text(), QStringLiteral("Horde"));
-    EXPECT_EQ(list(QStringLiteral("DRList"))->rowCount(), 5000);
+    EXPECT_EQ(list(QStringLiteral("DRList"))->rowCount(), most);
     EXPECT_EQ(scripted().messages().size(), 1);
 }
 

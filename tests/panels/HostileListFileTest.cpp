@@ -62,8 +62,10 @@ std::vector<HostileCase> cases(const Format &format)
          false,
          QStringLiteral("+<1048576 chars> 23 [%1] last=%2").arg(columns, last),
          {}},
-        {"TwoMegabyteField",
-         hostile::listLine("true", hostile::megabyte() + hostile::megabyte(), "23", n),
+        // One field as large as the whole bound: the line's other fields
+        // take it past.
+        {"FieldOfTheWholeBound",
+         hostile::listLine("true", hostile::megabyte().repeated(ControlListFile::MaxBytes / (1024 * 1024)), "23", n),
          false,
          QStringLiteral("refused"),
          {tooLarge}},

@@ -89,6 +89,58 @@ TEST_F(ListFileTest, AFailedWriteIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(ScriptedPrompts::installed().messages(), QStringList{"Unable to save the file Heroes.txt."});
 }
 
+// A list written by another program in Windows-1252, near the bound: as
+// UTF-8 its accented letters would take it past.
+TEST_F(ListFileTest, AWindows1252ListNearTheBoundIsSavedBackUnchanged)
+{
+    const QString file = path("Helden.txt");
+    const QByteArray line = "true\tJos\xe9\t23\t5\t30\t40\t12\t8\t" + QByteArray(800, '\xe9') + '\n';
+    const QByteArray bytes = line.repeated(int(ControlListFile::MaxBytes / line.size()));
+    ASSERT_GT(bytes.size(), ControlListFile::MaxBytes - line.size());
+    writeRaw(file, bytes);
+    const auto opened = PTListFile().open(file);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->encoding, TextFile::Encoding::Windows1252);
+    EXPECT_TRUE(PTListFile::savePTList(file, ControlListFile::rowsFrom(opened->lines), opened->encoding));
+    EXPECT_TRUE(contents(file) == bytes) << "the file's bytes changed";
+    EXPECT_TRUE(ScriptedPrompts::installed().requests().isEmpty());
+}
+
+TEST_F(ListFileTest, AWindows1252ListGivenALetterItLacksIsSavedAsUtf8)
+{
+    const QString file = path("Helden.txt");
+    writeRaw(file, "true\tJos\xe9\t23\t5\t30\t40\t12\t8\t\n");
+    const auto opened = PTListFile().open(file);
+    ASSERT_TRUE(opened);
+    QList<PanelListRow> rows = ControlListFile::rowsFrom(opened->lines);
+    rows.append(row(true, {QStringLiteral("Ma\u0142gorzata")}));
+    EXPECT_TRUE(PTListFile::savePTList(file, rows, opened->encoding));
+    EXPECT_EQ(QString::fromUtf8(contents(file)),
+              QStringLiteral("true\tJos\u00e9\t23\t5\t30\t40\t12\t8\t\ntrue\tMa\u0142gorzata\t\t\t\t\t\t\t\n"));
+    const auto again = PTListFile().open(file);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->lines, PTListFile().linesFor(rows));
+}
+
+// The save asks first whether the list's reader would take it; past the
+// bound it writes nothing.
+TEST_F(ListFileTest, AListPastTheBoundIsNotWrittenAndTheOldFileStays)
+{
+    const QString file = path("Attacks.txt");
+    writeRaw(file, "old");
+    const DiceListFile format;
+    const QList<PanelListRow> rows(int(ControlListFile::MaxLines) + 1, row(true, {"Punch", "3"}));
+    ScriptedPrompts::installed().acceptMessageBox();
+    EXPECT_EQ(format.saveRows(file, rows), ControlListFile::Saved::TooLarge);
+    EXPECT_EQ(contents(file), QByteArray("old"));
+    EXPECT_EQ(ScriptedPrompts::installed().messages(),
+              QStringList{"Attacks.txt was not saved: it would be too large to open again as a Dice Roller list "
+                          "file, which Brevicor reads of at most 6,000 lines and 3 MB.\n\nNothing was written: the "
+                          "file is as it was, and your work is still on screen."});
+    EXPECT_EQ(format.saveRows(file, rows.mid(1)), ControlListFile::Saved::Written);
+    EXPECT_EQ(contents(file).count('\n'), ControlListFile::MaxLines);
+}
+
 TEST_F(ListFileTest, AFileThatCannotBeCreatedIsReported)
 {
     const QString file = path("no such folder/Attacks.txt");

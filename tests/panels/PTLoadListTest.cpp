@@ -1,8 +1,8 @@
 #include "panels/PTLoadList.h"
 #include "core/GlobalState.h"
 #include "panels/PTListFile.h"
-#include "phasepage/CombatRecord.h"
 #include "phase/PhaseTestSupport.h"
+#include "phasepage/CombatRecord.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 
@@ -269,6 +269,25 @@ TEST_F(PTLoadListTest, AnEmptyTrackerIsNotAskedAndACleanPanelRewritesItsFile)
     EXPECT_EQ(stored, 0);
     EXPECT_EQ(contents(file), QByteArray("true\tAjax\t23\t4\t30\t40\t12\t8\t\n"));
     EXPECT_EQ(names(pt().Rows), QStringList{"Ajax"});
+}
+
+// A list that would not open again is neither written nor loaded: the panel
+// stays on it, unsaved, and the tracker keeps its fight.
+TEST_F(PTLoadListTest, AListTooLargeToOpenAgainIsNotWrittenNorLoaded)
+{
+    const QString file = dir.filePath("Heroes.txt");
+    test::writeRaw(file, "old");
+    pt().replaceRows({hurtAjax()});
+    const QList<PanelListRow> rows(int(ControlListFile::MaxLines) + 1, entry("Brute", "18", "4"));
+    prompts().clickButton(Button::Alternate).acceptMessageBox();
+    int keptUnsaved = 0;
+    PTLoadList::Panel panel{file, false, {}, {}, [&] { return rows; }};
+    panel.keepUnsaved = [&] { ++keptUnsaved; };
+    EXPECT_FALSE(PTLoadList::run(pt(), panel));
+    EXPECT_EQ(prompts().messages().last(), TextFile::tooLargeToSaveMessage(file, PTListFile().bound()));
+    EXPECT_EQ(contents(file), QByteArray("old"));
+    EXPECT_EQ(keptUnsaved, 1);
+    EXPECT_EQ(names(pt().Rows), QStringList{"ajax"});
 }
 
 TEST_F(PTLoadListTest, TheModeQuestionAsksWithItsThreeButtonsAndCancelChangesNothing)

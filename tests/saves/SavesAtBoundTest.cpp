@@ -56,6 +56,9 @@ struct PageKind
     std::function<QString(SaveFixture &)> onScreen;
     // Opens the saved file with the program's own reader; nothing when refused.
     std::function<std::optional<QString>(SaveFixture &, const QString &path)> open;
+    // What the user does that asks first whether to save the work before it
+    // goes; none where nothing asks but the quit.
+    std::function<void(SaveFixture &)> askedBefore = nullptr;
 };
 
 void PrintTo(const PageKind &kind, std::ostream *out)
@@ -83,7 +86,13 @@ std::vector<PageKind> pageKinds()
     const TextFile::Bound &note = GameManagerFolder::NoteBound;
     return {
         {"GameManagerMemo", Main::PageGameManager, note, [&note](SaveFixture &t) { t.setGMText(lines(note.lines)); },
-         [&note](SaveFixture &t) { t.setGMText(lines(note.lines + 1)); }, noteText("memo"), asNote},
+         [&note](SaveFixture &t) { t.setGMText(lines(note.lines + 1)); }, noteText("memo"), asNote,
+         // A click on another note of the browser.
+         [](SaveFixture &t) {
+             t.setGMRows({{QStringLiteral("Other.txt"), t.savesPath(QStringLiteral("Other.txt")),
+                           GameManagerPage::KindFile, QStringLiteral("0")}});
+             t.window()->gameManagerPage()->GMFileList_CellClick({0, 0, {}, false, {}});
+         }},
         {"MyList", Main::PageNameMaker, note, [&note](SaveFixture &t) { t.setMyList(rows(note.lines)); },
          [&note](SaveFixture &t) { t.setMyList(rows(note.lines + 1)); }, noteText("names"), asNote},
         // The largest roll the Dice Roller allows; past the bound only with a
@@ -109,7 +118,9 @@ std::vector<PageKind> pageKinds()
          },
          noteText("dice"), asNote},
         {"IdeaSheet", Main::PageInspiration, note, [&note](SaveFixture &t) { t.setIdeaText(lines(note.lines)); },
-         [&note](SaveFixture &t) { t.setIdeaText(lines(note.lines + 1)); }, noteText("ideas"), asNote},
+         [&note](SaveFixture &t) { t.setIdeaText(lines(note.lines + 1)); }, noteText("ideas"), asNote,
+         // A new idea.
+         [](SaveFixture &t) { ASSERT_TRUE(t.choose("ControlsRoll")); }},
         // A combat whose record takes every line the reader allows, in phase
         // keys of a long fight, and one that fought on past it.
         {"CombatRecord", Main::PagePhaseTracker, CombatRecord::FileBound,
@@ -131,7 +142,9 @@ std::vector<PageKind> pageKinds()
              t.scripted().choosePath(path);
              t.window()->phaseTrackerPage()->LoadPTCombat();
              return t.window()->phaseTrackerPage()->SavePTCombat();
-         }},
+         },
+         // Load Combat Record over the combat.
+         [](SaveFixture &t) { ASSERT_TRUE(t.choose("FileOpenCombat")); }},
     };
 }
 
@@ -158,13 +171,15 @@ TEST_P(SavesAtBound, TheLargestWorkIsSavedAndOpensAgainTheSame)
 }
 
 // File > Save, the question before the work would go and the quit's save.
-enum class Way { FileSave, Quit };
+enum class Way { FileSave, AskedBefore, Quit };
 
 TEST_P(SavesAtBound, WorkPastTheBoundIsRefusedByEveryWayOfSavingIt)
 {
     const PageKind &kind = GetParam();
-    for (const Way way : {Way::FileSave, Way::Quit}) {
-        SCOPED_TRACE(way == Way::FileSave ? "File > Save" : "quit");
+    for (const Way way : {Way::FileSave, Way::AskedBefore, Way::Quit}) {
+        if (way == Way::AskedBefore && !kind.askedBefore)
+            continue;
+        SCOPED_TRACE(way == Way::FileSave ? "File > Save" : way == Way::Quit ? "quit" : "asked before");
         // The refused work stays on the page for the next way.
         if (way == Way::FileSave) {
             showPage(kind.page);
@@ -178,6 +193,9 @@ TEST_P(SavesAtBound, WorkPastTheBoundIsRefusedByEveryWayOfSavingIt)
         if (way == Way::FileSave) {
             scripted().choosePath(target()).acceptMessageBox();
             ASSERT_TRUE(choose("FileSave"));
+        } else if (way == Way::AskedBefore) {
+            scripted().clickButton(Prompts::Button::Action).choosePath(target()).acceptMessageBox();
+            kind.askedBefore(*this);
         } else {
             scripted().clickButton(Prompts::Button::Action).choosePath(target()).acceptMessageBox();
             ASSERT_TRUE(choose("FileQuit"));

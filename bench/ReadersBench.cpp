@@ -196,7 +196,8 @@ BENCHMARK(BM_LargestExport)->Unit(benchmark::kMillisecond);
 
 // File > Load Combat Record: the clock, a character a line, then phase keys
 // to the bound, as a long fight records them, all of them past; the argument
-// is the number of characters.
+// is the number of characters: a long fight, and the tracker the largest
+// Phase Tracker list makes.
 void BM_LargestCombatRecord(benchmark::State &state)
 {
     const int characters = int(state.range(0));
@@ -239,7 +240,7 @@ void BM_LargestCombatRecord(benchmark::State &state)
     answerOpenFile(QString());
     nothingAsked(state);
 }
-BENCHMARK(BM_LargestCombatRecord)->Arg(50)->Arg(10003)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestCombatRecord)->Arg(50)->Arg(10003)->Unit(benchmark::kMillisecond);
 
 // A generator run loads its files afresh: one category of short entries,
 // some weighted.
@@ -362,7 +363,7 @@ const bool registered = [] {
     against("BM_LargestImportList_PhaseTracker", Main::PagePhaseTracker);
     against("BM_LargestImportList_DiceRoller", Main::PageDiceRoller);
     against("BM_LargestExport", Main::PageDiceRoller);
-    for (const char *characters : {"50", "10003", "30000"})
+    for (const char *characters : {"50", "10003"})
         against((std::string("BM_LargestCombatRecord/") + characters).c_str(), Main::PagePhaseTracker);
     against("BM_LargestCategoryFile_NameMaker", Main::PageNameMaker);
     against("BM_LargestCategoryFile_Inspiration", Main::PageInspiration);

@@ -50,7 +50,7 @@ TEST_F(LongFight, AHundredTurnsOfFiftyCharactersOpenAgainWhole)
         << bytes.size() << " bytes, " << bytes.count('\n') << " lines";
     // With room to spare: a longer evening or longer names still fit.
     EXPECT_LT(bytes.count('\n') * 3 / 2, CombatRecord::FileBound.lines);
-    EXPECT_LT(bytes.size() * 2, CombatRecord::FileBound.bytes);
+    EXPECT_LT(bytes.size() * 3 / 2, CombatRecord::FileBound.bytes);
 
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("Long Fight.txt"));

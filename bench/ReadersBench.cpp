@@ -33,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <string>
 
 using namespace brevicor;
 using namespace brevicor::bench;
@@ -193,26 +194,41 @@ void BM_LargestExport(benchmark::State &state)
 }
 BENCHMARK(BM_LargestExport)->Unit(benchmark::kMillisecond);
 
-// File > Load Combat Record: the clock, then a character a line.
+// File > Load Combat Record: the clock, a character a line, then phase keys
+// to the bound, as a long fight records them, all of them past; the argument
+// is the number of characters: a long fight, and the tracker the largest
+// Phase Tracker list makes.
 void BM_LargestCombatRecord(benchmark::State &state)
 {
-    const QString path = written(inData(QStringLiteral("Saved Combats/Largest Combat")),
-                                 fileAtBound(CombatRecord::FileBound, [](int i) -> QByteArray {
-                                     if (i == 0)
-                                         return "7##3##PhaseTurn";
-                                     QList<QByteArray> cells{"Hero " + number(i),
-                                                             number(10 + i % 20) + ":" + number(10 + i % 20),
-                                                             "4:4",
-                                                             "30:30",
-                                                             "25:25",
-                                                             "10:10",
-                                                             "8:8",
-                                                             "<<<SeparatorLine>>>",
-                                                             "Normal::0"};
-                                     cells += QByteArray("x:x:o:x:x:o:x:x:o:x:x:o").split(':');
-                                     cells += {"", "", ""};
-                                     return cells.join("##") + "##";
-                                 }));
+    const int characters = int(state.range(0));
+    const TextFile::Bound &bound = CombatRecord::FileBound;
+    const auto line = [characters, &bound](int i) -> QByteArray {
+        if (i == 0)
+            return "7##9999##PhaseTurn";
+        if (i <= characters) {
+            QList<QByteArray> cells{"Hero " + number(i),
+                                    number(10 + i % 20) + ":" + number(10 + i % 20),
+                                    "12:12",
+                                    "30:30",
+                                    "25:25",
+                                    "10:10",
+                                    "8:8",
+                                    "<<<SeparatorLine>>>",
+                                    "Knocked Out: Recover Every Phase::10"};
+            cells += QByteArray("o:o:o:o:o:o:o:o:o:o:o:o").split(':');
+            cells += {"", "", ""};
+            return cells.join("##") + "##";
+        }
+        if (i == characters + 1)
+            return CombatRecord::KeysMarker.toLatin1();
+        if (i == bound.lines - 1)
+            return CombatRecord::RemindersMarker.toLatin1();
+        const int key = i - characters - 2;
+        return "Hero " + number(1 + key % characters) + "Turn:" + number(key / characters / 12) +
+               "Phase:" + number(1 + key / characters % 12) + "##Knocked Out: Recover Every Phase##RecNowOK - Phase";
+    };
+    const QString path =
+        written(inData(QStringLiteral("Saved Combats/Largest Combat")), fileAtBound(bound, line, int(bound.lines - 2)));
     Main &main = shownMain();
     main.setPage(Main::PagePhaseTracker);
     QCoreApplication::processEvents();
@@ -224,7 +240,7 @@ void BM_LargestCombatRecord(benchmark::State &state)
     answerOpenFile(QString());
     nothingAsked(state);
 }
-BENCHMARK(BM_LargestCombatRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestCombatRecord)->Arg(50)->Arg(10003)->Unit(benchmark::kMillisecond);
 
 // A generator run loads its files afresh: one category of short entries,
 // some weighted.
@@ -278,12 +294,11 @@ BENCHMARK(BM_LargestPlurals)->Unit(benchmark::kMillisecond);
 void BM_LargestNote(benchmark::State &state)
 {
     written(inData(QStringLiteral("Game Manager/Largest Note.txt")),
-            fileAtBound(GameManagerFolder::NoteBound,
-                        [](int i) {
-                            // About as long on average as the bound allows.
-                            return ("Session " + number(i) + ": the heroes met the villain at the pier.")
-                                .leftJustified(61, '.');
-                        }));
+            fileAtBound(GameManagerFolder::NoteBound, [](int i) {
+                // About as long on average as the bound allows,
+                // as the rows of a saved roll are.
+                return ("Session " + number(i) + ": at the pier.").leftJustified(30, '.');
+            }));
     Main &main = shownMain();
     main.setPage(Main::PageGameManager);
     main.LoadGMFiles();
@@ -348,7 +363,8 @@ const bool registered = [] {
     against("BM_LargestImportList_PhaseTracker", Main::PagePhaseTracker);
     against("BM_LargestImportList_DiceRoller", Main::PageDiceRoller);
     against("BM_LargestExport", Main::PageDiceRoller);
-    against("BM_LargestCombatRecord", Main::PagePhaseTracker);
+    for (const char *characters : {"50", "10003"})
+        against((std::string("BM_LargestCombatRecord/") + characters).c_str(), Main::PagePhaseTracker);
     against("BM_LargestCategoryFile_NameMaker", Main::PageNameMaker);
     against("BM_LargestCategoryFile_Inspiration", Main::PageInspiration);
     against("BM_LargestPlurals", Main::PageNameMaker);

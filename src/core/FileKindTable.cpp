@@ -2,6 +2,7 @@
 
 #include "core/FileTypes.h"
 #include "core/GlobalState.h"
+#include "core/PageFileBounds.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 
@@ -97,7 +98,16 @@ bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, cons
     const TextFile::Encoding encoding =
         validNameKind(kind) ? TextFile::encodingToWrite(text, SaveEncoding[kind]) : TextFile::Encoding::Utf8;
     const QString written = validNameKind(kind) ? TextFile::withLineEnds(text, SaveLineEnd[kind]) : text;
-    if (!TextFile::write(path, written, encoding)) {
+    // Checked as it will stand on disk: a note's own line ends or a typed
+    // character that needs UTF-8 can make the file larger than the text.
+    const QByteArray bytes = TextFile::encode(written, encoding);
+    if (const TextFile::Bound *bound = readerBound(kind); bound && !TextFile::withinBound(bytes, *bound)) {
+        // Written, it would be a file its own reader refuses: the work
+        // would look saved and be lost. The old file stays as it was.
+        prompts().messageBox(TextFile::tooLargeToSaveMessage(path, *bound));
+        return false;
+    }
+    if (!TextFile::writeBytes(path, bytes)) {
         // Reporting success here would clear the flag and lose the text at quit.
         prompts().messageBox(SaveFailedMessage.arg(QDir::toNativeSeparators(path)));
         return false;
@@ -109,6 +119,22 @@ bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, cons
         Changed[kind] = false;
     }
     return true;
+}
+
+const TextFile::Bound *FileKindTable::readerBound(int kind)
+{
+    switch (kind) {
+    case FileKindGameNotes:
+    case FileKindMyNames:
+    case FileKindDiceRolls:
+    case FileKindIdeas:
+        // All saved below the Game Manager's folder and read there as notes.
+        return &PageFileBounds::Note;
+    case FileKindCombatSave:
+        return &PageFileBounds::CombatRecord;
+    default:
+        return nullptr;
+    }
 }
 
 QString FileKindTable::ownFile(int kind) const

@@ -62,10 +62,15 @@ public:
     // UTF-8. On success the chosen file becomes the kind's own, its name the
     // kind's suggestion, the encoding written its encoding, and its
     // unsaved-changes flag is cleared. False
-    // when the user cancelled, or when the file could not be written: the
-    // user is told which file, and the flag stays set so the work is still
-    // offered at quit.
+    // when the user cancelled, when the file would be larger than its reader
+    // takes in (readerBound) or when it could not be written: the user is
+    // told which file, nothing is written, and the flag stays set so the
+    // work is still offered at quit.
     bool SaveMyStuff(const QString &folder, const QString &name, const QString &text, int kind);
+
+    // The bound of the reader that opens a page's saved file again; none for
+    // the kinds no page saves.
+    static const TextFile::Bound *readerBound(int kind);
 
     // The file the kind's text was last loaded from or saved to: its own
     // file, empty before either. A page's text read from a file records it

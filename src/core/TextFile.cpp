@@ -143,8 +143,8 @@ struct UnicodeForm
 // The Unicode forms a byte-order mark can name. Utf8 stands for UTF-8 with
 // the mark here; UTF-8 without one is told apart by the absence of a mark.
 constexpr UnicodeForm MarkedForms[] = {
-    {Encoding::Utf8WithBom, QStringConverter::Utf8},    {Encoding::Utf16LE, QStringConverter::Utf16LE},
-    {Encoding::Utf16BE, QStringConverter::Utf16BE},     {Encoding::Utf32LE, QStringConverter::Utf32LE},
+    {Encoding::Utf8WithBom, QStringConverter::Utf8}, {Encoding::Utf16LE, QStringConverter::Utf16LE},
+    {Encoding::Utf16BE, QStringConverter::Utf16BE},  {Encoding::Utf32LE, QStringConverter::Utf32LE},
     {Encoding::Utf32BE, QStringConverter::Utf32BE},
 };
 
@@ -220,11 +220,33 @@ Read readDecoded(const QString &path, const Bound &bound)
     return {Refusal::NotRefused, std::move(decoded)};
 }
 
+namespace {
+
+// The number of lines readLines would give of a file of these bytes. Without
+// a byte-order mark the text is UTF-8 or Windows-1252, in which a line end is
+// a byte of its own and never part of another character, so the bytes are
+// counted as they stand rather than decoded a second time.
+qsizetype lineCountOf(const QByteArray &bytes)
+{
+    if (QStringConverter::encodingForData(bytes))
+        return lineCount(decodeWhole(bytes).text);
+    qsizetype lines = 0;
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const char b = bytes.at(at);
+        if (b == '\n' || (b == '\r' && (at + 1 == bytes.size() || bytes.at(at + 1) != '\n')))
+            ++lines;
+    }
+    const bool ended = !bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r');
+    return bytes.isEmpty() || ended ? lines : lines + 1;
+}
+
+} // namespace
+
 bool withinBound(const QByteArray &bytes, const Bound &bound)
 {
-    // Counted as the reader counts, on the decoded text: a byte-order mark
-    // and the line-end convention do not change the number of lines.
-    return bytes.size() <= bound.bytes && lineCount(decodeWhole(bytes).text) <= bound.lines;
+    // Counted as the reader counts: a byte-order mark and the line-end
+    // convention do not change the number of lines.
+    return bytes.size() <= bound.bytes && lineCountOf(bytes) <= bound.lines;
 }
 
 QString tooLargeToSaveMessage(const QString &path, const Bound &bound)
@@ -266,8 +288,8 @@ bool looksLikeText(const QByteArray &bytes)
         return true;
     for (const char b : bytes) {
         const auto byte = static_cast<unsigned char>(b);
-        const bool allowed = byte >= 0x20 || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r'
-                             || byte == 0x1A;
+        const bool allowed =
+            byte >= 0x20 || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r' || byte == 0x1A;
         if (!allowed)
             return false;
     }
@@ -343,12 +365,16 @@ QByteArray encode(const QString &text, Encoding encoding)
 
 bool write(const QString &path, const QString &text, Encoding encoding)
 {
+    return writeBytes(path, encode(text, encoding));
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
     QSaveFile file(path);
     // Unbuffered, so a short write (disk full, size limit) shows here rather
     // than being lost in a buffer flush that commit() does not report.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray bytes = encode(text, encoding);
     if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;

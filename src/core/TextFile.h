@@ -150,6 +150,9 @@ QByteArray encode(const QString &text, Encoding encoding);
 // only once everything is on disk. False when anything failed; the old file
 // is then as it was.
 bool write(const QString &path, const QString &text, Encoding encoding = Encoding::Utf8);
+// The same for bytes already encoded: a save that checked them against its
+// reader's bound writes exactly what it checked.
+bool writeBytes(const QString &path, const QByteArray &bytes);
 
 // Lines joined with "\n", each line ended.
 bool writeLines(const QString &path, const QStringList &lines);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PageFileBounds.h"
 #include "core/TextFile.h"
 
 #include <QList>
@@ -23,10 +24,10 @@ public:
         bool folder = false;
     };
 
-    // Notes beyond this are not loaded into the text area: a campaign's
-    // longest notes run to a few megabytes, and the text area takes a few
-    // seconds for much more.
-    static inline const TextFile::Bound NoteBound{QStringLiteral("note"), 3 * 1024 * 1024, 50000};
+    // Notes beyond this are not loaded into the text area, which takes a few
+    // seconds for much more; every page that saves into the folder writes
+    // within it.
+    static inline const TextFile::Bound &NoteBound = PageFileBounds::Note;
 
     explicit GameManagerFolder(const QString &root);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CIDictionary.h"
+#include "core/PageFileBounds.h"
 #include "core/TextFile.h"
 
 #include <QString>
@@ -37,9 +38,8 @@ public:
     static inline const QString Separator = QStringLiteral("##");
     static inline const QString ReminderLineEnd = QStringLiteral("<<ENDOFLINE>>");
     // A line a character, a line for each of their phase keys and one a
-    // reminder: a combat of a few hundred characters stays well within the
-    // bound, and a tracker of five thousand rows is more than anyone reads.
-    static inline const TextFile::Bound FileBound{QStringLiteral("combat record"), 2 * 1024 * 1024, 5000};
+    // reminder; the save refuses a combat past it.
+    static inline const TextFile::Bound &FileBound = PageFileBounds::CombatRecord;
     // Shown after the file's name.
     static inline const QString NotARecordMessage =
         QStringLiteral(" does not appear to be a Combat Record formatted file");

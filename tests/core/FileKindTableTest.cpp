@@ -233,3 +233,107 @@ TEST_F(FileKindTableTest, AKindWithoutAFlagStillSaves)
     }
     EXPECT_EQ(contents(chosen), QByteArray("x"));
 }
+
+namespace {
+
+// The pages' kinds, each with the reader that opens its file again.
+constexpr int pageKinds[] = {FileKindGameNotes, FileKindMyNames, FileKindCombatSave, FileKindDiceRolls, FileKindIdeas};
+
+QString linesOf(qsizetype count, const QString &line)
+{
+    QString text;
+    text.reserve(count * (line.size() + 1));
+    for (qsizetype i = 0; i < count; ++i)
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
+// A save never writes what its own reader would refuse: the largest text the
+// reader takes is saved and read back whole, and one line or one byte more is
+// refused with a message naming the file, nothing written, the previous file
+// as it was and the work still unsaved.
+TEST_F(FileKindTableTest, EachPageSavesWhatItsReaderTakesAndNothingLarger)
+{
+    const QString chosen = folder.path(QStringLiteral("saved.txt"));
+    for (const int kind : pageKinds) {
+        SCOPED_TRACE(kind);
+        const TextFile::Bound *bound = FileKindTable::readerBound(kind);
+        ASSERT_NE(bound, nullptr);
+        FileKindTable table;
+        table.setDefaultNames();
+        const QString proposed = table.SaveFileName[kind];
+
+        const QString atBound = linesOf(bound->lines, QStringLiteral("x"));
+        table.Changed[kind] = true;
+        ScriptedPrompts::installed().choosePath(chosen);
+        ASSERT_TRUE(table.SaveMyStuff(folder.path(QString()), proposed, atBound, kind));
+        const TextFile::Read read = TextFile::readDecoded(chosen, *bound);
+        ASSERT_EQ(read.refusal, TextFile::Refusal::NotRefused);
+        EXPECT_EQ(read.decoded.text, atBound);
+
+        const QString oneByteMore = QString(bound->bytes + 1, QLatin1Char('x'));
+        for (const QString &tooLarge : {atBound + QStringLiteral("x\n"), oneByteMore}) {
+            writeRaw(chosen, "the previous file");
+            table.Changed[kind] = true;
+            ScriptedPrompts::installed().choosePath(chosen).acceptMessageBox();
+            const qsizetype shown = ScriptedPrompts::installed().messageBoxes().size();
+            EXPECT_FALSE(table.SaveMyStuff(folder.path(QString()), proposed, tooLarge, kind));
+            EXPECT_EQ(ScriptedPrompts::installed().messageBoxes().mid(shown),
+                      QStringList{TextFile::tooLargeToSaveMessage(chosen, *bound)});
+            EXPECT_EQ(contents(chosen), QByteArray("the previous file"));
+            EXPECT_TRUE(table.Changed[kind]);
+        }
+    }
+    for (const int kind :
+         {int(FileKindPhaseTrackerControl), int(FileKindDiceRollerControl), int(FileKindGameManagerRoot), -1})
+        EXPECT_EQ(FileKindTable::readerBound(kind), nullptr) << kind;
+}
+
+// A note is written back with the line ends and the encoding it was read in;
+// either can make the file larger than its text, and the check weighs the file
+// as it would be written.
+TEST_F(FileKindTableTest, ANoteIsWeighedWithTheLineEndsAndEncodingItIsWrittenIn)
+{
+    const TextFile::Bound &bound = *FileKindTable::readerBound(FileKindGameNotes);
+    // Within the bound with "\n" after each line, past it with "\r\n".
+    const qsizetype lines = bound.lines * 3 / 4;
+    const QString crlfNote = linesOf(lines, QString(bound.bytes / lines - 1, QLatin1Char('n')));
+    ASSERT_LE(crlfNote.size(), bound.bytes);
+    // Within the bound in Windows-1252, past it once a character it lacks
+    // makes the note UTF-8.
+    const QString accented = QString(bound.bytes / 2 + 1, QChar(0xE9));
+    const QString widened = accented + QChar(0x3A9);
+    const struct
+    {
+        const char *name;
+        TextFile::Decoded readAs;
+        QString text;
+    } cases[] = {
+        {"line ends of the file", {QString(), TextFile::Encoding::Utf8, TextFile::LineEnd::CrLf}, crlfNote},
+        {"encoding of the file", {QString(), TextFile::Encoding::Windows1252, TextFile::LineEnd::Lf}, widened},
+    };
+    const QString chosen = folder.path(QStringLiteral("note.txt"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRaw(chosen, "the note as it was");
+        FileKindTable table;
+        table.loadedFrom(FileKindGameNotes, chosen, c.readAs);
+        table.Changed[FileKindGameNotes] = true;
+        ScriptedPrompts::installed().choosePath(chosen).acceptMessageBox();
+        const qsizetype shown = ScriptedPrompts::installed().messageBoxes().size();
+        EXPECT_FALSE(table.SaveMyStuff(folder.path(QString()), QStringLiteral("note.txt"), c.text, FileKindGameNotes));
+        EXPECT_EQ(ScriptedPrompts::installed().messageBoxes().mid(shown),
+                  QStringList{TextFile::tooLargeToSaveMessage(chosen, bound)});
+        EXPECT_EQ(contents(chosen), QByteArray("the note as it was"));
+        EXPECT_TRUE(table.Changed[FileKindGameNotes]);
+    }
+
+    // The same Windows-1252 note without the wider character is written as it was read.
+    FileKindTable table;
+    table.loadedFrom(FileKindGameNotes, chosen, cases[1].readAs);
+    ScriptedPrompts::installed().choosePath(chosen);
+    EXPECT_TRUE(table.SaveMyStuff(folder.path(QString()), QStringLiteral("note.txt"), accented, FileKindGameNotes));
+    EXPECT_EQ(contents(chosen).size(), accented.size());
+}

@@ -309,3 +309,50 @@ TEST(TextFile, TextIsToldFromOtherBytesByItsControlCharacters)
     for (const auto &c : cases)
         EXPECT_EQ(TextFile::looksLikeText(c.bytes), c.text) << c.bytes.toHex().constData();
 }
+
+// A save asks whether its reader would take what it is about to write: the
+// lines counted as the reader counts them, whatever their line ends and
+// encoding, and the bytes as they would stand on disk.
+TEST(TextFile, WhatASaveWouldWriteIsMeasuredAsItsReaderMeasuresIt)
+{
+    const TextFile::Bound bound{QStringLiteral("note"), 40, 3};
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool within;
+    } cases[] = {
+        {"three ended lines", "a\nb\nc\n", true},
+        {"the last line unended", "a\nb\nc", true},
+        {"CRLF counts one line end", "a\r\nb\r\nc\r\n", true},
+        {"CR alone ends a line", "a\rb\rc\r", true},
+        {"an empty line is a line", "a\n\nc\n", true},
+        {"four lines", "a\nb\nc\nd", false},
+        {"a lone CR before the last line", "a\nb\nc\rd\n", false},
+        {"nothing", "", true},
+        {"exactly the bytes", QByteArray(39, 'x') + '\n', true},
+        {"one byte more", QByteArray(40, 'x') + '\n', false},
+        // The mark is not a line, and UTF-16 line ends are two bytes each.
+        {"UTF-16 with its mark", TextFile::encode(QStringLiteral("a\nb\nc\n"), TextFile::Encoding::Utf16LE), true},
+        {"four UTF-16 lines", TextFile::encode(QStringLiteral("a\nb\nc\nd\n"), TextFile::Encoding::Utf16LE), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextFile::withinBound(c.bytes, bound), c.within) << c.name;
+
+    // What withinBound takes, the reader takes.
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("case.txt"));
+        ASSERT_TRUE(TextFile::writeBytes(path, c.bytes));
+        EXPECT_EQ(TextFile::readDecoded(path, bound).refusal == TextFile::Refusal::NotRefused, c.within) << c.name;
+    }
+}
+
+TEST(TextFile, TheRefusedSaveNamesTheFileAndTheBound)
+{
+    const TextFile::Bound bound{QStringLiteral("combat record"), 16 * 1024 * 1024, 150000};
+    EXPECT_EQ(TextFile::tooLargeToSaveMessage(QStringLiteral("/games/Saved Combats/Round 9.txt"), bound),
+              QStringLiteral("Round 9.txt was not saved: it would be too large to open again as a combat record "
+                             "file, which Brevicor reads of at most 150,000 lines and 16 MB.\n\nNothing was written: "
+                             "the file is as it was, and your work is still on screen."));
+}

@@ -81,7 +81,7 @@ TEST_F(GameManagerTest, ANoteLargerThanItsBoundIsNotLoaded)
     EXPECT_EQ(memo(), QStringLiteral("kept"));
     EXPECT_EQ(scripted().messages(),
               QStringList{QStringLiteral("\"Big.txt\" is too large to show in the Game Manager.\n\nNotes of up to "
-                                         "50,000 lines and 3 MB are shown here; open larger files with another "
+                                         "150,000 lines and 6 MB are shown here; open larger files with another "
                                          "application.")});
     EXPECT_EQ(list()->selectedRow(), rowOf(QStringLiteral("Big.txt")));
 }

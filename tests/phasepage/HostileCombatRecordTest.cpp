@@ -35,15 +35,22 @@ const QString unchanged = QStringLiteral("not loaded clock=12/0 rows= keys=0 rem
 std::vector<HostileCase> cases()
 {
     const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("Hostile.txt"), CombatRecord::FileBound);
-    // The clock, then a character a line.
+    // The clock, two characters and then their phase keys, as a long fight
+    // records them.
     std::vector<HostileCase> cases = hostile::boundCases(
         CombatRecord::FileBound,
-        [](int row, int padding) {
-            return row == 0 ? clock.trimmed()
-                            : rowLine("Hero" + QByteArray::number(row), "18:18", "4:4", QByteArray(padding + 1, 'n'))
-                                  .trimmed();
+        [](int row, int padding) -> QByteArray {
+            if (row == 0)
+                return clock.trimmed();
+            if (row <= 2)
+                return rowLine("Hero" + QByteArray::number(row), "18:18", "4:4").trimmed();
+            if (row == 3)
+                return "***Keys***";
+            return "Hero" + QByteArray::number(1 + row % 2) + "Turn:" + QByteArray::number(row) +
+                   "Phase:6##Moved:" + QByteArray(padding, 'n');
         },
-        QStringLiteral("loaded clock=7/3 rows=%1 rows keys=0 reminders=0").arg(CombatRecord::FileBound.lines - 1),
+        QStringLiteral("loaded clock=7/3 rows=Hero1 18:18 4:4|Hero2 18:18 4:4 keys=%1 reminders=0")
+            .arg(CombatRecord::FileBound.lines - 4),
         unchanged, tooLarge, TextFile::notAFileMessage(QStringLiteral("Hostile.txt"), CombatRecord::FileBound));
     const std::vector<HostileCase> others{
         {"Empty", "", false, unchanged, {notARecord}},

@@ -18,8 +18,9 @@ inline const TextFile::Bound Note{QStringLiteral("note"), 6 * 1024 * 1024, 15000
 // The combat record. A fight of 50 characters over 100 turns, each knocked
 // out or marked as having moved whenever they would act, records about 63,000
 // phase keys in 3 to 6 MB (names of 12 to 30 letters); a tracker loaded from
-// the largest Phase Tracker list, notes and all, is about 10,000 rows and
-// 5 MB. Longer combats are refused by their save, not by the reader.
+// the largest Phase Tracker list (6,000 lines and 3 MB), whose notes the
+// record holds twice, is about 12,000 rows and 7 MB. Longer combats are
+// refused by their save, not by the reader.
 inline const TextFile::Bound CombatRecord{QStringLiteral("combat record"), 10 * 1024 * 1024, 100000};
 
 } // namespace brevicor::PageFileBounds

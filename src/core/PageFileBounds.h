@@ -17,10 +17,12 @@ inline const TextFile::Bound Note{QStringLiteral("note"), 6 * 1024 * 1024, 15000
 
 // The combat record. A fight of 50 characters over 100 turns, each knocked
 // out or marked as having moved whenever they would act, records about 63,000
-// phase keys in 3 to 6 MB (names of 12 to 30 letters); a tracker loaded from
-// the largest Phase Tracker list (6,000 lines and 3 MB), whose notes the
-// record holds twice, is about 12,000 rows and 7 MB. Longer combats are
-// refused by their save, not by the reader.
+// phase keys in 3 to 6 MB (names of 12 to 30 letters). A tracker loaded from
+// the largest Phase Tracker list (6,000 lines and 3 MB) holds its notes twice:
+// about 6,100 rows and 6.6 MB. Only a list read as Windows-1252 whose notes
+// are mostly letters that take two or three bytes in the record's UTF-8 makes
+// more (up to 19 MB); a record that large would open in seconds, so its save
+// refuses it like that of a longer combat, and nothing is written.
 inline const TextFile::Bound CombatRecord{QStringLiteral("combat record"), 10 * 1024 * 1024, 100000};
 
 } // namespace brevicor::PageFileBounds

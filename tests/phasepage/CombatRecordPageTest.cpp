@@ -1,12 +1,12 @@
 #include "PhaseTrackerPageFixture.h"
 
-#include "widgets/QtPrompts.h"
 #include "phasepage/CombatRecord.h"
 #include "support/RealFileDialog.h"
+#include "widgets/QtPrompts.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -54,7 +54,8 @@ TEST_F(CombatRecordPage, SaveThenLoadBringsBackTheSameCombat)
     scripted().clickButton(Prompts::Button::Alternate).choosePath(path);
     ASSERT_TRUE(choose("FileOpenCombat"));
     ASSERT_EQ(scripted().requests().size(), 3);
-    EXPECT_EQ(scripted().requests().at(1).message, QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
+    EXPECT_EQ(scripted().requests().at(1).message,
+              QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
     EXPECT_EQ(scripted().requests().at(2).title, QStringLiteral("Select A Combat Record File"));
     EXPECT_EQ(scripted().requests().at(2).folder, main->Files.SaveFileLocation[FileKindCombatLoad]);
     EXPECT_EQ(scripted().requests().at(2).name, QStringLiteral("Combat Record"));
@@ -94,7 +95,7 @@ TEST_F(CombatRecordPage, TheRealLoadDialogListsASavedCombatAndProposesTheRecordN
         QStringList listed;
         QString shownName, title;
         test::RealFileDialog answer([&](QFileDialog *dialog) {
-            listed = test::RealFileDialog::listedNames(dialog, QStringLiteral("Combat Sequence"));
+            listed = test::RealFileDialog::listedNames(dialog, {QStringLiteral("Combat Sequence")});
             shownName = test::RealFileDialog::nameField(dialog);
             title = dialog->windowTitle();
             return saved;

@@ -71,6 +71,16 @@ public:
         QDir(folder.path()).mkdir(QStringLiteral("Older"));
     }
     QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
+    // Every name in the folder.
+    static QStringList names()
+    {
+        return {QStringLiteral("Sample Characters"),
+                QStringLiteral("Combat Sequence"),
+                QStringLiteral("Phase Tracker Control Panel"),
+                QStringLiteral("notes.txt"),
+                QStringLiteral("Map.png"),
+                QStringLiteral("Older")};
+    }
 
     QTemporaryDir folder;
 
@@ -105,7 +115,7 @@ TEST(QtPrompts, TheOpenDialogListsFilesWithoutAnExtensionAndShowsTheSuggestedNam
         QStringList nameFilters;
         QString directory;
         test::RealFileDialog answer([&](QFileDialog *dialog) {
-            listed = test::RealFileDialog::listedNames(dialog, QStringLiteral("Sample Characters"));
+            listed = test::RealFileDialog::listedNames(dialog, ProgramFiles::names());
             shownName = test::RealFileDialog::nameField(dialog);
             title = dialog->windowTitle();
             nameFilter = dialog->selectedNameFilter();
@@ -113,15 +123,14 @@ TEST(QtPrompts, TheOpenDialogListsFilesWithoutAnExtensionAndShowsTheSuggestedNam
             directory = dialog->directory().absolutePath();
             return files.path(QString::fromLatin1(c.chosen ? c.chosen : c.suggested));
         });
-        const QString chosen = QtPrompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"),
-                                                    files.folder.path(), QString::fromLatin1(c.suggested),
-                                                    QStringLiteral("text/plain"));
+        const QString chosen =
+            QtPrompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"), files.folder.path(),
+                                 QString::fromLatin1(c.suggested), QStringLiteral("text/plain"));
         ASSERT_TRUE(answer.answered());
         EXPECT_EQ(title, QStringLiteral("Open Phase Tracker Control Panel File"));
         EXPECT_EQ(QDir(directory), QDir(files.folder.path()));
-        for (const char *name :
-             {"Sample Characters", "Combat Sequence", "Phase Tracker Control Panel", "notes.txt", "Map.png", "Older"})
-            EXPECT_TRUE(listed.contains(QString::fromLatin1(name))) << name << " in " << listed.join(", ").toStdString();
+        for (const QString &name : ProgramFiles::names())
+            EXPECT_TRUE(listed.contains(name)) << name.toStdString() << " in " << listed.join(", ").toStdString();
         EXPECT_EQ(shownName, QString::fromLatin1(c.suggested));
         EXPECT_EQ(nameFilter, QStringLiteral("All files (*)"));
         EXPECT_TRUE(nameFilters.contains(QStringLiteral("Text files (*.txt *.text)")));
@@ -146,7 +155,8 @@ TEST(QtPrompts, TheSaveDialogListsTheFilesItMayReplace)
     QStringList listed;
     QString shownName, prompt;
     test::RealFileDialog answer([&](QFileDialog *dialog) {
-        listed = test::RealFileDialog::listedNames(dialog, QStringLiteral("Combat Sequence"));
+        listed = test::RealFileDialog::listedNames(
+            dialog, {QStringLiteral("Combat Sequence"), QStringLiteral("Sample Characters")});
         shownName = test::RealFileDialog::nameField(dialog);
         prompt = test::RealFileDialog::prompt(dialog);
         return QString();
@@ -173,9 +183,9 @@ TEST(QtPrompts, TheFolderDialogShowsItsTitlePromptAndActionButton)
                 buttons.append(button->text());
         return files.path(QStringLiteral("Older"));
     });
-    const QString chosen = QtPrompts().selectFolder(QStringLiteral("Select Import Folder"),
-                                                    QStringLiteral("Select an Import folder"), QStringLiteral("Select"),
-                                                    files.folder.path());
+    const QString chosen =
+        QtPrompts().selectFolder(QStringLiteral("Select Import Folder"), QStringLiteral("Select an Import folder"),
+                                 QStringLiteral("Select"), files.folder.path());
     ASSERT_TRUE(answer.answered());
     EXPECT_EQ(title, QStringLiteral("Select Import Folder"));
     EXPECT_EQ(prompt, QStringLiteral("Select an Import folder"));

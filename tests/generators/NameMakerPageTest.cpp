@@ -5,6 +5,7 @@
 #include "widgets/EditField.h"
 #include "widgets/Pictures.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,7 +16,9 @@ using namespace brevicor;
 namespace {
 
 // The list's horizontal scroll bar once the list has laid itself out: shown,
-// with room to scroll, or hidden.
+// with room to scroll, or hidden. The view lays itself out for a new column
+// width from a timer and then shows or hides its bar from a queued call: the
+// layout is done here and the call delivered, so nothing is left owed.
 bool scrollsSideways(ListBox *list)
 {
     QScrollBar *bar = nullptr;
@@ -24,8 +27,11 @@ bool scrollsSideways(ListBox *list)
             bar = found;
     if (!bar)
         return false;
-    QTest::qWait(20);
-    QCoreApplication::processEvents();
+    auto *view = qobject_cast<QAbstractItemView *>(list->viewport()->parentWidget());
+    if (!view)
+        return false;
+    view->doItemsLayout();
+    QCoreApplication::sendPostedEvents();
     return bar->isVisible() && bar->maximum() > 0;
 }
 

@@ -176,7 +176,7 @@ TEST_F(CombatRecordPage, TheRealLoadDialogListsASavedCombatAndProposesTheRecordN
         QStringList listed;
         QString shownName, title;
         test::RealFileDialog answer([&](QFileDialog *dialog) {
-            listed = test::RealFileDialog::listedNames(dialog, QStringLiteral("Combat Sequence"));
+            listed = test::RealFileDialog::listedNames(dialog, {QStringLiteral("Combat Sequence")});
             shownName = test::RealFileDialog::nameField(dialog);
             title = dialog->windowTitle();
             return saved;

@@ -243,11 +243,17 @@ TEST_F(PreferenceWindowTest, SaveRepaintsTheTrackersListsNeverTheImportersOfTheS
 
     PreferenceWindow *w = openWindow();
     ASSERT_TRUE(w);
-    QTest::qWait(50);
+    // Counting starts once the importer has painted all it owes: its first
+    // showing, and the look of a window no longer in front it took as
+    // Preferences came up. Its repaint requests wait among the posted
+    // events; what they would paint is painted now.
+    QCoreApplication::sendPostedEvents();
+    importer->repaint();
     paints = 0;
     click(w->PushButton2);
     flushDeletes();
-    QTest::qWait(50);
+    // A repaint the save asks for is a posted request: delivered here.
+    QCoreApplication::sendPostedEvents();
     for (QWidget *part : parts)
         part->removeEventFilter(&counter);
 

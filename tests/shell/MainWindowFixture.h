@@ -2,6 +2,7 @@
 
 #include "core/GlobalState.h"
 #include "shell/Main.h"
+#include "shell/SplashWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppFolder.h"
 #include "widgets/Menu.h"
@@ -22,8 +23,8 @@ inline Main *withEveryPage(Main *main)
 
 } // namespace brevicor::test
 
-// A program folder of its own for each case, and no main window or menu
-// state left over from the case before.
+// A program folder of its own for each case, and no main window, splash or
+// menu state left over from the case before.
 class MainWindowTest : public testing::Test
 {
 protected:
@@ -35,6 +36,10 @@ protected:
 
     void TearDown() override
     {
+        // A splash closes itself on handing over but goes only once the event
+        // loop comes round; a case may end before that, and the next case's
+        // splash would be this one, handed over already.
+        delete brevicor::SplashWindow::existing();
         brevicor::Main::destroyInstance();
         brevicor::Menu::resetForTesting();
     }

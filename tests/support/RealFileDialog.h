@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace brevicor::test {
@@ -38,9 +39,11 @@ public:
 
     bool answered() const { return m_answered; }
 
-    // The names the dialog lists in its folder, once it has read the folder
-    // (it reads in the background) and holds at least the expected name.
-    static QStringList listedNames(QFileDialog *dialog, const QString &expected = QString())
+    // The names the dialog lists in its folder, once it lists every expected
+    // name (at least one name when none is expected). The dialog reads its
+    // folder in the background and fills its list in batches, so one name
+    // listed says nothing of the others.
+    static QStringList listedNames(QFileDialog *dialog, const QStringList &expected = {})
     {
         auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
         if (!view)
@@ -52,7 +55,14 @@ public:
                 out.append(view->model()->index(row, 0, root).data().toString());
             return out;
         };
-        (void)QTest::qWaitFor([&] { return expected.isEmpty() ? !names().isEmpty() : names().contains(expected); }, 5000);
+        const auto listsAll = [&] {
+            const QStringList listed = names();
+            if (expected.isEmpty())
+                return !listed.isEmpty();
+            return std::all_of(expected.cbegin(), expected.cend(),
+                               [&listed](const QString &name) { return listed.contains(name); });
+        };
+        (void)QTest::qWaitFor(listsAll, 5000);
         return names();
     }
 

@@ -74,6 +74,16 @@ public:
         QDir(folder.path()).mkdir(QStringLiteral("Older"));
     }
     QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
+    // Every name in the folder.
+    static QStringList names()
+    {
+        return {QStringLiteral("Sample Characters"),
+                QStringLiteral("Combat Sequence"),
+                QStringLiteral("Phase Tracker Control Panel"),
+                QStringLiteral("notes.txt"),
+                QStringLiteral("Map.png"),
+                QStringLiteral("Older")};
+    }
 
     QTemporaryDir folder;
 
@@ -108,7 +118,7 @@ TEST(QtPrompts, TheOpenDialogListsFilesWithoutAnExtensionAndShowsTheSuggestedNam
         QStringList nameFilters;
         QString directory;
         test::RealFileDialog answer([&](QFileDialog *dialog) {
-            listed = test::RealFileDialog::listedNames(dialog, QStringLiteral("Sample Characters"));
+            listed = test::RealFileDialog::listedNames(dialog, ProgramFiles::names());
             shownName = test::RealFileDialog::nameField(dialog);
             title = dialog->windowTitle();
             nameFilter = dialog->selectedNameFilter();
@@ -122,10 +132,8 @@ TEST(QtPrompts, TheOpenDialogListsFilesWithoutAnExtensionAndShowsTheSuggestedNam
         ASSERT_TRUE(answer.answered());
         EXPECT_EQ(title, QStringLiteral("Open Phase Tracker Control Panel File"));
         EXPECT_EQ(QDir(directory), QDir(files.folder.path()));
-        for (const char *name :
-             {"Sample Characters", "Combat Sequence", "Phase Tracker Control Panel", "notes.txt", "Map.png", "Older"})
-            EXPECT_TRUE(listed.contains(QString::fromLatin1(name)))
-                << name << " in " << listed.join(", ").toStdString();
+        for (const QString &name : ProgramFiles::names())
+            EXPECT_TRUE(listed.contains(name)) << name.toStdString() << " in " << listed.join(", ").toStdString();
         EXPECT_EQ(shownName, QString::fromLatin1(c.suggested));
         EXPECT_EQ(nameFilter, QStringLiteral("All files (*)"));
         EXPECT_TRUE(nameFilters.contains(QStringLiteral("Text files (*.txt *.text)")));
@@ -150,7 +158,8 @@ TEST(QtPrompts, TheSaveDialogListsTheFilesItMayReplace)
     QStringList listed;
     QString shownName, prompt;
     test::RealFileDialog answer([&](QFileDialog *dialog) {
-        listed = test::RealFileDialog::listedNames(dialog, QStringLiteral("Combat Sequence"));
+        listed = test::RealFileDialog::listedNames(
+            dialog, {QStringLiteral("Combat Sequence"), QStringLiteral("Sample Characters")});
         shownName = test::RealFileDialog::nameField(dialog);
         prompt = test::RealFileDialog::prompt(dialog);
         return QString();

@@ -21,6 +21,9 @@ using test::writeRaw;
 
 namespace {
 
+const TextFile::Bound &NoteBound = GameManagerFolder::NoteBound;
+const qsizetype NoteLines = NoteBound.lines;
+
 QString lines(qsizetype count, const QString &line = QStringLiteral("x"))
 {
     QString text;
@@ -85,16 +88,16 @@ std::vector<PageKind> pageKinds()
     const auto asNote = [](SaveFixture &, const QString &path) { return openAsNote(path); };
     const TextFile::Bound &note = GameManagerFolder::NoteBound;
     return {
-        {"GameManagerMemo", Main::PageGameManager, note, [&note](SaveFixture &t) { t.setGMText(lines(note.lines)); },
-         [&note](SaveFixture &t) { t.setGMText(lines(note.lines + 1)); }, noteText("memo"), asNote,
+        {"GameManagerMemo", Main::PageGameManager, note, [](SaveFixture &t) { t.setGMText(lines(NoteLines)); },
+         [](SaveFixture &t) { t.setGMText(lines(NoteLines + 1)); }, noteText("memo"), asNote,
          // A click on another note of the browser.
          [](SaveFixture &t) {
              t.setGMRows({{QStringLiteral("Other.txt"), t.savesPath(QStringLiteral("Other.txt")),
                            GameManagerPage::KindFile, QStringLiteral("0")}});
              t.window()->gameManagerPage()->GMFileList_CellClick({0, 0, {}, false, {}});
          }},
-        {"MyList", Main::PageNameMaker, note, [&note](SaveFixture &t) { t.setMyList(rows(note.lines)); },
-         [&note](SaveFixture &t) { t.setMyList(rows(note.lines + 1)); }, noteText("names"), asNote},
+        {"MyList", Main::PageNameMaker, note, [](SaveFixture &t) { t.setMyList(rows(NoteLines)); },
+         [](SaveFixture &t) { t.setMyList(rows(NoteLines + 1)); }, noteText("names"), asNote},
         // The largest roll the Dice Roller allows; past the bound only with a
         // preset whose dice cell holds more text than a note.
         {"DiceRolls", Main::PageDiceRoller, note,
@@ -113,12 +116,12 @@ std::vector<PageKind> pageKinds()
              ASSERT_GT(texts.size(), DamageRoll::MaxRows * 9 / 10);
              t.setDiceOutput(texts);
          },
-         [&note](SaveFixture &t) {
-             t.setDiceOutput({QString(note.bytes, QLatin1Char('9')) + QStringLiteral("d6 Rolled")});
+         [](SaveFixture &t) {
+             t.setDiceOutput({QString(NoteBound.bytes, QLatin1Char('9')) + QStringLiteral("d6 Rolled")});
          },
          noteText("dice"), asNote},
-        {"IdeaSheet", Main::PageInspiration, note, [&note](SaveFixture &t) { t.setIdeaText(lines(note.lines)); },
-         [&note](SaveFixture &t) { t.setIdeaText(lines(note.lines + 1)); }, noteText("ideas"), asNote,
+        {"IdeaSheet", Main::PageInspiration, note, [](SaveFixture &t) { t.setIdeaText(lines(NoteLines)); },
+         [](SaveFixture &t) { t.setIdeaText(lines(NoteLines + 1)); }, noteText("ideas"), asNote,
          // A new idea.
          [](SaveFixture &t) { ASSERT_TRUE(t.choose("ControlsRoll")); }},
         // A combat whose record takes every line the reader allows, in phase

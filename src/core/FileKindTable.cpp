@@ -101,13 +101,14 @@ bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, cons
     // Checked as it will stand on disk: a note's own line ends or a typed
     // character that needs UTF-8 can make the file larger than the text.
     const QByteArray bytes = TextFile::encode(written, encoding);
-    if (const TextFile::Bound *bound = readerBound(kind); bound && !TextFile::withinBound(bytes, *bound)) {
-        // Written, it would be a file its own reader refuses: the work
-        // would look saved and be lost. The old file stays as it was.
-        prompts().messageBox(TextFile::tooLargeToSaveMessage(path, *bound));
+    TextFile::BoundedWrite result = TextFile::BoundedWrite::Failed;
+    if (const TextFile::Bound *bound = readerBound(kind))
+        result = TextFile::writeWithin(path, bytes, *bound);
+    else if (TextFile::writeBytes(path, bytes))
+        result = TextFile::BoundedWrite::Written;
+    if (result == TextFile::BoundedWrite::TooLarge)
         return false;
-    }
-    if (!TextFile::writeBytes(path, bytes)) {
+    if (result == TextFile::BoundedWrite::Failed) {
         // Reporting success here would clear the flag and lose the text at quit.
         prompts().messageBox(SaveFailedMessage.arg(QDir::toNativeSeparators(path)));
         return false;

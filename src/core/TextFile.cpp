@@ -382,6 +382,17 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
+BoundedWrite writeWithin(const QString &path, const QByteArray &bytes, const Bound &bound)
+{
+    if (!withinBound(bytes, bound)) {
+        // Written, it would be a file its own reader refuses: the work
+        // would look saved and be lost. The old file stays as it was.
+        prompts().messageBox(tooLargeToSaveMessage(path, bound));
+        return BoundedWrite::TooLarge;
+    }
+    return writeBytes(path, bytes) ? BoundedWrite::Written : BoundedWrite::Failed;
+}
+
 bool writeLines(const QString &path, const QStringList &lines)
 {
     QString text;

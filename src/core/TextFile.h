@@ -154,6 +154,14 @@ bool write(const QString &path, const QString &text, Encoding encoding = Encodin
 // reader's bound writes exactly what it checked.
 bool writeBytes(const QString &path, const QByteArray &bytes);
 
+// How a save that checks its reader's bound ended.
+enum class BoundedWrite { Written, TooLarge, Failed };
+
+// Writes the bytes when the reader of the bound takes them in again. Past
+// the bound it shows tooLargeToSaveMessage and writes nothing; a failed
+// write is left to the caller to report.
+BoundedWrite writeWithin(const QString &path, const QByteArray &bytes, const Bound &bound);
+
 // Lines joined with "\n", each line ended.
 bool writeLines(const QString &path, const QStringList &lines);
 

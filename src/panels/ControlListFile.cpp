@@ -129,12 +129,14 @@ ControlListFile::Saved ControlListFile::saveLines(const QString &path, const QSt
     // letters would take two or three bytes, and a list near the bound
     // would no longer open.
     const TextFile::Encoding encoding = TextFile::encodingToWrite(text, readIn);
-    if (!TextFile::withinBound(TextFile::encode(text, encoding), bound())) {
-        prompts().messageBox(TextFile::tooLargeToSaveMessage(path, bound()));
-        return Saved::TooLarge;
-    }
-    if (TextFile::write(path, text, encoding))
+    switch (TextFile::writeWithin(path, TextFile::encode(text, encoding), bound())) {
+    case TextFile::BoundedWrite::Written:
         return Saved::Written;
+    case TextFile::BoundedWrite::TooLarge:
+        return Saved::TooLarge;
+    case TextFile::BoundedWrite::Failed:
+        break;
+    }
     prompts().messageBox(SaveFailedMessage.arg(QFileInfo(path).fileName()));
     return Saved::NotWritten;
 }

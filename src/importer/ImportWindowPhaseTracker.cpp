@@ -7,6 +7,8 @@
 #include "core/KeyCode.h"
 #include "core/Prompts.h"
 #include "importer/ImportRules.h"
+#include "panels/PTListFile.h"
+#include "phasepage/SeparatorGuard.h"
 #include "widgets/PageBuilding.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QTextCursor>
 
 #include <functional>
+#include <optional>
 
 namespace brevicor {
 
@@ -23,6 +26,16 @@ constexpr int SpdField = 1;
 constexpr int NameField = 6;
 constexpr int NotesField = 7;
 const QColor HeaderBackground(0x66, 0xFF, 0xFF);
+
+// The markers the name and the notes (field or list column) refuse.
+std::optional<TypedMarkers::Field> markerField(bool name, bool notes)
+{
+    if (name)
+        return TypedMarkers::Field::Name;
+    if (notes)
+        return TypedMarkers::Field::Notes;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -36,6 +49,10 @@ void ImportWindow::connectPhaseTrackerTab()
         connect(field, &QPlainTextEdit::textChanged, this, [this, i] { PTEdit_TextChange(i); });
         if (i < NameField)
             field->setPasteFilter(&ImportRules::statPasteFiltered);
+        else
+            field->setInsertFilter([field, kind = *markerField(i == NameField, i == NotesField)](const QString &text) {
+                return SeparatorGuard::pastedUnlessMarker(field, text, kind);
+            });
     }
     PTList->setCellClickHandler([this](const ListBox::Click &click) { return PTList_CellClick(click); });
     pagebuild::setCellPaintHandlers(PTList, std::bind_front(&ImportWindow::PTList_CellBackgroundPaint, this));
@@ -51,7 +68,9 @@ void ImportWindow::connectPhaseTrackerTab()
 
 bool ImportWindow::PTEdit_KeyDown(int index, QKeyEvent *key)
 {
-    if (index >= NameField || isEditCommand(key))
+    if (const auto kind = markerField(index == NameField, index == NotesField))
+        return SeparatorGuard::typingMakesMarker(PTEdit[index], key, *kind);
+    if (isEditCommand(key))
         return false;
     return ImportRules::statKeyRefused(keyCode(key));
 }
@@ -111,6 +130,18 @@ bool ImportWindow::PTList_CellClick(const ListBox::Click &click)
 void ImportWindow::PTList_CellTextChange(int row, int column)
 {
     keepStorableCell(PTList, row, column);
+    // A name typed in the list has no key to refuse: what it would hold of
+    // a refused marker is taken out, and the user told. The notes cell is
+    // the file's field as it stands, its line breaks already markers.
+    if (column == PTListFile::Name) {
+        constexpr auto Name = TypedMarkers::Field::Name;
+        const QString text = PTList->cell(row, column);
+        const QString marker = TypedMarkers::refusedMarker(Name, text);
+        if (!marker.isEmpty()) {
+            PTList->setCell(row, column, TypedMarkers::withoutRefused(Name, text));
+            prompts().messageBox(TypedMarkers::refusalMessage(Name, marker));
+        }
+    }
     setUnsaved(List::PhaseTracker, true);
 }
 

@@ -79,7 +79,8 @@ bool PTControlPanel::PTControlEdit_KeyDown(int index, QKeyEvent *event)
         return event->key() != Qt::Key_Backspace;
     }
     // The notes take every other key; their change marks the entry unsaved.
-    return SeparatorGuard::typingMakesSeparator(PTControlEdit[index], event);
+    return SeparatorGuard::typingMakesSeparator(PTControlEdit[index], event) ||
+           SeparatorGuard::typingMakesMarker(PTControlEdit[index], event, TypedMarkers::Field::Notes);
 }
 
 void PTControlPanel::PTControlEdit_LostFocus(int index)
@@ -110,9 +111,11 @@ QString PTControlPanel::pastedText(int index, const QString &text)
         return digits;
     }
     const SelectAllField *field = index == NotesField ? PTControlEdit[NotesField] : PTControlName;
-    const QString kept = SeparatorGuard::pasted(field, text);
+    const bool isName = field == PTControlName;
+    const QString kept = SeparatorGuard::pastedUnlessMarker(
+        field, SeparatorGuard::pasted(field, text), isName ? TypedMarkers::Field::Name : TypedMarkers::Field::Notes);
     // A TAB is a blank at once, as the list file will store it.
-    return field == PTControlName ? PTListFile::fieldText(kept) : kept;
+    return isName ? PTListFile::fieldText(kept) : kept;
 }
 
 // Name field ------------------------------------------------------------------
@@ -134,7 +137,8 @@ void PTControlPanel::showNameInBlack()
 
 bool PTControlPanel::PTControlName_KeyDown(QKeyEvent *event)
 {
-    return SeparatorGuard::typingMakesSeparator(PTControlName, event);
+    return SeparatorGuard::typingMakesSeparator(PTControlName, event) ||
+           SeparatorGuard::typingMakesMarker(PTControlName, event, TypedMarkers::Field::Name);
 }
 
 void PTControlPanel::setNameText(const QString &text)

@@ -97,6 +97,15 @@ TrackerRow rowOf(const QString &line)
     return TrackerRow(cells);
 }
 
+// A line with "##PhaseTurn" in it, the clock's mark, that is not a row: a
+// row ends in the separator after its last cell, and the clock line in
+// "PhaseTurn". A row whose cells make "##PhaseTurn" ("#PhaseTurn" after the
+// separator before it) stays a row.
+bool isClockLine(const QString &line)
+{
+    return line.contains(CombatRecord::Separator + ClockMarker) && !line.endsWith(CombatRecord::Separator);
+}
+
 // The clock of a "##PhaseTurn" line, or nothing when it is out of bounds:
 // a clock beyond them would be taken into every phase key and step.
 std::optional<SegmentTime> clockOf(const QString &line)
@@ -133,7 +142,7 @@ std::optional<Content> parse(const QString &text)
         } else if (mode == Mode::Reminders) {
             auto [id, record] = keyAndValue(line);
             content.reminders.append({id, record.replace(CombatRecord::ReminderLineEnd, QStringLiteral("\n"))});
-        } else if (line.contains(CombatRecord::Separator + ClockMarker)) {
+        } else if (isClockLine(line)) {
             content.clock = clockOf(line);
             if (!content.clock)
                 return std::nullopt;

@@ -23,6 +23,11 @@ class Phases;
 // A cell or key that ends in "#" (blanks after it aside) is written with one
 // blank more, and a cell that begins with "PhaseTurn" (blanks before it
 // aside) with one blank in front; the reader takes that blank away again.
+// A row line always ends in "##", the clock line never: a row holding
+// "##PhaseTurn" is read as a row. No cell, key or reminder line can equal a
+// section marker, as each holds a "##". The one text a line cannot carry is
+// "<<ENDOFLINE>>" in a reminder (it comes back as a line end): the fields
+// that feed reminders refuse it (TypedMarkers).
 //
 // The record does not hold the engine's recorded keys, kept orders, minute
 // recoveries or step direction. A load replaces the whole combat: rows,
@@ -67,8 +72,8 @@ public:
     };
 
     // Puts a record into the engine in place of the combat it held: its
-    // rows, its clock (segment 12 of turn 0 when it has no "##PhaseTurn"
-    // line), its modifiers and its reminders replace the engine's and those
+    // rows, its clock (segment 12 of turn 0 when it has no line with
+    // "##PhaseTurn" that does not end in "##"), its modifiers and its reminders replace the engine's and those
     // of the shared dictionaries; then the segment list is refreshed. A text
     // whose first line does not end in "PhaseTurn", or whose clock is out of
     // bounds (segment 1..12, turn a whole number 0..9999), changes nothing.

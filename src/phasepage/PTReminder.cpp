@@ -3,6 +3,7 @@
 #include "core/GlobalState.h"
 #include "phase/Phases.h"
 #include "phase/PhasesHost.h"
+#include "phasepage/SeparatorGuard.h"
 #include "widgets/PageBuilding.h"
 #include "widgets/SelectAllField.h"
 #include "widgets/SystemFont.h"
@@ -119,6 +120,13 @@ void PTReminder::createControls()
     StaticText2 = label(this, QStringLiteral("StaticText2"), QStringLiteral("Reason"), QRect(20, 52, 300, 20),
                         systemFont(14, true), Qt::AlignHCenter);
     TimedNotes = pagebuild::textArea(this, QStringLiteral("TimedNotes"), QRect(20, 77, 300, 70));
+    // The combat record keeps the reason's line ends as "<<ENDOFLINE>>".
+    constexpr auto Reason = TypedMarkers::Field::ReminderText;
+    TimedNotes->setKeyDownHook(
+        [field = TimedNotes](QKeyEvent *event) { return SeparatorGuard::typingMakesMarker(field, event, Reason); });
+    TimedNotes->setInsertFilter([field = TimedNotes](const QString &text) {
+        return SeparatorGuard::pastedUnlessMarker(field, text, Reason);
+    });
 
     StaticText3 = label(this, QStringLiteral("StaticText3"), QStringLiteral("Frequency (Every XXX)"),
                         QRect(10, 164, 220, 20), systemFont(14, true), Qt::AlignHCenter);

@@ -149,7 +149,10 @@ void PhaseTrackerPageControls::build(QWidget *page, PhaseTrackerPage *pt)
     QObject::connect(PTNotesField, &SelectAllField::lostFocus, pt, &PhaseTrackerPage::PTNotesField_LostFocus);
     PTNotesField->setKeyDownHook([pt](QKeyEvent *event) { return pt->PTNotesField_KeyDown(event); });
     PTNotesField->setInsertFilter(
-        [field = PTNotesField](const QString &text) { return SeparatorGuard::pasted(field, text); });
+        [field = PTNotesField](const QString &text) {
+            return SeparatorGuard::pastedUnlessMarker(field, SeparatorGuard::pasted(field, text),
+                                                      TypedMarkers::Field::Notes);
+        });
 
     buildStats(page, pt);
     fitCaptions(page);

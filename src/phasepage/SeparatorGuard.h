@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phasepage/TypedMarkers.h"
+
 #include <QString>
 
 class QKeyEvent;
@@ -9,8 +11,9 @@ namespace brevicor {
 class SelectAllField;
 
 // Keeps the combat record's separator "##" out of a text field that feeds a
-// tracker cell: what a key or a paste would put next to the text already
-// there, with the field's selection gone.
+// tracker cell, and the markers its kind refuses (TypedMarkers) out of a
+// field that feeds a cell or a reminder: what a key or a paste would make of
+// the text already there, with the field's selection gone.
 namespace SeparatorGuard {
 
 // True when the key types a "#" beside another one.
@@ -18,6 +21,15 @@ bool typingMakesSeparator(const SelectAllField *field, const QKeyEvent *event);
 
 // The inserted text with what would form "##" taken out.
 QString pasted(const SelectAllField *field, const QString &inserted);
+
+// True, and the user told why, when the key (a character, Backspace,
+// Delete or Cut) would leave the field holding one more marker its kind
+// refuses. A marker the text already held (put in by a load) stays.
+bool typingMakesMarker(const SelectAllField *field, const QKeyEvent *event, TypedMarkers::Field kind);
+
+// The inserted text, or nothing (and the user told why) when with it the
+// field would hold one more marker its kind refuses.
+QString pastedUnlessMarker(const SelectAllField *field, const QString &inserted, TypedMarkers::Field kind);
 
 } // namespace SeparatorGuard
 

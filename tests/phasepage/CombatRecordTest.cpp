@@ -437,3 +437,41 @@ TEST_F(CombatRecordTest, FilesAreReadWholeAndNamedByTheirName)
     EXPECT_EQ(missing.message, QString());
     EXPECT_EQ(snapshot(), before);
 }
+
+// A record saved before the reader told rows from the clock line by their
+// end: its padded cells, joined modifiers and reminder line ends read as
+// they always did, and saving it again gives the same bytes.
+TEST_F(CombatRecordTest, ARecordSavedBeforeLoadsAsItAlwaysDid)
+{
+    const QString path = fixture(QStringLiteral("phasepage/Old Combat.txt"));
+    ASSERT_TRUE(CombatRecord::loadFile(pt(), path).loaded());
+    EXPECT_EQ(pt().now(), (SegmentTime{4, 1}));
+    ASSERT_EQ(pt().Rows.size(), 5);
+    EXPECT_EQ(pt().Rows.at(1).name(), QStringLiteral("Agent#"));
+    EXPECT_EQ(pt().Rows.at(1).currentNotes(), QStringLiteral("Spy\nsneaks"));
+    EXPECT_EQ(pt().Rows.at(4).cell(TrackerRow::Notes),
+              QStringLiteral("PhaseTurn soon<<<SeparatorLine>>>PhaseTurn soon"));
+    EXPECT_EQ(pt().Rows.at(4).cell(TrackerRow::Stun), QStringLiteral("25:20"));
+    EXPECT_EQ(modifierLines(), QStringList{QStringLiteral("VexTurn:1Phase:4=Stunned: Moved##RecNowOK - Phase")});
+    ASSERT_EQ(reminders().count(), 1);
+    EXPECT_EQ(reminders().entries().first().value,
+              QStringLiteral("Phase:1:5:Message Reminder For Agent#\nSet Turn 1 -- Segment 4\nCheck in"));
+    EXPECT_EQ(CombatRecord::write(pt()).toUtf8(), contents(path));
+}
+
+// A row whose cells make "##PhaseTurn" ("#PhaseTurn" after the separator
+// before it) is a row, not the clock.
+TEST_F(CombatRecordTest, ARowHoldingTheClockMarkIsARow)
+{
+    TrackerRow dart = character(QStringLiteral("Dart"), 12, 4);
+    dart.setCell(TrackerRow::Notes, QStringLiteral("#PhaseTurn plan: hold<<<SeparatorLine>>>#PhaseTurn plan: hold"));
+    pt().Rows = {dart};
+    setClock(9, 2);
+    const Snapshot saved = snapshot();
+    const QString record = CombatRecord::write(pt());
+    ASSERT_TRUE(record.contains(QLatin1String("###PhaseTurn plan")));
+    pt().Rows.clear();
+    setClock(3, 0);
+    ASSERT_TRUE(load(record).loaded());
+    EXPECT_EQ(snapshot(), saved);
+}

@@ -281,6 +281,28 @@ TEST_F(ListSavedElsewhereTest, TheUnsavedEntryAndTicksOfThePanelStayWhenTheImpor
     EXPECT_EQ(lines.last().value(1), QStringLiteral("Zephyr"));
 }
 
+// The switch question's Save reads the list again: the row clicked is then
+// found by its name.
+TEST_F(ListSavedElsewhereTest, ARowClickAfterSavingIntoAListReadAgainLoadsTheRowClicked)
+{
+    openPanel();
+    auto *pt = PTControlPanel::existing();
+    const QStringList before = shownNames();
+    pt->PTControlName->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(pt->PTControlName, QStringLiteral("Nova"));
+    ASSERT_TRUE(pt->entryUnsaved());
+    // Above the row to be clicked.
+    test::writeRaw(path, kind->unseenLine + test::contents(path));
+
+    scripted().clickButton(Button::Action).clickButton(Button::Action);
+    clickRow(3);
+    EXPECT_EQ(scripted().messages().mid(1),
+              (QStringList{PTControlPanel::SwitchQuestion, ListFileGuard::savedElsewhereNotice(path).message}));
+    EXPECT_EQ(fileNames(), (QStringList{"Zephyr"} + before + QStringList{"Nova"}));
+    EXPECT_EQ(pt->PTControlName->text(), before.at(3));
+    EXPECT_EQ(list()->selectedRow(), 4);
+}
+
 std::vector<Case> everyCase()
 {
     std::vector<Case> cases;

@@ -10,6 +10,7 @@
 #include "core/SaveChangesQuestion.h"
 #include "importer/Header.h"
 #include "importer/ImportRules.h"
+#include "widgets/SideWindowHost.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
@@ -227,6 +228,9 @@ bool ImportWindow::saveList(List list)
     if (!ImportList::save(list, path, rows, listEncoding(list)))
         return false;
     setUnsaved(list, false);
+    // A control panel open on that file would write its older copy over it.
+    if (SideWindowHost *main = SideWindowHost::existing())
+        main->listFileSaved(path);
     return true;
 }
 

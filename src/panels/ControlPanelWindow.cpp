@@ -1,9 +1,11 @@
 #include "panels/ControlPanelWindow.h"
 
 #include "core/SaveChangesQuestion.h"
+#include "panels/PanelList.h"
 #include "widgets/PageBuilding.h"
 #include "widgets/Pictures.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 
@@ -81,6 +83,60 @@ void ControlPanelWindow::markStored(bool fileWritten)
         markClean();
     else
         markUnsaved();
+}
+
+void ControlPanelWindow::guardList(const ControlListFile &format, const ListSide &side)
+{
+    m_listGuard = std::make_unique<ListFileGuard>(format);
+    m_list = side;
+}
+
+void ControlPanelWindow::listOpened()
+{
+    if (m_listGuard)
+        m_listGuard->opened(m_list.list->rows());
+}
+
+void ControlPanelWindow::listWritten()
+{
+    if (m_listGuard)
+        m_listGuard->written(*m_list.path, m_list.list->rows());
+}
+
+bool ControlPanelWindow::readListAgainIfChanged()
+{
+    return readListAgain(true);
+}
+
+void ControlPanelWindow::listFileSaved(const QString &path)
+{
+    // The user has just saved these rows there: nothing to tell.
+    if (m_listGuard && !m_closing && ListFileGuard::sameFile(path, *m_list.path))
+        readListAgain(false);
+}
+
+bool ControlPanelWindow::readListAgain(bool tellUser)
+{
+    if (!m_listGuard)
+        return true;
+    const ListFileGuard::Check check = m_listGuard->check(*m_list.path, m_list.list->rows());
+    switch (check.outcome) {
+    case ListFileGuard::Check::Outcome::AsRead:
+        return true;
+    case ListFileGuard::Check::Outcome::Unreadable:
+        if (tellUser)
+            prompts().messageBox(ControlListFile::SaveFailedMessage.arg(QFileInfo(*m_list.path).fileName()));
+        return false;
+    case ListFileGuard::Check::Outcome::ReadAgain:
+        break;
+    }
+    *m_list.encoding = check.encoding;
+    *m_list.editedRow = m_list.list->replaceEntries(check.rows, *m_list.editedRow);
+    ++m_listReadings;
+    listReadAgain();
+    if (tellUser)
+        prompts().messageDialog(ListFileGuard::savedElsewhereNotice(*m_list.path));
+    return true;
 }
 
 } // namespace brevicor

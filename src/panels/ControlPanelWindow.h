@@ -1,12 +1,18 @@
 #pragma once
 
 #include "core/Prompts.h"
+#include "core/TextFile.h"
+#include "panels/ListFileGuard.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QPushButton;
 
 namespace brevicor {
+
+class PanelList;
 
 // What the two control-panel windows share as windows: a modeless dialog on
 // the hex backdrop that takes the focus itself (so a command settles the
@@ -31,6 +37,11 @@ public:
     // open, when the user stayed or the save failed.
     bool closeAsking();
 
+    // Another window saved a list file: when it is this panel's, the list
+    // shows the rows saved there, the panel's own include ticks and the
+    // entry being edited kept.
+    void listFileSaved(const QString &path);
+
 protected:
     ControlPanelWindow(const QString &name, const QString &title, QWidget *parent);
     ~ControlPanelWindow() override;
@@ -52,12 +63,43 @@ protected:
     void setEntryButtons(QPushButton *save, QPushButton *loadList);
     void paintEvent(QPaintEvent *event) override;
 
+    // The list the panel edits, the file it rewrites with the encoding that
+    // file was read in, and the row of the entry being edited (which
+    // follows its entry when the list is read again).
+    struct ListSide
+    {
+        PanelList *list = nullptr;
+        const QString *path = nullptr;
+        TextFile::Encoding *encoding = nullptr;
+        int *editedRow = nullptr;
+    };
+    void guardList(const ControlListFile &format, const ListSide &side);
+    // The list was filled from the hand-over; it was written to the file.
+    void listOpened();
+    void listWritten();
+    // Before a change the panel writes to its file: when another window has
+    // saved the file since the panel read or wrote it, the list takes the
+    // rows saved there (the panel's own ticks kept) and the user is told,
+    // so the change is made to them. False when the file changed and can no
+    // longer be read: nothing may be written over it (the user was told).
+    bool readListAgainIfChanged();
+    // How many times the list was read again; a handler that asked a
+    // question in the middle of its work sees whether its row numbers hold.
+    int listReadings() const { return m_listReadings; }
+    // The list was read again: what the panel derives from its rows follows.
+    virtual void listReadAgain() = 0;
+
     // True once the window is being taken apart.
     bool m_closing = false;
 
 private:
+    bool readListAgain(bool tellUser);
+
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_loadListButton = nullptr;
+    std::unique_ptr<ListFileGuard> m_listGuard;
+    ListSide m_list;
+    int m_listReadings = 0;
 };
 
 } // namespace brevicor

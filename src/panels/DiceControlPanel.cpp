@@ -76,6 +76,7 @@ DiceControlPanel::DiceControlPanel(QWidget *parent)
 {
     CreateControls();
     setEntryButtons(DiceControlButton[SaveButton], DiceControlButton[LoadListButton]);
+    guardList(DiceListFile(), {DiceControlList, &m_filePath, &m_encoding, &QuickRollSelectHolder});
 }
 
 void DiceControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
@@ -83,6 +84,7 @@ void DiceControlPanel::Open(const QStringList &lines, const QString &filePath, T
     m_filePath = filePath;
     m_encoding = encoding;
     openQuickRoll(lines);
+    listOpened();
     DiceControlButton[LoadListButton]->setEnabled(DiceControlList->rowCount() > 0);
     markClean();
 }
@@ -96,7 +98,10 @@ void DiceControlPanel::openQuickRoll(const QStringList &lines)
 
 bool DiceControlPanel::saveQuickRoll()
 {
-    return DiceListFile::saveQuickRoll(m_filePath, DiceControlList->rows(), m_encoding);
+    const bool written = DiceListFile::saveQuickRoll(m_filePath, DiceControlList->rows(), m_encoding);
+    if (written)
+        listWritten();
+    return written;
 }
 
 void DiceControlPanel::rebuildNameIndex()
@@ -126,10 +131,17 @@ void DiceControlPanel::settleEditing()
 bool DiceControlPanel::storeEntryInFile()
 {
     settleEditing();
-    // A refused entry stays unsaved in the editor, to be mended.
-    if (!saveCharacterInList())
+    // The entry goes into the list as the file now holds it; a refused
+    // entry stays unsaved in the editor, to be mended.
+    if (!readListAgainIfChanged() || !saveCharacterInList())
         return false;
     return writeStoredEntry();
+}
+
+void DiceControlPanel::listReadAgain()
+{
+    rebuildNameIndex();
+    DiceControlButton[LoadListButton]->setEnabled(DiceControlList->rowCount() > 0);
 }
 
 bool DiceControlPanel::writeStoredEntry()

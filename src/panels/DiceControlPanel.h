@@ -183,6 +183,7 @@ private:
     // Focus to the window, so the field being edited settles its value.
     void settleEditing() override;
     bool storeEntryInFile() override;
+    void listReadAgain() override;
     // Writes the file once the entry is in the list; the entry is clean
     // only when the file could be written.
     bool writeStoredEntry();

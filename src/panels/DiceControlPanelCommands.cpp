@@ -39,7 +39,9 @@ void DiceControlPanel::loadList()
     DiceLoadList::Panel panel;
     panel.filePath = m_filePath;
     panel.entryUnsaved = entryUnsaved();
-    panel.storeEntry = [this] { return saveCharacterInList(); };
+    // The entry goes into the list as the file now holds it, and the list
+    // is written.
+    panel.storeEntry = [this] { return readListAgainIfChanged() && saveCharacterInList(); };
     panel.rows = [this] { return DiceControlList->rows(); };
     panel.encoding = m_encoding;
     const auto rows = DiceLoadList::run(panel);
@@ -65,8 +67,9 @@ void DiceControlPanel::closeCommand()
 void DiceControlPanel::saveConfiguration()
 {
     settleEditing();
-    // A refused entry stays unsaved in the editor, to be mended.
-    if (!saveCharacterInList())
+    // The entry goes into the list as the file now holds it; a refused
+    // entry stays unsaved in the editor, to be mended.
+    if (!readListAgainIfChanged() || !saveCharacterInList())
         return;
     DiceControlButton[LoadListButton]->setEnabled(true);
     // A file that cannot be written is reported; the list keeps the entry.
@@ -79,6 +82,9 @@ void DiceControlPanel::deletePreset()
     settleEditing();
     const QString name = DiceControlName->text();
     if (!ControlPanelQuestions::askDelete(name))
+        return;
+    // The preset goes from the list as the file now holds it.
+    if (!readListAgainIfChanged())
         return;
     const int row = DiceControlList->findName(name);
     if (row >= 0) {

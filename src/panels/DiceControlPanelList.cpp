@@ -5,6 +5,7 @@
 #include "panels/DiceControlPanel.h"
 
 #include "panels/ControlPanelQuestions.h"
+#include "panels/DiceListFile.h"
 #include "panels/PanelList.h"
 #include "widgets/SelectAllField.h"
 
@@ -31,14 +32,24 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
     // The edited row's own click too: it would load the row over the entry.
     if (entryUnsaved()) {
         const int rowsBefore = DiceControlList->rowCount();
+        const QString clicked = DiceControlList->cell(row, DiceListFile::Name);
+        const int readings = listReadings();
         // An entry that cannot be stored or written stays in the editor,
         // on its own row, to be mended; Cancel keeps the list's selection,
         // as the click was consumed.
         if (!offerEntry(ControlPanelQuestions::SwitchQuestion))
             return true;
-        // A new row at or above the clicked one pushed it down.
-        if (DiceControlList->rowCount() > rowsBefore && DiceControlList->findName(DiceControlName->text()) <= row)
+        if (listReadings() != readings) {
+            // The save took the file's rows again: the clicked preset is
+            // found by its name, and when it is gone the saved one stays.
+            row = DiceControlList->findName(clicked);
+            if (row < 0)
+                return true;
+        } else if (DiceControlList->rowCount() > rowsBefore &&
+                   DiceControlList->findName(DiceControlName->text()) <= row) {
+            // A new row at or above the clicked one pushed it down.
             ++row;
+        }
     }
 
     ComingFromList = true;

@@ -88,6 +88,7 @@ PTControlPanel::PTControlPanel(QWidget *parent)
 {
     CreateControls();
     setEntryButtons(PTControlButton[SaveButton], PTControlButton[LoadListButton]);
+    guardList(PTListFile(), {PTControlList, &m_filePath, &m_encoding, &PTRowSelectedHolder});
 }
 
 void PTControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
@@ -95,6 +96,7 @@ void PTControlPanel::Open(const QStringList &lines, const QString &filePath, Tex
     m_filePath = filePath;
     m_encoding = encoding;
     openPTList(lines);
+    listOpened();
     PTControlButton[LoadListButton]->setEnabled(PTControlList->rowCount() > 0);
     markClean();
 }
@@ -108,7 +110,10 @@ void PTControlPanel::openPTList(const QStringList &lines)
 
 bool PTControlPanel::savePTList()
 {
-    return PTListFile::savePTList(m_filePath, PTControlList->rows(), m_encoding);
+    const bool written = PTListFile::savePTList(m_filePath, PTControlList->rows(), m_encoding);
+    if (written)
+        listWritten();
+    return written;
 }
 
 void PTControlPanel::rebuildNameIndex()
@@ -133,11 +138,22 @@ void PTControlPanel::settleEditing()
 bool PTControlPanel::storeEntryInFile()
 {
     settleEditing();
+    // The entry goes into the list as the file now holds it.
+    if (!readListAgainIfChanged()) {
+        markUnsaved();
+        return false;
+    }
     saveCharacterList();
     const bool written = savePTList();
     markStored(written);
     rebuildNameIndex();
     return written;
+}
+
+void PTControlPanel::listReadAgain()
+{
+    rebuildNameIndex();
+    PTControlButton[LoadListButton]->setEnabled(PTControlList->rowCount() > 0);
 }
 
 void PTControlPanel::writeListAfterChange()

@@ -147,6 +147,7 @@ private:
     // chose to stay.
     bool confirmClose() override;
     bool storeEntryInFile() override;
+    void listReadAgain() override;
     // Writes the file after the list changed without the editor (a move);
     // a failed write leaves the panel asking before it closes.
     void writeListAfterChange();

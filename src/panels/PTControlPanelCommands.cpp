@@ -41,6 +41,9 @@ void PTControlPanel::loadList()
     Phases *pt = globalModule().PT.get();
     if (!pt)
         return;
+    // Load List rewrites the file from the list.
+    if (!readListAgainIfChanged())
+        return;
     PTLoadList::Panel panel;
     panel.filePath = m_filePath;
     panel.entryUnsaved = entryUnsaved();
@@ -82,6 +85,9 @@ void PTControlPanel::deleteCharacter()
     question.actionCaption = QStringLiteral("Delete");
     question.cancelCaption = QStringLiteral("Cancel");
     if (prompts().messageDialog(question) != Prompts::Button::Action)
+        return;
+    // The entry goes from the list as the file now holds it.
+    if (!readListAgainIfChanged())
         return;
     const int row = PTControlList->findName(name);
     if (row >= 0) {

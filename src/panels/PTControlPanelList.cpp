@@ -30,6 +30,8 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
     // The edited row's own click too: it would load the row over the entry.
     if (entryUnsaved()) {
         const int rowsBefore = PTControlList->rowCount();
+        const QString clicked = PTControlList->cell(row, PTListFile::Name);
+        const int readings = listReadings();
         if (!offerEntry(ControlPanelQuestions::saveQuestion(SwitchQuestion))) {
             // Cancel, or a file that could not be written: the entry stays
             // as it is, name included, and so does the row it belongs to.
@@ -37,9 +39,16 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
                 PTControlList->setSelectedRow(PTRowSelectedHolder);
             return true;
         }
-        // A new row put in at or above the clicked one moved it down.
-        if (PTControlList->rowCount() > rowsBefore && PTControlList->lastIndex() <= row)
+        if (listReadings() != readings) {
+            // The save took the file's rows again: the clicked entry is found
+            // by its name, and when it is gone the saved entry stays shown.
+            row = PTControlList->findName(clicked);
+            if (row < 0)
+                return true;
+        } else if (PTControlList->rowCount() > rowsBefore && PTControlList->lastIndex() <= row) {
+            // A new row put in at or above the clicked one moved it down.
             ++row;
+        }
     }
 
     if (click.column == 0)

@@ -3,6 +3,8 @@
 #include "core/GlobalState.h"
 #include "core/GroupTitle.h"
 
+#include <optional>
+
 namespace brevicor {
 
 PanelList::PanelList(int columns, int nameWidth, QWidget *parent) : ListBox(parent)
@@ -65,6 +67,23 @@ void PanelList::swapEntries(int first, int second)
     const PanelListRow held = entry(first);
     setEntry(first, entry(second));
     setEntry(second, held);
+}
+
+int PanelList::replaceEntries(const QList<PanelListRow> &entries, int row)
+{
+    // The row's new place by its entry's name; -1 for no row.
+    const auto follow = [this](int old) {
+        return old >= 0 && old < rowCount() ? std::optional<QString>(entry(old).name()) : std::nullopt;
+    };
+    const auto entryRow = follow(row);
+    const auto selected = follow(selectedRow());
+    const auto edited = follow(m_editedRow);
+    setEntries(entries);
+    const auto found = [this](const std::optional<QString> &name) { return name ? findName(*name) : -1; };
+    if (found(selected) >= 0)
+        setSelectedRow(found(selected));
+    setEditedRow(found(edited));
+    return found(entryRow);
 }
 
 int PanelList::findName(const QString &name) const

@@ -35,6 +35,10 @@ public:
     int insertEntry(int row, const PanelListRow &entry);
     // Exchanges two rows whole, check boxes included.
     void swapEntries(int first, int second);
+    // The rows of the file read again: the selection and the row painted as
+    // edited follow their entries by name, and go when their entry is gone.
+    // Where the entry of row now stands, -1 when it is gone.
+    int replaceEntries(const QList<PanelListRow> &entries, int row);
 
     // The first row whose name is that name, letter case ignored; -1.
     int findName(const QString &name) const;

@@ -40,6 +40,9 @@ public:
     // file rewritten).
     std::function<int()> editedRow;
     std::function<void(int to)> moved;
+    // Run before a move is made; the move is made on the list as it stands
+    // after it, and not at all when it answers false.
+    std::function<bool()> beforeMove;
 
     // The arrows' handlers; the panel's own handlers forward to them.
     bool mouseDown(int index);

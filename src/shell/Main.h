@@ -247,6 +247,7 @@ public:
                            TextFile::Encoding encoding = TextFile::Encoding::Utf8) override;
     void openDiceControlFile(const QStringList &lines, const QString &filePath,
                              TextFile::Encoding encoding = TextFile::Encoding::Utf8) override;
+    void listFileSaved(const QString &path) override;
     void showTrackerRows() override;
     void removeTrackerRow(int row) override;
     void showQuickRollPresets(const QList<QuickRollPresetRow> &rows) override;

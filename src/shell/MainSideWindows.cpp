@@ -4,6 +4,8 @@
 #include "shell/Main.h"
 
 #include "dice/DiceRollerPage.h"
+#include "panels/DiceControlPanel.h"
+#include "panels/PTControlPanel.h"
 #include "phasepage/PhaseTrackerPage.h"
 
 namespace brevicor {
@@ -22,6 +24,14 @@ void Main::openDiceControlFile(const QStringList &lines, const QString &filePath
     DiceControlFilePath = filePath;
     DiceControlEncoding = encoding;
     showDiceControlPanel();
+}
+
+void Main::listFileSaved(const QString &path)
+{
+    if (PTControlPanel *panel = PTControlPanel::existing())
+        panel->listFileSaved(path);
+    if (DiceControlPanel *panel = DiceControlPanel::existing())
+        panel->listFileSaved(path);
 }
 
 void Main::showTrackerRows()

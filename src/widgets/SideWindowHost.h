@@ -42,6 +42,10 @@ public:
     virtual void openDiceControlFile(const QStringList &lines, const QString &filePath,
                                      TextFile::Encoding encoding = TextFile::Encoding::Utf8) = 0;
 
+    // A window saved a control-panel list file: a panel open on that file
+    // shows the rows saved there.
+    virtual void listFileSaved(const QString &path) = 0;
+
     // The Phase Tracker page: the engine's rows shown after a change made
     // elsewhere; a row removed through the page.
     virtual void showTrackerRows() = 0;

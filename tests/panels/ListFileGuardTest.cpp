@@ -1,0 +1,130 @@
+#include "panels/ListFileGuard.h"
+#include "panels/PTListFile.h"
+#include "support/FileBytes.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace brevicor;
+using Outcome = ListFileGuard::Check::Outcome;
+using test::writeRaw;
+
+namespace {
+
+PanelListRow character(const char *name, bool checked = true)
+{
+    return PanelListRow(checked, {QString::fromLatin1(name), "20", "5", "50", "50", "10", "8", ""});
+}
+
+QByteArray lineOf(const PanelListRow &row)
+{
+    return PTListFile().lineFor(row).toUtf8() + '\n';
+}
+
+QStringList names(const QList<PanelListRow> &rows)
+{
+    QStringList out;
+    for (const PanelListRow &row : rows)
+        out.append(row.name());
+    return out;
+}
+
+class ListFileGuardTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("Heroes"));
+    }
+
+    // The panel wrote Ajax and Brute.
+    void written()
+    {
+        writeRaw(path, lineOf(ajax) + lineOf(brute));
+        guard.written(path, {ajax, brute});
+    }
+
+    test::ScriptedPrompts &scripted() { return test::ScriptedPrompts::installed(); }
+
+    const PanelListRow ajax = character("Ajax");
+    const PanelListRow brute = character("Brute");
+    QTemporaryDir dir;
+    QString path;
+    ListFileGuard guard{PTListFile()};
+};
+
+} // namespace
+
+TEST_F(ListFileGuardTest, TheFirstCheckComparesTheFileWithTheRowsThePanelOpenedOn)
+{
+    writeRaw(path, lineOf(ajax));
+    guard.opened({ajax});
+    EXPECT_EQ(guard.check(path, {ajax}).outcome, Outcome::AsRead);
+
+    guard.opened({ajax});
+    writeRaw(path, lineOf(ajax) + lineOf(brute));
+    const auto check = guard.check(path, {ajax});
+    EXPECT_EQ(check.outcome, Outcome::ReadAgain);
+    EXPECT_EQ(names(check.rows), (QStringList{"Ajax", "Brute"}));
+    // Read again, the file is what the panel read.
+    EXPECT_EQ(guard.check(path, check.rows).outcome, Outcome::AsRead);
+}
+
+TEST_F(ListFileGuardTest, ASaveOfTheSameSizeWithinTheSameSecondIsToldByItsContent)
+{
+    written();
+    const QDateTime time = QFileInfo(path).lastModified();
+    const PanelListRow cider = character("Cider");
+    writeRaw(path, lineOf(ajax) + lineOf(cider));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    file.close();
+
+    const auto check = guard.check(path, {ajax, brute});
+    EXPECT_EQ(check.outcome, Outcome::ReadAgain);
+    EXPECT_EQ(names(check.rows), (QStringList{"Ajax", "Cider"}));
+}
+
+TEST_F(ListFileGuardTest, AFileOnlyTouchedOrGoneHoldsNothingToKeep)
+{
+    written();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(guard.check(path, {ajax, brute}).outcome, Outcome::AsRead);
+
+    QFile::remove(path);
+    EXPECT_EQ(guard.check(path, {ajax, brute}).outcome, Outcome::AsRead);
+}
+
+TEST_F(ListFileGuardTest, AFileOfAnotherFormatIsNotReadAgainAndSaysWhy)
+{
+    written();
+    writeRaw(path, "true\tPunch\t3\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8\n");
+    scripted().acceptMessageBox();
+    EXPECT_EQ(guard.check(path, {ajax, brute}).outcome, Outcome::Unreadable);
+    EXPECT_EQ(scripted().messageBoxes(), QStringList{"Heroes is not a Phase Tracker formatted file"});
+}
+
+// A tick is the panel's own until its next write: it wins over the file
+// only where the panel changed it.
+TEST(ListFileGuardTicks, OnlyTheTicksThePanelChangedAreCarriedOver)
+{
+    const QList<PanelListRow> lastRead{character("Ajax"), character("Brute"), character("Cinder", false)};
+    const QList<PanelListRow> shown{character("Ajax", false), character("Brute"), character("Cinder", false)};
+    const QList<PanelListRow> file{character("Cinder"), character("BRUTE", false), character("Ajax"),
+                                   character("Dart", false)};
+    QList<bool> ticks;
+    for (const PanelListRow &row : ListFileGuard::withOwnTicks(file, lastRead, shown))
+        ticks.append(row.checked);
+    // Ajax: the panel's untick; Brute and Cinder: as saved elsewhere; Dart
+    // is new.
+    EXPECT_EQ(ticks, (QList<bool>{true, false, false, false}));
+}

@@ -284,16 +284,10 @@ std::optional<QStringList> openLines(const QString &path, const Bound &bound)
 
 bool looksLikeText(const QByteArray &bytes)
 {
-    if (QStringConverter::encodingForData(bytes))
-        return true;
-    for (const char b : bytes) {
-        const auto byte = static_cast<unsigned char>(b);
-        const bool allowed =
-            byte >= 0x20 || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r' || byte == 0x1A;
-        if (!allowed)
-            return false;
-    }
-    return true;
+    // Pictures, archives and programs hold NULs; text typed or pasted does
+    // not, even where it holds other control characters. Decoded first, so
+    // that UTF-16, whose bytes are half NULs, counts as text.
+    return !decode(bytes).text.contains(QChar(u'\0'));
 }
 
 std::optional<QByteArray> readHead(const QString &path, qint64 size)

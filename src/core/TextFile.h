@@ -111,9 +111,8 @@ QString refusalMessage(Refusal refusal, const QString &shownName, const Bound &b
 // when it is refused, after showing why, or cannot be read.
 std::optional<QStringList> openLines(const QString &path, const Bound &bound);
 
-// Whether bytes read from the start of a file look like text in any of the
-// encodings decode() reads: a byte-order mark, or no NUL and no control
-// byte other than TAB, the line ends, form feed and the old end-of-file mark.
+// Whether bytes read from the start of a file are text: decoded as decode()
+// decodes them, they hold no NUL character.
 bool looksLikeText(const QByteArray &bytes);
 
 // At most the first size bytes of a file; nothing when it is not a plain

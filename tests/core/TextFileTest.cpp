@@ -388,7 +388,7 @@ TEST(TextFile, ATextBeginningLikeAByteOrderMarkReadsBack)
     }
 }
 
-TEST(TextFile, TextIsToldFromOtherBytesByItsControlCharacters)
+TEST(TextFile, TextIsToldFromOtherBytesByANulCharacter)
 {
     const struct
     {
@@ -397,12 +397,14 @@ TEST(TextFile, TextIsToldFromOtherBytesByItsControlCharacters)
     } cases[] = {
         {"Ajax\tBrute\r\nCinder\n", true},
         {"Caf\xE9 \x92quoted\x92\f\x1A", true},   // Windows-1252 and old end marks
+        {"pasted \x1B[1m bold \x07", true},         // other control characters a paste brings
         {"\xEF\xBB\xBFnote", true},
-        {QByteArray("\xFF\xFEn\0o\0", 6), true}, // UTF-16 holds NULs
+        {QByteArray("\xFF\xFEn\0o\0", 6), true},   // UTF-16 holds NUL bytes, not NUL characters
+        {QByteArray("\xFF\xFEn\0\0\0", 6), false}, // but not a NUL character
         {"", true},
         {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
         {QByteArray("text then \0 binary", 18), false},
-        {"\x7F" "ELF\x02\x01\x01", false},
+        {QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10), false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextFile::looksLikeText(c.bytes), c.text) << c.bytes.toHex().constData();

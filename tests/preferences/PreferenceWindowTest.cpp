@@ -409,12 +409,7 @@ TEST_F(PreferenceWindowTest, AFolderWithABarTheFileCanHoldIsKeptAsChosen)
         SCOPED_TRACE(name);
         const QString chosen = folder->path(QString::fromUtf8(name));
         ASSERT_TRUE(test::copyTree(folder->dataDir(), chosen));
-        PreferenceWindow *w = openWindow();
-        ASSERT_TRUE(w);
-        scripted().choosePath(chosen);
-        click(w->PushButton1);
-        click(w->PushButton2);
-        flushDeletes();
+        saveDataFolder(chosen);
         EXPECT_TRUE(scripted().messageBoxes().isEmpty());
         EXPECT_EQ(prefsFields().value(4), chosen);
 

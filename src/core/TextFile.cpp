@@ -284,16 +284,10 @@ std::optional<QStringList> openLines(const QString &path, const Bound &bound)
 
 bool looksLikeText(const QByteArray &bytes)
 {
-    if (QStringConverter::encodingForData(bytes))
-        return true;
-    for (const char b : bytes) {
-        const auto byte = static_cast<unsigned char>(b);
-        const bool allowed =
-            byte >= 0x20 || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r' || byte == 0x1A;
-        if (!allowed)
-            return false;
-    }
-    return true;
+    // Pictures, archives and programs hold NULs; text typed or pasted does
+    // not, even where it holds other control characters. Decoded first, so
+    // that UTF-16, whose bytes are half NULs, counts as text.
+    return !decode(bytes).text.contains(QChar(u'\0'));
 }
 
 std::optional<QByteArray> readHead(const QString &path, qint64 size)
@@ -338,29 +332,52 @@ QStringList linesOf(const QString &text)
     return lines;
 }
 
+namespace {
+
+// The bytes of a text in exactly that encoding, with the mark a Unicode
+// form names; nothing when Windows-1252 lacks one of its characters.
+std::optional<QByteArray> bytesIn(const QString &text, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8)
+        return text.toUtf8();
+    if (encoding == Encoding::Windows1252)
+        return Windows1252::encode(text);
+    for (const UnicodeForm &form : MarkedForms) {
+        if (form.encoding == encoding) {
+            QStringEncoder encoder(form.qt, QStringConverter::Flag::WriteBom);
+            return QByteArray(encoder.encode(text));
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Encoded encodeForWriting(const QString &text, Encoding readIn)
+{
+    // Judged by what the reader makes of the bytes, not by whether the
+    // encoding has a byte for every character: a save that reopens as
+    // another text has lost the user's work as surely as a failed one.
+    for (const Encoding encoding : {readIn, Encoding::Utf8, Encoding::Utf8WithBom}) {
+        const std::optional<QByteArray> bytes = bytesIn(text, encoding);
+        if (!bytes)
+            continue;
+        const Decoded read = decode(*bytes);
+        if (read.encoding == encoding && read.text == text)
+            return {*bytes, encoding};
+    }
+    // Only half of a surrogate pair, which no encoding holds, comes here.
+    return {text.toUtf8(), Encoding::Utf8};
+}
+
 Encoding encodingToWrite(const QString &text, Encoding readIn)
 {
-    if (readIn == Encoding::Windows1252 && !Windows1252::canEncode(text))
-        return Encoding::Utf8;
-    return readIn;
+    return encodeForWriting(text, readIn).encoding;
 }
 
 QByteArray encode(const QString &text, Encoding encoding)
 {
-    if (encoding == Encoding::Utf8)
-        return text.toUtf8();
-    if (encoding == Encoding::Windows1252) {
-        if (std::optional<QByteArray> bytes = Windows1252::encode(text))
-            return *std::move(bytes);
-        return text.toUtf8();
-    }
-    for (const UnicodeForm &form : MarkedForms) {
-        if (form.encoding == encoding) {
-            QStringEncoder encoder(form.qt, QStringConverter::Flag::WriteBom);
-            return encoder.encode(text);
-        }
-    }
-    return text.toUtf8();
+    return encodeForWriting(text, encoding).bytes;
 }
 
 bool write(const QString &path, const QString &text, Encoding encoding)

@@ -111,9 +111,8 @@ QString refusalMessage(Refusal refusal, const QString &shownName, const Bound &b
 // when it is refused, after showing why, or cannot be read.
 std::optional<QStringList> openLines(const QString &path, const Bound &bound);
 
-// Whether bytes read from the start of a file look like text in any of the
-// encodings decode() reads: a byte-order mark, or no NUL and no control
-// byte other than TAB, the line ends, form feed and the old end-of-file mark.
+// Whether bytes read from the start of a file are text: decoded as decode()
+// decodes them, they hold no NUL character.
 bool looksLikeText(const QByteArray &bytes);
 
 // At most the first size bytes of a file; nothing when it is not a plain
@@ -136,19 +135,31 @@ QString normalizeLineEnds(const QString &text);
 // A text's line ends all written as lineEnd; for Lf the text as it is.
 QString withLineEnds(const QString &text, LineEnd lineEnd);
 
-// The encoding a text read in readIn is written back in: the same, except
-// that a text holding a character Windows-1252 lacks is written as UTF-8.
+// A text as a save writes it: its bytes, and the encoding the program's
+// own reader finds in them.
+struct Encoded
+{
+    QByteArray bytes;
+    Encoding encoding = Encoding::Utf8;
+};
+
+// The one rule every save of text follows: the text in the encoding it was
+// read in (readIn) when decode() makes those bytes into the same text in
+// that same encoding; else UTF-8, or UTF-8 with its mark for a text that
+// itself begins with the mark's character. Windows-1252 bytes that happen
+// to be valid UTF-8 (the "É…" of "CAFÉ…" is C9 85, one UTF-8 letter) or
+// to begin with a byte-order mark ("ÿþ") would reopen as another text.
+Encoded encodeForWriting(const QString &text, Encoding readIn);
+
+// The encoding encodeForWriting chooses.
 Encoding encodingToWrite(const QString &text, Encoding readIn);
 
-// The bytes of a text in an encoding, with the byte-order mark the encoding
-// names; in UTF-8 when the encoding cannot hold the text, as encodingToWrite
-// chooses.
+// The bytes encodeForWriting gives for a text read in that encoding.
 QByteArray encode(const QString &text, Encoding encoding);
 
-// Writes the whole text, UTF-8 unless another encoding is given (one that
-// can hold the text), through a temporary file that replaces the old one
-// only once everything is on disk. False when anything failed; the old file
-// is then as it was.
+// Writes the whole text, as encode() gives it, through a temporary file
+// that replaces the old one only once everything is on disk. False when
+// anything failed; the old file is then as it was.
 bool write(const QString &path, const QString &text, Encoding encoding = Encoding::Utf8);
 // The same for bytes already encoded: a save that checked them against its
 // reader's bound writes exactly what it checked.

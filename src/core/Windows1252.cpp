@@ -56,13 +56,4 @@ std::optional<QByteArray> encode(QStringView text)
     return bytes;
 }
 
-bool canEncode(QStringView text)
-{
-    for (const QChar c : text) {
-        if (!byteOf(c.unicode()))
-            return false;
-    }
-    return true;
-}
-
 } // namespace brevicor::Windows1252

@@ -21,7 +21,4 @@ QString decode(QByteArrayView bytes);
 // lacks.
 std::optional<QByteArray> encode(QStringView text);
 
-// Whether every character of the text has a byte in the encoding.
-bool canEncode(QStringView text);
-
 } // namespace brevicor::Windows1252

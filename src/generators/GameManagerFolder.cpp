@@ -86,9 +86,13 @@ bool GameManagerFolder::isLaunchable(const QString &rowPath, const QString &reso
 bool GameManagerFolder::isNote(const QString &rowPath, const QString &resolved)
 {
     const QString name = QFileInfo(rowPath).fileName();
-    if (FileTypes::isText(name))
-        return true;
-    if (FileTypes::hasExtension(name) || resolved.isEmpty() || isLaunchable(rowPath, resolved))
+    // A registered type decides by the name alone: a picture stays a
+    // picture whatever its first bytes look like.
+    if (!FileTypes::typeNameFor(name).isEmpty())
+        return FileTypes::isText(name);
+    // Any other name may be a memo saved under it ("Notes.md", "Plot
+    // v2.draft"): its bytes decide.
+    if (resolved.isEmpty() || isLaunchable(rowPath, resolved))
         return false;
     // Enough to tell a note from a picture or a document, and quick to read
     // on every click.

@@ -48,10 +48,10 @@ public:
     // name and the file a link leads to count.
     static bool isLaunchable(const QString &rowPath, const QString &resolved);
 
-    // Whether the page shows a file as a note: a text type by its name's
-    // extension; without an extension (the names the program saves under),
-    // a file whose first bytes read as text and that is no program or
-    // launcher. resolved is the file the row's path leads to.
+    // Whether the page shows a file as a note: a registered type by its
+    // name, a text type; a name of no registered type (whatever name a memo
+    // was saved under), a file whose first bytes read as text and that is no
+    // program or launcher. resolved is the file the row's path leads to.
     static bool isNote(const QString &rowPath, const QString &resolved);
 
     // Where a save next to a browser item goes: the item itself when it is a

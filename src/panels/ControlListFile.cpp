@@ -125,11 +125,7 @@ ControlListFile::Saved ControlListFile::saveLines(const QString &path, const QSt
 {
     // Each line ended, as the reader takes them.
     const QString text = lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    // A list read as Windows-1252 stays so: as UTF-8 each of its accented
-    // letters would take two or three bytes, and a list near the bound
-    // would no longer open.
-    const TextFile::Encoding encoding = TextFile::encodingToWrite(text, readIn);
-    switch (TextFile::writeWithin(path, TextFile::encode(text, encoding), bound())) {
+    switch (TextFile::writeWithin(path, TextFile::encode(text, readIn), bound())) {
     case TextFile::BoundedWrite::Written:
         return Saved::Written;
     case TextFile::BoundedWrite::TooLarge:

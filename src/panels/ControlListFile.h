@@ -82,7 +82,8 @@ public:
     // The lines of the rows, as save() writes them.
     QStringList linesFor(const QList<PanelListRow> &rows) const;
     // Writes the whole file, each line ended, in the encoding the list was
-    // read in (UTF-8 where that one cannot hold the text). A file its own
+    // read in where that reads back as the same text (TextFile::encode),
+    // else in UTF-8. A file its own
     // reader would refuse is not written: the user is told which file and
     // the bound, and the old file stays.
     Saved saveLines(const QString &path, const QStringList &lines,

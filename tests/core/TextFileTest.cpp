@@ -2,6 +2,7 @@
 #include "core/Windows1252.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Windows1252Texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -290,7 +291,104 @@ TEST(TextFile, ATextIsWrittenInTheEncodingItWasReadInWhileThatCanHoldIt)
               TextFile::Encoding::Windows1252);
 }
 
-TEST(TextFile, TextIsToldFromOtherBytesByItsControlCharacters)
+// What a save writes of a text read as Windows-1252 is judged by what the
+// reader makes of the bytes: Windows-1252 where they read back the same,
+// UTF-8 where they would read as another text.
+TEST(TextFile, AWindows1252TextIsKeptOnlyWhereItsBytesReadBackTheSame)
+{
+    using test::windows1252Texts;
+    for (const auto &c : windows1252Texts) {
+        SCOPED_TRACE(c.name);
+        const QByteArray oneByte = *Windows1252::encode(c.text);
+        const struct
+        {
+            QString text;
+            bool other;
+        } placed[] = {{c.text, c.otherAsWhole}, {QStringLiteral("Ajax\n") + c.text + QLatin1Char('\n'), c.otherAnywhere}};
+        for (const auto &p : placed) {
+            const TextFile::Encoded written = TextFile::encodeForWriting(p.text, TextFile::Encoding::Windows1252);
+            EXPECT_EQ(written.encoding, p.other ? TextFile::Encoding::Utf8 : TextFile::Encoding::Windows1252);
+            EXPECT_EQ(written.bytes, p.other ? p.text.toUtf8() : *Windows1252::encode(p.text));
+            const TextFile::Decoded read = TextFile::decode(written.bytes);
+            EXPECT_EQ(read.text, p.text);
+            EXPECT_EQ(read.encoding, written.encoding);
+            EXPECT_EQ(TextFile::encodingToWrite(p.text, TextFile::Encoding::Windows1252), written.encoding);
+            EXPECT_EQ(TextFile::encode(p.text, TextFile::Encoding::Windows1252), written.bytes);
+        }
+        // Without the rule: the bytes as Windows-1252 read as another text.
+        EXPECT_EQ(TextFile::decode(oneByte).text != c.text, c.otherAsWhole);
+    }
+}
+
+// Every letter from \u00C0 up, followed by characters whose bytes UTF-8
+// continues a letter with: whatever the reader makes of them, the save
+// reads back as the text saved.
+TEST(TextFile, EveryAccentedLetterFollowedByAnyTypographicCharacterReadsBack)
+{
+    int asUtf8 = 0;
+    const auto check = [&](const QByteArray &bytes) {
+        const QString text = Windows1252::decode(bytes);
+        const TextFile::Encoded written = TextFile::encodeForWriting(text, TextFile::Encoding::Windows1252);
+        const TextFile::Decoded read = TextFile::decode(written.bytes);
+        if (written.encoding == TextFile::Encoding::Utf8)
+            ++asUtf8;
+        return read.text == text && read.encoding == written.encoding;
+    };
+    int failed = 0;
+    for (int lead = 0xC0; lead <= 0xFF; ++lead) {
+        for (int second = 0x80; second <= 0xBF; ++second) {
+            const QByteArray two = QByteArray("x") + char(lead) + char(second);
+            failed += check(two) ? 0 : 1;
+            for (int third = 0x80; lead >= 0xE0 && third <= 0xBF; ++third) {
+                failed += check(two + char(third)) ? 0 : 1;
+                for (const char fourth : {'\x80', '\x9F', '\xBF'})
+                    failed += lead >= 0xF0 && !check(two + char(third) + fourth) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_GT(asUtf8, 0) << "some of them are valid UTF-8";
+}
+
+// A text that begins with what a byte-order mark stands for.
+TEST(TextFile, ATextBeginningLikeAByteOrderMarkReadsBack)
+{
+    const struct
+    {
+        QString text;
+        TextFile::Encoding readIn;
+        QByteArray bytes;
+        TextFile::Encoding written;
+    } cases[] = {
+        // The mark's own character: as plain UTF-8 it would be taken for
+        // the mark and dropped; behind a mark it stays.
+        {QStringLiteral("\uFEFFnote"), TextFile::Encoding::Utf8, "\xEF\xBB\xBF\xEF\xBB\xBFnote",
+         TextFile::Encoding::Utf8WithBom},
+        {QStringLiteral("\uFEFFnote"), TextFile::Encoding::Windows1252, "\xEF\xBB\xBF\xEF\xBB\xBFnote",
+         TextFile::Encoding::Utf8WithBom},
+        // The UTF-8 mark as Windows-1252 shows it.
+        {QStringLiteral("\u00EF\u00BB\u00BFnote"), TextFile::Encoding::Windows1252,
+         "\xC3\xAF\xC2\xBB\xC2\xBFnote", TextFile::Encoding::Utf8},
+        {QStringLiteral("\u00EF\u00BB\u00BFnote"), TextFile::Encoding::Utf8, "\xC3\xAF\xC2\xBB\xC2\xBFnote",
+         TextFile::Encoding::Utf8},
+        {QStringLiteral("\u00FF\u00FEnote"), TextFile::Encoding::Utf8, "\xC3\xBF\xC3\xBEnote",
+         TextFile::Encoding::Utf8},
+        // Read as UTF-16, written back so.
+        {QStringLiteral("note"), TextFile::Encoding::Utf16LE, QByteArray("\xFF\xFEn\0o\0t\0e\0", 10),
+         TextFile::Encoding::Utf16LE},
+        // Nothing at all reads back as Windows-1252: it is UTF-8.
+        {QString(), TextFile::Encoding::Windows1252, QByteArray(), TextFile::Encoding::Utf8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const TextFile::Encoded written = TextFile::encodeForWriting(c.text, c.readIn);
+        EXPECT_EQ(written.bytes, c.bytes);
+        EXPECT_EQ(written.encoding, c.written);
+        EXPECT_EQ(TextFile::decode(written.bytes).text, c.text);
+    }
+}
+
+TEST(TextFile, TextIsToldFromOtherBytesByANulCharacter)
 {
     const struct
     {
@@ -299,12 +397,14 @@ TEST(TextFile, TextIsToldFromOtherBytesByItsControlCharacters)
     } cases[] = {
         {"Ajax\tBrute\r\nCinder\n", true},
         {"Caf\xE9 \x92quoted\x92\f\x1A", true},   // Windows-1252 and old end marks
+        {"pasted \x1B[1m bold \x07", true},         // other control characters a paste brings
         {"\xEF\xBB\xBFnote", true},
-        {QByteArray("\xFF\xFEn\0o\0", 6), true}, // UTF-16 holds NULs
+        {QByteArray("\xFF\xFEn\0o\0", 6), true},   // UTF-16 holds NUL bytes, not NUL characters
+        {QByteArray("\xFF\xFEn\0\0\0", 6), false}, // but not a NUL character
         {"", true},
         {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
         {QByteArray("text then \0 binary", 18), false},
-        {"\x7F" "ELF\x02\x01\x01", false},
+        {QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10), false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextFile::looksLikeText(c.bytes), c.text) << c.bytes.toHex().constData();

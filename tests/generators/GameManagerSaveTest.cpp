@@ -321,8 +321,8 @@ TEST_F(GameManagerTest, FilesWithoutAnExtensionAreNotesWhenTheyHoldText)
         {"Dice Rolls", QStringLiteral("3d6: 11\n")},
         {"Scan", QStringLiteral("unchanged")},
         {"Portrait", QStringLiteral("unchanged")},
-        // An extension the program does not read as text still decides.
-        {"Handout.pdf", QStringLiteral("unchanged")},
+        // An extension of no registered type: the bytes decide.
+        {"Handout.pdf", QStringLiteral("%PDF-1.4 plain enough to read")},
         // A program keeps out of the memo too.
         {"roll-initiative", QStringLiteral("unchanged")},
     };
@@ -337,6 +337,52 @@ TEST_F(GameManagerTest, FilesWithoutAnExtensionAreNotesWhenTheyHoldText)
     doubleClick(rowOf(QStringLiteral("Portrait")));
     ASSERT_FALSE(scripted().requests().isEmpty());
     EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenWithDefault);
+}
+
+// A memo saved under a name of no registered type opens again on a click,
+// whatever its extension; a registered type keeps its own behaviour, and
+// bytes holding a NUL are no note.
+TEST_F(GameManagerTest, AMemoSavedUnderAnyNameOpensAgain)
+{
+    const QString notes = root + QStringLiteral("/Game Notes/");
+    open(QStringLiteral("Game Notes"));
+    for (const char *name : {"Campaign 3.5e", "Notes.md", "Villains.bak", "Plot v2.draft", "Session.2026"}) {
+        SCOPED_TRACE(name);
+        const QString memo = QStringLiteral("Memo saved as ") + QLatin1String(name);
+        setMemo(memo);
+        changed() = true;
+        scripted().choosePath(notes + QLatin1String(name));
+        ASSERT_TRUE(choose("FileSave"));
+        ASSERT_EQ(test::contents(notes + QLatin1String(name)), memo.toUtf8());
+        ASSERT_TRUE(list()->isExpanded(rowOf(QStringLiteral("Game Notes"))));
+        setMemo(QStringLiteral("another note"));
+        click(rowOf(QLatin1String(name)));
+        EXPECT_EQ(this->memo(), memo);
+        // A double click opens nothing else.
+        doubleClick(rowOf(QLatin1String(name)));
+        EXPECT_EQ(this->memo(), memo);
+    }
+    EXPECT_TRUE(scripted().messageBoxes().isEmpty());
+    for (const Prompts::Request &request : scripted().requests())
+        EXPECT_NE(request.kind, Prompts::Kind::OpenWithDefault);
+
+    // A registered picture type is no note even when its bytes are text; a
+    // file of no registered type holding a NUL is none either. Both open
+    // with their application on a double click.
+    test::writeRaw(notes + QStringLiteral("Sketch.pict"), "text in a picture's name");
+    test::writeRaw(notes + QStringLiteral("Tiles.dat"), QByteArray("tile\0map", 8));
+    main->LoadGMFiles();
+    open(QStringLiteral("Game Notes"));
+    for (const char *name : {"Sketch.pict", "Tiles.dat", "Map.png"}) {
+        SCOPED_TRACE(name);
+        setMemo(QStringLiteral("unchanged"));
+        click(rowOf(QLatin1String(name)));
+        EXPECT_EQ(memo(), QStringLiteral("unchanged"));
+        scripted().openWithDefault();
+        doubleClick(rowOf(QLatin1String(name)));
+        ASSERT_FALSE(scripted().requests().isEmpty());
+        EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenWithDefault);
+    }
 }
 
 namespace {

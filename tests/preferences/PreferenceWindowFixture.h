@@ -66,6 +66,18 @@ protected:
                           window->ListBox1->cellRect(page, 0).center());
     }
 
+    // Chooses `chosen` as the data folder in the Preferences window and saves.
+    void saveDataFolder(const QString &chosen)
+    {
+        brevicor::PreferenceWindow *w = openWindow();
+        ASSERT_TRUE(w);
+        scripted().choosePath(chosen);
+        click(w->PushButton1);
+        click(w->PushButton2);
+        flushDeletes();
+        ASSERT_FALSE(brevicor::PreferenceWindow::existing());
+    }
+
     QString prefsPath() const { return brevicor::PreferencesFile().path(); }
 
     QByteArray prefsBytes() const { return brevicor::test::contents(prefsPath()); }

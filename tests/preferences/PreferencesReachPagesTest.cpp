@@ -80,18 +80,6 @@ const DataPage dataPages[] = {
 
 class DataFolderChange : public PreferenceWindowTest
 {
-protected:
-    // Chooses `chosen` as the data folder in the Preferences window and saves.
-    void saveDataFolder(const QString &chosen)
-    {
-        PreferenceWindow *w = openWindow();
-        ASSERT_TRUE(w);
-        scripted().choosePath(chosen);
-        click(w->PushButton1);
-        click(w->PushButton2);
-        flushDeletes();
-        ASSERT_FALSE(PreferenceWindow::existing());
-    }
 };
 
 class PreferencesReachPages : public DataFolderChange, public testing::WithParamInterface<DataPage>

@@ -249,6 +249,7 @@ public:
                              TextFile::Encoding encoding = TextFile::Encoding::Utf8) override;
     void showTrackerRows() override;
     void removeTrackerRow(int row) override;
+    bool offerUnsavedCombat() override;
     void showQuickRollPresets(const QList<QuickRollPresetRow> &rows) override;
     void preferencesSaved() override;
 

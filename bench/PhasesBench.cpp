@@ -2,7 +2,7 @@
 // WhoGoes), by the engine alone and through the page with its lists, each
 // against one repaint of the main window on the Phase Tracker page; and the
 // combat record of that combat loaded and saved, against reading and writing
-// the same bytes.
+// the same bytes; and Reset All Characters on a combat record at its bound.
 #include "core/GlobalState.h"
 #include "core/TextFile.h"
 #include "panels/PTLoadList.h"
@@ -201,6 +201,45 @@ void BM_SaveCombatRecord200(benchmark::State &state)
 }
 BENCHMARK(BM_SaveCombatRecord200)->Unit(benchmark::kMicrosecond);
 
+// Reset All Characters on a combat record at its bound: 50 characters and
+// phase keys to the record's line bound, nearly all of them one character's,
+// as a long fight of one hard-hit character leaves them.
+void BM_ResetAllAtTheRecordBound(benchmark::State &state)
+{
+    constexpr int Characters = 50;
+    const int keys = int(CombatRecord::FileBound.lines) - Characters - 3;
+    QStringList lines{QStringLiteral("7##900##PhaseTurn")};
+    for (int i = 0; i < Characters; ++i)
+        lines.append(QStringLiteral("Hero %1##20:20##12:12##30:10##25:25##10:10##8:8##<<<SeparatorLine>>>##"
+                                    "Knocked Out: Recover Every Phase::10##o##o##o##o##o##o##o##o##o##o##o##o########")
+                         .arg(i));
+    lines.append(CombatRecord::KeysMarker);
+    for (int key = 0; key < keys; ++key) {
+        const int hero = key % 20 == 0 ? 1 + key / 20 % (Characters - 1) : 0;
+        lines.append(QStringLiteral("Hero %1Turn:%2Phase:%3##Knocked Out: Recover Every Phase")
+                         .arg(hero)
+                         .arg(key / 12)
+                         .arg(1 + key % 12));
+    }
+    lines.append(CombatRecord::RemindersMarker);
+    const QString record = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+
+    prepareState();
+    QuietHost host;
+    Phases engine;
+    engine.setHost(&host);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!CombatRecord::load(engine, record, QStringLiteral("Largest Fight")).loaded())
+            state.SkipWithError("the record did not load");
+        state.ResumeTiming();
+        engine.resetAllCharacters();
+    }
+    state.counters["keys left"] = double(globalModule().PHASEMODIFIERS->count());
+    nothingAsked(state);
+}
+BENCHMARK(BM_ResetAllAtTheRecordBound)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     registerMainRepaint(Main::PagePhaseTracker);
     const std::string repaint = repaintName(Main::PagePhaseTracker);
@@ -208,6 +247,7 @@ const bool registered = [] {
     compare("BM_NextPhaseOnPage200", repaint);
     compare("BM_LoadCombatRecord200", "BM_ReadRecordBytes");
     compare("BM_SaveCombatRecord200", "BM_WriteRecordBytes");
+    compare("BM_ResetAllAtTheRecordBound", repaint);
     return true;
 }();
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -68,6 +69,38 @@ public:
             if (pos > at)
                 --pos;
         return true;
+    }
+
+    // Removes every listed key that is present, in one pass over the
+    // entries however many there are; the number removed.
+    int removeKeys(const QStringList &keys)
+    {
+        QList<bool> gone(m_entries.size(), false);
+        int removed = 0;
+        for (const QString &key : keys) {
+            const auto it = m_index.find(fold(key));
+            if (it == m_index.end())
+                continue;
+            gone[*it] = true;
+            m_index.erase(it);
+            ++removed;
+        }
+        if (removed == 0)
+            return 0;
+        QList<qsizetype> moved(m_entries.size(), -1);
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (gone.at(i))
+                continue;
+            moved[i] = kept;
+            if (kept != i)
+                m_entries[kept] = std::move(m_entries[i]);
+            ++kept;
+        }
+        m_entries.erase(m_entries.begin() + kept, m_entries.end());
+        for (auto &pos : m_index)
+            pos = moved.at(pos);
+        return removed;
     }
 
     void clear()

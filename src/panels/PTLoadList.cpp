@@ -2,6 +2,7 @@
 
 #include "core/GlobalState.h"
 #include "core/GroupTitle.h"
+#include "panels/ControlPanelQuestions.h"
 #include "panels/PTListFile.h"
 #include "phase/Phases.h"
 #include "phasepage/SeparatorFilter.h"
@@ -10,32 +11,16 @@ namespace brevicor {
 
 namespace {
 
-Prompts::MessageDialog cautionQuestion(const QString &message, const QString &explanation)
+Prompts::MessageDialog modeQuestion()
 {
     Prompts::MessageDialog dialog;
     dialog.icon = Prompts::Icon::Caution;
-    dialog.message = message;
-    dialog.explanation = explanation;
-    return dialog;
-}
-
-Prompts::MessageDialog modeQuestion()
-{
-    auto dialog = cautionQuestion(QStringLiteral("Do you want to add/remove OR overwrite?"),
-                                  QStringLiteral("If you add/remove, your custom changes will stay in tact.\n"
-                                                 "If you overwrite, your custom changes will be lost."));
+    dialog.message = QStringLiteral("Do you want to add/remove OR overwrite?");
+    dialog.explanation = QStringLiteral("If you add/remove, your custom changes will stay in tact.\n"
+                                        "If you overwrite, your custom changes will be lost.");
     dialog.actionCaption = QStringLiteral("Add/Remove");
     dialog.alternateCaption = QStringLiteral("Overwrite");
     dialog.cancelCaption = QStringLiteral("Cancel");
-    return dialog;
-}
-
-Prompts::MessageDialog saveQuestion()
-{
-    auto dialog = cautionQuestion(QStringLiteral("Do you want to save changes to your Character List?"),
-                                  QStringLiteral("If you don't save, your changes will be lost."));
-    dialog.actionCaption = QStringLiteral("Save");
-    dialog.cancelCaption = QStringLiteral("Don't Save");
     return dialog;
 }
 
@@ -89,7 +74,8 @@ bool panelHasName(const QList<PanelListRow> &panel, const QString &name)
 } // namespace
 
 const Prompts::MessageDialog PTLoadList::ModeQuestion = modeQuestion();
-const Prompts::MessageDialog PTLoadList::SaveQuestion = saveQuestion();
+const Prompts::MessageDialog PTLoadList::SaveQuestion =
+    ControlPanelQuestions::saveQuestion(QStringLiteral("Do you want to save changes to your Character List?"));
 
 std::optional<PTLoadList::Mode> PTLoadList::askMode(const Phases &pt)
 {
@@ -106,21 +92,24 @@ std::optional<PTLoadList::Mode> PTLoadList::askMode(const Phases &pt)
     return std::nullopt;
 }
 
-bool PTLoadList::askSaveEntry()
+PTLoadList::Answer PTLoadList::askSaveEntry()
 {
-    if (!globalModule().prefWarnIfChangesMade)
-        return false;
-    return prompts().messageDialog(SaveQuestion) == Prompts::Button::Action;
+    return ControlPanelQuestions::askSave(SaveQuestion);
 }
 
 bool PTLoadList::run(Phases &pt, const Panel &panel)
 {
+    // Every question before anything is written or loaded, so that a
+    // Cancel at any of them leaves the panel, its file and the combat as
+    // they were; only a combat saved on the way has been written.
     const auto mode = askMode(pt);
     if (!mode)
         return false;
-    bool rewrite = true;
-    if (panel.entryUnsaved)
-        rewrite = askSaveEntry();
+    const Answer entry = panel.entryUnsaved ? askSaveEntry() : Answer::Save;
+    if (entry == Answer::Cancel)
+        return false;
+    if (panel.offerCombat && !panel.offerCombat())
+        return false;
     if (panel.settleEditing)
         panel.settleEditing();
     if (panel.entryUnsaved && panel.storeEntry)
@@ -129,7 +118,8 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
     // A file that cannot be written is reported and the list still loads;
     // one too large to open again keeps the panel open on it instead, so
     // the user can shorten it rather than lose it with the panel.
-    if (rewrite && PTListFile().saveRows(panel.filePath, rows, panel.encoding) == ControlListFile::Saved::TooLarge) {
+    if (entry == Answer::Save &&
+        PTListFile().saveRows(panel.filePath, rows, panel.encoding) == ControlListFile::Saved::TooLarge) {
         if (panel.keepUnsaved)
             panel.keepUnsaved();
         return false;
@@ -161,6 +151,8 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
         const int old = header ? -1 : keptRow(kept, entry.name());
         if (old >= 0)
             source = kept.at(old);
+        else if (!header)
+            result.resetNames.append(entry.name());
 
         TrackerRow row;
         row.setCell(TrackerRow::Name, entry.name());
@@ -182,19 +174,25 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
         result.rows.append(row);
         result.carriedFrom.append(old);
     }
-    // A character the panel no longer lists leaves the tracker; its events
-    // go with it, so a later character of that name starts clean.
-    for (const TrackerRow &row : kept)
-        if (row.isCharacterRow() && !panelHasName(panel, row.name()))
+    // A character that leaves the tracker, or that Overwrite starts afresh,
+    // loses its events with its old row, so that what the segment list
+    // shows and a save writes is the new row's alone.
+    for (int i = 0; i < oldRows.size(); ++i) {
+        const TrackerRow &row = oldRows.at(i);
+        if (!row.isCharacterRow() || result.carriedFrom.contains(i))
+            continue;
+        if (mode == Mode::Overwrite || !panelHasName(panel, row.name()))
             result.resetNames.append(row.name());
+        result.droppedReminders += row.cell(TrackerRow::Reminders).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    }
     return result;
 }
 
 void PTLoadList::transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mode)
 {
     const Result result = build(pt.Rows, panel, mode);
-    for (const QString &name : result.resetNames)
-        pt.ResetPhaseEvents(name);
+    pt.ResetPhaseEvents(result.resetNames);
+    pt.removeReminders(result.droppedReminders);
     pt.replaceRows(result.rows, result.carriedFrom);
     if (pt.CurrentPhase == 0)
         pt.CurrentPhase = 12;

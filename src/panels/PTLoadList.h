@@ -2,6 +2,7 @@
 
 #include "core/Prompts.h"
 #include "core/TextFile.h"
+#include "panels/ControlPanelQuestions.h"
 #include "panels/PanelListRow.h"
 #include "phase/TrackerRow.h"
 
@@ -27,9 +28,10 @@ class PTLoadList
 {
 public:
     enum class Mode {
-        Overwrite, // every checked character starts afresh
-        AddRemove, // characters already in the tracker keep their combat state
+        Overwrite, // every checked character starts afresh, without the events of the one it replaces
+        AddRemove, // characters already in the tracker keep their combat state and events
     };
+    using Answer = ControlPanelQuestions::Answer;
 
     // What run() needs of the panel window.
     struct Panel
@@ -47,22 +49,30 @@ public:
         TextFile::Encoding encoding = TextFile::Encoding::Utf8;
         // Marks the panel unsaved: its list did not reach the file.
         std::function<void()> keepUnsaved = {};
+        // The combat's own save question when it holds unsaved changes,
+        // with the save on "Save"; false when the load must stop (Cancel, a
+        // save refused or failed).
+        std::function<bool()> offerCombat = {};
     };
 
-    // The whole button: the add/remove question, the save question, the
-    // list file rewritten where the answers say, then transfer(). False when
-    // the user cancelled; nothing has changed then. False too when the list
-    // would be too large to open again: nothing is written or loaded, and
-    // the panel stays, unsaved, with its list (the user is told why).
+    // The whole button: the add/remove question, the save question for an
+    // unsaved entry, the combat's save question, then the list file
+    // rewritten where the answers say and transfer(). False when the user
+    // cancelled any question or the combat's save did not happen; nothing
+    // is written or loaded then, and the panel keeps its entry. False too
+    // when the list would be too large to open again: nothing is written or
+    // loaded, and the panel stays, unsaved, with its list (the user is told
+    // why).
     static bool run(Phases &pt, const Panel &panel);
 
     // "Do you want to add/remove OR overwrite?", asked only when the tracker
     // has rows; an empty tracker loads as Overwrite. Nothing on Cancel.
     static std::optional<Mode> askMode(const Phases &pt);
     // "Do you want to save changes to your Character List?" for an unsaved
-    // entry; true for "Save". With "Warn If Changes Made" off nothing is
-    // asked and the entry is stored without rewriting the file.
-    static bool askSaveEntry();
+    // entry, with "Save", "Don't Save" and Cancel. With "Warn If Changes
+    // Made" off nothing is asked and the answer is DontSave: the entry is
+    // stored without rewriting the file.
+    static Answer askSaveEntry();
 
     struct Result
     {
@@ -70,14 +80,19 @@ public:
         // For each new row, the old tracker row it carries on, -1 for none.
         QList<int> carriedFrom;
         // Characters whose phase events are dropped: the unchecked panel
-        // rows and, with Add/Remove, tracker characters the panel lacks.
+        // rows, the characters that start afresh, and the tracker's
+        // characters that are not carried on (with Add/Remove, those the
+        // panel lacks).
         QStringList resetNames;
+        // The reminder ids of the old rows that are not carried on.
+        QStringList droppedReminders;
     };
     // The new tracker rows from the old ones and the panel list; pure.
     static Result build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &panel, Mode mode);
 
     // Puts the panel's checked rows into the engine: drops the phase events
-    // of the characters left out, replaces the rows (so the engine's records
+    // and reminders of the characters left out or started afresh, replaces
+    // the rows (so the engine's records
     // follow the characters), makes segment 0 segment 12 and recomputes who
     // acts.
     static void transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mode);

@@ -96,7 +96,11 @@ public:
     // the state cell and runs WhoGoes. A row number naming no row does
     // nothing.
     void Stunned(int row, const QString &status);
+    // Removes the recorded phase keys of the character, from KeyHolder and
+    // PHASEMODIFIERS; the list form does so for many characters in one
+    // pass over the keys.
     void ResetPhaseEvents(const QString &name);
+    void ResetPhaseEvents(const QStringList &names);
     void KnockedOut(int row, const QString &kind, int segment, int turn);
     void Abort(int row);
     void Hold(int row, const QString &kind);
@@ -111,6 +115,10 @@ public:
     // reminder id, empty when the row does not exist.
     void TimedNotes(const QString &name, int row);
     QString saveTimedReminder(int row, const TimedReminderEntry &entry);
+    // Removes the reminders of those ids (the ids of a row's reminder cell)
+    // from TIMEDREMINDERS, for a character whose reminders go with it; the
+    // rows' cells are the caller's.
+    void removeReminders(const QStringList &ids);
     // Sets NewSegment and NewTurn from TimeFreq and the clock; a word outside
     // the known frequencies leaves them as they were.
     void TimedOff(int row);
@@ -210,7 +218,8 @@ private:
     void writeState(int row, const QString &state);
     void announceRow(int row, const TrackerRow &before);
     void announceWholeList();
-    // Cells 1..23 of a row back to their starting values.
+    // Cells 1..23 of a row back to their starting values; the caller drops
+    // its phase events.
     void resetRow(int row);
     // One pass of WhoGoes without skipping; true when somebody acts.
     bool refreshSegmentList();

@@ -140,11 +140,7 @@ void Phases::resetRow(int row)
     tracker.setCell(TrackerRow::Ocv, QString());
     tracker.setCell(TrackerRow::Dcv, QString());
     tracker.setCell(TrackerRow::Reminders, QString());
-    const QString name = tracker.name();
-    // Announced before the events go, so the host never sees a row whose
-    // state and events disagree for longer than this call.
     announceRow(row, before);
-    ResetPhaseEvents(name);
 }
 
 void Phases::resetCharacter(int row)
@@ -152,16 +148,23 @@ void Phases::resetCharacter(int row)
     if (!isRow(row) || !Rows.at(row).isCharacterRow())
         return;
     resetRow(row);
+    ResetPhaseEvents(Rows.at(row).name());
     WhoGoes();
 }
 
 void Phases::resetAllCharacters()
 {
+    QStringList names;
     for (int row = 0; row < Rows.size(); ++row) {
         const TrackerRow &tracker = Rows.at(row);
-        if (!tracker.markerEqualsHeader() && !tracker.name().isEmpty())
+        if (!tracker.markerEqualsHeader() && !tracker.name().isEmpty()) {
             resetRow(row);
+            names.append(tracker.name());
+        }
     }
+    // All at once: a reset a character at a time would go over every key
+    // of the combat once per character.
+    ResetPhaseEvents(names);
     setClock({12, 0});
     SortPattern.clear();
     SortPatternMaster.clear();

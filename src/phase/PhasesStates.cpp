@@ -2,9 +2,12 @@
 
 #include "phase/Phases.h"
 
+#include "core/CaseFold.h"
 #include "core/TextFile.h"
 #include "phase/PhasesHost.h"
 #include "phase/PhasesInternal.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -30,19 +33,40 @@ void Phases::Stunned(int row, const QString &status)
 
 void Phases::ResetPhaseEvents(const QString &name)
 {
-    const QString prefix = name + QLatin1String("Turn:");
-    bool removed = false;
-    for (qsizetype i = KeyHolder.size() - 1; i >= 0; --i) {
-        const QString key = KeyHolder.at(i);
-        if (!key.startsWith(prefix, CI))
-            continue;
-        if (modifiers().hasKey(key)) {
-            modifiers().remove(key);
-            removed = true;
+    ResetPhaseEvents(QStringList{name});
+}
+
+void Phases::ResetPhaseEvents(const QStringList &names)
+{
+    if (names.isEmpty() || KeyHolder.isEmpty())
+        return;
+    // A key is a name, "Turn:", the turn, "Phase:" and the segment; it
+    // belongs to a name when it begins with that name and "Turn:". A name
+    // may hold "Turn:" itself, so every "Turn:" of a key marks a possible
+    // end of its name.
+    QSet<QString> prefixes;
+    for (const QString &name : names)
+        prefixes.insert(CaseFold::folded(name + QLatin1String("Turn:")));
+    const QLatin1String turn("Turn:");
+    QString folded;
+    const auto belongs = [&](const QString &key) {
+        for (qsizetype at = key.indexOf(turn, 0, CI); at >= 0; at = key.indexOf(turn, at + 1, CI)) {
+            CaseFold::foldInto(QStringView(key).left(at + turn.size()), folded);
+            if (prefixes.contains(folded))
+                return true;
         }
-        KeyHolder.removeAt(i);
-    }
-    if (removed)
+        return false;
+    };
+    // One pass over the keys and one over the dictionary, whatever their
+    // number: a key at a time would take minutes on a record at its bound.
+    QStringList gone;
+    KeyHolder.removeIf([&](const QString &key) {
+        if (!belongs(key))
+            return false;
+        gone.append(key);
+        return true;
+    });
+    if (!gone.isEmpty() && modifiers().removeKeys(gone) > 0)
         announceCombatChanged();
 }
 

@@ -158,11 +158,7 @@ void PhaseTrackerPage::LoadPTCombat()
     if (!engine || !m_context.files)
         return;
     FileKindTable &files = *m_context.files;
-    commitEditing();
-    // A cancelled or failed save keeps the combat on screen.
-    if (files.Changed[FileKindCombatSave] &&
-        !SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveCombatQuestion),
-                                            [&] { return saveCombat(); }))
+    if (!offerUnsavedCombat())
         return;
     // The focus leaves the fields before the rows change under them.
     takeFocus();
@@ -181,6 +177,17 @@ void PhaseTrackerPage::LoadPTCombat()
     files.loadedFrom(FileKindCombatSave, path, result.form);
     showEngineRows();
     files.Changed[FileKindCombatSave] = false; // as it stands in its file
+}
+
+bool PhaseTrackerPage::offerUnsavedCombat()
+{
+    if (!m_context.files)
+        return true;
+    commitEditing();
+    // A cancelled or failed save keeps the combat on screen.
+    return !m_context.files->Changed[FileKindCombatSave] ||
+           SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveCombatQuestion),
+                                              [this] { return saveCombat(); });
 }
 
 void PhaseTrackerPage::NextPhase()

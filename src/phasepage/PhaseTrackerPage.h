@@ -59,6 +59,10 @@ public:
     // Asks for a combat record and loads it, after offering an unsaved
     // combat for saving.
     void LoadPTCombat();
+    // What is being typed goes in; then, when the combat holds unsaved
+    // changes, its save question. False on Cancel and when the save was
+    // cancelled or failed: whatever was about to replace the combat stops.
+    bool offerUnsavedCombat();
     // Asks, then puts every character back to its starting values and the
     // clock back to segment 12 of turn 0.
     void ResetAllCharacters();

@@ -43,6 +43,23 @@ TEST(CIDictionary, RemovingKeepsTheOrderOfTheRest)
     EXPECT_FALSE(d.hasKey(QStringLiteral("Key0")));
 }
 
+TEST(CIDictionary, RemovingManyKeysAtOnceKeepsTheOrderAndTheLookupsOfTheRest)
+{
+    CIDictionary<int> d;
+    for (int i = 0; i < 6; ++i)
+        d.insert(QStringLiteral("Key%1").arg(i), i);
+    EXPECT_EQ(d.removeKeys({QStringLiteral("KEY1"), QStringLiteral("key4"), QStringLiteral("key1"),
+                            QStringLiteral("absent"), QStringLiteral("Key0")}),
+              3);
+    EXPECT_EQ(d.keys(), (QStringList{QStringLiteral("Key2"), QStringLiteral("Key3"), QStringLiteral("Key5")}));
+    EXPECT_EQ(d.value(QStringLiteral("key5")), 5);
+    EXPECT_EQ(d.value(QStringLiteral("key2")), 2);
+    EXPECT_FALSE(d.hasKey(QStringLiteral("key4")));
+    d.insert(QStringLiteral("Key3"), 7);
+    EXPECT_EQ(d.keys().at(1), QStringLiteral("Key3"));
+    EXPECT_EQ(d.removeKeys({}), 0);
+}
+
 TEST(CIDictionary, FoldsBeyondAscii)
 {
     CIDictionary<int> d;

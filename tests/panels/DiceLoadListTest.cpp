@@ -120,6 +120,7 @@ struct DiceUnsavedCase
     Button button; // the answer when asked
     bool loads;
     bool storedAndWritten;
+    bool escape = false; // Escape or the close box in place of the button
 };
 
 class DiceLoadListUnsaved : public DiceLoadListTest, public testing::WithParamInterface<DiceUnsavedCase>
@@ -134,7 +135,9 @@ TEST_P(DiceLoadListUnsaved, SaveStoresAndRewritesDontSaveDropsCancelStops)
     globalModule().prefWarnIfChangesMade = c.warn;
     const QString file = dir.filePath("Attacks.txt");
     QList<PanelListRow> list{preset("Claws")};
-    if (c.warn)
+    if (c.escape)
+        prompts().pressEscape();
+    else if (c.warn)
         prompts().clickButton(c.button);
     const auto rows = DiceLoadList::run({file, true,
                                          [&] {
@@ -166,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(DiceLoadList, DiceLoadListUnsaved,
                          testing::Values(DiceUnsavedCase{true, Button::Action, true, true},
                                          DiceUnsavedCase{true, Button::Alternate, true, false},
                                          DiceUnsavedCase{true, Button::Cancel, false, false},
+                                         DiceUnsavedCase{true, Button::Cancel, false, false, true},
                                          DiceUnsavedCase{false, Button::Action, true, false}));
 
 TEST_F(DiceLoadListTest, AnEntryThatCannotBeStoredStopsTheLoadAndLeavesTheFileAlone)

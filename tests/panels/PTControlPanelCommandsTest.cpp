@@ -239,7 +239,7 @@ TEST_F(PTControlPanelTest, LoadListPutsTheCheckedRowsIntoTheTrackerAndCloses)
 TEST_F(PTControlPanelTest, LoadListWithAnUnsavedEntryAsksAndTheAnswerDecidesTheFile)
 {
     pt().replaceRows({character("Ajax", 23, 5)});
-    for (const Button answer : {Button::Cancel, Button::Action}) {
+    for (const Button answer : {Button::Alternate, Button::Action}) {
         SCOPED_TRACE(int(answer));
         open(heroesFile);
         typeName(QStringLiteral("Dart"));

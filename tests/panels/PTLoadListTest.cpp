@@ -9,6 +9,7 @@
 #include "core/FileSizeLimit.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -139,19 +140,94 @@ TEST_F(PTLoadListTest, AddRemoveKeepsAKeptCharactersCellsUnderThePanelsSpelling)
                      "o",          "x",     "x",   "x",     "o",     "7",     "5",   "1234"}));
 }
 
-TEST_F(PTLoadListTest, OverwriteStartsEveryCheckedCharacterAfreshAndKeepsItsModifiers)
+namespace {
+
+// A fight loaded from its record, in segment 6 of turn 2: Ajax in the
+// state of the case, Zed without any; then Overwrite with Ajax in the list
+// or without him.
+struct OverwriteCase
 {
-    pt().replaceRows({hurtAjax()});
-    addModifier("ajaxTurn:1Phase:3", "Stunned: Moved");
+    const char *what;
+    const char *state; // Ajax's Character Actions choice, empty for none
+    const char *reminder; // a timed reminder's frequency, empty for none
+    bool inList;
+};
+
+class LoadListOverwrite : public PTLoadListTest, public testing::WithParamInterface<OverwriteCase>
+{
+protected:
+    // The end of a record without phase keys or reminders.
+    static inline const QString NoEvents = QStringLiteral("\n***Keys***\n***Reminders***\n");
+};
+
+} // namespace
+
+TEST_P(LoadListOverwrite, StartsEveryCharacterAfreshWithoutTheEventsOfTheOneItReplaces)
+{
+    const OverwriteCase c = GetParam();
+    setClock(6, 2);
+    pt().replaceRows({test::character("Ajax", 23, 12), test::character("Zed", 10, 12)});
+    pt().commitStatEdit(0, 3, "25");
+    if (*c.state)
+        pt().applyCharacterAction(0, c.state, 6);
+    if (*c.reminder)
+        pt().saveTimedReminder(0, {c.reminder, "Look out"});
+    const QString fight = CombatRecord::write(pt());
+    ASSERT_FALSE(fight.endsWith(NoEvents)) << "the fight holds no event";
+    ASSERT_TRUE(CombatRecord::load(pt(), fight, "Fight").loaded());
+
+    QList<PanelListRow> list{entry("Zed", "10", "12")};
+    if (c.inList)
+        list.prepend(entry("Ajax", "23", "12"));
     prompts().clickButton(Button::Alternate);
+    ASSERT_TRUE(PTLoadList::run(pt(), {dir.filePath("Heroes.txt"), false, {}, {}, [&] { return list; }}));
+
+    EXPECT_EQ(listed().join('\n').toStdString(),
+              std::string(c.inList ? "DEX: 23|DEX|Dex\nAjax||Ajax\n||\n" : "") + "DEX: 10|DEX|Dex\nZed||Zed");
+    const QString record = CombatRecord::write(pt());
+    EXPECT_TRUE(record.startsWith("6##2##PhaseTurn\n")) << "the clock stays";
+    EXPECT_TRUE(record.endsWith(NoEvents)) << record.toStdString();
+    if (c.inList) {
+        const TrackerRow &ajax = pt().Rows.at(0);
+        EXPECT_EQ((QStringList{ajax.cell(TrackerRow::Stun), ajax.state(), ajax.cell(TrackerRow::Reminders)}),
+                  (QStringList{"30:30", "Normal::0", ""}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PTLoadList, LoadListOverwrite,
+    testing::Values(OverwriteCase{"KnockedOutInList", "Knocked Out: Recover Every Phase", "", true},
+                    OverwriteCase{"HoldingInList", "Hold: Full Phase", "", true},
+                    OverwriteCase{"StunnedInList", "Stunned: Has Not Acted", "", true},
+                    OverwriteCase{"ReminderInList", "", "Turn", true},
+                    OverwriteCase{"KnockedOutOnlyInTheFight", "Knocked Out: Recover Every Phase", "Turn", false}),
+    [](const testing::TestParamInfo<OverwriteCase> &info) { return std::string(info.param.what); });
+
+// Add/Remove: the character it keeps keeps its events and reminder, the one
+// it adds starts without any, the one the list lacks takes its own along.
+TEST_F(PTLoadListTest, AddRemoveKeepsTheEventsOfTheCharactersItKeeps)
+{
+    setClock(6, 2);
+    pt().replaceRows({test::character("Ajax", 23, 12), test::character("Zed", 10, 12)});
+    pt().applyCharacterAction(0, "Knocked Out: Recover Every Phase", 6);
+    const QString kept = pt().saveTimedReminder(0, {"Turn", "Wake up"});
+    pt().applyCharacterAction(1, "Stunned: Has Not Acted", 6);
+    pt().saveTimedReminder(1, {"Turn", "Zed again"});
+    ASSERT_TRUE(CombatRecord::load(pt(), CombatRecord::write(pt()), "Fight").loaded());
+    const QStringList events = modifierLines();
+
+    prompts().clickButton(Button::Action);
     ASSERT_TRUE(PTLoadList::run(pt(), {dir.filePath("Heroes.txt"), false, {}, {}, [] {
-                                           return QList<PanelListRow>{entry("Ajax", "23", "4")};
+                                           return QList<PanelListRow>{entry("Ajax", "23", "12"), entry("Nova", "15", "12")};
                                        }}));
-    ASSERT_EQ(pt().Rows.size(), 1);
-    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), "30:30");
-    EXPECT_EQ(pt().Rows[0].state(), "Normal::0");
-    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Reminders), QString());
-    EXPECT_EQ(modifierLines(), QStringList{"ajaxTurn:1Phase:3=Stunned: Moved"});
+    EXPECT_EQ(names(pt().Rows), (QStringList{"Ajax", "Nova"}));
+    EXPECT_EQ(pt().Rows.at(0).cell(TrackerRow::Reminders), ":" + kept);
+    EXPECT_EQ(pt().Rows.at(1).state(), "Normal::0");
+    EXPECT_EQ(entryTexts().join('|').toStdString(), "Ajax -- Knocked Out: Recover Every Phase|Nova");
+    const QStringList ajaxEvents = events.filter(QRegularExpression("^AjaxTurn:"));
+    ASSERT_FALSE(ajaxEvents.isEmpty());
+    EXPECT_EQ(modifierLines(), ajaxEvents);
+    EXPECT_EQ(reminders().keys(), QStringList{kept});
 }
 
 TEST_F(PTLoadListTest, UncheckedAndMissingCharactersLoseTheirPhaseModifiersWithAddRemove)
@@ -313,12 +389,13 @@ TEST_F(PTLoadListTest, TheModeQuestionAsksWithItsThreeButtonsAndCancelChangesNot
 
 namespace {
 
+enum class EntryAnswer { Save, DontSave, Escape, NotAsked };
+
 struct UnsavedCase
 {
+    const char *what;
+    EntryAnswer answer;
     bool warn;
-    bool answerSave; // the answer when asked
-    bool asked;
-    bool rewritten;
 };
 
 class LoadListUnsavedEntry : public PTLoadListTest, public testing::WithParamInterface<UnsavedCase>
@@ -327,35 +404,47 @@ class LoadListUnsavedEntry : public PTLoadListTest, public testing::WithParamInt
 
 } // namespace
 
-TEST_P(LoadListUnsavedEntry, TheEntryIsAlwaysStoredAndTheFileRewrittenOnlyOnSave)
+// Save stores the entry and rewrites the file; Don't Save, and no question
+// with warnings off, stores it without the file; the way out stops the Load
+// List with the entry still unsaved in the panel.
+TEST_P(LoadListUnsavedEntry, TheAnswerDecidesTheEntryTheFileAndTheLoad)
 {
     const UnsavedCase c = GetParam();
     globalModule().prefWarnIfChangesMade = c.warn;
     const QString file = dir.filePath("Heroes.txt");
     QList<PanelListRow> list{entry("Ajax", "23", "4")};
-    if (c.asked)
-        prompts().clickButton(c.answerSave ? Button::Action : Button::Cancel);
-    ASSERT_TRUE(
-        PTLoadList::run(pt(), {file, true, {}, [&] { list.append(entry("Brute", "18", "4")); }, [&] { return list; }}));
-    if (c.asked) {
+    if (c.answer == EntryAnswer::Save)
+        prompts().clickButton(Button::Action);
+    else if (c.answer == EntryAnswer::DontSave)
+        prompts().clickButton(Button::Alternate);
+    else if (c.answer == EntryAnswer::Escape)
+        prompts().pressEscape();
+    const bool loads = c.answer != EntryAnswer::Escape;
+    EXPECT_EQ(PTLoadList::run(pt(), {file, true, {}, [&] { list.append(entry("Brute", "18", "4")); }, [&] { return list; }}),
+              loads);
+    if (c.answer == EntryAnswer::NotAsked) {
+        EXPECT_TRUE(prompts().requests().isEmpty());
+    } else {
         ASSERT_EQ(prompts().requests().size(), 1);
         EXPECT_EQ(prompts().requests()[0].message, "Do you want to save changes to your Character List?");
         EXPECT_EQ(prompts().requests()[0].explanation, "If you don't save, your changes will be lost.");
-        EXPECT_EQ(prompts().requests()[0].buttons, (QStringList{"Save", "Don't Save"}));
-    } else {
-        EXPECT_TRUE(prompts().requests().isEmpty());
+        EXPECT_EQ(prompts().requests()[0].buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
     }
-    EXPECT_EQ(QFile::exists(file), c.rewritten);
-    if (c.rewritten) {
+    EXPECT_EQ(QFile::exists(file), c.answer == EntryAnswer::Save);
+    if (c.answer == EntryAnswer::Save) {
         EXPECT_EQ(contents(file),
                   QByteArray("true\tAjax\t23\t4\t30\t40\t12\t8\t\ntrue\tBrute\t18\t4\t30\t40\t12\t8\t\n"));
     }
-    EXPECT_EQ(names(pt().Rows), (QStringList{"Ajax", "Brute"}));
+    EXPECT_EQ(list.size(), loads ? 2 : 1) << "the entry stored in the panel list";
+    EXPECT_EQ(names(pt().Rows).join('|').toStdString(), loads ? "Ajax|Brute" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(PTLoadList, LoadListUnsavedEntry,
-                         testing::Values(UnsavedCase{true, true, true, true}, UnsavedCase{true, false, true, false},
-                                         UnsavedCase{false, true, false, false}));
+                         testing::Values(UnsavedCase{"Save", EntryAnswer::Save, true},
+                                         UnsavedCase{"DontSave", EntryAnswer::DontSave, true},
+                                         UnsavedCase{"Escape", EntryAnswer::Escape, true},
+                                         UnsavedCase{"WarningsOff", EntryAnswer::NotAsked, false}),
+                         [](const testing::TestParamInfo<UnsavedCase> &info) { return std::string(info.param.what); });
 
 TEST_F(PTLoadListTest, AFailedListFileWriteIsReportedAndTheListStillLoads)
 {

@@ -165,6 +165,20 @@ TEST_F(PhaseTest, ResetPhaseEventsRemovesOnlyTheNamedCharactersRecordedKeys)
     EXPECT_EQ(modifiers().count(), 3);
 }
 
+// The list form, as Reset All and Load List use it: a name may itself hold
+// "Turn:", and a name that only starts another's keeps its keys.
+TEST_F(PhaseTest, ResetPhaseEventsOfSeveralNamesRemovesTheirKeysAlone)
+{
+    for (const char *key : {"Re Turn: 2Turn:1Phase:3", "ReTurn:1Phase:3", "HALTurn:1Phase:4", "Re Turn:1Phase:5"}) {
+        modifiers().insert(QLatin1String(key), QStringLiteral("Abort:"));
+        pt().KeyHolder.append(QLatin1String(key));
+    }
+    pt().ResetPhaseEvents(QStringList{QStringLiteral("re turn: 2"), QStringLiteral("Hal"), QStringLiteral("Nobody")});
+    EXPECT_EQ(modifierLines(), (QStringList{QStringLiteral("ReTurn:1Phase:3=Abort:"),
+                                            QStringLiteral("Re Turn:1Phase:5=Abort:")}));
+    EXPECT_EQ(pt().KeyHolder, (QStringList{QStringLiteral("ReTurn:1Phase:3"), QStringLiteral("Re Turn:1Phase:5")}));
+}
+
 TEST_F(PhaseTest, TwoRowsOfOneNameShareTheirPhaseKeys)
 {
     pt().Rows = {character(QStringLiteral("Twin"), 10, 12), character(QStringLiteral("Twin"), 14, 12)};

@@ -1,10 +1,12 @@
 #include "panels/ControlPanelWindow.h"
 
+#include "core/QuestionRow.h"
 #include "core/SaveChangesQuestion.h"
 #include "widgets/PageBuilding.h"
 #include "widgets/Pictures.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 namespace brevicor {
@@ -68,10 +70,18 @@ bool ControlPanelWindow::offerEntry(const Prompts::MessageDialog &question)
 
 bool ControlPanelWindow::closeAsking()
 {
+    return QuestionRow::askAndGoThrough([this](QuestionRow &row) { return askBeforeClosing(row); });
+}
+
+bool ControlPanelWindow::askBeforeClosing(QuestionRow &row)
+{
     settleEditing();
     if (!confirmClose())
         return false;
-    closePanel();
+    row.onceThrough([panel = QPointer<ControlPanelWindow>(this)] {
+        if (panel)
+            panel->closePanel();
+    });
     return true;
 }
 

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace brevicor {
 
+class QuestionRow;
+
 // What the two control-panel windows share as windows: a modeless dialog on
 // the hex backdrop that takes the focus itself (so a command settles the
 // field being edited), that nothing hears from while it is taken apart, and
@@ -30,6 +32,9 @@ public:
     // unsaved entry is offered for saving first. False, the window still
     // open, when the user stayed or the save failed.
     bool closeAsking();
+    // The same question as one part of a longer row (the quit): the window
+    // closes only once the whole row has gone through.
+    bool askBeforeClosing(QuestionRow &row);
 
 protected:
     ControlPanelWindow(const QString &name, const QString &title, QWidget *parent);

@@ -163,12 +163,9 @@ void GameManagerPage::GMFileList_CellTextPaint(QPainter &painter, int row, int c
 bool GameManagerPage::keepsMemoAfterAsking()
 {
     // A cancelled dialog or a failed write keeps the memo and the row.
-    const bool leave = SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion), [this] {
+    return !SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion), [this] {
         return m_context.files->SaveMyStuff(saveFolder(), saveName(), text(), FileKindGameNotes);
     });
-    if (leave)
-        memoChanged() = false;
-    return !leave;
 }
 
 bool GameManagerPage::GMFileList_CellClick(const ListBox::Click &click)
@@ -179,30 +176,34 @@ bool GameManagerPage::GMFileList_CellClick(const ListBox::Click &click)
     // The live selection, not a row number kept from earlier: rows opening
     // above it move it down, and before the first selection nothing is shown.
     const bool sameRow = row == selectedRow();
-    if (!sameRow && memoChanged() && keepsMemoAfterAsking())
+    const bool asked = !sameRow && memoChanged();
+    if (asked && keepsMemoAfterAsking())
         return true;
     // The note already shown is not read again over what was typed since.
-    if (!(sameRow && memoChanged()))
-        loadNote(row);
+    // The memo given up ("Don't Save") is unsaved until a note takes its
+    // place: a folder row, or a note that cannot be read, leaves it on
+    // screen, and still to be offered.
+    if (!(sameRow && memoChanged()) && loadNote(row) && asked)
+        memoChanged() = false;
     return false;
 }
 
-void GameManagerPage::loadNote(int row)
+bool GameManagerPage::loadNote(int row)
 {
     if (cell(row, KindColumn) != KindFile)
-        return;
+        return false;
     const QString file = folder().insideFile(cell(row, PathColumn));
     if (file.isEmpty() || !GameManagerFolder::isNote(cell(row, PathColumn), file))
-        return;
+        return false;
     const TextFile::Bound &bound = GameManagerFolder::NoteBound;
     const TextFile::Read read = TextFile::readDecoded(file, bound);
     if (read.refusal == TextFile::Refusal::TooLarge) {
         prompts().messageBox(TooLargeMessage.arg(cell(row, NameColumn), TextFile::boundText(bound)));
-        return;
+        return false;
     }
     // One that cannot be read leaves the memo as it is.
     if (read.refusal != TextFile::Refusal::NotRefused)
-        return;
+        return false;
     const TextFile::Decoded &note = read.decoded;
     // Wrapping at word boundaries searches an unbroken run afresh for every
     // line it fills, which takes minutes for a run of a megabyte; a note
@@ -215,6 +216,7 @@ void GameManagerPage::loadNote(int row)
     // and writes it back in its own encoding and line ends, so that an edit
     // changes nothing else of the file.
     m_context.files->loadedFrom(FileKindGameNotes, cell(row, PathColumn), note);
+    return true;
 }
 
 void GameManagerPage::GMFileList_DoubleClick()

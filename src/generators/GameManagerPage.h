@@ -91,7 +91,9 @@ private:
     // The question before another row replaces the memo; true when the user
     // stayed where they were.
     bool keepsMemoAfterAsking();
-    void loadNote(int row);
+    // Puts the row's note into the memo; false when the row is no note that
+    // could be read, the memo then left as it was.
+    bool loadNote(int row);
     void openWithDefaultApplication(int row);
     // True when the folder row leads back to one of the folders it lies in.
     bool loopsBack(int row, const QString &canonical) const;

@@ -19,6 +19,7 @@ class QTabWidget;
 namespace brevicor {
 
 class FileKindTable;
+class QuestionRow;
 
 // The character importer: character-export files of the import folder
 // become rows of a Phase Tracker list and a Dice Roller list, saved as the
@@ -169,6 +170,9 @@ public:
     // offered for saving first. False, the window still open, when the user
     // stayed or a save failed.
     bool closeAsking();
+    // The same questions as one part of a longer row (the quit): the window
+    // closes only once the whole row has gone through.
+    bool askBeforeClosing(QuestionRow &row);
 
     // The chosen export's name as the export list shows it, empty for none.
     QString chosenExportName() const;
@@ -197,7 +201,7 @@ private:
     // The unsaved state of an import list: its Save button enabled, and the
     // window's default button while its tab is in front.
     void setUnsaved(List list, bool unsaved);
-    // Before a list's rows go (Open List, closing): true when they may,
+    // Before Open List replaces a list's rows: true when they may go,
     // after the save question for unsaved rows.
     bool mayReplaceList(List list);
     void updateDefaultButton();

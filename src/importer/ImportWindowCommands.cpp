@@ -7,12 +7,14 @@
 #include "core/FileKindTable.h"
 #include "core/FileTypes.h"
 #include "core/Prompts.h"
+#include "core/QuestionRow.h"
 #include "core/SaveChangesQuestion.h"
 #include "importer/Header.h"
 #include "importer/ImportRules.h"
 #include "widgets/SideWindowHost.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace brevicor {
@@ -199,13 +201,24 @@ bool ImportWindow::mayReplaceList(List list)
 
 bool ImportWindow::closeAsking()
 {
+    return QuestionRow::askAndGoThrough([this](QuestionRow &row) { return askBeforeClosing(row); });
+}
+
+bool ImportWindow::askBeforeClosing(QuestionRow &row)
+{
     // A cell being edited in place ends its edit when the focus leaves it,
     // so its text is in the list before the lists are looked at.
     setFocus(Qt::OtherFocusReason);
+    // "Don't Save" marks nothing saved: the lists go with the window, and
+    // stay as they are when a later question is cancelled.
     for (const List list : {List::PhaseTracker, List::DiceRoller})
-        if (!mayReplaceList(list))
+        if (isUnsaved(list) && !row.ask(ImportRules::saveChangesQuestion(), [this, list] { return saveList(list); },
+                                        SaveChangesQuestion::Asking::Always))
             return false;
-    done(QDialog::Rejected);
+    row.onceThrough([window = QPointer<ImportWindow>(this)] {
+        if (window)
+            window->done(QDialog::Rejected);
+    });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "panels/ControlPanelWindow.h"
 
+#include "core/QuestionRow.h"
 #include "core/SaveChangesQuestion.h"
 #include "panels/PanelList.h"
 #include "widgets/PageBuilding.h"
@@ -7,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 namespace brevicor {
@@ -70,10 +72,18 @@ bool ControlPanelWindow::offerEntry(const Prompts::MessageDialog &question)
 
 bool ControlPanelWindow::closeAsking()
 {
+    return QuestionRow::askAndGoThrough([this](QuestionRow &row) { return askBeforeClosing(row); });
+}
+
+bool ControlPanelWindow::askBeforeClosing(QuestionRow &row)
+{
     settleEditing();
     if (!confirmClose())
         return false;
-    closePanel();
+    row.onceThrough([panel = QPointer<ControlPanelWindow>(this)] {
+        if (panel)
+            panel->closePanel();
+    });
     return true;
 }
 

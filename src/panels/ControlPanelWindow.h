@@ -13,6 +13,7 @@ class QPushButton;
 namespace brevicor {
 
 class PanelList;
+class QuestionRow;
 
 // What the two control-panel windows share as windows: a modeless dialog on
 // the hex backdrop that takes the focus itself (so a command settles the
@@ -36,6 +37,9 @@ public:
     // unsaved entry is offered for saving first. False, the window still
     // open, when the user stayed or the save failed.
     bool closeAsking();
+    // The same question as one part of a longer row (the quit): the window
+    // closes only once the whole row has gone through.
+    bool askBeforeClosing(QuestionRow &row);
 
     // Another window saved a list file: when it is this panel's, the list
     // shows the rows saved there, the panel's own include ticks and the

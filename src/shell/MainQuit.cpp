@@ -1,7 +1,7 @@
 #include "shell/Main.h"
 
 #include "core/PreferencesFile.h"
-#include "core/Prompts.h"
+#include "core/QuestionRow.h"
 #include "core/SaveChangesQuestion.h"
 #include "importer/ImportWindow.h"
 #include "panels/DiceControlPanel.h"
@@ -47,13 +47,17 @@ void Main::QuitBrevicor()
     const QScopeGuard leaveSequence([this] { m_inQuitSequence = false; });
 
     commitPageEditing();
-    // The side windows' unsaved work is offered first, as their own close
-    // boxes would; Cancel there keeps the program running.
+    // One row of questions over the side windows and the pages: a window
+    // whose question was answered closes only once the last answer is in,
+    // so a Cancel anywhere leaves every window, list and flag as it was
+    // (the saves made on the way stay made). The side windows come first,
+    // as their own close boxes would ask.
+    QuestionRow row;
     for (ControlPanelWindow *panel : {static_cast<ControlPanelWindow *>(PTControlPanel::existing()),
                                       static_cast<ControlPanelWindow *>(DiceControlPanel::existing())})
-        if (panel && !panel->closeAsking())
+        if (panel && !panel->askBeforeClosing(row))
             return;
-    if (ImportWindow *importer = ImportWindow::existing(); importer && !importer->closeAsking())
+    if (ImportWindow *importer = ImportWindow::existing(); importer && !importer->askBeforeClosing(row))
         return;
 
     for (int kind = 0; kind < FileKindNameCount; ++kind) {
@@ -66,10 +70,10 @@ void Main::QuitBrevicor()
         const QString folder = saveFolderFor(kind);
         const QString name = saveNameFor(kind);
         const QString text = pageSaveText(kind);
-        if (!SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(question),
-                                                [&] { return SaveMyStuff(folder, name, text, kind); }))
+        if (!row.ask(SaveChangesQuestion::dialog(question), [&] { return SaveMyStuff(folder, name, text, kind); }))
             return;
     }
+    row.goThrough();
 
     // Values a start-up never read would replace the user's own.
     if (m_preferencesRead)

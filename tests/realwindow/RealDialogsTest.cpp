@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace brevicor;
 namespace real = brevicor::test::real;
 
@@ -96,7 +98,7 @@ TEST_F(RealDialogs, QuitWithUnsavedWorkAndDontSaveQuitsWritingNothing)
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
-TEST_F(RealDialogs, EscapeOnADueReminderKeepsIt)
+TEST_F(RealDialogs, EscapeAndTheCloseBoxOnADueReminderKeepIt)
 {
     globalModule().prefShowPost12Message = false;
     globalModule().prefShowOnlyActionPhases = false;
@@ -105,15 +107,27 @@ TEST_F(RealDialogs, EscapeOnADueReminderKeepsIt)
     pt.Rows[0].setCell(TrackerRow::Reminders, QStringLiteral(":5"));
     globalModule().TIMEDREMINDERS->insert(QStringLiteral("5"), QStringLiteral("Segment:1:1:") + text);
 
-    // The clock goes on to segment 1 of turn 1, where the reminder is due.
-    test::RealMessageBox question(test::RealMessageBox::Keys{QStringLiteral("Escape")}, text);
-    ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+r")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return question.answered() && !QApplication::activeModalWidget(); }, 10000));
-    EXPECT_EQ(question.buttons(),
-              (QStringList{QStringLiteral("Continue With Reminder"), QStringLiteral("Delete Reminder")}));
-    // Kept as Continue keeps it: due again in the next segment.
-    EXPECT_EQ(globalModule().TIMEDREMINDERS->value(QStringLiteral("5")), QStringLiteral("Segment:1:2:") + text);
-    EXPECT_EQ(pt.Rows[0].cell(TrackerRow::Reminders), QStringLiteral(":5"));
+    // Each step of the clock goes on to the next segment of turn 1, where
+    // the reminder kept by the way out before is due again.
+    for (int segment = 1; segment <= 2; ++segment) {
+        const bool byKey = segment == 1;
+        SCOPED_TRACE(byKey ? "Escape" : "the close box");
+        std::optional<test::RealMessageBox> question;
+        if (byKey)
+            question.emplace(test::RealMessageBox::Keys{QStringLiteral("Escape")}, text);
+        else
+            question.emplace(test::RealMessageBox::CloseBox{}, text);
+        ASSERT_TRUE(real::activate(main));
+        ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+r")));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return question->answered() && !QApplication::activeModalWidget(); }, 10000));
+        EXPECT_EQ(question->buttons(),
+                  (QStringList{QStringLiteral("Continue With Reminder"), QStringLiteral("Delete Reminder")}));
+        // Kept as Continue keeps it: due again in the next segment.
+        EXPECT_EQ(globalModule().TIMEDREMINDERS->value(QStringLiteral("5")),
+                  QStringLiteral("Segment:1:%1:").arg(segment + 1) + text);
+        EXPECT_EQ(pt.Rows[0].cell(TrackerRow::Reminders), QStringLiteral(":5"));
+    }
 }
 
 TEST_F(RealDialogs, ArrowKeysAndReturnInCharacterActionsApplyTheHighlightedState)

@@ -2,12 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace brevicor::test {
 
@@ -90,7 +95,45 @@ bool activate(QWidget *window)
            QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
 }
 
+bool closeBox(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        ADD_FAILURE() << "no X display to send the close box's request through";
+        return false;
+    }
+    xcb_connection_t *connection = x11->connection();
+    const auto atom = [connection](const char *name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    };
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = xcb_window_t(window->window()->winId());
+    request.type = atom("WM_PROTOCOLS");
+    request.data.data32[0] = atom("WM_DELETE_WINDOW");
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_void_cookie_t sent = xcb_send_event_checked(connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT,
+                                                          reinterpret_cast<const char *>(&request));
+    xcb_generic_error_t *error = xcb_request_check(connection, sent);
+    const bool delivered = error == nullptr && request.type != XCB_ATOM_NONE;
+    if (!delivered)
+        ADD_FAILURE() << "the X server refused the close box's request";
+    std::free(error);
+    return delivered;
+}
+
 } // namespace real
+
+RealMessageBox::RealMessageBox(CloseBox, const QString &text) : RealMessageBox(Answer())
+{
+    m_expected = text;
+    m_closeBox = true;
+}
 
 RealMessageBox::RealMessageBox(const QString &text, Answer answer) : RealMessageBox(std::move(answer))
 {
@@ -151,7 +194,7 @@ void RealMessageBox::poll()
         // closes when the key or the click arrives.
         QAbstractButton *chosen = m_answer ? m_answer(box) : nullptr;
         const QString keys = m_keys.isEmpty() ? QStringLiteral("Return") : m_keys;
-        const bool sent = chosen ? real::click(chosen) : real::pressKeys(keys);
+        const bool sent = m_closeBox ? real::closeBox(box) : chosen ? real::click(chosen) : real::pressKeys(keys);
         m_box = box;
         m_answeredAt.start();
         if (!sent)

@@ -40,6 +40,11 @@ bool click(QWidget *widget);
 // Makes the window the active one and waits until it is.
 bool activate(QWidget *window);
 
+// The close box of the window's title bar: the window manager's request to
+// close it (WM_DELETE_WINDOW), sent through the X server as a window manager
+// sends it.
+bool closeBox(QWidget *window);
+
 } // namespace real
 
 // Answers the next message box that comes up modally, with a real click on
@@ -57,11 +62,18 @@ public:
         QString names;
     };
 
+    // The box's close box instead of a click.
+    struct CloseBox
+    {
+    };
+
     explicit RealMessageBox(Answer answer = {});
     // Answers only the box that shows this text, leaving others alone.
     RealMessageBox(const QString &text, Answer answer);
     // Answers only the box that shows this text, with these keys.
     RealMessageBox(Keys keys, const QString &text);
+    // Answers only the box that shows this text, by its close box.
+    RealMessageBox(CloseBox, const QString &text);
 
     bool answered() const { return m_answered; }
     // The box's text, once it has come up.
@@ -76,6 +88,7 @@ private:
 
     Answer m_answer;
     QString m_keys;
+    bool m_closeBox = false;
     QString m_expected;
     QTimer m_timer;
     QElapsedTimer m_started;

@@ -272,6 +272,69 @@ TEST_F(UnsavedWorkTest, AHeaderMarksTheImportListChangedAndTheCloseBoxAsks)
     EXPECT_EQ(importer(), nullptr);
 }
 
+// A row of questions cancelled midway leaves everything as before the first.
+TEST_F(UnsavedWorkTest, ACloseCancelledAtTheSecondListLeavesTheFirstListUnsaved)
+{
+    using List = ImportRules::List;
+    for (const bool byQuit : {false, true}) {
+        SCOPED_TRACE(byQuit ? "the quit" : "the close box");
+        openImporter(ImportWindow::TabPhaseTracker, "PTButton0");
+        openImporter(ImportWindow::TabDiceRoller, "DRButton0");
+        ASSERT_FALSE(HasFatalFailure());
+        ImportWindow *window = importer();
+        ASSERT_TRUE(window->isUnsaved(List::PhaseTracker) && window->isUnsaved(List::DiceRoller));
+
+        // "Don't Save" for the Phase Tracker list, Cancel for the Dice Roller list.
+        scripted().clickButton(Prompts::Button::Alternate).clickButton(Prompts::Button::Cancel);
+        if (byQuit) {
+            ASSERT_TRUE(test::bringToFront(main));
+            ASSERT_TRUE(choose("FileQuit"));
+        } else {
+            window->close();
+        }
+        EXPECT_FALSE(main->quitRequested());
+        ASSERT_EQ(importer(), window);
+        EXPECT_TRUE(window->isUnsaved(List::PhaseTracker));
+        EXPECT_TRUE(window->isUnsaved(List::DiceRoller));
+        EXPECT_TRUE(importListHas("PTList", QStringLiteral("Ajax")));
+
+        // The next close asks about both lists again.
+        const qsizetype asked = dialogMessages().size();
+        scripted().clickButton(Prompts::Button::Alternate).clickButton(Prompts::Button::Alternate);
+        window->close();
+        EXPECT_EQ(dialogMessages().mid(asked),
+                  QStringList(2, ImportRules::saveChangesQuestion().message));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(importer(), nullptr);
+    }
+}
+
+TEST_F(UnsavedWorkTest, AQuitCancelledAtTheImporterKeepsThePanelAnsweredBefore)
+{
+    const QString heroes = savesPath(QStringLiteral("Heroes.txt"));
+    writeRaw(heroes, heroesList);
+    openPTPanel(heroes);
+    openImporter(ImportWindow::TabPhaseTracker, "PTButton0");
+    ASSERT_FALSE(HasFatalFailure());
+    PTControlPanel *panel = ptPanel();
+    ASSERT_TRUE(panel->entryUnsaved());
+
+    // "Don't Save" for the panel's entry, Cancel for the import list.
+    scripted().clickButton(Prompts::Button::Alternate).clickButton(Prompts::Button::Cancel);
+    ASSERT_TRUE(test::bringToFront(main));
+    ASSERT_TRUE(choose("FileQuit"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_FALSE(main->quitRequested());
+    ASSERT_EQ(ptPanel(), panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->PTControlName->text(), QStringLiteral("Dart"));
+    EXPECT_TRUE(panel->entryUnsaved());
+    EXPECT_EQ(contents(heroes), heroesList);
+    ASSERT_NE(importer(), nullptr);
+    EXPECT_TRUE(importer()->isUnsaved(ImportRules::List::PhaseTracker));
+}
+
 TEST_F(UnsavedWorkTest, ClosingTheImporterTakesTheCellBeingEditedFirst)
 {
     const QString target = savesPath(QStringLiteral("Imported.txt"));

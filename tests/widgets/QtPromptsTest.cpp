@@ -223,6 +223,7 @@ TEST(QtPrompts, EscapeAndTheCloseBoxGiveTheWayOut)
         for (const bool byKey : {true, false}) {
             SCOPED_TRACE(c.dialog->message.toStdString() + (byKey ? " Escape" : " close box"));
             bool sent = false;
+            bool stayedUp = false;
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, [&] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -233,15 +234,17 @@ TEST(QtPrompts, EscapeAndTheCloseBoxGiveTheWayOut)
                     QTest::keyClick(box, Qt::Key_Escape);
                 else
                     box->close();
-                // A box that stays up would hold the test: take it down.
-                QTimer::singleShot(0, box, [box] {
-                    if (box->isVisible())
-                        box->done(QDialog::Rejected);
-                });
+                // The key and the close box take the box down themselves; one
+                // that stays up fails, and is taken down so as not to hold the
+                // test (its fallback answer would be the one expected).
+                stayedUp = box->isVisible();
+                if (stayedUp)
+                    box->done(QDialog::Rejected);
             });
             poll.start(10);
             EXPECT_EQ(QtPrompts().messageDialog(*c.dialog), c.answer);
             EXPECT_TRUE(sent);
+            EXPECT_FALSE(stayedUp) << "the box did not close by itself";
         }
     }
 }

@@ -95,8 +95,8 @@ TEST_F(ListFileTest, AWindows1252ListNearTheBoundIsSavedBackUnchanged)
 {
     const QString file = path("Helden.txt");
     const QByteArray line = "true\tJos\xe9\t23\t5\t30\t40\t12\t8\t" + QByteArray(800, '\xe9') + '\n';
-    const QByteArray bytes = line.repeated(int(ControlListFile::MaxBytes / line.size()));
-    ASSERT_GT(bytes.size(), ControlListFile::MaxBytes - line.size());
+    const QByteArray bytes = line.repeated(int(PTListFile().bound().bytes / line.size()));
+    ASSERT_GT(bytes.size(), PTListFile().bound().bytes - line.size());
     writeRaw(file, bytes);
     const auto opened = PTListFile().open(file);
     ASSERT_TRUE(opened);
@@ -129,7 +129,7 @@ TEST_F(ListFileTest, AListPastTheBoundIsNotWrittenAndTheOldFileStays)
     const QString file = path("Attacks.txt");
     writeRaw(file, "old");
     const DiceListFile format;
-    const QList<PanelListRow> rows(int(ControlListFile::MaxLines) + 1, row(true, {"Punch", "3"}));
+    const QList<PanelListRow> rows(int(format.bound().lines) + 1, row(true, {"Punch", "3"}));
     ScriptedPrompts::installed().acceptMessageBox();
     EXPECT_EQ(format.saveRows(file, rows), ControlListFile::Saved::TooLarge);
     EXPECT_EQ(contents(file), QByteArray("old"));
@@ -138,7 +138,7 @@ TEST_F(ListFileTest, AListPastTheBoundIsNotWrittenAndTheOldFileStays)
                           "file, which Brevicor reads of at most 6,000 lines and 3 MB.\n\nNothing was written: the "
                           "file is as it was, and your work is still on screen."});
     EXPECT_EQ(format.saveRows(file, rows.mid(1)), ControlListFile::Saved::Written);
-    EXPECT_EQ(contents(file).count('\n'), ControlListFile::MaxLines);
+    EXPECT_EQ(contents(file).count('\n'), format.bound().lines);
 }
 
 TEST_F(ListFileTest, AFileThatCannotBeCreatedIsReported)

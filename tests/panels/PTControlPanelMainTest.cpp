@@ -42,7 +42,7 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    QString listFolder() const { return main->Files.SaveFileLocation[FileKindPhaseTrackerControl]; }
+    QString listFolder() const { return main->Files.SaveFileLocation(FileKindPhaseTrackerControl); }
 
     // File > Open Control Panel, the dialog answered with that file.
     Panel *openControlPanel(const QString &file)

@@ -72,19 +72,23 @@ const std::array<FileKindTable::Record, FileKindCount> &startRecords()
         record.proposesOwnFile = proposesOwnFile;
         return record;
     };
+    // The memo and My List, the dice rolls and the idea sheet are all saved
+    // below the Game Manager's folder and read there as notes. The memo goes
+    // back to the note it was read from, the combat to the file it was
+    // loaded from or last saved to.
     static const std::array<Record, FileKindCount> records{
-        // All saved below the Game Manager's folder and read there as notes;
-        // the memo goes back to the note it was read from.
-        kind(QStringLiteral("Game Manager Memo"), &NoteBound, true), kind(QStringLiteral("My Name List"), &NoteBound),
-        // The combat goes back to the file it was loaded from or last saved to.
-        kind(QStringLiteral("Combat Sequence"), &CombatRecordBound, true),
-        kind(QStringLiteral("Dice Rolls"), &NoteBound), kind(QStringLiteral("Inspiration Ideas"), &NoteBound),
-        kind(QStringLiteral("Phase Tracker Control Panel"), &PhaseTrackerListBound),
-        kind(QStringLiteral("Dice Roller Control Panel"), &DiceRollerListBound),
-        Record{},                                                            // Inspiration data, read only
-        kind(QStringLiteral("Combat Record"), &CombatRecordBound), Record{}, // Name Maker data, read only
-        Record{},                                                            // the data folder
-        Record{},                                                            // the Game Manager's folder
+        kind(QStringLiteral("Game Manager Memo"), &NoteBound, true),                 // the memo
+        kind(QStringLiteral("My Name List"), &NoteBound),                            // My List
+        kind(QStringLiteral("Combat Sequence"), &CombatRecordBound, true),           // the combat, saved
+        kind(QStringLiteral("Dice Rolls"), &NoteBound),                              // the dice rolls
+        kind(QStringLiteral("Inspiration Ideas"), &NoteBound),                       // the idea sheet
+        kind(QStringLiteral("Phase Tracker Control Panel"), &PhaseTrackerListBound), // Phase Tracker lists
+        kind(QStringLiteral("Dice Roller Control Panel"), &DiceRollerListBound),     // Dice Roller lists
+        Record{},                                                                    // Inspiration data, read only
+        kind(QStringLiteral("Combat Record"), &CombatRecordBound),                   // a combat, loaded
+        Record{},                                                                    // Name Maker data, read only
+        Record{},                                                                    // the data folder
+        Record{},                                                                    // the Game Manager's folder
     };
     return records;
 }

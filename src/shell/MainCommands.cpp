@@ -218,7 +218,7 @@ bool Main::FileNew_Action()
                                    : QStringLiteral("Create Dice Roller Control Panel File"),
                            tracker ? QStringLiteral("Create a new Phase Tracker Control Panel")
                                    : QStringLiteral("Create a new Dice Roller Control Panel"),
-                           Files.SaveFileLocation(kind), Files.SaveFileName(kind), FileTypes::textPlain);
+                           Files.proposedFolder(kind), Files.proposedName(kind), FileTypes::textPlain);
     if (path.isEmpty())
         return true;
     // A list the program creates is written as UTF-8.

@@ -1,3 +1,4 @@
+#include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "panels/DiceListFile.h"
 #include "panels/PTListFile.h"
@@ -120,6 +121,28 @@ TEST_F(ListFileTest, AWindows1252ListGivenALetterItLacksIsSavedAsUtf8)
     const auto again = PTListFile().open(file);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->lines, PTListFile().linesFor(rows));
+}
+
+// A list's reader and its saves keep to the bound the file-kind table holds
+// for the panel's kind, the one the importer's saves into that folder keep to.
+TEST(ListFileBound, EachFormatKeepsToTheBoundOfItsFileKind)
+{
+    const struct
+    {
+        ControlListFile format;
+        int kind;
+        const char *readerKind;
+    } cases[] = {
+        {PTListFile(), FileKindPhaseTrackerControl, "Phase Tracker list"},
+        {DiceListFile(), FileKindDiceRollerControl, "Dice Roller list"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.readerKind);
+        EXPECT_EQ(&c.format.bound(), FileKindTable::readerBound(c.kind));
+        EXPECT_EQ(c.format.bound().kind, QString::fromLatin1(c.readerKind));
+        EXPECT_EQ(c.format.bound().lines, 6000);
+        EXPECT_EQ(c.format.bound().bytes, 3 * 1024 * 1024);
+    }
 }
 
 // The save asks first whether the list's reader would take it; past the

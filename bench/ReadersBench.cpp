@@ -4,6 +4,7 @@
 // ratios compare across machines; the goal is that each opens in well under
 // a second (the times in the usual report) and keeps the program under
 // 200 MB (run a row alone under /usr/bin/time -v to see its peak).
+#include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/PreferencesFile.h"
 #include "core/TextFile.h"
@@ -18,6 +19,7 @@
 #include "panels/ControlListFile.h"
 #include "panels/DiceControlPanel.h"
 #include "panels/PTControlPanel.h"
+#include "panels/PTListFile.h"
 #include "phasepage/CombatRecord.h"
 #include "phasepage/PhaseTrackerPage.h"
 #include "shell/Main.h"
@@ -83,7 +85,7 @@ QString ptList()
 {
     static const QString path = written(
         inData(QStringLiteral("Control Panel/Phase Tracker/Largest List")),
-        fileAtBound({QString(), ControlListFile::MaxBytes, ControlListFile::MaxLines}, [](int i) {
+        fileAtBound({QString(), PTListFile().bound().bytes, PTListFile().bound().lines}, [](int i) {
             return "true\tHero " + number(i) + "\t" + number(10 + i % 20) + "\t" + number(2 + i % 5) +
                    "\t40\t50\t11\t9\tFlight 20m<<<EndOfLine>>>Light Blast 10d6, 5 END<<<EndOfLine>>>Force Field "
                    "15/15, 4 END<<<EndOfLine>>>Notes on the hero's habits, friends and foes, kept short.";
@@ -95,7 +97,7 @@ QString diceList()
 {
     static const QString path =
         written(inData(QStringLiteral("Control Panel/Dice Roller/Largest List")),
-                fileAtBound({QString(), ControlListFile::MaxBytes, ControlListFile::MaxLines}, [](int i) {
+                fileAtBound({QString(), PTListFile().bound().bytes, PTListFile().bound().lines}, [](int i) {
                     return "true\tLight Blast " + number(i) + "\t" + number(1 + i % 12) +
                            "\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t9";
                 }));
@@ -201,7 +203,7 @@ BENCHMARK(BM_LargestExport)->Unit(benchmark::kMillisecond);
 void BM_LargestCombatRecord(benchmark::State &state)
 {
     const int characters = int(state.range(0));
-    const TextFile::Bound &bound = CombatRecord::FileBound;
+    const TextFile::Bound &bound = *FileKindTable::readerBound(FileKindCombatLoad);
     const auto line = [characters, &bound](int i) -> QByteArray {
         if (i == 0)
             return "7##9999##PhaseTurn";
@@ -294,7 +296,7 @@ BENCHMARK(BM_LargestPlurals)->Unit(benchmark::kMillisecond);
 void BM_LargestNote(benchmark::State &state)
 {
     written(inData(QStringLiteral("Game Manager/Largest Note.txt")),
-            fileAtBound(GameManagerFolder::NoteBound, [](int i) {
+            fileAtBound(*FileKindTable::readerBound(FileKindGameNotes), [](int i) {
                 // About as long on average as the bound allows,
                 // as the rows of a saved roll are.
                 return ("Session " + number(i) + ": at the pier.").leftJustified(30, '.');

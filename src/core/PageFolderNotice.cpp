@@ -31,7 +31,7 @@ QString PageFolderNotice::noticeFor(int page, const FileKindTable &files)
     for (const PageFolder &entry : PageFolders) {
         if (entry.page != page)
             continue;
-        const QString folder = files.SaveFileLocation[entry.kind];
+        const QString folder = files.SaveFileLocation(entry.kind);
         QString &reported = m_reported[page];
         if (folder.isEmpty() || QFileInfo(folder).isDir()) {
             reported.clear();
@@ -41,7 +41,7 @@ QString PageFolderNotice::noticeFor(int page, const FileKindTable &files)
             return {};
         reported = folder;
         return Message.arg(QString::fromLatin1(entry.caption), QFileInfo(folder).fileName(),
-                           QDir::toNativeSeparators(files.SaveFileLocation[FileKindDataFolder]));
+                           QDir::toNativeSeparators(files.SaveFileLocation(FileKindDataFolder)));
     }
     return {};
 }

@@ -401,12 +401,10 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 
 BoundedWrite writeWithin(const QString &path, const QByteArray &bytes, const Bound &bound)
 {
-    if (!withinBound(bytes, bound)) {
-        // Written, it would be a file its own reader refuses: the work
-        // would look saved and be lost. The old file stays as it was.
-        prompts().messageBox(tooLargeToSaveMessage(path, bound));
+    // Written, it would be a file its own reader refuses: the work would
+    // look saved and be lost. The old file stays as it was.
+    if (!withinBound(bytes, bound))
         return BoundedWrite::TooLarge;
-    }
     return writeBytes(path, bytes) ? BoundedWrite::Written : BoundedWrite::Failed;
 }
 

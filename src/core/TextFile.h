@@ -169,8 +169,8 @@ bool writeBytes(const QString &path, const QByteArray &bytes);
 enum class BoundedWrite { Written, TooLarge, Failed };
 
 // Writes the bytes when the reader of the bound takes them in again. Past
-// the bound it shows tooLargeToSaveMessage and writes nothing; a failed
-// write is left to the caller to report.
+// the bound it writes nothing. Either failure is left to the caller to tell
+// the user (past the bound with tooLargeToSaveMessage).
 BoundedWrite writeWithin(const QString &path, const QByteArray &bytes, const Bound &bound);
 
 // Lines joined with "\n", each line ended.

@@ -93,7 +93,7 @@ void DiceRollerPage::DiceRoller()
     if (!rows)
         return;
     if (m_context.files)
-        m_context.files->Changed[FileKindDiceRolls] = true;
+        m_context.files->Changed(FileKindDiceRolls) = true;
     showRows(m_controls.DiceRollOutput, *rows);
     m_context.refreshMenus();
 }
@@ -115,7 +115,7 @@ void DiceRollerPage::QuickRoll()
     showRows(m_controls.DiceRollOutput, rows);
     // A quick roll is a glance at the dice, not worth a file.
     if (m_context.files)
-        m_context.files->Changed[FileKindDiceRolls] = false;
+        m_context.files->Changed(FileKindDiceRolls) = false;
     m_context.refreshMenus();
 }
 

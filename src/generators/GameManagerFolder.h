@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/PageFileBounds.h"
 #include "core/TextFile.h"
 
 #include <QList>
@@ -23,11 +22,6 @@ public:
         QString path; // absolute
         bool folder = false;
     };
-
-    // Notes beyond this are not loaded into the text area, which takes a few
-    // seconds for much more; every page that saves into the folder writes
-    // within it.
-    static inline const TextFile::Bound &NoteBound = PageFileBounds::Note;
 
     explicit GameManagerFolder(const QString &root);
 

@@ -62,12 +62,12 @@ GameManagerPage::GameManagerPage(QWidget *pageWidget, PageContext context, QObje
 
 GameManagerFolder GameManagerPage::folder() const
 {
-    return GameManagerFolder(m_context.files->SaveFileLocation[FileKindGameManagerRoot]);
+    return GameManagerFolder(m_context.files->SaveFileLocation(FileKindGameManagerRoot));
 }
 
 bool &GameManagerPage::memoChanged() const
 {
-    return m_context.files->Changed[FileKindGameNotes];
+    return m_context.files->Changed(FileKindGameNotes);
 }
 
 // --- The tree.
@@ -86,7 +86,7 @@ void GameManagerPage::LoadGMFiles()
 {
     m_controls.GMFileList->removeAllRows();
     // A missing root leaves the tree empty, without a word.
-    const QString root = m_context.files->SaveFileLocation[FileKindGameManagerRoot];
+    const QString root = m_context.files->SaveFileLocation(FileKindGameManagerRoot);
     for (const GameManagerFolder::Entry &entry : GameManagerFolder::entries(root))
         addRow(entry.name, entry.path, entry.folder, 0);
 }
@@ -98,7 +98,7 @@ void GameManagerPage::expandGMFolderRow(int row)
 
 bool GameManagerPage::loopsBack(int row, const QString &canonical) const
 {
-    if (canonical == QFileInfo(m_context.files->SaveFileLocation[FileKindGameManagerRoot]).canonicalFilePath())
+    if (canonical == QFileInfo(m_context.files->SaveFileLocation(FileKindGameManagerRoot)).canonicalFilePath())
         return true;
     const ListBox *list = m_controls.GMFileList;
     for (int above = list->parentRow(row); above >= 0; above = list->parentRow(above)) {
@@ -164,7 +164,7 @@ bool GameManagerPage::keepsMemoAfterAsking()
 {
     // A cancelled dialog or a failed write keeps the memo and the row.
     return !SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion), [this] {
-        return m_context.files->SaveMyStuff(saveFolder(), saveName(), text(), FileKindGameNotes);
+        return m_context.files->saveAsProposed(FileKindGameNotes, text());
     });
 }
 
@@ -195,7 +195,10 @@ bool GameManagerPage::loadNote(int row)
     const QString file = folder().insideFile(cell(row, PathColumn));
     if (file.isEmpty() || !GameManagerFolder::isNote(cell(row, PathColumn), file))
         return false;
-    const TextFile::Bound &bound = GameManagerFolder::NoteBound;
+    // Notes beyond the bound are not loaded into the text area, which takes
+    // a few seconds for much more; every page that saves into the folder
+    // writes within it.
+    const TextFile::Bound &bound = *FileKindTable::readerBound(FileKindGameNotes);
     const TextFile::Read read = TextFile::readDecoded(file, bound);
     if (read.refusal == TextFile::Refusal::TooLarge) {
         prompts().messageBox(TooLargeMessage.arg(cell(row, NameColumn), TextFile::boundText(bound)));
@@ -252,6 +255,11 @@ void GameManagerPage::openWithDefaultApplication(int row)
 void GameManagerPage::GMFileList_Change()
 {
     m_GMRow = selectedRow();
+    // A new memo is proposed beside the selection (a file row's own
+    // folder); a note still goes back where it came from.
+    const QString path = cell(m_GMRow, PathColumn);
+    m_context.files->proposeNewTextIn(FileKindGameNotes,
+                                      m_GMRow >= 0 && !path.isEmpty() ? GameManagerFolder::folderOf(path) : QString());
 }
 
 // --- The memo.
@@ -301,22 +309,6 @@ void GameManagerPage::selectSavedNote()
 QString GameManagerPage::memoFile() const
 {
     return m_context.files->ownFile(FileKindGameNotes);
-}
-
-QString GameManagerPage::saveFolder() const
-{
-    // A new memo goes beside the browser's selection; a note goes back
-    // where it came from.
-    const int row = selectedRow();
-    const QString path = cell(row, PathColumn);
-    if (memoFile().isEmpty() && row >= 0 && !path.isEmpty())
-        return GameManagerFolder::folderOf(path);
-    return m_context.files->proposedFolder(FileKindGameNotes);
-}
-
-QString GameManagerPage::saveName() const
-{
-    return m_context.files->proposedName(FileKindGameNotes);
 }
 
 } // namespace brevicor

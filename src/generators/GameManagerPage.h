@@ -59,12 +59,6 @@ public:
     // is selected when the tree shows it, so its next save proposes its own
     // folder and name rather than the memo's defaults.
     void selectSavedNote();
-    // Where a save of the memo goes and the name it proposes: the memo's
-    // own file; for a memo of no file yet, "Game Manager Memo" in the
-    // selected row's folder (a file row's own folder), else in the memo's
-    // default folder.
-    QString saveFolder() const;
-    QString saveName() const;
     // The row selected at the last selection change; 0 before the first.
     int GMRow() const { return m_GMRow; }
     // How far a row's name is drawn to the right of where the list puts it.

@@ -30,7 +30,7 @@ InspirationPage::InspirationPage(QWidget *pageWidget, PageContext context, QObje
 
 QString InspirationPage::tabFolder(const QString &caption) const
 {
-    return QDir(m_context.files->SaveFileLocation[FileKindInspirationData]).filePath(caption);
+    return QDir(m_context.files->SaveFileLocation(FileKindInspirationData)).filePath(caption);
 }
 
 InspirationPage::Listing InspirationPage::fillList(const QString &caption)
@@ -139,14 +139,14 @@ void InspirationPage::InspirationStartButton_MouseExit()
 bool InspirationPage::offerToSave()
 {
     FileKindTable &files = *m_context.files;
-    if (!files.Changed[FileKindIdeas])
+    if (!files.Changed(FileKindIdeas))
         return true;
     // A save that was cancelled or could not be written keeps the notes and
     // their flag, and no idea replaces them.
     const bool leave = SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion),
                                                           [&] { return m_context.saveKind(FileKindIdeas, ideaText()); });
     if (leave)
-        files.Changed[FileKindIdeas] = false;
+        files.Changed(FileKindIdeas) = false;
     return leave;
 }
 
@@ -163,7 +163,7 @@ void InspirationPage::InspireMe()
         if (!list->cellCheck(row, 0))
             continue;
         const int choice = qBound(0, m_controls.InspirationChoice, int(m_controls.InspirationButtonText.size()) - 1);
-        const auto idea = g.Idea->IdeaPrintout(m_context.files->SaveFileLocation[FileKindInspirationData],
+        const auto idea = g.Idea->IdeaPrintout(m_context.files->SaveFileLocation(FileKindInspirationData),
                                                m_controls.InspirationButtonText[choice]->text(), list->cell(row, 1));
         if (idea)
             InspirationOutputSub(*idea);
@@ -190,7 +190,7 @@ QString InspirationPage::ideaText() const
 
 void InspirationPage::markChanged()
 {
-    m_context.files->Changed[FileKindIdeas] = true;
+    m_context.files->Changed(FileKindIdeas) = true;
 }
 
 void InspirationPage::IdeaOutput_UserEdit()

@@ -58,7 +58,7 @@ void NameMakerPage::fillFileList(int list)
     // A folder that is not there is an empty list, as every page shows a
     // data path that went missing; only a list with no place to look at all
     // is worth a message.
-    const QString nameMakerFolder = m_context.files->SaveFileLocation[FileKindNameMakerData];
+    const QString nameMakerFolder = m_context.files->SaveFileLocation(FileKindNameMakerData);
     if (nameMakerFolder.isEmpty()) {
         prompts().messageBox(NameMakerRun::folderUnavailableMessage(folderName));
         return;
@@ -76,7 +76,7 @@ NameMakerRun::Request NameMakerPage::request() const
 {
     NameMakerRun::Request request;
     request.page = m_controls.NameMakerPagePanel->currentIndex();
-    request.nameMakerFolder = m_context.files->SaveFileLocation[FileKindNameMakerData];
+    request.nameMakerFolder = m_context.files->SaveFileLocation(FileKindNameMakerData);
     for (int list = 0; list < NameMakerRun::FileListCount; ++list)
         if (NameMakerRun::pageOfFileList(list) == request.page)
             request.checkedFiles = checkedFiles(list);

@@ -128,7 +128,7 @@ void NameMakerPage::NameMakerOutput_DoubleClick(int row)
         return;
     const QString name = output->cell(row, 0);
     ListBox *myList = m_controls.NameMakerMyList;
-    m_context.files->Changed[FileKindMyNames] = true;
+    m_context.files->Changed(FileKindMyNames) = true;
     widenFor(myList, myList->addRow(name));
     output->removeRow(row);
     m_context.refreshMenus();
@@ -159,7 +159,7 @@ void NameMakerPage::NameMakerMyList_DoubleClick(int row)
 void NameMakerPage::NameMakerMyList_Change()
 {
     if (!m_emptyingMyList)
-        m_context.files->Changed[FileKindMyNames] = true;
+        m_context.files->Changed(FileKindMyNames) = true;
 }
 
 } // namespace brevicor

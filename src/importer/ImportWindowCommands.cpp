@@ -170,8 +170,8 @@ void ImportWindow::openList(List list)
     // The rows are replaced only once they are safe in a file.
     if (!mayReplaceList(list))
         return;
-    const QString path = prompts().openFile(ImportRules::openTitle(list), files().SaveFileLocation[fileKind(list)],
-                                            files().SaveFileName[fileKind(list)], FileTypes::textPlain);
+    const QString path = prompts().openFile(ImportRules::openTitle(list), files().SaveFileLocation(fileKind(list)),
+                                            files().SaveFileName(fileKind(list)), FileTypes::textPlain);
     if (path.isEmpty())
         return;
     const auto opened = ImportList::open(list, path);
@@ -231,7 +231,7 @@ bool ImportWindow::saveList(List list)
 {
     const QString path =
         prompts().saveFile(ImportRules::saveTitle(list), ImportRules::savePrompt(list),
-                           files().SaveFileLocation[fileKind(list)], lastListName(list), FileTypes::textPlain);
+                           files().SaveFileLocation(fileKind(list)), lastListName(list), FileTypes::textPlain);
     if (path.isEmpty())
         return false;
     QList<QStringList> rows;

@@ -1,5 +1,6 @@
 #include "panels/ControlListFile.h"
 
+#include "core/FileKindTable.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 
@@ -13,8 +14,8 @@ const QChar Tab = QLatin1Char('\t');
 
 } // namespace
 
-ControlListFile::ControlListFile(int valueColumns, const QString &formatName)
-    : m_valueColumns(valueColumns), m_formatName(formatName)
+ControlListFile::ControlListFile(int valueColumns, const QString &formatName, int kind)
+    : m_valueColumns(valueColumns), m_formatName(formatName), m_kind(kind)
 {
 }
 
@@ -62,9 +63,9 @@ QString ControlListFile::formatProblem(const QString &fileName, const QStringLis
     return fileName + QLatin1String(" is not a ") + m_formatName + QLatin1String(" formatted file");
 }
 
-TextFile::Bound ControlListFile::bound() const
+const TextFile::Bound &ControlListFile::bound() const
 {
-    return {m_formatName + QLatin1String(" list"), MaxBytes, MaxLines};
+    return *FileKindTable::readerBound(m_kind);
 }
 
 std::optional<ControlListFile::Opened> ControlListFile::read(const QString &path) const
@@ -129,6 +130,7 @@ ControlListFile::Saved ControlListFile::saveLines(const QString &path, const QSt
     case TextFile::BoundedWrite::Written:
         return Saved::Written;
     case TextFile::BoundedWrite::TooLarge:
+        prompts().messageBox(TextFile::tooLargeToSaveMessage(path, bound()));
         return Saved::TooLarge;
     case TextFile::BoundedWrite::Failed:
         break;

@@ -19,8 +19,9 @@ namespace brevicor {
 class ControlListFile
 {
 public:
-    // valueColumns: the columns after the include flag that a line carries.
-    ControlListFile(int valueColumns, const QString &formatName);
+    // valueColumns: the columns after the include flag that a line carries;
+    // kind: the file kind whose reader's bound the format's lists keep to.
+    ControlListFile(int valueColumns, const QString &formatName, int kind);
 
     int valueColumns() const { return m_valueColumns; }
     int fieldCount() const { return m_valueColumns + 1; }
@@ -60,17 +61,9 @@ public:
     // The lines alone of open().
     std::optional<QStringList> openLines(const QString &path) const;
 
-    // A few thousand characters or presets are more than a game master
-    // keeps, and as many rows as a panel's list, the Phase Tracker or the
-    // Mini Dice window still shows at once; a line of either format with
-    // long notes stays well within 500 bytes on average. The bound leaves
-    // room above the largest lists of earlier versions (5,000 lines, 2 MB):
-    // such a list takes further rows, a header and longer notes, and still
-    // opens once a character Windows-1252 lacks has it saved as UTF-8.
-    static constexpr qsizetype MaxLines = 6000;
-    static constexpr qint64 MaxBytes = 3 * 1024 * 1024;
-    // The bound of a list of this format, for its reader and its messages.
-    TextFile::Bound bound() const;
+    // The bound of a list of this format, for its reader and its messages:
+    // that of its file kind.
+    const TextFile::Bound &bound() const;
 
     // How a save went. Whatever failed was told to the user, and the old
     // file is as it was.
@@ -112,6 +105,7 @@ public:
 private:
     int m_valueColumns;
     QString m_formatName;
+    int m_kind;
 };
 
 } // namespace brevicor

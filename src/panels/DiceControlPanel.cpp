@@ -38,8 +38,8 @@ DiceControlPanel *DiceControlPanel::existing()
 void DiceControlPanel::OpenDiceControl(SideWindowHost &main)
 {
     const QString path = prompts().openFile(QStringLiteral("Open Dice Roller Control Panel File"),
-                                            main.files().SaveFileLocation[FileKindDiceRollerControl],
-                                            main.files().SaveFileName[FileKindDiceRollerControl], FileTypes::textPlain);
+                                            main.files().SaveFileLocation(FileKindDiceRollerControl),
+                                            main.files().SaveFileName(FileKindDiceRollerControl), FileTypes::textPlain);
     if (path.isEmpty())
         return;
     // A file that cannot be read says nothing; one of another format says so.

@@ -1,8 +1,12 @@
 #include "panels/DiceListFile.h"
 
+#include "core/FileKindTable.h"
+
 namespace brevicor {
 
-DiceListFile::DiceListFile() : ControlListFile(ValueColumns, QStringLiteral("Dice Roller")) {}
+DiceListFile::DiceListFile() : ControlListFile(ValueColumns, QStringLiteral("Dice Roller"), FileKindDiceRollerControl)
+{
+}
 
 bool DiceListFile::saveQuickRoll(const QString &path, const QList<PanelListRow> &rows, TextFile::Encoding readIn)
 {

@@ -51,8 +51,8 @@ void PTControlPanel::OpenPTControl(SideWindowHost &main)
 {
     const QString path =
         prompts().openFile(QStringLiteral("Open Phase Tracker Control Panel File"),
-                           main.files().SaveFileLocation[FileKindPhaseTrackerControl],
-                           main.files().SaveFileName[FileKindPhaseTrackerControl], FileTypes::textPlain);
+                           main.files().SaveFileLocation(FileKindPhaseTrackerControl),
+                           main.files().SaveFileName(FileKindPhaseTrackerControl), FileTypes::textPlain);
     if (path.isEmpty())
         return;
     // A file that cannot be read says nothing; one of another format says so.

@@ -1,8 +1,12 @@
 #include "panels/PTListFile.h"
 
+#include "core/FileKindTable.h"
+
 namespace brevicor {
 
-PTListFile::PTListFile() : ControlListFile(ValueColumns, QStringLiteral("Phase Tracker")) {}
+PTListFile::PTListFile() : ControlListFile(ValueColumns, QStringLiteral("Phase Tracker"), FileKindPhaseTrackerControl)
+{
+}
 
 bool PTListFile::savePTList(const QString &path, const QList<PanelListRow> &rows, TextFile::Encoding readIn)
 {

@@ -1,6 +1,7 @@
 #include "phasepage/CombatRecord.h"
 
 #include "core/CaseFold.h"
+#include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/TextFile.h"
 #include "phase/Phases.h"
@@ -237,9 +238,12 @@ CombatRecord::LoadResult CombatRecord::load(Phases &engine, const QString &text,
 
 CombatRecord::LoadResult CombatRecord::loadFile(Phases &engine, const QString &path)
 {
-    const TextFile::Read read = TextFile::readDecoded(path, FileBound);
+    // A line a character, a line for each of their phase keys and one a
+    // reminder; the save refuses a combat past it.
+    const TextFile::Bound &bound = *FileKindTable::readerBound(FileKindCombatLoad);
+    const TextFile::Read read = TextFile::readDecoded(path, bound);
     if (read.refusal != TextFile::Refusal::NotRefused)
-        return {Outcome::Unreadable, TextFile::refusalMessage(read.refusal, path, FileBound), {}};
+        return {Outcome::Unreadable, TextFile::refusalMessage(read.refusal, path, bound), {}};
     LoadResult result = load(engine, read.decoded.text, QFileInfo(path).fileName());
     result.form = {QString(), read.decoded.encoding, read.decoded.lineEnd};
     return result;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/CIDictionary.h"
-#include "core/PageFileBounds.h"
 #include "core/TextFile.h"
 
 #include <QString>
@@ -42,9 +41,6 @@ public:
     static inline const QString RemindersMarker = QStringLiteral("***Reminders***");
     static inline const QString Separator = QStringLiteral("##");
     static inline const QString ReminderLineEnd = QStringLiteral("<<ENDOFLINE>>");
-    // A line a character, a line for each of their phase keys and one a
-    // reminder; the save refuses a combat past it.
-    static inline const TextFile::Bound &FileBound = PageFileBounds::CombatRecord;
     // Shown after the file's name.
     static inline const QString NotARecordMessage =
         QStringLiteral(" does not appear to be a Combat Record formatted file");

@@ -87,7 +87,7 @@ void PhaseTrackerPage::combatChanged()
     // Whatever is selected and whoever asked: a step, a recovery, a reminder
     // or a reset changes the combat as much as an edit does.
     if (m_context.files)
-        m_context.files->Changed[FileKindCombatSave] = true;
+        m_context.files->Changed(FileKindCombatSave) = true;
 }
 
 void PhaseTrackerPage::showMessage(const QString &message)
@@ -145,11 +145,7 @@ bool PhaseTrackerPage::canSaveCombat() const
 
 bool PhaseTrackerPage::saveCombat()
 {
-    FileKindTable &files = *m_context.files;
-    const bool saved = files.SaveMyStuff(files.proposedFolder(FileKindCombatSave),
-                                         files.proposedName(FileKindCombatSave), SavePTCombat(), FileKindCombatSave);
-    m_context.noteSaved(saved);
-    return saved;
+    return m_context.saveKind(FileKindCombatSave, SavePTCombat());
 }
 
 void PhaseTrackerPage::LoadPTCombat()
@@ -163,8 +159,8 @@ void PhaseTrackerPage::LoadPTCombat()
     // The focus leaves the fields before the rows change under them.
     takeFocus();
     const QString path =
-        prompts().openFile(QStringLiteral("Select A Combat Record File"), files.SaveFileLocation[FileKindCombatLoad],
-                           files.SaveFileName[FileKindCombatLoad], FileTypes::textPlain);
+        prompts().openFile(QStringLiteral("Select A Combat Record File"), files.SaveFileLocation(FileKindCombatLoad),
+                           files.SaveFileName(FileKindCombatLoad), FileTypes::textPlain);
     if (path.isEmpty())
         return;
     const CombatRecord::LoadResult result = CombatRecord::loadFile(*engine, path);
@@ -172,11 +168,11 @@ void PhaseTrackerPage::LoadPTCombat()
         prompts().messageBox(result.message);
     if (!result.loaded())
         return;
-    files.SaveFileName[FileKindCombatLoad] = QFileInfo(path).fileName();
+    files.SaveFileName(FileKindCombatLoad) = QFileInfo(path).fileName();
     // The combat now stands for this file: its save proposes it.
     files.loadedFrom(FileKindCombatSave, path, result.form);
     showEngineRows();
-    files.Changed[FileKindCombatSave] = false; // as it stands in its file
+    files.Changed(FileKindCombatSave) = false; // as it stands in its file
 }
 
 bool PhaseTrackerPage::offerUnsavedCombat()
@@ -185,7 +181,7 @@ bool PhaseTrackerPage::offerUnsavedCombat()
         return true;
     commitEditing();
     // A cancelled or failed save keeps the combat on screen.
-    return !m_context.files->Changed[FileKindCombatSave] ||
+    return !m_context.files->Changed(FileKindCombatSave) ||
            SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveCombatQuestion),
                                               [this] { return saveCombat(); });
 }

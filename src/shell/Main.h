@@ -214,6 +214,7 @@ public:
     QString pageSaveText(int kind);
     // False while a page cannot produce the text of its file kind.
     bool pageCanSave(int kind) const;
+    // Where a save of the kind is proposed, as the file-kind table says.
     QString saveFolderFor(int kind) const;
     QString saveNameFor(int kind) const;
 

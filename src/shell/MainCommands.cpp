@@ -82,22 +82,12 @@ bool Main::pageCanSave(int kind) const
 
 QString Main::saveFolderFor(int kind) const
 {
-    // The memo goes beside the browser's selection.
-    if (kind == FileKindGameNotes && m_gameManagerPage)
-        return m_gameManagerPage->saveFolder();
-    // The combat goes back to the file it was loaded from or last saved to.
-    if (kind == FileKindCombatSave)
-        return Files.proposedFolder(kind);
-    return kind >= 0 && kind < FileKindLocationCount ? Files.SaveFileLocation[kind] : QString();
+    return Files.proposedFolder(kind);
 }
 
 QString Main::saveNameFor(int kind) const
 {
-    if (kind == FileKindGameNotes && m_gameManagerPage)
-        return m_gameManagerPage->saveName();
-    if (kind == FileKindCombatSave)
-        return Files.proposedName(kind);
-    return kind >= 0 && kind < FileKindNameCount ? Files.SaveFileName[kind] : QString();
+    return Files.proposedName(kind);
 }
 
 // --- The page commands of the File and Controls menus.
@@ -228,7 +218,7 @@ bool Main::FileNew_Action()
                                    : QStringLiteral("Create Dice Roller Control Panel File"),
                            tracker ? QStringLiteral("Create a new Phase Tracker Control Panel")
                                    : QStringLiteral("Create a new Dice Roller Control Panel"),
-                           Files.SaveFileLocation[kind], Files.SaveFileName[kind], FileTypes::textPlain);
+                           Files.proposedFolder(kind), Files.proposedName(kind), FileTypes::textPlain);
     if (path.isEmpty())
         return true;
     // A list the program creates is written as UTF-8.

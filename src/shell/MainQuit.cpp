@@ -60,8 +60,8 @@ void Main::QuitBrevicor()
     if (ImportWindow *importer = ImportWindow::existing(); importer && !importer->askBeforeClosing(row))
         return;
 
-    for (int kind = 0; kind < FileKindNameCount; ++kind) {
-        if (!Files.Changed[kind])
+    for (int kind = 0; kind < FileKindCount; ++kind) {
+        if (!Files.Changed(kind))
             continue;
         const QString question = saveQuestion(kind);
         if (question.isEmpty())

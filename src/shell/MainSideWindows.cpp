@@ -48,7 +48,7 @@ bool Main::offerUnsavedCombat()
 {
     // A page not built has no field open and, unless the engine has worked,
     // no combat to lose.
-    if (!pageBuilt(PagePhaseTracker) && !Files.Changed[FileKindCombatSave])
+    if (!pageBuilt(PagePhaseTracker) && !Files.Changed(FileKindCombatSave))
         return true;
     return phaseTrackerPage()->offerUnsavedCombat();
 }

@@ -44,11 +44,11 @@ struct PageContext
             *fileSaved = saved;
     }
 
-    // Saves the text of a file kind where its folder and name say, through
-    // the save dialog, and notes whether it went through.
+    // Saves the text of a file kind where the table proposes, through the
+    // save dialog, and notes whether it went through.
     bool saveKind(int kind, const QString &text) const
     {
-        const bool saved = files->SaveMyStuff(files->SaveFileLocation[kind], files->SaveFileName[kind], text, kind);
+        const bool saved = files->saveAsProposed(kind, text);
         noteSaved(saved);
         return saved;
     }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ void expectTableBelow(const FileKindTable &table, const QString &dataFolder)
 {
     for (const auto &row : folderTable) {
         const QString expected = QDir::cleanPath(dataFolder + QLatin1Char('/') + QString::fromLatin1(row.below));
-        EXPECT_EQ(table.SaveFileLocation[row.kind], expected) << "kind " << row.kind;
+        EXPECT_EQ(table.SaveFileLocation(row.kind), expected) << "kind " << row.kind;
     }
 }
 
@@ -70,14 +71,14 @@ TEST_F(FileKindTableTest, AnAbsoluteDataPathIsUsedAsItStandsAndNamesAreLeftAlone
     globalModule().prefPathToDataFiles = QStringLiteral("Data Files");
     table.buildLocations();
     table.setDefaultNames();
-    table.SaveFileName[FileKindDiceRolls] = QStringLiteral("Tuesday");
+    table.SaveFileName(FileKindDiceRolls) = QStringLiteral("Tuesday");
 
     // What the Preferences window's Save does with a newly chosen folder.
     globalModule().prefPathToDataFiles = elsewhere.path();
     table.buildLocations();
     expectTableBelow(table, elsewhere.path());
-    EXPECT_EQ(table.SaveFileName[FileKindDiceRolls], QStringLiteral("Tuesday"));
-    EXPECT_EQ(table.SaveFileName[FileKindGameNotes], QStringLiteral("Game Manager Memo"));
+    EXPECT_EQ(table.SaveFileName(FileKindDiceRolls), QStringLiteral("Tuesday"));
+    EXPECT_EQ(table.SaveFileName(FileKindGameNotes), QStringLiteral("Game Manager Memo"));
 }
 
 TEST_F(FileKindTableTest, FoldersMissingInsideTheDataFolderAreStillListed)
@@ -86,7 +87,7 @@ TEST_F(FileKindTableTest, FoldersMissingInsideTheDataFolderAreStillListed)
     globalModule().prefPathToDataFiles = QStringLiteral("Data Files");
     FileKindTable table;
     EXPECT_NO_THROW(table.buildLocations());
-    EXPECT_EQ(table.SaveFileLocation[FileKindGameNotes], folder.dataDir() + QStringLiteral("/Game Manager/Game Notes"));
+    EXPECT_EQ(table.SaveFileLocation(FileKindGameNotes), folder.dataDir() + QStringLiteral("/Game Manager/Game Notes"));
 }
 
 TEST(FileKindTableMissing, ADataFolderThatIsNotThereIsStillListed)
@@ -96,11 +97,11 @@ TEST(FileKindTableMissing, ADataFolderThatIsNotThereIsStillListed)
     test::TempAppFolder folder(test::TempAppFolder::Data::Missing);
     globalModule().prefPathToDataFiles = QStringLiteral("Data Files");
     FileKindTable table;
-    table.SaveFileLocation[FileKindGameManagerRoot] = QStringLiteral("old");
+    table.SaveFileLocation(FileKindGameManagerRoot) = QStringLiteral("old");
     EXPECT_NO_THROW(table.buildLocations());
-    EXPECT_EQ(table.SaveFileLocation[FileKindDataFolder], folder.dataDir());
-    EXPECT_EQ(table.SaveFileLocation[FileKindGameManagerRoot], folder.dataDir() + QStringLiteral("/Game Manager"));
-    EXPECT_EQ(table.SaveFileLocation[FileKindDiceRollerControl],
+    EXPECT_EQ(table.SaveFileLocation(FileKindDataFolder), folder.dataDir());
+    EXPECT_EQ(table.SaveFileLocation(FileKindGameManagerRoot), folder.dataDir() + QStringLiteral("/Game Manager"));
+    EXPECT_EQ(table.SaveFileLocation(FileKindDiceRollerControl),
               folder.dataDir() + QStringLiteral("/Control Panel/Dice Roller"));
 }
 
@@ -118,11 +119,12 @@ TEST(FileKindTableNames, StartUpNamesAndEmptyEntries)
                            "",
                            "Combat Record",
                            "",
+                           "",
                            ""};
-    for (int kind = 0; kind < FileKindNameCount; ++kind)
-        EXPECT_EQ(table.SaveFileName[kind], QString::fromLatin1(names[kind])) << "kind " << kind;
-    for (bool changed : table.Changed)
-        EXPECT_FALSE(changed);
+    for (int kind = 0; kind < FileKindCount; ++kind) {
+        EXPECT_EQ(table.SaveFileName(kind), QString::fromLatin1(names[kind])) << "kind " << kind;
+        EXPECT_FALSE(table.Changed(kind)) << "kind " << kind;
+    }
 }
 
 TEST_F(FileKindTableTest, SaveAsksForTheFileWritesTheTextAndRemembersTheSave)
@@ -131,15 +133,15 @@ TEST_F(FileKindTableTest, SaveAsksForTheFileWritesTheTextAndRemembersTheSave)
     FileKindTable table;
     table.buildLocations();
     table.setDefaultNames();
-    table.Changed[FileKindDiceRolls] = true;
-    table.Changed[FileKindIdeas] = true;
-    const QString dir = table.SaveFileLocation[FileKindDiceRolls];
+    table.Changed(FileKindDiceRolls) = true;
+    table.Changed(FileKindIdeas) = true;
+    const QString dir = table.SaveFileLocation(FileKindDiceRolls);
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString chosen = QDir(dir).filePath(QStringLiteral("Goblin fight.txt"));
     const QString text = QStringLiteral("3d6: 11\r\nKilling: 2d6\nno final line end");
 
     ScriptedPrompts::installed().choosePath(chosen);
-    EXPECT_TRUE(table.SaveMyStuff(dir, table.SaveFileName[FileKindDiceRolls], text, FileKindDiceRolls));
+    EXPECT_TRUE(table.SaveMyStuff(dir, table.SaveFileName(FileKindDiceRolls), text, FileKindDiceRolls));
 
     const auto &request = ScriptedPrompts::installed().requests().constFirst();
     EXPECT_EQ(request.kind, Prompts::Kind::SaveFile);
@@ -149,13 +151,13 @@ TEST_F(FileKindTableTest, SaveAsksForTheFileWritesTheTextAndRemembersTheSave)
     EXPECT_EQ(request.name, QStringLiteral("Dice Rolls"));
     EXPECT_EQ(request.filter, QStringLiteral("text/plain"));
     EXPECT_EQ(contents(chosen), text.toUtf8());
-    EXPECT_EQ(table.SaveFileName[FileKindDiceRolls], QStringLiteral("Goblin fight.txt"));
-    EXPECT_FALSE(table.Changed[FileKindDiceRolls]);
-    EXPECT_TRUE(table.Changed[FileKindIdeas]);
+    EXPECT_EQ(table.SaveFileName(FileKindDiceRolls), QStringLiteral("Goblin fight.txt"));
+    EXPECT_FALSE(table.Changed(FileKindDiceRolls));
+    EXPECT_TRUE(table.Changed(FileKindIdeas));
 
     // The next save of that kind suggests the name chosen last.
     ScriptedPrompts::installed().cancelFileDialog();
-    table.SaveMyStuff(dir, table.SaveFileName[FileKindDiceRolls], text, FileKindDiceRolls);
+    table.SaveMyStuff(dir, table.SaveFileName(FileKindDiceRolls), text, FileKindDiceRolls);
     EXPECT_EQ(ScriptedPrompts::installed().requests().last().name, QStringLiteral("Goblin fight.txt"));
 }
 
@@ -165,31 +167,31 @@ TEST_F(FileKindTableTest, SaveReplacesAnExistingFileAndAnEmptyTextMakesAnEmptyFi
     writeRaw(chosen, "an older and longer memo");
 
     FileKindTable table;
-    table.Changed[FileKindGameNotes] = true;
+    table.Changed(FileKindGameNotes) = true;
     ScriptedPrompts::installed().choosePath(chosen);
     EXPECT_TRUE(table.SaveMyStuff(folder.path(QString()), QStringLiteral("memo"), QString(), FileKindGameNotes));
     EXPECT_TRUE(QFile::exists(chosen));
     EXPECT_EQ(contents(chosen), QByteArray());
-    EXPECT_FALSE(table.Changed[FileKindGameNotes]);
+    EXPECT_FALSE(table.Changed(FileKindGameNotes));
 }
 
 TEST_F(FileKindTableTest, CancellingChangesNothing)
 {
     FileKindTable table;
     table.setDefaultNames();
-    table.Changed[FileKindMyNames] = true;
+    table.Changed(FileKindMyNames) = true;
     ScriptedPrompts::installed().cancelFileDialog();
     EXPECT_FALSE(
         table.SaveMyStuff(folder.dataDir(), QStringLiteral("My Name List"), QStringLiteral("Zed"), FileKindMyNames));
-    EXPECT_TRUE(table.Changed[FileKindMyNames]);
-    EXPECT_EQ(table.SaveFileName[FileKindMyNames], QStringLiteral("My Name List"));
+    EXPECT_TRUE(table.Changed(FileKindMyNames));
+    EXPECT_EQ(table.SaveFileName(FileKindMyNames), QStringLiteral("My Name List"));
 }
 
 TEST_F(FileKindTableTest, AFileThatCannotBeWrittenIsReportedAndStaysUnsaved)
 {
     FileKindTable table;
     table.setDefaultNames();
-    table.Changed[FileKindCombatSave] = true;
+    table.Changed(FileKindCombatSave) = true;
     const QString chosen = folder.path(QStringLiteral("no such folder/Round two.txt"));
     ScriptedPrompts::installed().choosePath(chosen).acceptMessageBox();
 
@@ -199,8 +201,8 @@ TEST_F(FileKindTableTest, AFileThatCannotBeWrittenIsReportedAndStaysUnsaved)
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests[1].kind, Prompts::Kind::MessageBox);
     EXPECT_TRUE(requests[1].message.contains(QDir::toNativeSeparators(chosen))) << requests[1].message.toStdString();
-    EXPECT_TRUE(table.Changed[FileKindCombatSave]);
-    EXPECT_EQ(table.SaveFileName[FileKindCombatSave], QStringLiteral("Combat Sequence"));
+    EXPECT_TRUE(table.Changed(FileKindCombatSave));
+    EXPECT_EQ(table.SaveFileName(FileKindCombatSave), QStringLiteral("Combat Sequence"));
     EXPECT_FALSE(QFile::exists(chosen));
 }
 
@@ -210,7 +212,7 @@ TEST_F(FileKindTableTest, AFailedWriteLeavesThePreviousFileWhole)
     writeRaw(chosen, "old");
 
     FileKindTable table;
-    table.Changed[FileKindIdeas] = true;
+    table.Changed(FileKindIdeas) = true;
     ScriptedPrompts::installed().choosePath(chosen).acceptMessageBox();
     bool saved = true;
     {
@@ -220,7 +222,7 @@ TEST_F(FileKindTableTest, AFailedWriteLeavesThePreviousFileWhole)
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(contents(chosen), QByteArray("old"));
-    EXPECT_TRUE(table.Changed[FileKindIdeas]);
+    EXPECT_TRUE(table.Changed(FileKindIdeas));
 }
 
 TEST_F(FileKindTableTest, AKindWithoutAFlagStillSaves)
@@ -263,10 +265,10 @@ TEST_F(FileKindTableTest, EachPageSavesWhatItsReaderTakesAndNothingLarger)
         ASSERT_NE(bound, nullptr);
         FileKindTable table;
         table.setDefaultNames();
-        const QString proposed = table.SaveFileName[kind];
+        const QString proposed = table.SaveFileName(kind);
 
         const QString atBound = linesOf(bound->lines, QStringLiteral("x"));
-        table.Changed[kind] = true;
+        table.Changed(kind) = true;
         ScriptedPrompts::installed().choosePath(chosen);
         ASSERT_TRUE(table.SaveMyStuff(folder.path(QString()), proposed, atBound, kind));
         const TextFile::Read read = TextFile::readDecoded(chosen, *bound);
@@ -276,19 +278,16 @@ TEST_F(FileKindTableTest, EachPageSavesWhatItsReaderTakesAndNothingLarger)
         const QString oneByteMore = QString(bound->bytes + 1, QLatin1Char('x'));
         for (const QString &tooLarge : {atBound + QStringLiteral("x\n"), oneByteMore}) {
             writeRaw(chosen, "the previous file");
-            table.Changed[kind] = true;
+            table.Changed(kind) = true;
             ScriptedPrompts::installed().choosePath(chosen).acceptMessageBox();
             const qsizetype shown = ScriptedPrompts::installed().messageBoxes().size();
             EXPECT_FALSE(table.SaveMyStuff(folder.path(QString()), proposed, tooLarge, kind));
             EXPECT_EQ(ScriptedPrompts::installed().messageBoxes().mid(shown),
                       QStringList{TextFile::tooLargeToSaveMessage(chosen, *bound)});
             EXPECT_EQ(contents(chosen), QByteArray("the previous file"));
-            EXPECT_TRUE(table.Changed[kind]);
+            EXPECT_TRUE(table.Changed(kind));
         }
     }
-    for (const int kind :
-         {int(FileKindPhaseTrackerControl), int(FileKindDiceRollerControl), int(FileKindGameManagerRoot), -1})
-        EXPECT_EQ(FileKindTable::readerBound(kind), nullptr) << kind;
 }
 
 // A note is written back with the line ends and the encoding it was read in;
@@ -320,14 +319,14 @@ TEST_F(FileKindTableTest, ANoteIsWeighedWithTheLineEndsAndEncodingItIsWrittenIn)
         writeRaw(chosen, "the note as it was");
         FileKindTable table;
         table.loadedFrom(FileKindGameNotes, chosen, c.readAs);
-        table.Changed[FileKindGameNotes] = true;
+        table.Changed(FileKindGameNotes) = true;
         ScriptedPrompts::installed().choosePath(chosen).acceptMessageBox();
         const qsizetype shown = ScriptedPrompts::installed().messageBoxes().size();
         EXPECT_FALSE(table.SaveMyStuff(folder.path(QString()), QStringLiteral("note.txt"), c.text, FileKindGameNotes));
         EXPECT_EQ(ScriptedPrompts::installed().messageBoxes().mid(shown),
                   QStringList{TextFile::tooLargeToSaveMessage(chosen, bound)});
         EXPECT_EQ(contents(chosen), QByteArray("the note as it was"));
-        EXPECT_TRUE(table.Changed[FileKindGameNotes]);
+        EXPECT_TRUE(table.Changed(FileKindGameNotes));
     }
 
     // The same Windows-1252 note without the wider character is written as it was read.
@@ -336,4 +335,155 @@ TEST_F(FileKindTableTest, ANoteIsWeighedWithTheLineEndsAndEncodingItIsWrittenIn)
     ScriptedPrompts::installed().choosePath(chosen);
     EXPECT_TRUE(table.SaveMyStuff(folder.path(QString()), QStringLiteral("note.txt"), accented, FileKindGameNotes));
     EXPECT_EQ(contents(chosen).size(), accented.size());
+}
+
+namespace {
+
+// Each kind's record as start-up leaves it: where its save is proposed, and
+// the bound of the reader that opens its files again.
+const struct
+{
+    int kind;
+    const char *folderBelow; // below the data folder
+    const char *name;        // proposed
+    const char *readerKind;  // the bound's kind; nullptr for none
+    qint64 bytes;
+    qsizetype lines;
+} recordTable[] = {
+    {FileKindGameNotes, "Game Manager/Game Notes", "Game Manager Memo", "note", 6 * 1024 * 1024, 150000},
+    {FileKindMyNames, "Game Manager/My Names", "My Name List", "note", 6 * 1024 * 1024, 150000},
+    {FileKindCombatSave, "Saved Combats", "Combat Sequence", "combat record", 10 * 1024 * 1024, 100000},
+    {FileKindDiceRolls, "Game Manager/My Dice Rolls", "Dice Rolls", "note", 6 * 1024 * 1024, 150000},
+    {FileKindIdeas, "Game Manager/Inspiration Ideas", "Inspiration Ideas", "note", 6 * 1024 * 1024, 150000},
+    {FileKindPhaseTrackerControl, "Control Panel/Phase Tracker", "Phase Tracker Control Panel", "Phase Tracker list",
+     3 * 1024 * 1024, 6000},
+    {FileKindDiceRollerControl, "Control Panel/Dice Roller", "Dice Roller Control Panel", "Dice Roller list",
+     3 * 1024 * 1024, 6000},
+    {FileKindInspirationData, "Inspiration", "", nullptr, 0, 0},
+    {FileKindCombatLoad, "Saved Combats", "Combat Record", "combat record", 10 * 1024 * 1024, 100000},
+    {FileKindNameMakerData, "Name Maker", "", nullptr, 0, 0},
+    {FileKindDataFolder, "", "", nullptr, 0, 0},
+    {FileKindGameManagerRoot, "Game Manager", "", nullptr, 0, 0},
+};
+
+} // namespace
+
+TEST_F(FileKindTableTest, EachKindsRecordProposesItsFolderAndNameAndKnowsItsReadersBound)
+{
+    globalModule().prefPathToDataFiles = QStringLiteral("Data Files");
+    FileKindTable table;
+    table.buildLocations();
+    table.setDefaultNames();
+    for (const auto &row : recordTable) {
+        SCOPED_TRACE(row.kind);
+        const QString expected =
+            QDir::cleanPath(folder.dataDir() + QLatin1Char('/') + QString::fromLatin1(row.folderBelow));
+        const FileKindTable::Record &record = table.record(row.kind);
+        EXPECT_EQ(record.folder, expected);
+        EXPECT_EQ(record.name, QString::fromLatin1(row.name));
+        EXPECT_EQ(record.ownFile, QString());
+        EXPECT_FALSE(record.changed);
+        EXPECT_EQ(table.proposedFolder(row.kind), expected);
+        EXPECT_EQ(table.proposedName(row.kind), QString::fromLatin1(row.name));
+        EXPECT_EQ(FileKindTable::defaultName(row.kind), QString::fromLatin1(row.name));
+        const TextFile::Bound *bound = FileKindTable::readerBound(row.kind);
+        EXPECT_EQ(record.readerBound, bound);
+        if (!row.readerKind) {
+            EXPECT_EQ(bound, nullptr);
+            continue;
+        }
+        ASSERT_NE(bound, nullptr);
+        EXPECT_EQ(bound->kind, QString::fromLatin1(row.readerKind));
+        EXPECT_EQ(bound->bytes, row.bytes);
+        EXPECT_EQ(bound->lines, row.lines);
+    }
+    for (const int outside : {-1, int(FileKindCount)}) {
+        EXPECT_EQ(FileKindTable::readerBound(outside), nullptr) << outside;
+        EXPECT_EQ(table.proposedFolder(outside), QString()) << outside;
+        EXPECT_EQ(table.proposedName(outside), QString()) << outside;
+    }
+}
+
+// The memo and the combat stand for the file they were saved to, and their
+// next save proposes it; the other pages' text is new each time, and only
+// the name saved last is proposed again, in the kind's folder.
+TEST_F(FileKindTableTest, ASaveElsewhereIsProposedAgainOnlyForTheMemoAndTheCombat)
+{
+    globalModule().prefPathToDataFiles = QStringLiteral("Data Files");
+    const QString chosen = folder.path(QStringLiteral("Elsewhere/Saved.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder.path(QStringLiteral("Elsewhere"))));
+    const struct
+    {
+        int kind;
+        bool backToTheFile;
+    } cases[] = {
+        {FileKindGameNotes, true},  {FileKindMyNames, false}, {FileKindCombatSave, true},
+        {FileKindDiceRolls, false}, {FileKindIdeas, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        FileKindTable table;
+        table.buildLocations();
+        table.setDefaultNames();
+        ScriptedPrompts::installed().choosePath(chosen);
+        ASSERT_TRUE(table.saveAsProposed(c.kind, QStringLiteral("text")));
+        EXPECT_EQ(ScriptedPrompts::installed().requests().last().folder, table.SaveFileLocation(c.kind));
+        EXPECT_EQ(table.proposedName(c.kind), QStringLiteral("Saved.txt"));
+        EXPECT_EQ(table.proposedFolder(c.kind),
+                  c.backToTheFile ? QFileInfo(chosen).absolutePath() : table.SaveFileLocation(c.kind));
+        EXPECT_EQ(table.ownFile(c.kind), c.backToTheFile ? chosen : QString());
+    }
+}
+
+// A page may point a new text elsewhere than its kind's folder (the Game
+// Manager, beside its browser's selection); the text's own file still wins,
+// and once it is forgotten the page's folder is proposed again.
+TEST_F(FileKindTableTest, ANewTextGoesWhereThePagePointsUntilItHasAFile)
+{
+    globalModule().prefPathToDataFiles = QStringLiteral("Data Files");
+    FileKindTable table;
+    table.buildLocations();
+    table.setDefaultNames();
+    const QString beside = folder.path(QStringLiteral("Adventures"));
+    table.proposeNewTextIn(FileKindGameNotes, beside);
+    EXPECT_EQ(table.proposedFolder(FileKindGameNotes), beside);
+    EXPECT_EQ(table.proposedName(FileKindGameNotes), QStringLiteral("Game Manager Memo"));
+
+    const QString note = folder.path(QStringLiteral("Notes/Villains.txt"));
+    table.loadedFrom(FileKindGameNotes, note, {});
+    EXPECT_EQ(table.proposedFolder(FileKindGameNotes), QFileInfo(note).absolutePath());
+    EXPECT_EQ(table.proposedName(FileKindGameNotes), QStringLiteral("Villains.txt"));
+
+    table.forgetOwnFile(FileKindGameNotes);
+    EXPECT_EQ(table.proposedFolder(FileKindGameNotes), beside);
+    EXPECT_EQ(table.proposedName(FileKindGameNotes), QStringLiteral("Game Manager Memo"));
+
+    table.proposeNewTextIn(FileKindGameNotes, QString());
+    EXPECT_EQ(table.proposedFolder(FileKindGameNotes), table.SaveFileLocation(FileKindGameNotes));
+    // Other kinds are not moved by it.
+    EXPECT_EQ(table.proposedFolder(FileKindMyNames), table.SaveFileLocation(FileKindMyNames));
+}
+
+// The write past the bound tells its caller, not the user: the one who
+// knows what was being saved says so, once.
+TEST_F(FileKindTableTest, AWritePastTheBoundIsReportedToTheSaveWhichTellsTheUserOnce)
+{
+    const TextFile::Bound &bound = *FileKindTable::readerBound(FileKindIdeas);
+    const QString chosen = folder.path(QStringLiteral("ideas.txt"));
+    writeRaw(chosen, "old");
+    const QByteArray tooLarge(bound.bytes + 1, 'x');
+
+    // Scripted prompts fail a test on any prompt nobody queued.
+    EXPECT_EQ(TextFile::writeWithin(chosen, tooLarge, bound), TextFile::BoundedWrite::TooLarge);
+    EXPECT_TRUE(ScriptedPrompts::installed().requests().isEmpty());
+    EXPECT_EQ(contents(chosen), QByteArray("old"));
+
+    FileKindTable table;
+    table.Changed(FileKindIdeas) = true;
+    ScriptedPrompts::installed().choosePath(chosen).acceptMessageBox();
+    EXPECT_FALSE(table.SaveMyStuff(folder.path(QString()), QStringLiteral("ideas"), QString::fromLatin1(tooLarge),
+                                   FileKindIdeas));
+    EXPECT_EQ(ScriptedPrompts::installed().messageBoxes(), QStringList{TextFile::tooLargeToSaveMessage(chosen, bound)});
+    EXPECT_EQ(contents(chosen), QByteArray("old"));
+    EXPECT_TRUE(table.Changed(FileKindIdeas));
 }

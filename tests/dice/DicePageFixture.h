@@ -101,7 +101,7 @@ protected:
             controls().QuickRollList->addRow(cells);
     }
 
-    bool diceRollsChanged() const { return main->Files.Changed[brevicor::FileKindDiceRolls]; }
+    bool diceRollsChanged() const { return main->Files.Changed(brevicor::FileKindDiceRolls); }
 
     brevicor::DiceRollerPage *page = nullptr;
 };

@@ -36,8 +36,8 @@ void GameManagerTest::SetUp()
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/Gone.txt"), root + QStringLiteral("/Broken.txt")));
     ASSERT_TRUE(QFile::link(root, root + QStringLiteral("/Loop")));
 
-    main->Files.SaveFileLocation[FileKindGameManagerRoot] = root;
-    main->Files.SaveFileLocation[FileKindGameNotes] = root + QStringLiteral("/Game Notes");
+    main->Files.SaveFileLocation(FileKindGameManagerRoot) = root;
+    main->Files.SaveFileLocation(FileKindGameNotes) = root + QStringLiteral("/Game Notes");
     showPage(Main::PageGameManager);
     main->LoadGMFiles();
     setMemo(QString());

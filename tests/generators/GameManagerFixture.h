@@ -39,7 +39,7 @@ protected:
     void setMemo(const QString &text);
     // Typed at the end of the memo.
     void typeInMemo(const QString &text);
-    bool &changed() const { return main->Files.Changed[brevicor::FileKindGameNotes]; }
+    bool &changed() const { return main->Files.Changed(brevicor::FileKindGameNotes); }
 
     QString root;    // the "Game Manager" folder
     QString outside; // a folder beside it

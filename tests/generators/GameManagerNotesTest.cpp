@@ -72,7 +72,7 @@ TEST_F(GameManagerTest, ANoteLargerThanItsBoundIsNotLoaded)
 {
     QFile big(root + QStringLiteral("/Big.txt"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(GameManagerFolder::NoteBound.bytes + 1));
+    ASSERT_TRUE(big.resize(FileKindTable::readerBound(FileKindGameNotes)->bytes + 1));
     big.close();
     main->LoadGMFiles();
     setMemo(QStringLiteral("kept"));

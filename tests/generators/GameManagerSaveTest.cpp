@@ -49,7 +49,7 @@ TEST_F(GameManagerTest, ASaveProposesTheNoteShownWhateverRowIsSelectedSince)
 {
     QFile big(root + QStringLiteral("/Big.txt"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(GameManagerFolder::NoteBound.bytes + 1));
+    ASSERT_TRUE(big.resize(FileKindTable::readerBound(FileKindGameNotes)->bytes + 1));
     big.close();
     const QString map = root + QStringLiteral("/Map.png");
     const QByteArray picture = test::contents(map);
@@ -191,7 +191,7 @@ TEST_F(GameManagerTest, AfterASaveTheTreeShowsTheNewFileWithTheSameFoldersOpen)
     EXPECT_TRUE(main->FileSaved);
     EXPECT_FALSE(changed());
     EXPECT_EQ(test::contents(saved), QByteArray("The finale - and the epilogue"));
-    EXPECT_EQ(main->Files.SaveFileName[FileKindGameNotes], QStringLiteral("Epilogue.txt"));
+    EXPECT_EQ(main->Files.SaveFileName(FileKindGameNotes), QStringLiteral("Epilogue.txt"));
     EXPECT_EQ(list()->cell(rowOf(QStringLiteral("Campaign")), 2), QStringLiteral("Folder Open"));
     EXPECT_EQ(list()->cell(rowOf(QStringLiteral("Arc 1")), 2), QStringLiteral("Folder Open"));
     const int epilogue = rowOf(QStringLiteral("Epilogue.txt"));

@@ -66,7 +66,7 @@ TEST_F(GameManagerTest, AMissingOrEmptyRootLeavesTheTreeEmptyWithoutAWord)
         if (where.endsWith(QLatin1String("Empty"))) {
             ASSERT_TRUE(QDir().mkpath(where));
         }
-        main->Files.SaveFileLocation[FileKindGameManagerRoot] = where;
+        main->Files.SaveFileLocation(FileKindGameManagerRoot) = where;
         main->LoadGMFiles();
         EXPECT_EQ(list()->rowCount(), 0);
     }

@@ -28,16 +28,16 @@ protected:
     // Where the started window reads its data.
     QString dataFolder(const QString &relative = QString()) const
     {
-        const QString base = main->Files.SaveFileLocation[brevicor::FileKindDataFolder];
+        const QString base = main->Files.SaveFileLocation(brevicor::FileKindDataFolder);
         return relative.isEmpty() ? base : QDir(base).filePath(relative);
     }
     QString nameMakerFolder(const QString &sub) const
     {
-        return QDir(main->Files.SaveFileLocation[brevicor::FileKindNameMakerData]).filePath(sub);
+        return QDir(main->Files.SaveFileLocation(brevicor::FileKindNameMakerData)).filePath(sub);
     }
     QString inspirationFolder(const QString &sub) const
     {
-        return QDir(main->Files.SaveFileLocation[brevicor::FileKindInspirationData]).filePath(sub);
+        return QDir(main->Files.SaveFileLocation(brevicor::FileKindInspirationData)).filePath(sub);
     }
 
     static void writeFile(const QString &path, const QString &text)

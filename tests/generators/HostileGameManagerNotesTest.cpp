@@ -20,7 +20,7 @@ std::vector<HostileCase> cases()
     const QString tooLarge =
         QStringLiteral("\"Hostile.txt\" is too large to show in the Game Manager.\n\nNotes of up to 150,000 lines and "
                        "6 MB are shown here; open larger files with another application.");
-    const TextFile::Bound &bound = GameManagerFolder::NoteBound;
+    const TextFile::Bound &bound = *FileKindTable::readerBound(FileKindGameNotes);
     // A folder is a folder of the tree, which a click opens or closes; a
     // pipe or a device is an item the page never reads, as it never reads
     // one outside its folder.

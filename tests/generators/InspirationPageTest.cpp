@@ -33,7 +33,7 @@ protected:
     void chooseTab(int index) { clickButton(inspiration().InspirationButton[index]); }
     void run() { clickButton(inspiration().InspirationStartButton); }
     QString sheet() const { return inspiration().IdeaOutput->text(); }
-    bool changed() const { return main->Files.Changed[FileKindIdeas]; }
+    bool changed() const { return main->Files.Changed(FileKindIdeas); }
     ListBox *files() const { return inspiration().InspirationListBox; }
 
     // A recipe file of the "Custom" tab, listed and checked alone.
@@ -188,7 +188,7 @@ TEST_F(InspirationPageTest, TypingAndMenuEditsMarkTheSheetChangedMovesAndPlacedI
     QTest::keyClick(inspiration().IdeaOutput, Qt::Key_X);
     EXPECT_TRUE(changed());
 
-    main->Files.Changed[FileKindIdeas] = false;
+    main->Files.Changed(FileKindIdeas) = false;
     QApplication::clipboard()->setText(QStringLiteral("a note"));
     inspiration().IdeaOutput->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([this] { return inspiration().IdeaOutput->hasFocus(); }, 1000));
@@ -225,7 +225,7 @@ TEST_P(InspirationQuestion, UnsavedNotesAreOfferedBeforeARun)
     main->InspirationCheck = true;
     const QString notes = QStringLiteral("my own notes");
     setIdeaText(notes);
-    main->Files.Changed[FileKindIdeas] = true;
+    main->Files.Changed(FileKindIdeas) = true;
     main->FileSaved = !c.chooseFile;
     const QString target = savedPath(QStringLiteral("ideas.txt"));
     scripted().clickButton(c.button);
@@ -248,7 +248,7 @@ TEST_P(InspirationQuestion, UnsavedNotesAreOfferedBeforeARun)
     EXPECT_EQ(changed(), c.changedAfter);
     if (c.answerSave) {
         const Prompts::Request &dialog = scripted().requests().at(1);
-        EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation[FileKindIdeas]);
+        EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation(FileKindIdeas));
         EXPECT_EQ(dialog.name, QStringLiteral("Inspiration Ideas"));
         EXPECT_EQ(main->FileSaved, c.chooseFile);
     }
@@ -265,7 +265,7 @@ TEST_F(InspirationPageTest, NoQuestionWhenTheSheetIsUnchangedOrWarningsAreOff)
     useCustomFile(QStringLiteral("One Idea"), OneIdeaRecipe);
     main->InspirationCheck = true;
     run();
-    main->Files.Changed[FileKindIdeas] = true;
+    main->Files.Changed(FileKindIdeas) = true;
     globalModule().prefWarnIfChangesMade = false;
     run();
     EXPECT_TRUE(scripted().requests().isEmpty());
@@ -276,7 +276,7 @@ TEST_F(InspirationPageTest, AFaultyRecipeGivesItsMessageAndLeavesTheSheet)
 {
     useCustomFile(QStringLiteral("No Recipe"), "--- Seeds ---\nA thief steals the moon.\n");
     setIdeaText(QStringLiteral("kept"));
-    main->Files.Changed[FileKindIdeas] = false;
+    main->Files.Changed(FileKindIdeas) = false;
     scripted().acceptMessageBox();
     run();
     EXPECT_EQ(scripted().messages(), QStringList{Inspire::requiredMissingMessage(QStringLiteral("No Recipe"))});

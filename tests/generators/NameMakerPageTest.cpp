@@ -68,7 +68,7 @@ protected:
         clickCell(files, row, 1);
     }
 
-    bool changed() const { return main->Files.Changed[FileKindMyNames]; }
+    bool changed() const { return main->Files.Changed(FileKindMyNames); }
 };
 
 // --- The file lists.
@@ -115,7 +115,7 @@ TEST_F(NameMakerPageTest, FilesAreListedAsTheGameManagerListsThemLetterCaseAndAc
 
     // The Game Manager shows the same folder in the same order.
     showPage(Main::PageGameManager);
-    main->Files.SaveFileLocation[FileKindGameManagerRoot] = custom;
+    main->Files.SaveFileLocation(FileKindGameManagerRoot) = custom;
     main->LoadGMFiles();
     QStringList tree;
     for (int row = 0; row < main->gmRowCount(); ++row)
@@ -142,7 +142,7 @@ TEST_F(NameMakerPageTest, FoldersAndHiddenFilesAreNotListedAndAMissingFolderIsNo
 
 TEST_F(NameMakerPageTest, WithoutTheNameMakerFolderTheListsAreEmptyWithoutAMessage)
 {
-    ASSERT_TRUE(QDir(main->Files.SaveFileLocation[FileKindNameMakerData]).removeRecursively());
+    ASSERT_TRUE(QDir(main->Files.SaveFileLocation(FileKindNameMakerData)).removeRecursively());
     ASSERT_TRUE(choose("ControlReload"));
     for (int list = 0; list < 4; ++list)
         EXPECT_EQ(nameMaker().NMControlList[list]->rowCount(), 0);
@@ -151,7 +151,7 @@ TEST_F(NameMakerPageTest, WithoutTheNameMakerFolderTheListsAreEmptyWithoutAMessa
 
 TEST_F(NameMakerPageTest, WithNoNameMakerFolderToLookInEachListSaysWhichFolderItCannotFind)
 {
-    main->Files.SaveFileLocation[FileKindNameMakerData].clear();
+    main->Files.SaveFileLocation(FileKindNameMakerData).clear();
     for (int i = 0; i < 4; ++i)
         scripted().acceptMessageBox();
 
@@ -469,7 +469,7 @@ TEST_F(NameMakerPageTest, MyListDoubleClickDiscardsANameAndFitsTheColumnAgain)
 TEST_F(NameMakerPageTest, ChoosingAKeptNameMarksMyListChangedButTheTitleRowCannotBeChosen)
 {
     setMyList({QStringLiteral("Aldric"), QStringLiteral("Brenna")});
-    main->Files.Changed[FileKindMyNames] = false;
+    main->Files.Changed(FileKindMyNames) = false;
     clickCell(nameMaker().NameMakerMyList, 0, 0);
     EXPECT_EQ(nameMaker().NameMakerMyList->selectedRow(), -1);
     EXPECT_FALSE(changed());
@@ -481,7 +481,7 @@ TEST_F(NameMakerPageTest, DeletingMyListLeavesTheTitleRowAndTheFlagAsItWas)
 {
     setMyList({QStringLiteral("Aldric"), QStringLiteral("Brenna")});
     clickCell(nameMaker().NameMakerMyList, 1, 0);
-    main->Files.Changed[FileKindMyNames] = false;
+    main->Files.Changed(FileKindMyNames) = false;
     scripted().clickButton(Prompts::Button::Action);
     ASSERT_TRUE(choose("ControlsDelete"));
     EXPECT_EQ(myList(), QStringList{MyListTitle});

@@ -30,8 +30,8 @@ std::vector<HostileCase> cases(const Format &format)
     const QString usualReading = QStringLiteral("true Ajax 23 [%1] / false Bo 7 [%1]").arg(cells);
     const QString first = QStringLiteral("true Ajax 23 [%1]").arg(cells);
     // The lists the importer opens are those the panels open, bounded alike.
-    const TextFile::Bound bound{QStringLiteral("%1 list").arg(format.name), ControlListFile::MaxBytes,
-                                ControlListFile::MaxLines};
+    const TextFile::Bound bound{QStringLiteral("%1 list").arg(format.name), PTListFile().bound().bytes,
+                                PTListFile().bound().lines};
     const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("Hostile.txt"), bound);
     std::vector<HostileCase> cases = hostile::boundCases(
         bound,
@@ -39,8 +39,8 @@ std::vector<HostileCase> cases(const Format &format)
             return hostile::listLine("true", "Hero", QByteArray::number(row), n, padding).chopped(1);
         },
         QStringLiteral("%1 rows, the last true Hero %2 [%3]")
-            .arg(ControlListFile::MaxLines)
-            .arg(ControlListFile::MaxLines - 1)
+            .arg(PTListFile().bound().lines)
+            .arg(PTListFile().bound().lines - 1)
             .arg(cells),
         QStringLiteral("refused"), tooLarge, TextFile::notAFileMessage(QStringLiteral("Hostile.txt"), bound));
     const std::vector<HostileCase> others{

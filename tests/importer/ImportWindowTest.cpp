@@ -260,7 +260,7 @@ TEST_F(ImportWindowTest, AnExportTooLargeToBeOneIsRefusedUnreadAndChangesNothing
 TEST_F(ImportWindowTest, AnExportOfMorePowersThanAListHoldsIsRefusedBeforeAnythingShows)
 {
     openOnAjax();
-    const int most = int(DiceListFile::MaxLines);
+    const int most = int(DiceListFile().bound().lines);
     for (const int powers : {most, most + 1}) {
         QStringList lines{QStringLiteral("Character Name:\tHorde")};
         for (int i = 0; i < powers; ++i)

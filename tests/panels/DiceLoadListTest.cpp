@@ -193,7 +193,7 @@ TEST_F(DiceLoadListTest, AListTooLargeToOpenAgainIsNotWrittenNorLoaded)
     const QString file = dir.filePath("Attacks.txt");
     test::writeRaw(file, "old");
     prompts().clickButton(Button::Action).acceptMessageBox();
-    const QList<PanelListRow> rows(int(ControlListFile::MaxLines) + 1, preset("Claws"));
+    const QList<PanelListRow> rows(int(DiceListFile().bound().lines) + 1, preset("Claws"));
     EXPECT_FALSE(DiceLoadList::run({file, true, [] { return true; }, [&] { return rows; }}));
     EXPECT_EQ(prompts().messages().last(), TextFile::tooLargeToSaveMessage(file, DiceListFile().bound()));
     EXPECT_EQ(contents(file), QByteArray("old"));

@@ -443,7 +443,7 @@ TEST_F(DicePanelTest, FileOpenControlPanelOpensAListAndReloadsAnOpenPanel)
     EXPECT_EQ(dialog.kind, brevicor::Prompts::Kind::OpenFile);
     EXPECT_EQ(dialog.title, "Open Dice Roller Control Panel File");
     EXPECT_EQ(dialog.filter, "text/plain");
-    EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation[brevicor::FileKindDiceRollerControl]);
+    EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation(brevicor::FileKindDiceRollerControl));
     EXPECT_EQ(dialog.name, "Dice Roller Control Panel");
     panel = DiceControlPanel::existing();
     ASSERT_NE(panel, nullptr);

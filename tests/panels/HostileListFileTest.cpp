@@ -36,7 +36,7 @@ std::vector<HostileCase> cases(const Format &format)
     const QByteArray usual = hostile::listLine("true", "Ajax", "23", n) + hostile::listLine("false", "Bo", "7", n);
     const QString usualReading = QStringLiteral("+Ajax 23 [%1] last=%2 / -Bo 7 [%1] last=%2").arg(columns, last);
     const QString kind = QStringLiteral("%1 list").arg(format.name);
-    const TextFile::Bound bound{kind, ControlListFile::MaxBytes, ControlListFile::MaxLines};
+    const TextFile::Bound bound{kind, PTListFile().bound().bytes, PTListFile().bound().lines};
     const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("Hostile.txt"), bound);
     std::vector<HostileCase> cases = hostile::boundCases(
         bound,
@@ -44,8 +44,8 @@ std::vector<HostileCase> cases(const Format &format)
             return hostile::listLine("true", "Hero", QByteArray::number(row), n, padding).chopped(1);
         },
         QStringLiteral("%1 rows, the last +Hero %2 [%3] last=%4")
-            .arg(ControlListFile::MaxLines)
-            .arg(ControlListFile::MaxLines - 1)
+            .arg(PTListFile().bound().lines)
+            .arg(PTListFile().bound().lines - 1)
             .arg(columns, last),
         QStringLiteral("refused"), tooLarge, TextFile::notAFileMessage(QStringLiteral("Hostile.txt"), bound));
     const std::vector<HostileCase> others{
@@ -65,7 +65,7 @@ std::vector<HostileCase> cases(const Format &format)
         // One field as large as the whole bound: the line's other fields
         // take it past.
         {"FieldOfTheWholeBound",
-         hostile::listLine("true", hostile::megabyte().repeated(ControlListFile::MaxBytes / (1024 * 1024)), "23", n),
+         hostile::listLine("true", hostile::megabyte().repeated(PTListFile().bound().bytes / (1024 * 1024)), "23", n),
          false,
          QStringLiteral("refused"),
          {tooLarge}},

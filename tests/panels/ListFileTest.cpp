@@ -1,3 +1,4 @@
+#include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "panels/DiceListFile.h"
 #include "panels/PTListFile.h"
@@ -95,8 +96,8 @@ TEST_F(ListFileTest, AWindows1252ListNearTheBoundIsSavedBackUnchanged)
 {
     const QString file = path("Helden.txt");
     const QByteArray line = "true\tJos\xe9\t23\t5\t30\t40\t12\t8\t" + QByteArray(800, '\xe9') + '\n';
-    const QByteArray bytes = line.repeated(int(ControlListFile::MaxBytes / line.size()));
-    ASSERT_GT(bytes.size(), ControlListFile::MaxBytes - line.size());
+    const QByteArray bytes = line.repeated(int(PTListFile().bound().bytes / line.size()));
+    ASSERT_GT(bytes.size(), PTListFile().bound().bytes - line.size());
     writeRaw(file, bytes);
     const auto opened = PTListFile().open(file);
     ASSERT_TRUE(opened);
@@ -122,6 +123,28 @@ TEST_F(ListFileTest, AWindows1252ListGivenALetterItLacksIsSavedAsUtf8)
     EXPECT_EQ(again->lines, PTListFile().linesFor(rows));
 }
 
+// A list's reader and its saves keep to the bound the file-kind table holds
+// for the panel's kind, the one the importer's saves into that folder keep to.
+TEST(ListFileBound, EachFormatKeepsToTheBoundOfItsFileKind)
+{
+    const struct
+    {
+        ControlListFile format;
+        int kind;
+        const char *readerKind;
+    } cases[] = {
+        {PTListFile(), FileKindPhaseTrackerControl, "Phase Tracker list"},
+        {DiceListFile(), FileKindDiceRollerControl, "Dice Roller list"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.readerKind);
+        EXPECT_EQ(&c.format.bound(), FileKindTable::readerBound(c.kind));
+        EXPECT_EQ(c.format.bound().kind, QString::fromLatin1(c.readerKind));
+        EXPECT_EQ(c.format.bound().lines, 6000);
+        EXPECT_EQ(c.format.bound().bytes, 3 * 1024 * 1024);
+    }
+}
+
 // The save asks first whether the list's reader would take it; past the
 // bound it writes nothing.
 TEST_F(ListFileTest, AListPastTheBoundIsNotWrittenAndTheOldFileStays)
@@ -129,7 +152,7 @@ TEST_F(ListFileTest, AListPastTheBoundIsNotWrittenAndTheOldFileStays)
     const QString file = path("Attacks.txt");
     writeRaw(file, "old");
     const DiceListFile format;
-    const QList<PanelListRow> rows(int(ControlListFile::MaxLines) + 1, row(true, {"Punch", "3"}));
+    const QList<PanelListRow> rows(int(format.bound().lines) + 1, row(true, {"Punch", "3"}));
     ScriptedPrompts::installed().acceptMessageBox();
     EXPECT_EQ(format.saveRows(file, rows), ControlListFile::Saved::TooLarge);
     EXPECT_EQ(contents(file), QByteArray("old"));
@@ -138,7 +161,7 @@ TEST_F(ListFileTest, AListPastTheBoundIsNotWrittenAndTheOldFileStays)
                           "file, which Brevicor reads of at most 6,000 lines and 3 MB.\n\nNothing was written: the "
                           "file is as it was, and your work is still on screen."});
     EXPECT_EQ(format.saveRows(file, rows.mid(1)), ControlListFile::Saved::Written);
-    EXPECT_EQ(contents(file).count('\n'), ControlListFile::MaxLines);
+    EXPECT_EQ(contents(file).count('\n'), format.bound().lines);
 }
 
 TEST_F(ListFileTest, AFileThatCannotBeCreatedIsReported)

@@ -47,7 +47,7 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    QString listFolder() const { return main->Files.SaveFileLocation[FileKindPhaseTrackerControl]; }
+    QString listFolder() const { return main->Files.SaveFileLocation(FileKindPhaseTrackerControl); }
 
     // File > Open Control Panel, the dialog answered with that file.
     Panel *openControlPanel(const QString &file)
@@ -277,7 +277,7 @@ TEST_P(LoadListOverUnsavedCombat, AsksTheCombatsSaveQuestionAfterTheEntrysAndSto
     const QByteArray heroes = "true\tAjax\t23\t5\t30\t40\t12\t8\t\n";
     test::writeRaw(list, heroes);
     globalModule().PT->replaceRows({test::character(QStringLiteral("Zed"), 10, 12)});
-    ASSERT_TRUE(main->Files.Changed[FileKindCombatSave]);
+    ASSERT_TRUE(main->Files.Changed(FileKindCombatSave));
     Panel *panel = openControlPanel(list);
     ASSERT_TRUE(panel);
     panel->PTControlName->setFocus();
@@ -307,7 +307,7 @@ TEST_P(LoadListOverUnsavedCombat, AsksTheCombatsSaveQuestionAfterTheEntrysAndSto
         EXPECT_EQ(panel->PTControlList->rowCount(), 1);
         EXPECT_EQ(test::contents(list), heroes);
         EXPECT_EQ(shownTrackerNames(), QStringList{"Zed"});
-        EXPECT_TRUE(main->Files.Changed[FileKindCombatSave]);
+        EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
     }
 }
 

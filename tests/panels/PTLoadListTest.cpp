@@ -354,7 +354,7 @@ TEST_F(PTLoadListTest, AListTooLargeToOpenAgainIsNotWrittenNorLoaded)
     const QString file = dir.filePath("Heroes.txt");
     test::writeRaw(file, "old");
     pt().replaceRows({hurtAjax()});
-    const QList<PanelListRow> rows(int(ControlListFile::MaxLines) + 1, entry("Brute", "18", "4"));
+    const QList<PanelListRow> rows(int(PTListFile().bound().lines) + 1, entry("Brute", "18", "4"));
     prompts().clickButton(Button::Alternate).acceptMessageBox();
     int keptUnsaved = 0;
     PTLoadList::Panel panel{file, false, {}, {}, [&] { return rows; }};

@@ -157,9 +157,9 @@ TEST_F(CharacterListTest, ADoubleClickIsTwoClicksWithinTheIntervalInTicks)
 
 TEST_F(CharacterListTest, AChosenCharacterFillsTheDetailFields)
 {
-    main->Files.Changed[FileKindCombatSave] = false;
+    main->Files.Changed(FileKindCombatSave) = false;
     clickCharacter(1);
-    EXPECT_TRUE(main->Files.Changed[FileKindCombatSave]);
+    EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
     EXPECT_EQ(page->PTListIndex, 1);
     // DEX 23 gives OCV and DCV 8, written into the row the first time.
     EXPECT_EQ(statCaptions(),
@@ -190,9 +190,9 @@ TEST_F(CharacterListTest, AnOcvWithoutADcvIsReplacedByTheDefault)
 TEST_F(CharacterListTest, ClearingTheSelectionEmptiesTheFields)
 {
     clickCharacter(1);
-    main->Files.Changed[FileKindCombatSave] = false;
+    main->Files.Changed(FileKindCombatSave) = false;
     characters()->setSelectedRow(-1);
-    EXPECT_TRUE(main->Files.Changed[FileKindCombatSave]);
+    EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
     EXPECT_EQ(statCaptions(), QStringList(8, QStringLiteral("---")));
     EXPECT_FALSE(anyStatCaptionEnabled());
     EXPECT_TRUE(controls().PTNotesField->text().isEmpty());

@@ -38,20 +38,20 @@ protected:
 TEST_F(CombatRecordPage, SaveThenLoadBringsBackTheSameCombat)
 {
     loadFour();
-    main->Files.Changed[FileKindCombatSave] = true;
+    main->Files.Changed(FileKindCombatSave) = true;
     const QString path = savedPath(QStringLiteral("Fight"));
     scripted().choosePath(path);
     ASSERT_TRUE(choose("FileSave"));
     const QByteArray saved = contents(path);
     ASSERT_FALSE(saved.isEmpty());
     EXPECT_EQ(saved, main->SavePTCombat().toUtf8());
-    EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
+    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
 
     pt().replaceRows({});
     pt().WhoGoes();
     ASSERT_EQ(characters()->rowCount(), 0);
     // Emptying the tracker changed the combat: the load offers it first.
-    EXPECT_TRUE(main->Files.Changed[FileKindCombatSave]);
+    EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
 
     scripted().clickButton(Prompts::Button::Alternate).choosePath(path);
     ASSERT_TRUE(choose("FileOpenCombat"));
@@ -59,13 +59,13 @@ TEST_F(CombatRecordPage, SaveThenLoadBringsBackTheSameCombat)
     EXPECT_EQ(scripted().requests().at(1).message,
               QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
     EXPECT_EQ(scripted().requests().at(2).title, QStringLiteral("Select A Combat Record File"));
-    EXPECT_EQ(scripted().requests().at(2).folder, main->Files.SaveFileLocation[FileKindCombatLoad]);
+    EXPECT_EQ(scripted().requests().at(2).folder, main->Files.SaveFileLocation(FileKindCombatLoad));
     EXPECT_EQ(scripted().requests().at(2).name, QStringLiteral("Combat Record"));
-    EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
+    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
     EXPECT_EQ(characters()->rowCount(), 4);
     EXPECT_EQ(characters()->cell(3, 0), QStringLiteral("Dart"));
     EXPECT_EQ(main->SavePTCombat().toUtf8(), saved);
-    EXPECT_EQ(main->Files.SaveFileName[FileKindCombatLoad], QStringLiteral("Fight"));
+    EXPECT_EQ(main->Files.SaveFileName(FileKindCombatLoad), QStringLiteral("Fight"));
 
     // The next load proposes the record last loaded.
     scripted().cancelFileDialog();
@@ -120,7 +120,7 @@ TEST_F(CombatRecordPage, EverySaveOfTheCombatProposesTheFileItCameFrom)
     ASSERT_TRUE(choose("FileSave"));
     EXPECT_EQ(proposed(), fromFriday) << "File > Save";
 
-    main->Files.Changed[FileKindCombatSave] = true;
+    main->Files.Changed(FileKindCombatSave) = true;
     scripted().clickButton(Prompts::Button::Action).cancelFileDialog();
     main->QuitBrevicor();
     ASSERT_FALSE(main->quitRequested());
@@ -155,12 +155,12 @@ TEST_F(CombatRecordPage, EverySaveOfTheCombatProposesTheFileItCameFrom)
 TEST_F(CombatRecordPage, TheRealLoadDialogListsASavedCombatAndProposesTheRecordName)
 {
     loadFour();
-    main->Files.Changed[FileKindCombatSave] = true;
+    main->Files.Changed(FileKindCombatSave) = true;
     // Saved under the name the save proposes, which has no extension.
-    const QString folder = main->Files.SaveFileLocation[FileKindCombatSave];
-    ASSERT_EQ(QDir(folder), QDir(main->Files.SaveFileLocation[FileKindCombatLoad]));
+    const QString folder = main->Files.SaveFileLocation(FileKindCombatSave);
+    ASSERT_EQ(QDir(folder), QDir(main->Files.SaveFileLocation(FileKindCombatLoad)));
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString saved = QDir(folder).filePath(main->Files.SaveFileName[FileKindCombatSave]);
+    const QString saved = QDir(folder).filePath(main->Files.SaveFileName(FileKindCombatSave));
     ASSERT_EQ(QFileInfo(saved).fileName(), QStringLiteral("Combat Sequence"));
     scripted().choosePath(saved);
     ASSERT_TRUE(choose("FileSave"));
@@ -168,7 +168,7 @@ TEST_F(CombatRecordPage, TheRealLoadDialogListsASavedCombatAndProposesTheRecordN
     pt().replaceRows({});
     pt().WhoGoes();
     // Nothing left to offer for saving: the real dialog comes at once.
-    main->Files.Changed[FileKindCombatSave] = false;
+    main->Files.Changed(FileKindCombatSave) = false;
 
     globalModule().prompts = std::make_unique<QtPrompts>();
     for (const QString &proposed : {QStringLiteral("Combat Record"), QStringLiteral("Combat Sequence")}) {
@@ -217,7 +217,7 @@ TEST_F(CombatRecordPage, ACancelledDialogLoadsNothing)
     scripted().clickButton(Prompts::Button::Alternate).cancelFileDialog();
     ASSERT_TRUE(choose("FileOpenCombat"));
     EXPECT_EQ(main->SavePTCombat(), before);
-    EXPECT_EQ(main->Files.SaveFileName[FileKindCombatLoad], QStringLiteral("Combat Record"));
+    EXPECT_EQ(main->Files.SaveFileName(FileKindCombatLoad), QStringLiteral("Combat Record"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "PhaseTestSupport.h"
 
+#include "core/FileKindTable.h"
 #include "core/Prompts.h"
 #include "phasepage/CombatRecord.h"
 #include "support/HostileFile.h"
@@ -34,11 +35,12 @@ const QString unchanged = QStringLiteral("not loaded clock=12/0 rows= keys=0 rem
 
 std::vector<HostileCase> cases()
 {
-    const QString tooLarge = TextFile::tooLargeMessage(QStringLiteral("Hostile.txt"), CombatRecord::FileBound);
+    const QString tooLarge =
+        TextFile::tooLargeMessage(QStringLiteral("Hostile.txt"), *FileKindTable::readerBound(FileKindCombatLoad));
     // The clock, two characters and then their phase keys, as a long fight
     // records them.
     std::vector<HostileCase> cases = hostile::boundCases(
-        CombatRecord::FileBound,
+        *FileKindTable::readerBound(FileKindCombatLoad),
         [](int row, int padding) -> QByteArray {
             if (row == 0)
                 return clock.trimmed();
@@ -50,8 +52,9 @@ std::vector<HostileCase> cases()
                    "Phase:6##Moved:" + QByteArray(padding, 'n');
         },
         QStringLiteral("loaded clock=7/3 rows=Hero1 18:18 4:4|Hero2 18:18 4:4 keys=%1 reminders=0")
-            .arg(CombatRecord::FileBound.lines - 4),
-        unchanged, tooLarge, TextFile::notAFileMessage(QStringLiteral("Hostile.txt"), CombatRecord::FileBound));
+            .arg(FileKindTable::readerBound(FileKindCombatLoad)->lines - 4),
+        unchanged, tooLarge,
+        TextFile::notAFileMessage(QStringLiteral("Hostile.txt"), *FileKindTable::readerBound(FileKindCombatLoad)));
     const std::vector<HostileCase> others{
         {"Empty", "", false, unchanged, {notARecord}},
         {"Binary", hostile::binary(), false, unchanged, {notARecord}},

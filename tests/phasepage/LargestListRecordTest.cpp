@@ -29,7 +29,7 @@ constexpr int TitleEvery = 50;
 QList<PanelListRow> panelRows()
 {
     QList<PanelListRow> rows;
-    for (int i = 0; i < PTListFile::MaxLines; ++i) {
+    for (int i = 0; i < PTListFile().bound().lines; ++i) {
         if (i % TitleEvery == 0) {
             rows.append(PanelListRow(true, {QStringLiteral("Wave %1").arg(i / TitleEvery), GroupTitle::Marker}));
             continue;
@@ -62,8 +62,8 @@ QList<PanelListRow> largestList()
     qsizetype bytes = 0;
     for (const QString &line : format.linesFor(rows))
         bytes += line.toUtf8().size() + 1;
-    const qsizetype characters = rows.size() - PTListFile::MaxLines / TitleEvery;
-    const qsizetype spare = PTListFile::MaxBytes - bytes;
+    const qsizetype characters = rows.size() - PTListFile().bound().lines / TitleEvery;
+    const qsizetype spare = PTListFile().bound().bytes - bytes;
     int seen = 0;
     for (int i = 0; i < rows.size(); ++i) {
         if (rows.at(i).isHeader())
@@ -93,8 +93,8 @@ TEST_F(LargestListRecord, SavedAsACombatRecordItOpensAgainWhole)
     const PTListFile format;
     ASSERT_TRUE(format.save(listPath, largestList()));
     const QByteArray list = contents(listPath);
-    ASSERT_EQ(list.count('\n'), PTListFile::MaxLines);
-    ASSERT_EQ(list.size(), PTListFile::MaxBytes);
+    ASSERT_EQ(list.count('\n'), PTListFile().bound().lines);
+    ASSERT_EQ(list.size(), PTListFile().bound().bytes);
 
     // The panel opens the file and loads every row into the empty tracker.
     const auto opened = format.open(listPath);
@@ -105,15 +105,15 @@ TEST_F(LargestListRecord, SavedAsACombatRecordItOpensAgainWhole)
     side.rows = [&panel] { return panel; };
     side.encoding = opened->encoding;
     ASSERT_TRUE(PTLoadList::run(pt(), side));
-    const qsizetype spacers = PTListFile::MaxLines / TitleEvery - 1;
-    ASSERT_EQ(pt().Rows.size(), PTListFile::MaxLines + spacers);
+    const qsizetype spacers = PTListFile().bound().lines / TitleEvery - 1;
+    ASSERT_EQ(pt().Rows.size(), PTListFile().bound().lines + spacers);
     const QList<QStringList> loaded = cellsOf(pt().Rows);
 
     const QString recordPath = QDir(dir.path()).filePath(QStringLiteral("Combat Sequence.txt"));
     FileKindTable files;
     files.setDefaultNames();
     ScriptedPrompts::installed().choosePath(recordPath);
-    ASSERT_TRUE(files.SaveMyStuff(dir.path(), files.SaveFileName[FileKindCombatSave], CombatRecord::write(pt()),
+    ASSERT_TRUE(files.SaveMyStuff(dir.path(), files.SaveFileName(FileKindCombatSave), CombatRecord::write(pt()),
                                   FileKindCombatSave));
     EXPECT_EQ(ScriptedPrompts::installed().messageBoxes(), QStringList());
     const QByteArray record = contents(recordPath);
@@ -121,8 +121,10 @@ TEST_F(LargestListRecord, SavedAsACombatRecordItOpensAgainWhole)
     RecordProperty("recordBytes", int(record.size()));
     // With room to spare for the play that follows: the phase keys and
     // reminders of a long evening.
-    EXPECT_LT(record.size() * 5 / 4, CombatRecord::FileBound.bytes) << record.size() << " bytes";
-    EXPECT_LT(record.count('\n') * 5 / 4, CombatRecord::FileBound.lines) << record.count('\n') << " lines";
+    EXPECT_LT(record.size() * 5 / 4, FileKindTable::readerBound(FileKindCombatLoad)->bytes)
+        << record.size() << " bytes";
+    EXPECT_LT(record.count('\n') * 5 / 4, FileKindTable::readerBound(FileKindCombatLoad)->lines)
+        << record.count('\n') << " lines";
 
     // Opened in a new session, as after the program was closed.
     resetGlobalModule();

@@ -5,6 +5,7 @@
 
 #include "PhaseTestSupport.h"
 
+#include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/TextFile.h"
 #include "phasepage/CombatRecord.h"
@@ -46,11 +47,11 @@ TEST_F(LongFight, AHundredTurnsOfFiftyCharactersOpenAgainWhole)
 
     const QString record = CombatRecord::write(pt());
     const QByteArray bytes = record.toUtf8();
-    ASSERT_TRUE(TextFile::withinBound(bytes, CombatRecord::FileBound))
+    ASSERT_TRUE(TextFile::withinBound(bytes, *FileKindTable::readerBound(FileKindCombatLoad)))
         << bytes.size() << " bytes, " << bytes.count('\n') << " lines";
     // With room to spare: a longer evening or longer names still fit.
-    EXPECT_LT(bytes.count('\n') * 3 / 2, CombatRecord::FileBound.lines);
-    EXPECT_LT(bytes.size() * 3 / 2, CombatRecord::FileBound.bytes);
+    EXPECT_LT(bytes.count('\n') * 3 / 2, FileKindTable::readerBound(FileKindCombatLoad)->lines);
+    EXPECT_LT(bytes.size() * 3 / 2, FileKindTable::readerBound(FileKindCombatLoad)->bytes);
 
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("Long Fight.txt"));

@@ -115,7 +115,7 @@ TEST_F(PhaseTrackerPageTest, WithAnEmptyListEveryButtonAsksForAControlPanelFile)
         const Prompts::Request &asked = scripted().requests().last();
         EXPECT_EQ(asked.kind, Prompts::Kind::OpenFile);
         EXPECT_EQ(asked.title, ControlPanelTitle);
-        EXPECT_EQ(asked.folder, main->Files.SaveFileLocation[FileKindPhaseTrackerControl]);
+        EXPECT_EQ(asked.folder, main->Files.SaveFileLocation(FileKindPhaseTrackerControl));
         EXPECT_EQ(asked.filter, QStringLiteral("text/plain"));
     }
     EXPECT_EQ(globalModule().PhaseMovement, 0);

@@ -360,7 +360,7 @@ TEST_F(PreferenceWindowTest, AChosenFolderThenCancelLeavesThePathAndTheTable)
 {
     Main *main = Main::instance();
     ASSERT_FALSE(main->startupFailed());
-    const auto table = main->Files.SaveFileLocation;
+    const auto table = main->Files.SaveFileLocation();
     PreferenceWindow *w = openWindow();
     ASSERT_TRUE(w);
     scripted().choosePath(folder->path(QStringLiteral("Elsewhere")));
@@ -368,7 +368,7 @@ TEST_F(PreferenceWindowTest, AChosenFolderThenCancelLeavesThePathAndTheTable)
     click(w->PushButton3);
     flushDeletes();
     EXPECT_EQ(globalModule().prefPathToDataFiles, QStringLiteral("Data Files"));
-    EXPECT_EQ(main->Files.SaveFileLocation, table);
+    EXPECT_EQ(main->Files.SaveFileLocation(), table);
 }
 
 // The preferences file keeps the path in a field between "||" on one line:
@@ -426,7 +426,7 @@ TEST_F(PreferenceWindowTest, AVanishedDataFolderIsReportedAndTheWindowStaysOpen)
     ASSERT_TRUE(test::copyTree(folder->dataDir(), chosen));
     Main *main = Main::instance();
     ASSERT_FALSE(main->startupFailed());
-    const auto table = main->Files.SaveFileLocation;
+    const auto table = main->Files.SaveFileLocation();
     const QByteArray fileBefore = prefsBytes();
     PreferenceWindow *w = openWindow();
     ASSERT_TRUE(w);
@@ -444,7 +444,7 @@ TEST_F(PreferenceWindowTest, AVanishedDataFolderIsReportedAndTheWindowStaysOpen)
     EXPECT_FALSE(main->quitRequested());
     EXPECT_EQ(globalModule().prefPathToDataFiles, QStringLiteral("Data Files"));
     EXPECT_TRUE(globalModule().prefWarnIfChangesMade);
-    EXPECT_EQ(main->Files.SaveFileLocation, table);
+    EXPECT_EQ(main->Files.SaveFileLocation(), table);
     EXPECT_EQ(prefsBytes(), fileBefore);
 
     // The user picks a folder that is there, and Save goes through.
@@ -463,7 +463,7 @@ TEST_F(PreferenceWindowTest, SaveRebuildsTheFolderTableAndWritesMainsPage)
     Main *main = Main::instance();
     ASSERT_FALSE(main->startupFailed());
     main->setPage(Main::PageDiceRoller);
-    main->Files.SaveFileName[FileKindGameNotes] = QStringLiteral("Tuesday Notes");
+    main->Files.SaveFileName(FileKindGameNotes) = QStringLiteral("Tuesday Notes");
     PreferenceWindow *w = openWindow();
     ASSERT_TRUE(w);
     scripted().choosePath(chosen);
@@ -472,14 +472,14 @@ TEST_F(PreferenceWindowTest, SaveRebuildsTheFolderTableAndWritesMainsPage)
     flushDeletes();
     EXPECT_FALSE(PreferenceWindow::existing());
 
-    const auto &at = main->Files.SaveFileLocation;
+    const auto &at = main->Files.SaveFileLocation();
     EXPECT_EQ(QDir(at[FileKindDataFolder]), QDir(chosen));
     EXPECT_EQ(at[FileKindGameManagerRoot], QDir(at[FileKindDataFolder]).filePath(QStringLiteral("Game Manager")));
     EXPECT_EQ(at[FileKindNameMakerData], QDir(at[FileKindDataFolder]).filePath(QStringLiteral("Name Maker")));
     EXPECT_EQ(at[FileKindDiceRollerControl],
               QDir(at[FileKindDataFolder]).filePath(QStringLiteral("Control Panel/Dice Roller")));
     // The suggested names are not the table's business.
-    EXPECT_EQ(main->Files.SaveFileName[FileKindGameNotes], QStringLiteral("Tuesday Notes"));
+    EXPECT_EQ(main->Files.SaveFileName(FileKindGameNotes), QStringLiteral("Tuesday Notes"));
     EXPECT_EQ(prefsFields().value(2), QString::number(Main::PageDiceRoller));
     EXPECT_EQ(prefsFields().value(4), chosen);
 }

@@ -51,10 +51,10 @@ TEST_F(RealDialogs, ACombatSavedThroughTheSaveDialogLoadsBackThroughTheOpenDialo
         ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() && QFile::exists(file); }, 10000));
     }
     EXPECT_EQ(saveTitle, QStringLiteral("Save File"));
-    EXPECT_FALSE(main->Files.Changed[2]);
+    EXPECT_FALSE(main->Files.Changed(2));
 
     setCharacters({QStringLiteral("Cinder")}, 0);
-    main->Files.Changed[2] = true;
+    main->Files.Changed(2) = true;
     // Nothing hands the focus back to the window when a dialog closes on a
     // display without a window manager.
     ASSERT_TRUE(real::activate(main));
@@ -73,7 +73,7 @@ TEST_F(RealDialogs, ACombatSavedThroughTheSaveDialogLoadsBackThroughTheOpenDialo
 TEST_F(RealDialogs, QuitWithUnsavedWorkAsksAndCancelKeepsTheProgramRunning)
 {
     globalModule().prefWarnIfChangesMade = true;
-    main->Files.Changed[2] = true;
+    main->Files.Changed(2) = true;
     test::RealMessageBox question(
         [](QMessageBox *box) { return test::RealMessageBox::button(box, QStringLiteral("Cancel")); });
     ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+q")));
@@ -83,13 +83,13 @@ TEST_F(RealDialogs, QuitWithUnsavedWorkAsksAndCancelKeepsTheProgramRunning)
               (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Don't Save")}));
     EXPECT_FALSE(main->quitRequested());
     EXPECT_TRUE(main->isVisible());
-    EXPECT_TRUE(main->Files.Changed[2]);
+    EXPECT_TRUE(main->Files.Changed(2));
 }
 
 TEST_F(RealDialogs, QuitWithUnsavedWorkAndDontSaveQuitsWritingNothing)
 {
     globalModule().prefWarnIfChangesMade = true;
-    main->Files.Changed[2] = true;
+    main->Files.Changed(2) = true;
     test::RealMessageBox question(
         [](QMessageBox *box) { return test::RealMessageBox::button(box, QStringLiteral("Don't Save")); });
     ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+q")));

@@ -93,7 +93,7 @@ const FieldCase fieldCases[] = {
      [](CommandsTest &t) -> QWidget * {
          t.window()->setPage(Main::PagePhaseTracker);
          PTControlPanel::showWindow({QStringLiteral("true\tAjax\t23\t5\t30\t40\t12\t8\t")},
-                                    QDir(t.window()->Files.SaveFileLocation[5]).filePath(QStringLiteral("Heroes")));
+                                    QDir(t.window()->Files.SaveFileLocation(5)).filePath(QStringLiteral("Heroes")));
          PTControlPanel *panel = PTControlPanel::existing();
          // Ajax into the editor, whose fields open with him.
          QTest::mouseClick(panel->PTControlList->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -103,7 +103,7 @@ const FieldCase fieldCases[] = {
     {"DiceRollerPanelName",
      [](CommandsTest &t) -> QWidget * {
          t.window()->setPage(Main::PageDiceRoller);
-         DiceControlPanel::showWindow({}, QDir(t.window()->Files.SaveFileLocation[6]).filePath(QStringLiteral("Attacks")));
+         DiceControlPanel::showWindow({}, QDir(t.window()->Files.SaveFileLocation(6)).filePath(QStringLiteral("Attacks")));
          return DiceControlPanel::existing()->DiceControlName;
      }},
     {"PreferencesThreshold",

@@ -57,7 +57,7 @@ Check shows(const char *field)
 }
 Check changed(int kind)
 {
-    return [kind](UnsavedWorkTest &t) { return t.window()->Files.Changed[kind]; };
+    return [kind](UnsavedWorkTest &t) { return t.window()->Files.Changed(kind); };
 }
 void choose(const char *command)
 {
@@ -79,7 +79,7 @@ void typeTrackerNotes(UnsavedWorkTest &t)
     t.savedTrackerWithCharacters();
     ASSERT_FALSE(t.HasFatalFailure());
     QTest::keyClicks(t.trackerNotes(), Marker);
-    t.window()->Files.Changed[FileKindCombatSave] = true;
+    t.window()->Files.Changed(FileKindCombatSave) = true;
 }
 bool trackerKept(UnsavedWorkTest &t)
 {
@@ -90,7 +90,7 @@ bool trackerKept(UnsavedWorkTest &t)
 void unsavedTracker(UnsavedWorkTest &t)
 {
     t.trackerWithCharacters();
-    t.window()->Files.Changed[FileKindCombatSave] = true;
+    t.window()->Files.Changed(FileKindCombatSave) = true;
 }
 bool bothCharacters(UnsavedWorkTest &)
 {

@@ -92,7 +92,7 @@ SaveRow pageRow(const char *name, int page, std::function<void(SaveFixture &)> w
     row.setUp = [page, work](SaveFixture &t, const QString &) { t.pageWithWork(page, [&] { work(t); }); };
     row.answer = [](SaveFixture &t, const QString &target) { t.scripted().choosePath(target); };
     row.save = [](SaveFixture &t) { ASSERT_TRUE(t.choose("FileSave")); };
-    row.unsaved = [page](SaveFixture &t) { return std::optional<bool>(t.window()->Files.Changed[page]); };
+    row.unsaved = [page](SaveFixture &t) { return std::optional<bool>(t.window()->Files.Changed(page)); };
     row.message = [](const QString &target) { return FileKindTable::SaveFailedMessage.arg(nativePath(target)); };
     return row;
 }

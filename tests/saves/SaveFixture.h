@@ -132,7 +132,7 @@ public:
     {
         showPage(page);
         work();
-        main->Files.Changed[page] = true;
+        main->Files.Changed(page) = true;
     }
 };
 

@@ -21,7 +21,7 @@ using test::writeRaw;
 
 namespace {
 
-const TextFile::Bound &NoteBound = GameManagerFolder::NoteBound;
+const TextFile::Bound &NoteBound = *FileKindTable::readerBound(FileKindGameNotes);
 const qsizetype NoteLines = NoteBound.lines;
 
 QString lines(qsizetype count, const QString &line = QStringLiteral("x"))
@@ -40,7 +40,7 @@ QStringList rows(qsizetype count)
 // What a note reader makes of a file: its text, or nothing when refused.
 std::optional<QString> openAsNote(const QString &path)
 {
-    const TextFile::Read read = TextFile::readDecoded(path, GameManagerFolder::NoteBound);
+    const TextFile::Read read = TextFile::readDecoded(path, *FileKindTable::readerBound(FileKindGameNotes));
     if (read.refusal != TextFile::Refusal::NotRefused)
         return std::nullopt;
     return read.decoded.text;
@@ -86,7 +86,7 @@ std::vector<PageKind> pageKinds()
         };
     };
     const auto asNote = [](SaveFixture &, const QString &path) { return openAsNote(path); };
-    const TextFile::Bound &note = GameManagerFolder::NoteBound;
+    const TextFile::Bound &note = *FileKindTable::readerBound(FileKindGameNotes);
     return {
         {"GameManagerMemo", Main::PageGameManager, note, [](SaveFixture &t) { t.setGMText(lines(NoteLines)); },
          [](SaveFixture &t) { t.setGMText(lines(NoteLines + 1)); }, noteText("memo"), asNote,
@@ -126,17 +126,17 @@ std::vector<PageKind> pageKinds()
          [](SaveFixture &t) { ASSERT_TRUE(t.choose("ControlsRoll")); }},
         // A combat whose record takes every line the reader allows, in phase
         // keys of a long fight, and one that fought on past it.
-        {"CombatRecord", Main::PagePhaseTracker, CombatRecord::FileBound,
+        {"CombatRecord", Main::PagePhaseTracker, *FileKindTable::readerBound(FileKindCombatLoad),
          [](SaveFixture &t) {
              t.setCharacters({QStringLiteral("Bob"), QStringLiteral("Ann")});
-             const qsizetype keys = CombatRecord::FileBound.lines - 2 - 3;
+             const qsizetype keys = FileKindTable::readerBound(FileKindCombatLoad)->lines - 2 - 3;
              for (qsizetype i = 0; i < keys; ++i)
                  SaveFixture::globalModule().PHASEMODIFIERS->insert(
                      QStringLiteral("BobTurn:%1Phase:%2").arg(i / 12).arg(1 + i % 12), QStringLiteral("Moved:"));
          },
          [](SaveFixture &t) {
              t.setCharacters({QStringLiteral("Bob"), QStringLiteral("Ann")});
-             for (qsizetype i = 0; i < CombatRecord::FileBound.lines; ++i)
+             for (qsizetype i = 0; i < FileKindTable::readerBound(FileKindCombatLoad)->lines; ++i)
                  SaveFixture::globalModule().PHASEMODIFIERS->insert(
                      QStringLiteral("AnnTurn:%1Phase:%2").arg(i / 12).arg(1 + i % 12), QStringLiteral("Moved:"));
          },
@@ -163,13 +163,13 @@ TEST_P(SavesAtBound, TheLargestWorkIsSavedAndOpensAgainTheSame)
     showPage(kind.page);
     kind.largest(*this);
     ASSERT_FALSE(HasFatalFailure());
-    window()->Files.Changed[kind.page] = true;
+    window()->Files.Changed(kind.page) = true;
     const QString work = kind.onScreen(*this);
 
     scripted().choosePath(target());
     ASSERT_TRUE(choose("FileSave"));
     EXPECT_EQ(messageBoxes(), QStringList());
-    EXPECT_FALSE(window()->Files.Changed[kind.page]);
+    EXPECT_FALSE(window()->Files.Changed(kind.page));
     EXPECT_EQ(kind.open(*this, target()), std::optional<QString>(work));
 }
 
@@ -187,7 +187,7 @@ TEST_P(SavesAtBound, WorkPastTheBoundIsRefusedByEveryWayOfSavingIt)
         if (way == Way::FileSave) {
             showPage(kind.page);
             kind.pastBound(*this);
-            window()->Files.Changed[kind.page] = true;
+            window()->Files.Changed(kind.page) = true;
         }
         const QString work = kind.onScreen(*this);
         writeRaw(target(), previous);
@@ -207,7 +207,7 @@ TEST_P(SavesAtBound, WorkPastTheBoundIsRefusedByEveryWayOfSavingIt)
         EXPECT_EQ(messageBoxes().mid(shown), QStringList{TextFile::tooLargeToSaveMessage(target(), kind.bound)});
         EXPECT_EQ(scripted().pendingAnswers(), 0);
         EXPECT_EQ(contents(target()), previous);
-        EXPECT_TRUE(window()->Files.Changed[kind.page]);
+        EXPECT_TRUE(window()->Files.Changed(kind.page));
         EXPECT_TRUE(kind.onScreen(*this) == work) << "the work on screen changed";
     }
 }

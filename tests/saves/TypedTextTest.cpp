@@ -161,12 +161,12 @@ TEST_P(TypedText, ComesBackFromASavedCombatAsTheFieldHeldIt)
     const QString record = savesPath(QStringLiteral("Fight"));
     scripted().choosePath(record);
     ASSERT_TRUE(choose("FileSave"));
-    EXPECT_FALSE(main->Files.Changed[Main::PagePhaseTracker]);
+    EXPECT_FALSE(main->Files.Changed(Main::PagePhaseTracker));
 
     // Another combat in its place, then the record loaded over it.
     setCharacters({QStringLiteral("Other")});
     engine().setClock({3, 7});
-    main->Files.Changed[Main::PagePhaseTracker] = false;
+    main->Files.Changed(Main::PagePhaseTracker) = false;
     scripted().choosePath(record);
     ASSERT_TRUE(choose("FileOpenCombat"));
     EXPECT_EQ(messageBoxes().size(), *c.refused ? 1 : 0) << messageBoxes().join(u'|').toStdString();

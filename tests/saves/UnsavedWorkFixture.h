@@ -60,7 +60,7 @@ public:
         trackerWithCharacters();
         scripted().choosePath(savesPath(QStringLiteral("Combat Before Typing.txt")));
         ASSERT_TRUE(choose("FileSave"));
-        ASSERT_FALSE(main->Files.Changed[FileKindCombatSave]);
+        ASSERT_FALSE(main->Files.Changed(FileKindCombatSave));
     }
     SelectAllField *trackerNotes() const { return onMain<SelectAllField>(QStringLiteral("PTNotesField")); }
     static QString trackerCell(int row, int cell) { return globalModule().PT->Rows.at(row).cell(cell); }

@@ -47,7 +47,7 @@ TEST_F(UnsavedWorkTest, ASaveFromTheMenuOrTheQuitTakesTheTrackerNotesBeingTyped)
         ASSERT_TRUE(choose(way));
         ASSERT_TRUE(contents(target).has_value());
         EXPECT_TRUE(contents(target)->contains("Bleeding badly")) << contents(target)->constData();
-        EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
+        EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(UnsavedWorkTest, AStatOrNotesLeftAsTheyWereLeaveTheSavedCombatUnchanged)
     trackerNotes()->setFocus(Qt::MouseFocusReason);
     main->phaseTrackerPage()->commitEditing();
     EXPECT_EQ(trackerCell(0, TrackerRow::Stun), QStringLiteral("20:20"));
-    EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
+    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
 }
 
 TEST_F(UnsavedWorkTest, ACombatJustLoadedIsNotOfferedForSaving)
@@ -384,7 +384,7 @@ TEST_F(UnsavedWorkTest, KeysThatChangeNothingLeaveTheMemoAndTheIdeaSheetUnchange
         auto *field = onMain<SelectAllField>(QString::fromLatin1(editor.field));
         field->setText(QStringLiteral("Saved text\nover two lines"));
         field->setFocus(Qt::MouseFocusReason);
-        bool &changed = main->Files.Changed[editor.kind];
+        bool &changed = main->Files.Changed(editor.kind);
         changed = false;
         for (const KeyCase &key : unchanging) {
             SCOPED_TRACE(std::string(editor.field) + " " + key.name);

@@ -75,7 +75,7 @@ TEST_P(Windows1252Saves, ANoteReopensAsTheTextSaved)
     ASSERT_TRUE(QDir().mkpath(root));
     const QString note = QDir(root).filePath(QStringLiteral("Villains"));
     test::writeRaw(note, oneByte(QStringLiteral("caf\u00E9 ") + c.text));
-    main->Files.SaveFileLocation[FileKindGameManagerRoot] = root;
+    main->Files.SaveFileLocation(FileKindGameManagerRoot) = root;
     showPage(Main::PageGameManager);
     main->LoadGMFiles();
     GameManagerPage *page = main->gameManagerPage();
@@ -138,7 +138,7 @@ TEST_P(Windows1252Saves, ACombatRecordReopensAsTheTextSaved)
     globalModule().PT->replaceRows(rows);
     const QString path = savesPath(QStringLiteral("Fight"));
     test::writeRaw(path, oneByte(page->SavePTCombat()));
-    main->Files.Changed[FileKindCombatSave] = false;
+    main->Files.Changed(FileKindCombatSave) = false;
     scripted().choosePath(path);
     page->LoadPTCombat();
     ASSERT_EQ(list->rowCount(), 2);

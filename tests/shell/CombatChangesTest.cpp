@@ -235,23 +235,23 @@ TEST_P(CombatChangeTable, TheQuitOffersTheChangedCombat)
 
     if (c.selection == Selection::Nothing) {
         selectCharacter(-1);
-        main->Files.Changed[FileKindCombatSave] = false;
+        main->Files.Changed(FileKindCombatSave) = false;
     } else {
         selectCharacter(0);
-        main->Files.Changed[FileKindCombatSave] = false;
+        main->Files.Changed(FileKindCombatSave) = false;
     }
     if (c.selection == Selection::RightAfterASave) {
-        main->Files.Changed[FileKindCombatSave] = true;
+        main->Files.Changed(FileKindCombatSave) = true;
         scripted().choosePath(savedPath(QStringLiteral("combat.txt")));
         ASSERT_TRUE(choose("FileSave"));
-        ASSERT_FALSE(main->Files.Changed[FileKindCombatSave]);
+        ASSERT_FALSE(main->Files.Changed(FileKindCombatSave));
         ASSERT_EQ(main->phaseTrackerPage()->selectedRow(), 0);
     }
     const qsizetype asked = scripted().messages().size();
 
     c.change.change(*this);
 
-    EXPECT_TRUE(main->Files.Changed[FileKindCombatSave]);
+    EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
     scripted().clickButton(Prompts::Button::Alternate); // Don't Save
     main->QuitBrevicor();
     EXPECT_TRUE(scripted().messages().mid(asked).contains(combatQuestion))
@@ -270,15 +270,15 @@ TEST_F(CommandsTest, ALoadedOrSavedCombatIsNotOfferedAgain)
     setCharacters({QStringLiteral("Granite")});
     engine().setClock({4, 1});
     engine().WhoGoes();
-    main->Files.Changed[FileKindCombatSave] = true;
+    main->Files.Changed(FileKindCombatSave) = true;
     const QString path = savedPath(QStringLiteral("combat.txt"));
     scripted().choosePath(path);
     ASSERT_TRUE(choose("FileSave"));
-    EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
+    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
 
     scripted().choosePath(path);
     ASSERT_TRUE(choose("FileOpenCombat"));
-    EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
+    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
     main->QuitBrevicor();
     EXPECT_FALSE(scripted().messages().contains(combatQuestion));
 }

@@ -48,7 +48,7 @@ TEST_P(SaveTable, WritesThePageTextAsItsFileKind)
     const SaveCase &c = GetParam();
     showPage(c.page);
     c.setup(*this);
-    main->Files.Changed[c.page] = true;
+    main->Files.Changed(c.page) = true;
     const QString target = savedPath(QStringLiteral("saved.txt"));
     scripted().choosePath(target);
 
@@ -58,12 +58,12 @@ TEST_P(SaveTable, WritesThePageTextAsItsFileKind)
     const Prompts::Request &dialog = scripted().requests().at(0);
     EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
     EXPECT_EQ(dialog.message, QStringLiteral("Save Your File"));
-    EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation[c.page]);
+    EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation(c.page));
     EXPECT_EQ(dialog.name, c.suggestedName);
     EXPECT_EQ(contents(target), c.expectedText.toUtf8());
     EXPECT_TRUE(main->FileSaved);
-    EXPECT_FALSE(main->Files.Changed[c.page]);
-    EXPECT_EQ(main->Files.SaveFileName[c.page], QStringLiteral("saved.txt"));
+    EXPECT_FALSE(main->Files.Changed(c.page));
+    EXPECT_EQ(main->Files.SaveFileName(c.page), QStringLiteral("saved.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SaveTable, testing::ValuesIn(saveCases),
@@ -75,14 +75,14 @@ TEST_F(CommandsTest, SaveOnThePhaseTrackerSavesTheCombatRecordAsKindTwo)
 {
     showPage(Main::PagePhaseTracker);
     setCharacters({QStringLiteral("Bob")});
-    main->Files.Changed[FileKindCombatSave] = true;
+    main->Files.Changed(FileKindCombatSave) = true;
     scripted().choosePath(savedPath(QStringLiteral("combat.txt")));
     ASSERT_TRUE(choose("FileSave"));
     ASSERT_EQ(scripted().requests().size(), 1);
-    EXPECT_EQ(scripted().requests().at(0).folder, main->Files.SaveFileLocation[FileKindCombatSave]);
+    EXPECT_EQ(scripted().requests().at(0).folder, main->Files.SaveFileLocation(FileKindCombatSave));
     EXPECT_EQ(scripted().requests().at(0).name, QStringLiteral("Combat Sequence"));
     EXPECT_TRUE(QFile::exists(savedPath(QStringLiteral("combat.txt"))));
-    EXPECT_FALSE(main->Files.Changed[FileKindCombatSave]);
+    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
 }
 
 TEST_F(CommandsTest, CancelledSaveChangesNothing)
@@ -91,14 +91,14 @@ TEST_F(CommandsTest, CancelledSaveChangesNothing)
     setGMText(QStringLiteral("notes"));
     const QString notes = folder->path(QStringLiteral("notes.txt"));
     setGMRows({{QStringLiteral("notes.txt"), notes, QStringLiteral("File"), QStringLiteral("0")}}, 0);
-    main->Files.Changed[FileKindGameNotes] = true;
+    main->Files.Changed(FileKindGameNotes) = true;
     main->FileSaved = true;
     scripted().cancelFileDialog();
     ASSERT_TRUE(choose("FileSave"));
     EXPECT_FALSE(main->FileSaved);
-    EXPECT_TRUE(main->Files.Changed[FileKindGameNotes]);
+    EXPECT_TRUE(main->Files.Changed(FileKindGameNotes));
     EXPECT_EQ(main->gmSelectedRow(), 0) << "the browser stays as it was";
-    EXPECT_EQ(main->Files.SaveFileName[FileKindGameNotes], QStringLiteral("Game Manager Memo"));
+    EXPECT_EQ(main->Files.SaveFileName(FileKindGameNotes), QStringLiteral("Game Manager Memo"));
 }
 
 TEST_F(CommandsTest, GameManagerSaveOfANewMemoProposesItInTheSelectedRowsFolder)
@@ -122,7 +122,7 @@ TEST_F(CommandsTest, GameManagerSaveOfANewMemoProposesItInTheSelectedRowsFolder)
         QString name;
     };
     const Case cases[] = {
-        {-1, main->Files.SaveFileLocation[FileKindGameNotes], QStringLiteral("Game Manager Memo")},
+        {-1, main->Files.SaveFileLocation(FileKindGameNotes), QStringLiteral("Game Manager Memo")},
         {0, root + QStringLiteral("/Villains"), QStringLiteral("Game Manager Memo")},
         // A note merely selected gives its folder, never its name: the memo
         // is not that note.
@@ -314,13 +314,13 @@ TEST_F(CommandsTest, RemovingACharacterTakesItOutOfTheSegmentList)
         return false;
     };
     ASSERT_TRUE(listed(QStringLiteral("Bob")));
-    main->Files.Changed[FileKindMyNames] = true;
+    main->Files.Changed(FileKindMyNames) = true;
     showPage(Main::PagePhaseTracker);
     scripted().clickButton(Prompts::Button::Action);
     ASSERT_TRUE(choose("ControlsDelete"));
     EXPECT_FALSE(listed(QStringLiteral("Bob")));
     EXPECT_TRUE(listed(QStringLiteral("Alice")));
-    EXPECT_TRUE(main->Files.Changed[FileKindMyNames]) << "no flag is touched";
+    EXPECT_TRUE(main->Files.Changed(FileKindMyNames)) << "no flag is touched";
     refresh();
     EXPECT_FALSE(enabled("ControlsDelete")) << "nothing is selected after the removal";
 }
@@ -447,8 +447,8 @@ TEST_F(CommandsTest, NewControlPanelEmptiesTheBufferAndTakesTheChosenFile)
         EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
         EXPECT_EQ(dialog.title, c.title);
         EXPECT_EQ(dialog.message, c.prompt);
-        EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation[c.kind]);
-        EXPECT_EQ(dialog.name, main->Files.SaveFileName[c.kind]);
+        EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation(c.kind));
+        EXPECT_EQ(dialog.name, main->Files.SaveFileName(c.kind));
         EXPECT_EQ(dialog.filter, QStringLiteral("text/plain"));
         EXPECT_TRUE((main->*c.holder).isEmpty());
         EXPECT_EQ(main->*c.path, QStringLiteral("/old/file.txt"));
@@ -458,7 +458,7 @@ TEST_F(CommandsTest, NewControlPanelEmptiesTheBufferAndTakesTheChosenFile)
         ASSERT_TRUE(choose("FileNew"));
         EXPECT_EQ(main->*c.path, chosen);
         EXPECT_FALSE(QFile::exists(chosen)) << "the panel writes the file, not the command";
-        EXPECT_EQ(main->Files.SaveFileName[c.kind], dialog.name);
+        EXPECT_EQ(main->Files.SaveFileName(c.kind), dialog.name);
     }
 }
 
@@ -480,7 +480,7 @@ TEST_F(CommandsTest, PageCommandsWithoutACaseDoNothing)
 
 TEST_F(CommandsTest, QuitIsReportedHandledEvenWhenTheUserStays)
 {
-    main->Files.Changed[FileKindIdeas] = true;
+    main->Files.Changed(FileKindIdeas) = true;
     globalModule().prefWarnIfChangesMade = true;
     scripted().clickButton(Prompts::Button::Cancel);
     EXPECT_TRUE(main->FileQuit_Action());

@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, StartUpMakesTheSharedObjectsAndPageFlags)
     EXPECT_TRUE(main->DiceOutputSettings);
     EXPECT_FALSE(main->InspirationCheck);
     EXPECT_TRUE(main->DiceHitLocation);
-    EXPECT_EQ(main->Files.SaveFileLocation[FileKindDataFolder], QDir::cleanPath(folder->dataDir()));
+    EXPECT_EQ(main->Files.SaveFileLocation(FileKindDataFolder), QDir::cleanPath(folder->dataDir()));
     EXPECT_EQ(main->phaseTrackerPage()->PTListIndex, 0);
     EXPECT_EQ(main->GMRow, 0);
     EXPECT_EQ(main->phaseTrackerPage()->PTDoubleClick, -1);
@@ -212,9 +212,9 @@ TEST_F(MainWindowTest, AMissingDataPathInThePreferencesStillStartsUp)
     EXPECT_FALSE(main->quitRequested());
     EXPECT_FALSE(main->startupFailed());
     EXPECT_TRUE(globalModule().PT);
-    EXPECT_EQ(main->Files.SaveFileLocation[FileKindDataFolder], missing);
-    EXPECT_EQ(main->Files.SaveFileLocation[FileKindPhaseTrackerControl], missing + "/Control Panel/Phase Tracker");
-    EXPECT_EQ(main->Files.SaveFileName[FileKindDiceRolls], QStringLiteral("Dice Rolls"));
+    EXPECT_EQ(main->Files.SaveFileLocation(FileKindDataFolder), missing);
+    EXPECT_EQ(main->Files.SaveFileLocation(FileKindPhaseTrackerControl), missing + "/Control Panel/Phase Tracker");
+    EXPECT_EQ(main->Files.SaveFileName(FileKindDiceRolls), QStringLiteral("Dice Rolls"));
 }
 
 TEST_F(MainWindowTest, AMessageDuringStartUpLeavesTheFirstTickItsPhaseEngine)

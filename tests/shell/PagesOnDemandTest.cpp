@@ -273,6 +273,6 @@ TEST_F(MainWindowTest, ReadingThePagesStateBuildsNoPage)
     EXPECT_EQ(reader->diceNumberCaption(0), QString());
     EXPECT_EQ(reader->ideaText(), QString());
     EXPECT_FALSE(reader->pageCanSave(FileKindCombatSave));
-    EXPECT_EQ(reader->saveNameFor(FileKindGameNotes), main->Files.SaveFileName[FileKindGameNotes]);
+    EXPECT_EQ(reader->saveNameFor(FileKindGameNotes), main->Files.SaveFileName(FileKindGameNotes));
     EXPECT_TRUE(builtPages(main).isEmpty());
 }

@@ -243,7 +243,7 @@ TEST_F(PagesState, ListsStartWithTheirColumnsTitleRowsAndListedFiles)
 {
     Main *main = test::withEveryPage(Main::instance());
     // Start-up lists the notes folder of the data folder.
-    const int notes = int(QDir(main->Files.SaveFileLocation[FileKindGameManagerRoot])
+    const int notes = int(QDir(main->Files.SaveFileLocation(FileKindGameManagerRoot))
                               .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
                               .size());
     ASSERT_GT(notes, 0);

@@ -53,7 +53,7 @@ protected:
     void changeEveryPage()
     {
         for (int kind = 0; kind <= 4; ++kind)
-            main->Files.Changed[kind] = true;
+            main->Files.Changed(kind) = true;
     }
 
     bool quitCompleted() const { return main->quitRequested() && !main->isVisible(); }
@@ -90,8 +90,8 @@ TEST_F(QuitTest, DontSaveOnEveryQuestionAsksInPageOrderAndSavesNothing)
 
 TEST_F(QuitTest, CancelOnTheSecondQuestionKeepsTheFirstSaveAndStops)
 {
-    main->Files.Changed[FileKindGameNotes] = true;
-    main->Files.Changed[FileKindDiceRolls] = true;
+    main->Files.Changed(FileKindGameNotes) = true;
+    main->Files.Changed(FileKindDiceRolls) = true;
     setGMText(QStringLiteral("Villain: Dr. Mayhem"));
     const QString memo = savedPath(QStringLiteral("memo.txt"));
     scripted().clickButton(Prompts::Button::Action).choosePath(memo).clickButton(Prompts::Button::Cancel);
@@ -100,8 +100,8 @@ TEST_F(QuitTest, CancelOnTheSecondQuestionKeepsTheFirstSaveAndStops)
 
     EXPECT_EQ(scripted().messages(), (QStringList{gmQuestion, QStringLiteral("Save Your File"), diceQuestion}));
     EXPECT_EQ(contents(memo), QByteArray("Villain: Dr. Mayhem"));
-    EXPECT_FALSE(main->Files.Changed[FileKindGameNotes]);
-    EXPECT_TRUE(main->Files.Changed[FileKindDiceRolls]);
+    EXPECT_FALSE(main->Files.Changed(FileKindGameNotes));
+    EXPECT_TRUE(main->Files.Changed(FileKindDiceRolls));
     EXPECT_FALSE(QFile::exists(prefsFile()));
     EXPECT_TRUE(stillRunning());
 }
@@ -112,8 +112,8 @@ TEST_F(QuitTest, ACancelledSaveDialogStopsTheQuitBeforeLaterQuestions)
     scripted().clickButton(Prompts::Button::Alternate).clickButton(Prompts::Button::Action).cancelFileDialog();
     main->QuitBrevicor();
     EXPECT_EQ(scripted().messages(), (QStringList{gmQuestion, namesQuestion, QStringLiteral("Save Your File")}));
-    EXPECT_TRUE(main->Files.Changed[FileKindMyNames]);
-    EXPECT_TRUE(main->Files.Changed[FileKindGameNotes]) << "Don't Save does not clear the flag";
+    EXPECT_TRUE(main->Files.Changed(FileKindMyNames));
+    EXPECT_TRUE(main->Files.Changed(FileKindGameNotes)) << "Don't Save does not clear the flag";
     EXPECT_FALSE(QFile::exists(prefsFile()));
     EXPECT_TRUE(stillRunning());
 
@@ -161,7 +161,7 @@ TEST_P(QuitSaveTable, SaveWritesThePageTextWhereItsKindSaves)
 {
     const QuitSaveCase &c = GetParam();
     c.setup(*this);
-    main->Files.Changed[c.kind] = true;
+    main->Files.Changed(c.kind) = true;
     const QString target = savedPath(QStringLiteral("quit.txt"));
     scripted().clickButton(Prompts::Button::Action).choosePath(target);
     main->QuitBrevicor();
@@ -170,10 +170,10 @@ TEST_P(QuitSaveTable, SaveWritesThePageTextWhereItsKindSaves)
     const Prompts::Request dialog = scripted().requests().at(1);
     EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
     EXPECT_EQ(dialog.message, QStringLiteral("Save Your File"));
-    EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation[c.kind]);
+    EXPECT_EQ(dialog.folder, main->Files.SaveFileLocation(c.kind));
     EXPECT_EQ(dialog.name, c.suggestedName);
     EXPECT_EQ(contents(target), c.text);
-    EXPECT_FALSE(main->Files.Changed[c.kind]);
+    EXPECT_FALSE(main->Files.Changed(c.kind));
     EXPECT_TRUE(quitCompleted());
 }
 
@@ -188,7 +188,7 @@ TEST_F(QuitTest, TheGameManagerQuestionProposesANewMemoBesideTheBrowserSelection
     setGMRows({{QStringLiteral("Mayhem.txt"), root + QStringLiteral("/Mayhem.txt"), QStringLiteral("File"),
                 QStringLiteral("1")}},
               0);
-    main->Files.Changed[FileKindGameNotes] = true;
+    main->Files.Changed(FileKindGameNotes) = true;
     scripted().clickButton(Prompts::Button::Action).cancelFileDialog();
     main->QuitBrevicor();
     const Prompts::Request dialog = scripted().requests().last();
@@ -218,7 +218,7 @@ TEST_F(QuitTest, ThePreferencesRememberThePageShown)
 
 TEST_F(QuitTest, AnErrorInsideTheSequenceLeavesTheProgramAbleToQuit)
 {
-    main->Files.Changed[FileKindDiceRolls] = true;
+    main->Files.Changed(FileKindDiceRolls) = true;
     scripted().throwError(QStringLiteral("the prompt failed"));
     EXPECT_THROW(main->QuitBrevicor(), std::runtime_error);
     EXPECT_TRUE(stillRunning());
@@ -231,7 +231,7 @@ TEST_F(QuitTest, AnErrorInsideTheSequenceLeavesTheProgramAbleToQuit)
 
 TEST_F(QuitTest, QuitFromTheMenuRunsTheSequence)
 {
-    main->Files.Changed[FileKindDiceRolls] = true;
+    main->Files.Changed(FileKindDiceRolls) = true;
     scripted().clickButton(Prompts::Button::Alternate);
     ASSERT_TRUE(choose("FileQuit"));
     EXPECT_EQ(scripted().messages(), QStringList{diceQuestion});
@@ -242,7 +242,7 @@ TEST_F(QuitTest, QuitFromTheMenuRunsTheSequence)
 
 TEST_F(QuitTest, TheCloseBoxAsksLikeQuitAndCancelKeepsTheWindowOpen)
 {
-    main->Files.Changed[FileKindIdeas] = true;
+    main->Files.Changed(FileKindIdeas) = true;
     setIdeaText(QStringLiteral("idea"));
     scripted().clickButton(Prompts::Button::Cancel);
     EXPECT_FALSE(main->close());
@@ -259,7 +259,7 @@ TEST_F(QuitTest, TheCloseBoxAsksLikeQuitAndCancelKeepsTheWindowOpen)
 
 TEST_F(QuitTest, TheCloseBoxSavesWhenAsked)
 {
-    main->Files.Changed[FileKindIdeas] = true;
+    main->Files.Changed(FileKindIdeas) = true;
     setIdeaText(QStringLiteral("A thief steals the moon."));
     const QString target = savedPath(QStringLiteral("idea.txt"));
     scripted().clickButton(Prompts::Button::Action).choosePath(target);
@@ -273,7 +273,7 @@ TEST_F(QuitTest, TheCloseBoxSavesWhenAsked)
 TEST_F(QuitTest, ANilObjectErrorIsAnnouncedThenTheQuitSequenceRuns)
 {
     globalModule().DieRoll->script({11, 0, 9, 0, 5});
-    main->Files.Changed[FileKindDiceRolls] = true;
+    main->Files.Changed(FileKindDiceRolls) = true;
     scripted().acceptMessageBox().clickButton(Prompts::Button::Cancel);
 
     ASSERT_TRUE(qobject_cast<Application *>(QCoreApplication::instance()));
@@ -295,7 +295,7 @@ TEST_F(QuitTest, ANilObjectErrorIsAnnouncedThenTheQuitSequenceRuns)
 
 TEST_F(QuitTest, OtherErrorsAreSwallowedSilently)
 {
-    main->Files.Changed[FileKindDiceRolls] = true;
+    main->Files.Changed(FileKindDiceRolls) = true;
     FailingControl outOfRange([] { throw std::out_of_range("row 12"); });
     FailingControl notAnException([] { throw 42; });
     for (FailingControl *control : {&outOfRange, &notAnException}) {

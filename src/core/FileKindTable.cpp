@@ -162,11 +162,11 @@ bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, cons
     if (path.isEmpty())
         return false;
     const Record &was = record(kind);
-    const TextFile::Encoding encoding = TextFile::encodingToWrite(text, was.encoding);
-    const QString written = TextFile::withLineEnds(text, was.lineEnd);
     // Checked as it will stand on disk: a note's own line ends or a typed
     // character that needs UTF-8 can make the file larger than the text.
-    const QByteArray bytes = TextFile::encode(written, encoding);
+    const TextFile::Encoded encoded = TextFile::encodeForWriting(TextFile::withLineEnds(text, was.lineEnd), was.encoding);
+    const QByteArray &bytes = encoded.bytes;
+    const TextFile::Encoding encoding = encoded.encoding;
     TextFile::BoundedWrite result = TextFile::BoundedWrite::Failed;
     if (const TextFile::Bound *bound = was.readerBound)
         result = TextFile::writeWithin(path, bytes, *bound);

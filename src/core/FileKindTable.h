@@ -90,7 +90,7 @@ public:
 
     // Asks for a file with the "Save File" dialog ("Save Your File") in folder, suggesting name,
     // and writes text to it unchanged but for its line ends, which are the
-    // kind's, in the kind's encoding when that can hold the text, else in
+    // kind's, in the kind's encoding where those bytes read back as the same text, else in
     // UTF-8. On success the kind's suggestion becomes the chosen file's name
     // and its encoding the one written, a kind whose text stands for its
     // file takes the chosen one as its own, and the unsaved-changes flag is

@@ -3,6 +3,7 @@
 // against one repaint of the main window on the Phase Tracker page; and the
 // combat record of that combat loaded and saved, against reading and writing
 // the same bytes; and Reset All Characters on a combat record at its bound.
+#include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/TextFile.h"
 #include "panels/PTLoadList.h"
@@ -207,7 +208,7 @@ BENCHMARK(BM_SaveCombatRecord200)->Unit(benchmark::kMicrosecond);
 void BM_ResetAllAtTheRecordBound(benchmark::State &state)
 {
     constexpr int Characters = 50;
-    const int keys = int(CombatRecord::FileBound.lines) - Characters - 3;
+    const int keys = int(FileKindTable::readerBound(FileKindCombatSave)->lines) - Characters - 3;
     QStringList lines{QStringLiteral("7##900##PhaseTurn")};
     for (int i = 0; i < Characters; ++i)
         lines.append(QStringLiteral("Hero %1##20:20##12:12##30:10##25:25##10:10##8:8##<<<SeparatorLine>>>##"

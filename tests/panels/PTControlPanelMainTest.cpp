@@ -294,8 +294,9 @@ TEST_P(LoadListOverUnsavedCombat, AsksTheCombatsSaveQuestionAfterTheEntrysAndSto
                            PhaseTrackerPage::SaveCombatQuestion}));
     EXPECT_EQ(scripted().pendingAnswers(), 0);
     EXPECT_EQ(QFile::exists(target), c.saved);
-    if (c.saved)
+    if (c.saved) {
         EXPECT_TRUE(test::contents(target).contains("\nZed##"));
+    }
     if (c.loads) {
         EXPECT_EQ(Panel::existing(), nullptr);
         EXPECT_EQ(shownTrackerNames(), (QStringList{"Ajax", "Dart"}));

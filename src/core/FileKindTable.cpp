@@ -27,7 +27,9 @@ bool validKind(int kind)
     return kind >= 0 && kind < FileKindCount;
 }
 
-// The bounds of the readers that open again what the program saves. Each is
+// The bounds of the readers that open again what the program saves, made on
+// first use: tests and benchmarks read them while their own globals are
+// made, before this file's would be. Each is
 // set from what the program itself writes, with room to spare, and checked
 // by every save before it writes, so that nothing the program saves is
 // refused when it is opened again.
@@ -36,7 +38,11 @@ bool validKind(int kind)
 // idea sheet, which are saved into its folder and read there. One roll of the
 // Dice Roller writes at most 100,000 rows, of about 2 MB; the text area shows
 // twice that within a second.
-const TextFile::Bound NoteBound{QStringLiteral("note"), 6 * 1024 * 1024, 150000};
+const TextFile::Bound &noteBound()
+{
+    static const TextFile::Bound bound{QStringLiteral("note"), 6 * 1024 * 1024, 150000};
+    return bound;
+}
 
 // The combat record. A fight of 50 characters over 100 turns, each knocked
 // out or marked as having moved whenever they would act, records about 63,000
@@ -46,7 +52,11 @@ const TextFile::Bound NoteBound{QStringLiteral("note"), 6 * 1024 * 1024, 150000}
 // are mostly letters that take two or three bytes in the record's UTF-8 makes
 // more (up to 19 MB); a record that large would open in seconds, so its save
 // refuses it like that of a longer combat, and nothing is written.
-const TextFile::Bound CombatRecordBound{QStringLiteral("combat record"), 10 * 1024 * 1024, 100000};
+const TextFile::Bound &combatRecordBound()
+{
+    static const TextFile::Bound bound{QStringLiteral("combat record"), 10 * 1024 * 1024, 100000};
+    return bound;
+}
 
 // The control panels' lists. A few thousand characters or presets are more
 // than a game master keeps, and as many rows as a panel's list, the Phase
@@ -57,8 +67,17 @@ const TextFile::Bound CombatRecordBound{QStringLiteral("combat record"), 10 * 10
 // still opens once a character Windows-1252 lacks has it saved as UTF-8.
 constexpr qint64 ListBytes = 3 * 1024 * 1024;
 constexpr qsizetype ListLines = 6000;
-const TextFile::Bound PhaseTrackerListBound{QStringLiteral("Phase Tracker list"), ListBytes, ListLines};
-const TextFile::Bound DiceRollerListBound{QStringLiteral("Dice Roller list"), ListBytes, ListLines};
+const TextFile::Bound &phaseTrackerListBound()
+{
+    static const TextFile::Bound bound{QStringLiteral("Phase Tracker list"), ListBytes, ListLines};
+    return bound;
+}
+
+const TextFile::Bound &diceRollerListBound()
+{
+    static const TextFile::Bound bound{QStringLiteral("Dice Roller list"), ListBytes, ListLines};
+    return bound;
+}
 
 // What each kind is before the program runs: its start-up name, its reader's
 // bound and whether its text stands for its own file.
@@ -77,18 +96,18 @@ const std::array<FileKindTable::Record, FileKindCount> &startRecords()
     // back to the note it was read from, the combat to the file it was
     // loaded from or last saved to.
     static const std::array<Record, FileKindCount> records{
-        kind(QStringLiteral("Game Manager Memo"), &NoteBound, true),                 // the memo
-        kind(QStringLiteral("My Name List"), &NoteBound),                            // My List
-        kind(QStringLiteral("Combat Sequence"), &CombatRecordBound, true),           // the combat, saved
-        kind(QStringLiteral("Dice Rolls"), &NoteBound),                              // the dice rolls
-        kind(QStringLiteral("Inspiration Ideas"), &NoteBound),                       // the idea sheet
-        kind(QStringLiteral("Phase Tracker Control Panel"), &PhaseTrackerListBound), // Phase Tracker lists
-        kind(QStringLiteral("Dice Roller Control Panel"), &DiceRollerListBound),     // Dice Roller lists
-        Record{},                                                                    // Inspiration data, read only
-        kind(QStringLiteral("Combat Record"), &CombatRecordBound),                   // a combat, loaded
-        Record{},                                                                    // Name Maker data, read only
-        Record{},                                                                    // the data folder
-        Record{},                                                                    // the Game Manager's folder
+        kind(QStringLiteral("Game Manager Memo"), &noteBound(), true),                 // the memo
+        kind(QStringLiteral("My Name List"), &noteBound()),                            // My List
+        kind(QStringLiteral("Combat Sequence"), &combatRecordBound(), true),           // the combat, saved
+        kind(QStringLiteral("Dice Rolls"), &noteBound()),                              // the dice rolls
+        kind(QStringLiteral("Inspiration Ideas"), &noteBound()),                       // the idea sheet
+        kind(QStringLiteral("Phase Tracker Control Panel"), &phaseTrackerListBound()), // Phase Tracker lists
+        kind(QStringLiteral("Dice Roller Control Panel"), &diceRollerListBound()),     // Dice Roller lists
+        Record{},                                                                      // Inspiration data, read only
+        kind(QStringLiteral("Combat Record"), &combatRecordBound()),                   // a combat, loaded
+        Record{},                                                                      // Name Maker data, read only
+        Record{},                                                                      // the data folder
+        Record{},                                                                      // the Game Manager's folder
     };
     return records;
 }
@@ -164,7 +183,8 @@ bool FileKindTable::SaveMyStuff(const QString &folder, const QString &name, cons
     const Record &was = record(kind);
     // Checked as it will stand on disk: a note's own line ends or a typed
     // character that needs UTF-8 can make the file larger than the text.
-    const TextFile::Encoded encoded = TextFile::encodeForWriting(TextFile::withLineEnds(text, was.lineEnd), was.encoding);
+    const TextFile::Encoded encoded =
+        TextFile::encodeForWriting(TextFile::withLineEnds(text, was.lineEnd), was.encoding);
     const QByteArray &bytes = encoded.bytes;
     const TextFile::Encoding encoding = encoded.encoding;
     TextFile::BoundedWrite result = TextFile::BoundedWrite::Failed;

@@ -339,36 +339,13 @@ TEST_F(GameManagerTest, FilesWithoutAnExtensionAreNotesWhenTheyHoldText)
     EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenWithDefault);
 }
 
-// A memo saved under a name of no registered type opens again on a click,
-// whatever its extension; a registered type keeps its own behaviour, and
-// bytes holding a NUL are no note.
-TEST_F(GameManagerTest, AMemoSavedUnderAnyNameOpensAgain)
+// A registered picture type is no note even when its bytes are text; a file
+// of no registered type holding a NUL is none either. Both open with their
+// application on a double click. (A memo saved under a name of no
+// registered type opens again: the round-trip table.)
+TEST_F(GameManagerTest, APictureNameOrANulMakesAFileNoNote)
 {
     const QString notes = root + QStringLiteral("/Game Notes/");
-    open(QStringLiteral("Game Notes"));
-    for (const char *name : {"Campaign 3.5e", "Notes.md", "Villains.bak", "Plot v2.draft", "Session.2026"}) {
-        SCOPED_TRACE(name);
-        const QString memo = QStringLiteral("Memo saved as ") + QLatin1String(name);
-        setMemo(memo);
-        changed() = true;
-        scripted().choosePath(notes + QLatin1String(name));
-        ASSERT_TRUE(choose("FileSave"));
-        ASSERT_EQ(test::contents(notes + QLatin1String(name)), memo.toUtf8());
-        ASSERT_TRUE(list()->isExpanded(rowOf(QStringLiteral("Game Notes"))));
-        setMemo(QStringLiteral("another note"));
-        click(rowOf(QLatin1String(name)));
-        EXPECT_EQ(this->memo(), memo);
-        // A double click opens nothing else.
-        doubleClick(rowOf(QLatin1String(name)));
-        EXPECT_EQ(this->memo(), memo);
-    }
-    EXPECT_TRUE(scripted().messageBoxes().isEmpty());
-    for (const Prompts::Request &request : scripted().requests())
-        EXPECT_NE(request.kind, Prompts::Kind::OpenWithDefault);
-
-    // A registered picture type is no note even when its bytes are text; a
-    // file of no registered type holding a NUL is none either. Both open
-    // with their application on a double click.
     test::writeRaw(notes + QStringLiteral("Sketch.pict"), "text in a picture's name");
     test::writeRaw(notes + QStringLiteral("Tiles.dat"), QByteArray("tile\0map", 8));
     main->LoadGMFiles();

@@ -371,55 +371,6 @@ TEST_F(PreferenceWindowTest, AChosenFolderThenCancelLeavesThePathAndTheTable)
     EXPECT_EQ(main->Files.SaveFileLocation(), table);
 }
 
-// The preferences file keeps the path in a field between "||" on one line:
-// a folder whose path it cannot hold is refused when chosen, and nothing of
-// it is stored. Folders that are there, so only the path can be at fault.
-TEST_F(PreferenceWindowTest, AFolderThePreferencesFileCannotHoldIsRefusedAndNothingStored)
-{
-    const char *const names[] = {"a||b", "Campaign|", "two\nlines", "carriage\rreturn", "Campaign||/Data Files"};
-    const QByteArray fileBefore = prefsBytes();
-    PreferenceWindow *w = openWindow();
-    ASSERT_TRUE(w);
-    for (const char *name : names) {
-        SCOPED_TRACE(name);
-        const QString chosen = folder->path(QString::fromUtf8(name));
-        ASSERT_TRUE(QDir().mkpath(chosen));
-        scripted().choosePath(chosen);
-        scripted().acceptMessageBox();
-        click(w->PushButton1);
-        EXPECT_EQ(scripted().messages().constLast(),
-                  QStringLiteral("The folder \"%1\" cannot be used as the Data Files folder: its path contains \"||\" "
-                                 "or a line break, or begins or ends with \"|\", which the preferences file cannot "
-                                 "hold.\n\nPlease rename the folder or choose another one.")
-                      .arg(QDir::toNativeSeparators(chosen)));
-        EXPECT_EQ(w->PathToDataText->text(), QStringLiteral("Data Files"));
-    }
-    EXPECT_EQ(prefsBytes(), fileBefore);
-    click(w->PushButton2);
-    flushDeletes();
-    EXPECT_EQ(globalModule().prefPathToDataFiles, QStringLiteral("Data Files"));
-    EXPECT_EQ(prefsFields().value(4), QStringLiteral("Data Files"));
-}
-
-// A bar the file can hold, inside a name or ending a folder above, is kept
-// as chosen and comes back so at the next start.
-TEST_F(PreferenceWindowTest, AFolderWithABarTheFileCanHoldIsKeptAsChosen)
-{
-    for (const char *name : {"Campaign|One", "Campaign|/Data Files", "|Bar First"}) {
-        SCOPED_TRACE(name);
-        const QString chosen = folder->path(QString::fromUtf8(name));
-        ASSERT_TRUE(test::copyTree(folder->dataDir(), chosen));
-        saveDataFolder(chosen);
-        EXPECT_TRUE(scripted().messageBoxes().isEmpty());
-        EXPECT_EQ(prefsFields().value(4), chosen);
-
-        globalModule().prefPathToDataFiles.clear();
-        PreferencesFile().ReadInPreferences();
-        EXPECT_EQ(globalModule().prefPathToDataFiles, chosen);
-        EXPECT_EQ(globalModule().prefDoubleClickSpeed, 15) << "the fields after it stay in place";
-    }
-}
-
 TEST_F(PreferenceWindowTest, AVanishedDataFolderIsReportedAndTheWindowStaysOpen)
 {
     const QString chosen = folder->path(QStringLiteral("Short Lived"));

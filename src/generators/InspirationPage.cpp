@@ -142,12 +142,10 @@ bool InspirationPage::offerToSave()
     if (!files.Changed(FileKindIdeas))
         return true;
     // A save that was cancelled or could not be written keeps the notes and
-    // their flag, and no idea replaces them.
-    const bool leave = SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion),
-                                                          [&] { return m_context.saveKind(FileKindIdeas, ideaText()); });
-    if (leave)
-        files.Changed(FileKindIdeas) = false;
-    return leave;
+    // their flag, and no idea replaces them. "Don't Save" marks nothing
+    // saved: only an idea put in the notes' place does (InspirationOutputSub).
+    return SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion),
+                                              [&] { return m_context.saveKind(FileKindIdeas, ideaText()); });
 }
 
 void InspirationPage::InspireMe()
@@ -177,8 +175,13 @@ void InspirationPage::InspireMe()
 void InspirationPage::InspirationOutputSub(const QString &text)
 {
     SelectAllField *sheet = m_controls.IdeaOutput;
-    // Placing an idea is no edit of the user's: the flag stays as it was.
-    sheet->setText(IdeaSheet::place(sheet->text(), text, m_overwrite && *m_overwrite));
+    const bool replaces = m_overwrite && *m_overwrite;
+    sheet->setText(IdeaSheet::place(sheet->text(), text, replaces));
+    // Placing an idea is no edit of the user's. One that replaces the sheet
+    // leaves none of the notes given up before the run; one placed above
+    // them keeps the notes on screen, and so still to be saved.
+    if (replaces)
+        m_context.files->Changed(FileKindIdeas) = false;
     sheet->setFocus(Qt::OtherFocusReason);
     sheet->moveCursor(QTextCursor::End);
 }

@@ -183,20 +183,18 @@ void ImportWindow::openList(List list)
     rows->removeAllRows();
     for (const QStringList &row : opened->rows)
         rows->addRow(row);
+    // Only now are the rows given up ("Don't Save") gone: a cancelled open
+    // dialog or a refused file leaves them on screen, still to be saved.
+    setUnsaved(list, false);
     if (!opened->problem.isEmpty())
         prompts().messageBox(opened->problem);
 }
 
 bool ImportWindow::mayReplaceList(List list)
 {
-    if (!isUnsaved(list))
-        return true;
-    if (!SaveChangesQuestion::allowsLeaving(
-            prompts(), ImportRules::saveChangesQuestion(), [this, list] { return saveList(list); },
-            SaveChangesQuestion::Asking::Always))
-        return false;
-    setUnsaved(list, false);
-    return true;
+    return !isUnsaved(list) || SaveChangesQuestion::allowsLeaving(
+                                   prompts(), ImportRules::saveChangesQuestion(),
+                                   [this, list] { return saveList(list); }, SaveChangesQuestion::Asking::Always);
 }
 
 bool ImportWindow::closeAsking()

@@ -337,7 +337,7 @@ TEST_F(ImportDiceRoller, OpenListReadsADiceRollerFileUpToItsFirstBadLine)
     EXPECT_EQ(scripted().requests().last().name, QStringLiteral("Sixteen.txt"));
 }
 
-TEST_F(ImportDiceRoller, OpenListOverUnsavedChangesKeepsThemUnlessSavedOrGivenUp)
+TEST_F(ImportDiceRoller, OpenListOverUnsavedChangesKeepsThemUnlessSavedOrReplaced)
 {
     addPower(0);
     scripted().clickButton(Button::Action).cancelFileDialog();
@@ -345,10 +345,11 @@ TEST_F(ImportDiceRoller, OpenListOverUnsavedChangesKeepsThemUnlessSavedOrGivenUp
     EXPECT_EQ(names(imports), QStringList{"Energy Blast"});
     EXPECT_TRUE(unsaved());
 
+    // Given up, but no list opened in its place: still to be saved.
     scripted().clickButton(Button::Alternate).cancelFileDialog();
     click(drButton(1));
     EXPECT_EQ(names(imports), QStringList{"Energy Blast"});
-    EXPECT_FALSE(unsaved());
+    EXPECT_TRUE(unsaved());
 }
 
 TEST_F(ImportDiceRoller, MakeHeaderProposesTheExportsAttacks)

@@ -341,11 +341,16 @@ TEST_F(ImportPhaseTracker, OpenListOverUnsavedChangesOffersToSaveThem)
     EXPECT_EQ(names(ptList), QStringList{"Zed"});
     EXPECT_FALSE(unsaved());
 
-    // Don't Save, then no file chosen: the rows stay, the changes are given up.
+    // Don't Save, then no file chosen: the rows stay, and so do their
+    // changes, until a list is opened in their place.
     add(QStringLiteral("Brute"));
     scripted().clickButton(Button::Alternate).cancelFileDialog();
     click(ptButton(1));
     EXPECT_EQ(names(ptList), (QStringList{"Zed", "Brute"}));
+    EXPECT_TRUE(unsaved());
+    scripted().clickButton(Button::Alternate).choosePath(other);
+    click(ptButton(1));
+    EXPECT_EQ(names(ptList), QStringList{"Zed"});
     EXPECT_FALSE(unsaved());
 }
 

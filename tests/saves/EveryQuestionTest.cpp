@@ -29,6 +29,10 @@ struct Question
     Step ask;   // what brings the question up
     Check kept; // the work still on screen
     Check unsaved;
+    // Answers to what comes before the question (a file dialog, an earlier
+    // question), and how many of those are questions.
+    Step before = {};
+    int earlier = 0;
 };
 
 // Every file under the test's folder, with its bytes.
@@ -135,6 +139,69 @@ bool importUnsaved(UnsavedWorkTest &)
     return UnsavedWorkTest::importer() && UnsavedWorkTest::importer()->isUnsaved(ImportRules::List::PhaseTracker);
 }
 
+// A control panel with a name of its list typed over the one its set-up typed.
+Step panelOnEntry(int which, const char *name)
+{
+    return [which, name](UnsavedWorkTest &t) {
+        openPanel(which)(t);
+        ASSERT_FALSE(t.HasFatalFailure());
+        const char *field = which == 0 ? "PTControlName" : "DiceControlName";
+        UnsavedWorkTest::typeInto(UnsavedWorkTest::named(panelCases()[which].panel(), QString::fromLatin1(field)),
+                                  QString::fromLatin1(name));
+    };
+}
+Check panelHolds(int which, const char *name)
+{
+    return [which, name](UnsavedWorkTest &) {
+        const test::PanelCase panel = panelCases()[which];
+        return panel.panel() && panel.entryName() == QLatin1String(name) &&
+               panel.rows()->findName(QString::fromLatin1(name)) >= 0;
+    };
+}
+// File > Open Control Panel on the page of that panel, the file chosen.
+Step openAnotherPanel(int which)
+{
+    return [which](UnsavedWorkTest &t) {
+        t.showPage(which == 0 ? Main::PagePhaseTracker : Main::PageDiceRoller);
+        ASSERT_TRUE(test::bringToFront(t.window()));
+        choose("FileOpenControl");
+    };
+}
+void choosePanelList(UnsavedWorkTest &t)
+{
+    t.scripted().choosePath(t.savesPath(QStringLiteral("Panel List.txt")));
+}
+
+// My List with a name in it, not saved.
+void unsavedMyList(UnsavedWorkTest &t)
+{
+    t.showPage(Main::PageNameMaker);
+    t.setMyList({Marker});
+    t.window()->Files.Changed(FileKindMyNames) = true;
+}
+bool myListKept(UnsavedWorkTest &t)
+{
+    return t.window()->myListRows().contains(Marker);
+}
+// A preset in the quick-roll list, selected, and a roll not saved.
+void unsavedDiceRolls(UnsavedWorkTest &t)
+{
+    t.showPage(Main::PageDiceRoller);
+    t.setQuickRolls({Marker}, 0);
+    t.setDiceOutput({Marker});
+    t.window()->Files.Changed(FileKindDiceRolls) = true;
+}
+bool presetKept(UnsavedWorkTest &t)
+{
+    const ListBox *presets = t.window()->diceRollerPage()->controls().QuickRollList;
+    return presets->rowCount() == 1 && presets->cell(0, 0) == Marker;
+}
+bool rollsKept(UnsavedWorkTest &t)
+{
+    const ListBox *output = t.window()->diceRollerPage()->controls().DiceRollOutput;
+    return output->rowCount() == 1 && output->cell(0, 0) == Marker;
+}
+
 // A reminder on the first character, due at the next segment.
 void dueReminder(UnsavedWorkTest &t)
 {
@@ -168,8 +235,8 @@ const std::vector<Question> &questions()
         {"DueReminder", dueReminder, [](UnsavedWorkTest &) { choose("ControlsRoll"); },
          [](UnsavedWorkTest &) { return globalModule().TIMEDREMINDERS->hasKey(QStringLiteral("5")); },
          changed(FileKindCombatSave)},
-        {"TrackerPanelClose", openPanel(0), [](UnsavedWorkTest &) { panelCases()[0].panel()->close(); },
-         panelKept(0), panelUnsaved(0)},
+        {"TrackerPanelClose", openPanel(0), [](UnsavedWorkTest &) { panelCases()[0].panel()->close(); }, panelKept(0),
+         panelUnsaved(0)},
         {"TrackerPanelSwitch", openPanel(0),
          [](UnsavedWorkTest &) { UnsavedWorkTest::clickRow(panelCases()[0].rows(), 0); }, panelKept(0),
          panelUnsaved(0)},
@@ -180,8 +247,8 @@ const std::vector<Question> &questions()
          },
          [](UnsavedWorkTest &) { clickIn(panelCases()[0].panel(), "PTControlButton0"); },
          [](UnsavedWorkTest &t) { return panelKept(0)(t) && bothCharacters(t); }, panelUnsaved(0)},
-        {"DicePanelClose", openPanel(1), [](UnsavedWorkTest &) { panelCases()[1].panel()->close(); },
-         panelKept(1), panelUnsaved(1)},
+        {"DicePanelClose", openPanel(1), [](UnsavedWorkTest &) { panelCases()[1].panel()->close(); }, panelKept(1),
+         panelUnsaved(1)},
         {"DicePanelSwitch", openPanel(1),
          [](UnsavedWorkTest &) { UnsavedWorkTest::clickRow(panelCases()[1].rows(), 0); }, panelKept(1),
          panelUnsaved(1)},
@@ -190,8 +257,8 @@ const std::vector<Question> &questions()
          panelUnsaved(1)},
         {"ImporterClose", importAjax, [](UnsavedWorkTest &) { UnsavedWorkTest::importer()->close(); }, ajaxKept,
          importUnsaved},
-        {"ImporterOpenList", importAjax,
-         [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::importer(), "PTButton1"); }, ajaxKept, importUnsaved},
+        {"ImporterOpenList", importAjax, [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::importer(), "PTButton1"); },
+         ajaxKept, importUnsaved},
         {"ImporterOverwrite", importAjax,
          [](UnsavedWorkTest &) {
              UnsavedWorkTest::importer()->PTEdit[6]->setText(QStringLiteral("Ajax"));
@@ -199,15 +266,43 @@ const std::vector<Question> &questions()
              clickIn(UnsavedWorkTest::importer(), "PTButton0");
          },
          [](UnsavedWorkTest &t) {
-             return ajaxKept(t) && !UnsavedWorkTest::importer()->importRow(ImportRules::List::PhaseTracker, 0)
+             return ajaxKept(t) && !UnsavedWorkTest::importer()
+                                        ->importRow(ImportRules::List::PhaseTracker, 0)
                                         .contains(QStringLiteral("99"));
          },
          importUnsaved},
-        {"ImporterNotImporting",
-         [](UnsavedWorkTest &t) { t.openEmptyImporter(); },
+        {"ImporterNotImporting", [](UnsavedWorkTest &t) { t.openEmptyImporter(); },
          [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::importer(), "PTHeaderButton"); },
          [](UnsavedWorkTest &) { return UnsavedWorkTest::importer() && !Header::existing(); },
          [](UnsavedWorkTest &t) { return !importUnsaved(t); }},
+        {"TrackerPanelLoadListEntry", openPanel(0),
+         [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::ptPanel(), "PTControlButton0"); }, panelKept(0),
+         panelUnsaved(0)},
+        {"TrackerPanelLoadListCombat",
+         [](UnsavedWorkTest &t) {
+             unsavedTracker(t);
+             const QString file = t.savesPath(QStringLiteral("Panel List.txt"));
+             writeRaw(file, test::heroesList);
+             PTControlPanel::showWindow(*TextFile::readLines(file), file);
+             ASSERT_TRUE(test::bringToFront(UnsavedWorkTest::ptPanel()));
+         },
+         [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::ptPanel(), "PTControlButton0"); },
+         [](UnsavedWorkTest &t) { return UnsavedWorkTest::ptPanel() && bothCharacters(t); },
+         changed(FileKindCombatSave), [](UnsavedWorkTest &t) { t.scripted().clickButton(Prompts::Button::Action); }, 1},
+        {"TrackerPanelDelete", panelOnEntry(0, "Ajax"),
+         [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::ptPanel(), "PTControlButton3"); }, panelHolds(0, "Ajax"),
+         panelUnsaved(0)},
+        {"TrackerPanelOpenAnother", openPanel(0), openAnotherPanel(0), panelKept(0), panelUnsaved(0), choosePanelList},
+        {"DicePanelDelete", panelOnEntry(1, "Punch"),
+         [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::dicePanel(), "DiceControlButton3"); }, panelHolds(1, "Punch"),
+         panelUnsaved(1)},
+        {"DicePanelOpenAnother", openPanel(1), openAnotherPanel(1), panelKept(1), panelUnsaved(1), choosePanelList},
+        {"DeleteMyList", unsavedMyList, [](UnsavedWorkTest &) { choose("ControlsDelete"); }, myListKept,
+         changed(FileKindMyNames)},
+        {"QuitMyList", unsavedMyList, quit, myListKept, changed(FileKindMyNames)},
+        {"RemovePreset", unsavedDiceRolls, [](UnsavedWorkTest &) { choose("ControlsDelete"); }, presetKept,
+         changed(FileKindDiceRolls)},
+        {"QuitDiceRolls", unsavedDiceRolls, quit, rollsKept, changed(FileKindDiceRolls)},
     };
     return all;
 }
@@ -217,33 +312,129 @@ void PrintTo(const Question &question, std::ostream *out)
     *out << question.name;
 }
 
-class EveryQuestion : public UnsavedWorkTest, public testing::WithParamInterface<Question>
+// One row of a table: its work set up, its answers queued and its way out
+// taken; then no file has changed and the work is on screen, unsaved.
+class QuestionTable : public UnsavedWorkTest, public testing::WithParamInterface<Question>
+{
+protected:
+    // questions: how many the way out asked.
+    void takeTheWayOut(const std::function<void()> &answers, qsizetype *questions)
+    {
+        const Question &row = GetParam();
+        row.setUp(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(row.kept(*this)) << "the work is not on screen";
+        ASSERT_TRUE(row.unsaved(*this)) << "the work does not start unsaved";
+        const auto before = filesUnder(folder->path(QString()));
+        const qsizetype asked = dialogMessages().size();
+
+        answers();
+        row.ask(*this);
+        ASSERT_FALSE(HasFatalFailure());
+
+        *questions = dialogMessages().size() - asked;
+        EXPECT_EQ(scripted().pendingAnswers(), 0);
+        EXPECT_TRUE(filesUnder(folder->path(QString())) == before) << "a file changed";
+        EXPECT_TRUE(row.kept(*this)) << "the work is gone";
+        EXPECT_TRUE(row.unsaved(*this)) << "the work is marked saved";
+    }
+};
+
+class EveryQuestion : public QuestionTable
 {
 };
 
 TEST_P(EveryQuestion, ItsWayOutChangesNothing)
 {
     const Question &question = GetParam();
-    question.setUp(*this);
+    qsizetype questions = 0;
+    takeTheWayOut(
+        [&] {
+            if (question.before)
+                question.before(*this);
+            scripted().pressEscape();
+        },
+        &questions);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(question.kept(*this)) << "the work is not on screen";
-    ASSERT_TRUE(question.unsaved(*this)) << "the work does not start unsaved";
-    const auto before = filesUnder(folder->path(QString()));
-    const qsizetype asked = dialogMessages().size();
-
-    scripted().pressEscape();
-    question.ask(*this);
-    ASSERT_FALSE(HasFatalFailure());
-
-    EXPECT_EQ(dialogMessages().size(), asked + 1) << "no question, or more than one, was asked";
-    EXPECT_EQ(scripted().pendingAnswers(), 0);
-    EXPECT_TRUE(filesUnder(folder->path(QString())) == before) << "a file changed";
-    EXPECT_TRUE(question.kept(*this)) << "the work is gone";
-    EXPECT_TRUE(question.unsaved(*this)) << "the work is marked saved";
+    EXPECT_EQ(questions, question.earlier + 1) << "no question, or more than one, was asked";
     EXPECT_FALSE(main->quitRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryQuestion, testing::ValuesIn(questions()),
+                         [](const testing::TestParamInfo<Question> &info) { return std::string(info.param.name); });
+
+// Work given up ("Don't Save", or no question while warnings are off) is
+// gone only once something takes its place: while nothing does, it stays on
+// screen and stays unsaved, so the next way out offers it again.
+void giveUp()
+{
+    test::ScriptedPrompts::installed().clickButton(Prompts::Button::Alternate);
+}
+void typeIdeaNotes(UnsavedWorkTest &t)
+{
+    typeInto(t, Main::PageInspiration, "IdeaOutput");
+}
+// Inspiration run with no file checked: no idea follows.
+Step rollWithoutIdea(bool warned)
+{
+    return [warned](UnsavedWorkTest &t) {
+        ListBox *files = t.window()->inspirationPage()->controls().InspirationListBox;
+        for (int row = 0; row < files->rowCount(); ++row)
+            files->setCellCheck(row, 0, false);
+        globalModule().prefWarnIfChangesMade = warned;
+        if (warned)
+            giveUp();
+        choose("ControlsRoll");
+    };
+}
+
+const std::vector<Question> &givenUpWork()
+{
+    static const std::vector<Question> all = {
+        {"ImporterOpenListNoFile", importAjax,
+         [](UnsavedWorkTest &t) {
+             giveUp();
+             t.scripted().cancelFileDialog();
+             clickIn(UnsavedWorkTest::importer(), "PTButton1");
+         },
+         ajaxKept, importUnsaved},
+        {"ImporterOpenListRefusedFile", importAjax,
+         [](UnsavedWorkTest &t) {
+             giveUp();
+             t.scripted().choosePath(QFileInfo(t.savesPath(QStringLiteral("a folder"))).path()).acceptMessageBox();
+             clickIn(UnsavedWorkTest::importer(), "PTButton1");
+         },
+         ajaxKept, importUnsaved},
+        {"InspirationNoIdea", typeIdeaNotes, rollWithoutIdea(true), shows("IdeaOutput"), changed(FileKindIdeas)},
+        {"InspirationNoIdeaUnwarned", typeIdeaNotes, rollWithoutIdea(false), shows("IdeaOutput"),
+         changed(FileKindIdeas)},
+        {"InspirationIdeaAboveTheNotes",
+         [](UnsavedWorkTest &t) {
+             t.window()->InspirationCheck = false;
+             typeIdeaNotes(t);
+         },
+         [](UnsavedWorkTest &t) {
+             const QString before = t.window()->ideaText();
+             giveUp();
+             choose("ControlsRoll");
+             EXPECT_NE(t.window()->ideaText(), before) << "no idea came";
+         },
+         shows("IdeaOutput"), changed(FileKindIdeas)},
+    };
+    return all;
+}
+
+class WorkGivenUp : public QuestionTable
+{
+};
+
+TEST_P(WorkGivenUp, StaysUnsavedUntilSomethingTakesItsPlace)
+{
+    qsizetype questions = 0;
+    takeTheWayOut([] {}, &questions); // each row answers as it asks
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WorkGivenUp, testing::ValuesIn(givenUpWork()),
                          [](const testing::TestParamInfo<Question> &info) { return std::string(info.param.name); });
 
 } // namespace

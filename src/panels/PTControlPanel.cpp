@@ -19,7 +19,6 @@ namespace brevicor {
 
 const QString PTControlPanel::DesignName = QStringLiteral("Enter Character Name Here");
 const QString PTControlPanel::SpeedRangeMessage = QStringLiteral("SPEED needs to be between 1 to 12");
-const QString PTControlPanel::DeleteExplanation = QStringLiteral("You cannot undo this action.");
 const QString PTControlPanel::SwitchQuestion =
     QStringLiteral("Do you want to save changes to your Character before switching?");
 const QString PTControlPanel::CloseQuestion =

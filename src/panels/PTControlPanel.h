@@ -122,7 +122,6 @@ public:
 
     static const QString DesignName;
     static const QString SpeedRangeMessage;
-    static const QString DeleteExplanation;
     static const QString SwitchQuestion;
     static const QString CloseQuestion;
     // The text an empty stat field falls back to, by field index (1 to 6).

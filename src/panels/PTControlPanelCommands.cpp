@@ -4,7 +4,7 @@
 #include "panels/PTControlPanel.h"
 
 #include "core/GlobalState.h"
-#include "core/Prompts.h"
+#include "panels/ControlPanelQuestions.h"
 #include "panels/PTListFile.h"
 #include "panels/PTLoadList.h"
 #include "panels/PanelList.h"
@@ -82,13 +82,7 @@ void PTControlPanel::saveCharacter()
 void PTControlPanel::deleteCharacter()
 {
     const QString name = PTControlName->text();
-    Prompts::MessageDialog question;
-    question.icon = Prompts::Icon::Caution;
-    question.message = QStringLiteral("Do you want to delete '") + name + QStringLiteral("'?");
-    question.explanation = DeleteExplanation;
-    question.actionCaption = QStringLiteral("Delete");
-    question.cancelCaption = QStringLiteral("Cancel");
-    if (prompts().messageDialog(question) != Prompts::Button::Action)
+    if (!ControlPanelQuestions::askDelete(name))
         return;
     // The entry goes from the list as the file now holds it.
     if (!readListAgainIfChanged())

@@ -88,17 +88,17 @@ public:
     // The start-up names of kinds 0 to 6 and 8; the others stay empty.
     void setDefaultNames();
 
-    // Asks for a file with the "Save File" dialog ("Save Your File") in folder, suggesting name,
-    // and writes text to it unchanged but for its line ends, which are the
-    // kind's, in the kind's encoding where those bytes read back as the same text, else in
-    // UTF-8. On success the kind's suggestion becomes the chosen file's name
-    // and its encoding the one written, a kind whose text stands for its
-    // file takes the chosen one as its own, and the unsaved-changes flag is
-    // cleared. False
-    // when the user cancelled, when the file would be larger than its reader
-    // takes in (readerBound) or when it could not be written: the user is
-    // told which file, nothing is written, and the flag stays set so the
-    // work is still offered at quit.
+    // Asks for a file with the "Save File" dialog ("Save Your File") in
+    // folder, suggesting name, and writes text to it unchanged but for its
+    // line ends, which are the kind's, in the kind's encoding where those
+    // bytes read back as the same text, else in UTF-8. On success the kind's
+    // suggestion becomes the chosen file's name and its encoding the one
+    // written, a kind whose text stands for its file takes the chosen one as
+    // its own, and the unsaved-changes flag is cleared. False when the user
+    // cancelled, when the file would be larger than its reader takes in
+    // (readerBound) or when it could not be written: the user is told which
+    // file, nothing is written, and the flag stays set so the work is still
+    // offered at quit.
     bool SaveMyStuff(const QString &folder, const QString &name, const QString &text, int kind);
     // SaveMyStuff where the kind's proposal says.
     bool saveAsProposed(int kind, const QString &text);

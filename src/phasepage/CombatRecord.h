@@ -67,13 +67,13 @@ public:
         bool loaded() const { return outcome == Outcome::Loaded; }
     };
 
-    // Puts a record into the engine in place of the combat it held: its
-    // rows, its clock (segment 12 of turn 0 when it has no line with
-    // "##PhaseTurn" that does not end in "##"), its modifiers and its reminders replace the engine's and those
-    // of the shared dictionaries; then the segment list is refreshed. A text
-    // whose first line does not end in "PhaseTurn", or whose clock is out of
-    // bounds (segment 1..12, turn a whole number 0..9999), changes nothing.
-    // `fileName` names the file in the message.
+    // Puts a record into the engine in place of the combat it held: its rows,
+    // its clock (segment 12 of turn 0 when it has no line with "##PhaseTurn"
+    // that does not end in "##"), its modifiers and its reminders replace the
+    // engine's and those of the shared dictionaries; then the segment list is
+    // refreshed. A text whose first line does not end in "PhaseTurn", or
+    // whose clock is out of bounds (segment 1..12, turn a whole number
+    // 0..9999), changes nothing. `fileName` names the file in the message.
     static LoadResult load(Phases &engine, const QString &text, const QString &fileName);
     // Reads the file first; one that cannot be read changes nothing.
     static LoadResult loadFile(Phases &engine, const QString &path);

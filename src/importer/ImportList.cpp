@@ -16,13 +16,12 @@ namespace {
 
 const QString True = QStringLiteral("true");
 
-// The list file the rows of an import list are read from and saved as.
-ControlListFile formatOf(ImportList::List list)
-{
-    return list == ImportList::List::PhaseTracker ? ControlListFile(PTListFile()) : DiceListFile();
-}
-
 } // namespace
+
+ControlListFile ImportList::format(List list)
+{
+    return list == List::PhaseTracker ? ControlListFile(PTListFile()) : DiceListFile();
+}
 
 int ImportList::cellCount(List list)
 {
@@ -81,8 +80,8 @@ ImportList::Row ImportList::characterRow(const QString &name, const std::array<Q
 
 std::optional<ImportList::Opened> ImportList::open(List list, const QString &path)
 {
-    const ControlListFile format = formatOf(list);
-    const auto file = format.read(path);
+    const ControlListFile listFormat = format(list);
+    const auto file = listFormat.read(path);
     if (!file)
         return std::nullopt;
     const QString fileName = QFileInfo(path).fileName();
@@ -91,7 +90,7 @@ std::optional<ImportList::Opened> ImportList::open(List list, const QString &pat
     for (const QString &line : file->lines) {
         // The panel checks only a file's first line; a list opened here is
         // checked line by line, and keeps what it read before a bad line.
-        opened.problem = format.formatProblem(fileName, {line});
+        opened.problem = listFormat.formatProblem(fileName, {line});
         if (!opened.problem.isEmpty())
             break;
         opened.rows.append(line.split(QLatin1Char('\t')));
@@ -101,14 +100,53 @@ std::optional<ImportList::Opened> ImportList::open(List list, const QString &pat
 
 bool ImportList::save(List list, const QString &path, const QList<Row> &rows, TextFile::Encoding readIn)
 {
-    const ControlListFile format = formatOf(list);
+    const ControlListFile listFormat = format(list);
     QStringList lines;
     lines.reserve(rows.size());
     // The flag goes back as it was read: a list opened here may come from
     // another program that writes "TRUE" or "yes".
     for (const Row &row : rows)
-        lines.append(format.lineFor(row.value(0), PanelListRow(false, row.mid(1))));
-    return format.saveLines(path, lines, readIn) == ControlListFile::Saved::Written;
+        lines.append(listFormat.lineFor(row.value(0), PanelListRow(false, row.mid(1))));
+    return listFormat.saveLines(path, lines, readIn) == ControlListFile::Saved::Written;
+}
+
+QList<PanelListRow> ImportList::panelRows(const QList<Row> &rows)
+{
+    // Each row read back as the panel reads its line: the flag "true" in
+    // any letter case ticks it.
+    QStringList lines;
+    lines.reserve(rows.size());
+    for (const Row &row : rows)
+        lines.append(row.join(QLatin1Char('\t')));
+    return ControlListFile::rowsFrom(lines);
+}
+
+QList<ImportList::Row> ImportList::withRowsSavedElsewhere(List list, const QList<Row> &own,
+                                                          const QList<PanelListRow> &saved)
+{
+    QStringList ownNames;
+    for (const Row &row : own)
+        ownNames.append(row.value(1));
+    // The rows to go after each row of own; those before all of them first.
+    QList<QList<Row>> after(own.size() + 1);
+    int previous = -1;
+    for (const PanelListRow &row : saved) {
+        const int same = rowNamed(ownNames, row.name());
+        if (same >= 0) {
+            previous = same;
+            continue;
+        }
+        Row cells{row.checked ? ControlListFile::TrueText : ControlListFile::FalseText};
+        for (int column = 1; column < cellCount(list); ++column)
+            cells.append(row.column(column));
+        after[previous + 1].append(cells);
+    }
+    QList<Row> merged = after.first();
+    for (int row = 0; row < own.size(); ++row) {
+        merged.append(own.at(row));
+        merged += after.at(row + 1);
+    }
+    return merged;
 }
 
 } // namespace brevicor

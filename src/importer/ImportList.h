@@ -2,6 +2,8 @@
 
 #include "core/TextFile.h"
 #include "importer/ImportRules.h"
+#include "panels/ControlListFile.h"
+#include "panels/PanelListRow.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +24,8 @@ public:
     using Row = QStringList;
 
     static int cellCount(List list);
+    // The list file the rows of an import list are read from and saved as.
+    static ControlListFile format(List list);
 
     // What a cell keeps of a text typed, pasted or read for it: a TAB becomes
     // a blank, since it would split the cell's field when the file is read
@@ -67,6 +71,16 @@ public:
     // reported naming the file, the old file stays, and the result is false.
     static bool save(List list, const QString &path, const QList<Row> &rows,
                      TextFile::Encoding readIn = TextFile::Encoding::Utf8);
+
+    // The rows as a control panel holds them, for the check of their file
+    // before it is rewritten.
+    static QList<PanelListRow> panelRows(const QList<Row> &rows);
+    // The list to write over a file another window saved after the importer
+    // read it: every row of own as it stands (the user's work here), and
+    // each row of saved whose name no row of own has, placed after the row
+    // of own that came before it in saved (at the top when none did), so
+    // the file's order holds where it can.
+    static QList<Row> withRowsSavedElsewhere(List list, const QList<Row> &own, const QList<PanelListRow> &saved);
 };
 
 } // namespace brevicor

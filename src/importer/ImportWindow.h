@@ -4,6 +4,7 @@
 #include "importer/ExportFolder.h"
 #include "importer/ImportList.h"
 #include "importer/ImportWindowControls.h"
+#include "panels/ListFileGuard.h"
 #include "widgets/ListBox.h"
 
 #include <QDialog>
@@ -208,6 +209,23 @@ private:
     QPushButton *saveButton(List list) const;
     QString &lastListName(List list);
     TextFile::Encoding &listEncoding(List list);
+    // The file a list was opened from or last saved to, and what the
+    // importer last read of it or wrote there.
+    struct ListFile
+    {
+        QString path;
+        ListFileGuard guard;
+    };
+    ListFile &listFile(List list);
+    // The rows of a list as it stands, and the rows it is to show.
+    QList<QStringList> importRows(List list) const;
+    void showRows(List list, const QList<QStringList> &rows);
+    // Before a list is saved into the file it came from: when another window
+    // saved that file since, the list takes the rows saved there that it
+    // lacks, keeping all of its own, and the user is told. False when the
+    // file changed and can no longer be read (the user was told): nothing
+    // may be written over it.
+    bool takeRowsSavedElsewhere(List list, const QString &path);
 
     // The name rule of the Phase Tracker tab: STATS and Add follow the name.
     void applyNameRule();
@@ -250,6 +268,8 @@ private:
     // The encoding each import list's file was read in by Open List, which
     // its saves keep; a list started here is written as UTF-8.
     std::array<TextFile::Encoding, 2> m_listEncoding{TextFile::Encoding::Utf8, TextFile::Encoding::Utf8};
+    std::array<ListFile, 2> m_listFiles{ListFile{{}, ListFileGuard(ImportList::format(List::PhaseTracker))},
+                                        ListFile{{}, ListFileGuard(ImportList::format(List::DiceRoller))}};
     bool m_opened = false;
     bool m_closed = false;
 };

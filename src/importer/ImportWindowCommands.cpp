@@ -98,6 +98,11 @@ TextFile::Encoding &ImportWindow::listEncoding(List list)
     return m_listEncoding[list == List::PhaseTracker ? 0 : 1];
 }
 
+ImportWindow::ListFile &ImportWindow::listFile(List list)
+{
+    return m_listFiles[list == List::PhaseTracker ? 0 : 1];
+}
+
 bool ImportWindow::isUnsaved(List list) const
 {
     return saveButton(list)->isEnabled();
@@ -122,6 +127,22 @@ void ImportWindow::updateDefaultButton()
 QStringList ImportWindow::importRow(List list, int row) const
 {
     return rowCells(importList(list), row, ImportList::cellCount(list));
+}
+
+QList<QStringList> ImportWindow::importRows(List list) const
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < importList(list)->rowCount(); ++row)
+        rows.append(importRow(list, row));
+    return rows;
+}
+
+void ImportWindow::showRows(List list, const QList<QStringList> &rows)
+{
+    ListBox *shown = importList(list);
+    shown->removeAllRows();
+    for (const QStringList &row : rows)
+        shown->addRow(row);
 }
 
 QStringList ImportWindow::rowCells(const ListBox *list, int row, int count)
@@ -179,10 +200,12 @@ void ImportWindow::openList(List list)
         return;
     lastListName(list) = QFileInfo(path).fileName();
     listEncoding(list) = opened->encoding;
-    ListBox *rows = importList(list);
-    rows->removeAllRows();
-    for (const QStringList &row : opened->rows)
-        rows->addRow(row);
+    showRows(list, opened->rows);
+    // The file as read now, rather than at the first save as a panel's
+    // hand-over is: a file read only up to a bad line holds nothing saved
+    // elsewhere that a save would lose.
+    listFile(list).path = path;
+    listFile(list).guard.written(path, ImportList::panelRows(opened->rows));
     // Only now are the rows given up ("Don't Save") gone: a cancelled open
     // dialog or a refused file leaves them on screen, still to be saved.
     setUnsaved(list, false);
@@ -232,16 +255,39 @@ bool ImportWindow::saveList(List list)
                            files().SaveFileLocation(fileKind(list)), lastListName(list), FileTypes::textPlain);
     if (path.isEmpty())
         return false;
-    QList<QStringList> rows;
-    for (int row = 0; row < importList(list)->rowCount(); ++row)
-        rows.append(importRow(list, row));
+    // A save into another file is a save-as: nothing of that file is kept.
+    ListFile &file = listFile(list);
+    if (ListFileGuard::sameFile(path, file.path) && !takeRowsSavedElsewhere(list, path))
+        return false;
+    const QList<QStringList> rows = importRows(list);
     // A list too large to open again is not written, and stays unsaved.
     if (!ImportList::save(list, path, rows, listEncoding(list)))
         return false;
+    file.path = path;
+    file.guard.written(path, ImportList::panelRows(rows));
     setUnsaved(list, false);
     // A control panel open on that file would write its older copy over it.
     if (SideWindowHost *main = SideWindowHost::existing())
         main->listFileSaved(path);
+    return true;
+}
+
+bool ImportWindow::takeRowsSavedElsewhere(List list, const QString &path)
+{
+    const QList<QStringList> own = importRows(list);
+    const ListFileGuard::Check check = listFile(list).guard.check(path, ImportList::panelRows(own));
+    switch (check.outcome) {
+    case ListFileGuard::Check::Outcome::AsRead:
+        return true;
+    case ListFileGuard::Check::Outcome::Unreadable:
+        prompts().messageBox(ControlListFile::SaveFailedMessage.arg(QFileInfo(path).fileName()));
+        return false;
+    case ListFileGuard::Check::Outcome::ReadAgain:
+        break;
+    }
+    listEncoding(list) = check.encoding;
+    showRows(list, ImportList::withRowsSavedElsewhere(list, own, check.rows));
+    prompts().messageDialog(ListFileGuard::savedElsewhereNotice(path));
     return true;
 }
 

@@ -36,12 +36,14 @@ void DiceControlPanel::DiceControlButton_Action(int index)
 void DiceControlPanel::loadList()
 {
     settleEditing();
+    // The list loaded, and the entry stored into it, are the list as the
+    // file now holds it, and its rewrite keeps the encoding read now.
+    if (!readListAgainIfChanged())
+        return;
     DiceLoadList::Panel panel;
     panel.filePath = m_filePath;
     panel.entryUnsaved = entryUnsaved();
-    // The entry goes into the list as the file now holds it, and the list
-    // is written.
-    panel.storeEntry = [this] { return readListAgainIfChanged() && saveCharacterInList(); };
+    panel.storeEntry = [this] { return saveCharacterInList(); };
     panel.rows = [this] { return DiceControlList->rows(); };
     panel.encoding = m_encoding;
     const auto rows = DiceLoadList::run(panel);

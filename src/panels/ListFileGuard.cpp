@@ -102,7 +102,7 @@ Prompts::MessageDialog ListFileGuard::savedElsewhereNotice(const QString &path)
 {
     Prompts::MessageDialog notice;
     notice.icon = Prompts::Icon::Caution;
-    notice.message = QStringLiteral("'%1' was saved by another window after this panel read it.")
+    notice.message = QStringLiteral("'%1' was saved by another window after this one read it.")
                          .arg(QFileInfo(path).fileName());
     notice.explanation = QStringLiteral("The list now shows the file as it was saved there, and your change "
                                         "is made to that list, so nothing saved there is lost.");

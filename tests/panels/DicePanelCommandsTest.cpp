@@ -6,6 +6,7 @@
 
 #include "dice/DiceRollerPage.h"
 #include "dice/MiniDice.h"
+#include "panels/ListFileGuard.h"
 #include "widgets/ListBox.h"
 
 #include <QApplication>
@@ -408,6 +409,43 @@ TEST_F(DicePanelTest, LoadListFillsTheDiceRollersPresetListAndCloses)
     lines.append(presetLine("Kick"));
     EXPECT_EQ(fileBytes(), fileOf(lines));
 }
+
+// Another program rewrote the list in UTF-8 after the panel read it in
+// Windows-1252: Load List takes the file as it now is, and a save of the
+// entry keeps the encoding the file was read in last.
+struct LoadAfterAnotherWriter
+{
+    Button answer;
+    QStringList loaded;
+};
+
+class DicePanelLoadAfterAnotherWriter : public DicePanelTest, public testing::WithParamInterface<LoadAfterAnotherWriter>
+{
+};
+
+TEST_P(DicePanelLoadAfterAnotherWriter, LoadListReadsTheFileAgainFirst)
+{
+    main->DiceControlEncoding = brevicor::TextFile::Encoding::Windows1252;
+    openPanel({presetLine("Punch")});
+    const QByteArray rewritten = fileOf({presetLine("Punch"), presetLine("Caf\xC3\xA9")});
+    brevicor::test::writeRaw(file, rewritten);
+    typeName("Kick");
+    scripted().clickButton(Button::Action).clickButton(GetParam().answer);
+    pressButton(DiceControlPanel::LoadListButton);
+    flushDeletes();
+
+    EXPECT_EQ(scripted().messages().first(), brevicor::ListFileGuard::savedElsewhereNotice(file).message);
+    brevicor::ListBox *presets = main->diceRollerPage()->controls().QuickRollList;
+    QStringList names;
+    for (int r = 0; r < presets->rowCount(); ++r)
+        names.append(presets->cell(r, 0));
+    EXPECT_EQ(names, GetParam().loaded);
+    EXPECT_EQ(fileBytes(), GetParam().answer == Button::Action ? rewritten + presetLine("Kick") + '\n' : rewritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelLoadAfterAnotherWriter,
+                         testing::Values(LoadAfterAnotherWriter{Button::Action, {"Punch", "Caf\u00e9", "Kick"}},
+                                         LoadAfterAnotherWriter{Button::Alternate, {"Punch", "Caf\u00e9"}}));
 
 TEST_F(DicePanelTest, LoadListPutsASpacerBeforeEveryTitleButTheFirstRow)
 {

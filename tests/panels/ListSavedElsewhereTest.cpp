@@ -8,6 +8,7 @@
 #include "panels/DiceControlPanel.h"
 #include "panels/PTControlPanel.h"
 #include "panels/PanelList.h"
+#include "shell/CommandsFixture.h"
 #include "shell/MainWindowFixture.h"
 #include "support/FileBytes.h"
 #include "widgets/ControlsTestSupport.h"
@@ -114,9 +115,9 @@ protected:
         scripted().choosePath(path);
         importerButton(1)->click();
     }
-    // "Zephyr" added at the end of the importer's list (a character, or a
-    // group title made with Make A Header) and the list saved over the file.
-    void importerAddsZephyrAndSaves()
+    // "Zephyr" added at the end of the importer's list: a character, or a
+    // group title made with Make A Header.
+    void importerAddsZephyr()
     {
         if (phaseTracker()) {
             importer->PTEdit[6]->setText(QStringLiteral("Zephyr"));
@@ -128,6 +129,12 @@ protected:
             dialog->EditField1->setText(QStringLiteral("Zephyr"));
             dialog->PushButton1->click();
         }
+    }
+    // The same, and the list saved over the file.
+    void importerAddsZephyrAndSaves()
+    {
+        importerAddsZephyr();
+        ASSERT_FALSE(HasFatalFailure());
         scripted().choosePath(path);
         importerButton(2)->click();
         ASSERT_TRUE(fileNames().endsWith(QStringLiteral("Zephyr")));
@@ -184,15 +191,19 @@ protected:
     ImportWindow *importer = nullptr;
 };
 
-class EveryWriterAndChange : public ListSavedElsewhereTest, public testing::WithParamInterface<Case>
+// A table of cases, each naming its panel's kind.
+template <class Param>
+class CasesOfKind : public ListSavedElsewhereTest, public testing::WithParamInterface<Param>
 {
 protected:
     void SetUp() override
     {
-        kind = GetParam().kind;
+        kind = this->GetParam().kind;
         ListSavedElsewhereTest::SetUp();
     }
 };
+
+using EveryWriterAndChange = CasesOfKind<Case>;
 
 TEST_P(EveryWriterAndChange, ThePanelsRewriteKeepsTheEntrySavedElsewhere)
 {
@@ -302,6 +313,106 @@ TEST_F(ListSavedElsewhereTest, ARowClickAfterSavingIntoAListReadAgainLoadsTheRow
     EXPECT_EQ(pt->PTControlName->text(), before.at(3));
     EXPECT_EQ(list()->selectedRow(), 4);
 }
+
+// The other way round: the panel saves an entry into the file after the
+// importer read it, then the importer saves its list there.
+enum class Order { PanelFirst, ImporterFirst };
+enum class ImporterSave {
+    SameFile,  // Save into the file it opened
+    OtherFile, // a save-as: that file gets the importer's list as it stands
+    Quit,      // both saves are the quit's: the panel's "Save", then the importer's
+};
+
+struct ImporterCase
+{
+    const PanelKind *kind;
+    Order order;
+    ImporterSave save;
+};
+
+using ImporterAfterThePanel = CasesOfKind<ImporterCase>;
+
+TEST_P(ImporterAfterThePanel, TheImportersSaveKeepsTheEntryThePanelSaved)
+{
+    const ImporterCase c = GetParam();
+    if (c.order == Order::ImporterFirst)
+        importerOpensTheList();
+    openPanel();
+    if (c.order == Order::PanelFirst)
+        importerOpensTheList();
+    ASSERT_TRUE(test::bringToFront(panel));
+    const QStringList sample = shownNames();
+
+    // "Nova", a new entry below the row clicked, with that row's values.
+    const int row = 2;
+    clickRow(row);
+    auto *name = panel->findChild<SelectAllField *>(QLatin1String(kind->prefix) + "Name");
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Nova"));
+    if (c.save != ImporterSave::Quit)
+        press(PTControlPanel::SaveButton);
+
+    ASSERT_TRUE(test::bringToFront(importer));
+    importerAddsZephyr();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString other = QDir(folder->dataDir()).filePath(QStringLiteral("Other List"));
+    const bool sameFile = c.save != ImporterSave::OtherFile;
+    if (c.save == ImporterSave::Quit)
+        scripted().clickButton(Button::Action).clickButton(Button::Action);
+    scripted().choosePath(sameFile ? path : other);
+    if (sameFile)
+        scripted().clickButton(Button::Action);
+    if (c.save == ImporterSave::Quit) {
+        ASSERT_TRUE(test::bringToFront(main));
+        ASSERT_TRUE(CommandsTest::choose("FileQuit"));
+    } else {
+        importerButton(2)->click();
+    }
+
+    QStringList withNova = sample;
+    withNova.insert(row + 1, QStringLiteral("Nova"));
+    const QStringList withZephyr = sample + QStringList{QStringLiteral("Zephyr")};
+    EXPECT_EQ(fileNames(), sameFile ? withNova + QStringList{QStringLiteral("Zephyr")} : withNova);
+    QStringList noticesShown;
+    for (const QString &message : scripted().messages())
+        if (message == ListFileGuard::savedElsewhereNotice(path).message)
+            noticesShown.append(message);
+    EXPECT_EQ(noticesShown.size(), sameFile ? 1 : 0);
+    EXPECT_EQ(scripted().messageBoxes(), QStringList());
+    if (c.save == ImporterSave::OtherFile) {
+        const QString before = path;
+        path = other;
+        EXPECT_EQ(fileNames(), withZephyr);
+        path = before;
+    }
+    if (c.save != ImporterSave::Quit) {
+        EXPECT_FALSE(importer->isUnsaved(phaseTracker() ? ImportRules::List::PhaseTracker
+                                                        : ImportRules::List::DiceRoller));
+        EXPECT_EQ(shownNames(), fileNames()) << "the panel shows its file";
+    }
+}
+
+std::vector<ImporterCase> everyImporterCase()
+{
+    std::vector<ImporterCase> cases;
+    for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
+        for (Order order : {Order::PanelFirst, Order::ImporterFirst})
+            for (ImporterSave save : {ImporterSave::SameFile, ImporterSave::OtherFile, ImporterSave::Quit})
+                cases.push_back({kind, order, save});
+    return cases;
+}
+
+std::string importerCaseName(const testing::TestParamInfo<ImporterCase> &info)
+{
+    static const char *const saves[] = {"SameFile", "OtherFile", "Quit"};
+    const ImporterCase &c = info.param;
+    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" +
+           (c.order == Order::PanelFirst ? "PanelFirst" : "ImporterFirst") + "_" + saves[int(c.save)];
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, ImporterAfterThePanel, testing::ValuesIn(everyImporterCase()),
+                         importerCaseName);
 
 std::vector<Case> everyCase()
 {

@@ -39,17 +39,12 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
         // as the click was consumed.
         if (!offerEntry(ControlPanelQuestions::SwitchQuestion))
             return true;
-        if (listReadings() != readings) {
-            // The save took the file's rows again: the clicked preset is
-            // found by its name, and when it is gone the saved one stays.
-            row = DiceControlList->findName(clicked);
-            if (row < 0)
-                return true;
-        } else if (DiceControlList->rowCount() > rowsBefore &&
-                   DiceControlList->findName(DiceControlName->text()) <= row) {
-            // A new row at or above the clicked one pushed it down.
-            ++row;
-        }
+        // When the save took the file's rows again and the clicked preset is
+        // gone, the saved one stays shown.
+        row = DiceControlList->clickedRowAfterSave(row, clicked, listReadings() != readings, rowsBefore,
+                                                   DiceControlList->findName(DiceControlName->text()));
+        if (row < 0)
+            return true;
     }
 
     ComingFromList = true;

@@ -39,16 +39,12 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
                 PTControlList->setSelectedRow(PTRowSelectedHolder);
             return true;
         }
-        if (listReadings() != readings) {
-            // The save took the file's rows again: the clicked entry is found
-            // by its name, and when it is gone the saved entry stays shown.
-            row = PTControlList->findName(clicked);
-            if (row < 0)
-                return true;
-        } else if (PTControlList->rowCount() > rowsBefore && PTControlList->lastIndex() <= row) {
-            // A new row put in at or above the clicked one moved it down.
-            ++row;
-        }
+        // When the save took the file's rows again and the clicked entry is
+        // gone, the saved entry stays shown.
+        row = PTControlList->clickedRowAfterSave(row, clicked, listReadings() != readings, rowsBefore,
+                                                 PTControlList->lastIndex());
+        if (row < 0)
+            return true;
     }
 
     if (click.column == 0)

@@ -94,6 +94,14 @@ int PanelList::findName(const QString &name) const
     return -1;
 }
 
+int PanelList::clickedRowAfterSave(int row, const QString &clickedName, bool readAgain, int rowsBefore,
+                                   int newRow) const
+{
+    if (readAgain)
+        return findName(clickedName);
+    return rowCount() > rowsBefore && newRow <= row ? row + 1 : row;
+}
+
 bool PanelList::isHeaderRow(int row) const
 {
     return GroupTitle::isMarker(cell(row, PanelListRow::MarkerColumn));

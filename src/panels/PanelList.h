@@ -42,6 +42,11 @@ public:
 
     // The first row whose name is that name, letter case ignored; -1.
     int findName(const QString &name) const;
+    // Where a clicked row stands once the entry being edited was saved:
+    // found again by its name when the save read the list again (-1 when it
+    // is gone), else one lower when the save put a new row (at newRow) at or
+    // above it.
+    int clickedRowAfterSave(int row, const QString &clickedName, bool readAgain, int rowsBefore, int newRow) const;
     bool isHeaderRow(int row) const;
 
     // The row painted as the one being edited, -1 for none.

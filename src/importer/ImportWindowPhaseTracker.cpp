@@ -50,9 +50,7 @@ void ImportWindow::connectPhaseTrackerTab()
         if (i < NameField)
             field->setPasteFilter(&ImportRules::statPasteFiltered);
         else
-            field->setInsertFilter([field, kind = *markerField(i == NameField, i == NotesField)](const QString &text) {
-                return SeparatorGuard::pastedUnlessMarker(field, text, kind);
-            });
+            SeparatorGuard::refuseMarkers(field, *markerField(i == NameField, i == NotesField));
     }
     PTList->setCellClickHandler([this](const ListBox::Click &click) { return PTList_CellClick(click); });
     pagebuild::setCellPaintHandlers(PTList, std::bind_front(&ImportWindow::PTList_CellBackgroundPaint, this));
@@ -68,8 +66,8 @@ void ImportWindow::connectPhaseTrackerTab()
 
 bool ImportWindow::PTEdit_KeyDown(int index, QKeyEvent *key)
 {
-    if (const auto kind = markerField(index == NameField, index == NotesField))
-        return SeparatorGuard::typingMakesMarker(PTEdit[index], key, *kind);
+    if (markerField(index == NameField, index == NotesField))
+        return false;
     if (isEditCommand(key))
         return false;
     return ImportRules::statKeyRefused(keyCode(key));

@@ -79,8 +79,7 @@ bool PTControlPanel::PTControlEdit_KeyDown(int index, QKeyEvent *event)
         return event->key() != Qt::Key_Backspace;
     }
     // The notes take every other key; their change marks the entry unsaved.
-    return SeparatorGuard::typingMakesSeparator(PTControlEdit[index], event) ||
-           SeparatorGuard::typingMakesMarker(PTControlEdit[index], event, TypedMarkers::Field::Notes);
+    return SeparatorGuard::typingMakesSeparator(PTControlEdit[index], event);
 }
 
 void PTControlPanel::PTControlEdit_LostFocus(int index)
@@ -112,8 +111,7 @@ QString PTControlPanel::pastedText(int index, const QString &text)
     }
     const SelectAllField *field = index == NotesField ? PTControlEdit[NotesField] : PTControlName;
     const bool isName = field == PTControlName;
-    const QString kept = SeparatorGuard::pastedUnlessMarker(
-        field, SeparatorGuard::pasted(field, text), isName ? TypedMarkers::Field::Name : TypedMarkers::Field::Notes);
+    const QString kept = SeparatorGuard::pasted(field, text);
     // A TAB is a blank at once, as the list file will store it.
     return isName ? PTListFile::fieldText(kept) : kept;
 }
@@ -137,8 +135,7 @@ void PTControlPanel::showNameInBlack()
 
 bool PTControlPanel::PTControlName_KeyDown(QKeyEvent *event)
 {
-    return SeparatorGuard::typingMakesSeparator(PTControlName, event) ||
-           SeparatorGuard::typingMakesMarker(PTControlName, event, TypedMarkers::Field::Name);
+    return SeparatorGuard::typingMakesSeparator(PTControlName, event);
 }
 
 void PTControlPanel::setNameText(const QString &text)

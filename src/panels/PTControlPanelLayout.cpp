@@ -6,6 +6,7 @@
 #include "panels/PTListFile.h"
 #include "panels/PanelList.h"
 #include "panels/PanelMoveArrows.h"
+#include "phasepage/SeparatorGuard.h"
 #include "widgets/Menu.h"
 #include "widgets/PageBuilding.h"
 #include "widgets/PictureButton.h"
@@ -196,6 +197,8 @@ void PTControlPanel::connectControls()
     connect(PTControlName, &SelectAllField::textChanged, this, &PTControlPanel::PTControlName_TextChange);
     PTControlName->setKeyDownHook([this](QKeyEvent *event) { return PTControlName_KeyDown(event); });
     PTControlName->setInsertFilter([this](const QString &text) { return pastedText(0, text); });
+    SeparatorGuard::refuseMarkers(PTControlName, TypedMarkers::Field::Name);
+    SeparatorGuard::refuseMarkers(PTControlEdit[NotesField], TypedMarkers::Field::Notes);
 
     connect(PTControlCheck, &QCheckBox::clicked, this, &PTControlPanel::PTControlCheck_MouseUp);
     connect(PTControlCheck, &QCheckBox::toggled, this, &PTControlPanel::PTControlCheck_Action);

@@ -121,12 +121,7 @@ void PTReminder::createControls()
                         systemFont(14, true), Qt::AlignHCenter);
     TimedNotes = pagebuild::textArea(this, QStringLiteral("TimedNotes"), QRect(20, 77, 300, 70));
     // The combat record keeps the reason's line ends as "<<ENDOFLINE>>".
-    constexpr auto Reason = TypedMarkers::Field::ReminderText;
-    TimedNotes->setKeyDownHook(
-        [field = TimedNotes](QKeyEvent *event) { return SeparatorGuard::typingMakesMarker(field, event, Reason); });
-    TimedNotes->setInsertFilter([field = TimedNotes](const QString &text) {
-        return SeparatorGuard::pastedUnlessMarker(field, text, Reason);
-    });
+    SeparatorGuard::refuseMarkers(TimedNotes, TypedMarkers::Field::ReminderText);
 
     StaticText3 = label(this, QStringLiteral("StaticText3"), QStringLiteral("Frequency (Every XXX)"),
                         QRect(10, 164, 220, 20), systemFont(14, true), Qt::AlignHCenter);

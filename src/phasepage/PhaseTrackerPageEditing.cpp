@@ -148,11 +148,8 @@ void PhaseTrackerPage::commitStat(int index)
 
 bool PhaseTrackerPage::PTNotesField_KeyDown(QKeyEvent *event)
 {
-    // "##" would split the notes cell when the combat record is read back,
-    // and a line-break marker would come back as a line end.
-    SelectAllField *notes = m_controls.PTNotesField;
-    return selectedRow() < 0 || SeparatorGuard::typingMakesSeparator(notes, event) ||
-           SeparatorGuard::typingMakesMarker(notes, event, TypedMarkers::Field::Notes);
+    // "##" would split the notes cell when the combat record is read back.
+    return selectedRow() < 0 || SeparatorGuard::typingMakesSeparator(m_controls.PTNotesField, event);
 }
 
 void PhaseTrackerPage::PTNotesField_LostFocus()

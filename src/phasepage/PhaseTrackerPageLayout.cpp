@@ -148,11 +148,9 @@ void PhaseTrackerPageControls::build(QWidget *page, PhaseTrackerPage *pt)
     PTNotesField = textArea(page, QStringLiteral("PTNotesField"), QRect(368, 264, 195, 135));
     QObject::connect(PTNotesField, &SelectAllField::lostFocus, pt, &PhaseTrackerPage::PTNotesField_LostFocus);
     PTNotesField->setKeyDownHook([pt](QKeyEvent *event) { return pt->PTNotesField_KeyDown(event); });
-    PTNotesField->setInsertFilter(
-        [field = PTNotesField](const QString &text) {
-            return SeparatorGuard::pastedUnlessMarker(field, SeparatorGuard::pasted(field, text),
-                                                      TypedMarkers::Field::Notes);
-        });
+    PTNotesField->setInsertFilter(std::bind_front(&SeparatorGuard::pasted, PTNotesField));
+    // A line-break marker would come back as a line end.
+    SeparatorGuard::refuseMarkers(PTNotesField, TypedMarkers::Field::Notes);
 
     buildStats(page, pt);
     fitCaptions(page);

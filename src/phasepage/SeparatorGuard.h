@@ -22,14 +22,9 @@ bool typingMakesSeparator(const SelectAllField *field, const QKeyEvent *event);
 // The inserted text with what would form "##" taken out.
 QString pasted(const SelectAllField *field, const QString &inserted);
 
-// True, and the user told why, when the key (a character, Backspace,
-// Delete or Cut) would leave the field holding one more marker its kind
-// refuses. A marker the text already held (put in by a load) stays.
-bool typingMakesMarker(const SelectAllField *field, const QKeyEvent *event, TypedMarkers::Field kind);
-
-// The inserted text, or nothing (and the user told why) when with it the
-// field would hold one more marker its kind refuses.
-QString pastedUnlessMarker(const SelectAllField *field, const QString &inserted, TypedMarkers::Field kind);
+// Has the field refuse, whichever way the user changes it, a change that
+// leaves one more marker its kind refuses.
+void refuseMarkers(SelectAllField *field, TypedMarkers::Field kind);
 
 } // namespace SeparatorGuard
 

@@ -61,4 +61,12 @@ QString TypedMarkers::refusalMessage(Field field, const QString &marker)
            QLatin1Char('.');
 }
 
+QString TypedMarkers::changeRefusal(Field field, const QString &before, const QString &after)
+{
+    for (const QString &marker : refusedIn(field))
+        if (after.count(marker) > before.count(marker))
+            return refusalMessage(field, marker);
+    return {};
+}
+
 } // namespace brevicor

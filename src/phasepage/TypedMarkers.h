@@ -35,6 +35,10 @@ public:
     static QString withoutRefused(Field field, const QString &text);
     // What the user is told when the field refuses the marker.
     static QString refusalMessage(Field field, const QString &marker);
+    // The refusal of a change that leaves the field holding one more marker
+    // it refuses than before; empty when there is none. A marker the text
+    // already held (put in by a load) stays.
+    static QString changeRefusal(Field field, const QString &before, const QString &after);
 };
 
 } // namespace brevicor

@@ -1,11 +1,16 @@
 #include "widgets/SelectAllField.h"
 
+#include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "widgets/KeptClick.h"
 #include "widgets/Menu.h"
 #include "widgets/MenuItem.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,6 +30,18 @@ QString withPlainLineEnds(const QString &text)
     plain.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     plain.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return plain;
+}
+
+// The text with the cursor's selection (or the span between from and to)
+// taken out and `inserted` put in its place.
+QString spliced(const QString &text, int from, int to, const QString &inserted = {})
+{
+    return text.left(from) + inserted + text.mid(to);
+}
+
+QString spliced(const QString &text, const QTextCursor &cursor, const QString &inserted = {})
+{
+    return spliced(text, cursor.selectionStart(), cursor.selectionEnd(), inserted);
 }
 
 } // namespace
@@ -135,17 +152,195 @@ void SelectAllField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (const std::optional<QString> after = afterKey(event); after && refuses(*after)) {
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// What the key leaves of the text, or nothing when it neither types nor
+// takes away (Undo and Redo only go back to texts the field held, each
+// reached through this guard; Paste is asked where it inserts). The keys are
+// taken in the order, and with the reach, that the text control gives them.
+std::optional<QString> SelectAllField::afterKey(const QKeyEvent *event) const
+{
+    const QString now = text();
+    QTextCursor cursor = textCursor();
+    const auto removing = [&](QTextCursor::MoveOperation move) {
+        if (!cursor.hasSelection())
+            cursor.movePosition(move, QTextCursor::KeepAnchor);
+        return spliced(now, cursor);
+    };
+    const auto backspace = [&] {
+        // One character back, both halves of a surrogate pair, as the key
+        // takes them: a combining mark goes alone.
+        if (!cursor.hasSelection() && cursor.position() > 0) {
+            int from = cursor.position() - 1;
+            if (from > 0 && now.at(from).isLowSurrogate() && now.at(from - 1).isHighSurrogate())
+                --from;
+            cursor.setPosition(from, QTextCursor::KeepAnchor);
+        }
+        return spliced(now, cursor);
+    };
+    const Qt::KeyboardModifiers shiftOnly = Qt::ShiftModifier | Qt::GroupSwitchModifier;
+    if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~shiftOnly))
+        return backspace();
+    if (event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator))
+        return spliced(now, cursor, QStringLiteral("\n"));
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+        event->matches(QKeySequence::Paste))
+        return std::nullopt;
+    if (event->matches(QKeySequence::Cut))
+        return cursor.hasSelection() ? std::optional(withoutSelection()) : std::nullopt;
+    if (event->matches(QKeySequence::Delete))
+        return removing(QTextCursor::NextCharacter);
+    if (event->matches(QKeySequence::Backspace))
+        return backspace();
+    if (event->matches(QKeySequence::DeleteEndOfWord))
+        return removing(QTextCursor::NextWord);
+    if (event->matches(QKeySequence::DeleteStartOfWord))
+        return removing(QTextCursor::PreviousWord);
+    if (event->matches(QKeySequence::DeleteEndOfLine)) {
+        const QTextBlock block = cursor.block();
+        const bool lastInBlock = cursor.position() == block.position() + block.length() - 2;
+        cursor.movePosition(lastInBlock ? QTextCursor::Right : QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        return spliced(now, cursor);
+    }
+    if (event->matches(QKeySequence::DeleteCompleteLine)) {
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        return spliced(now, cursor);
+    }
+    const QString typed = event->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint())
+        return std::nullopt;
+    return spliced(now, cursor, typed);
+}
+
+QString SelectAllField::withoutSelection() const
+{
+    return spliced(text(), textCursor());
+}
+
+QString SelectAllField::changeRefusal(const QString &after) const
+{
+    return m_changeGuard ? m_changeGuard(text(), after) : QString();
+}
+
+bool SelectAllField::refuses(const QString &after) const
+{
+    const QString message = changeRefusal(after);
+    if (message.isEmpty())
+        return false;
+    prompts().messageBox(message);
+    return true;
+}
+
+void SelectAllField::cut()
+{
+    if (textCursor().hasSelection() && refuses(withoutSelection()))
+        return;
+    QPlainTextEdit::cut();
+}
+
+void SelectAllField::deleteSelection()
+{
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection() || refuses(withoutSelection()))
+        return;
+    cursor.removeSelectedText();
+    ensureCursorVisible();
+}
+
+QMenu *SelectAllField::contextMenu(const QPoint &position)
+{
+    QMenu *menu = createStandardContextMenu(position);
+    // The text control's own Cut and Delete would take the selection out
+    // unasked.
+    const std::pair<const char *, void (SelectAllField::*)()> guarded[] = {
+        {"edit-cut", &SelectAllField::cut}, {"edit-delete", &SelectAllField::deleteSelection}};
+    for (const auto &[name, handler] : guarded) {
+        if (QAction *action = menu->findChild<QAction *>(QLatin1String(name))) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, handler);
+        }
+    }
+    return menu;
+}
+
+void SelectAllField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = contextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void SelectAllField::mouseMoveEvent(QMouseEvent *event)
+{
+    // A drag moves the selection out of the field unless the field is read
+    // only, when it copies it: what the move would leave behind is asked
+    // before the drag starts, without a word, since the copy keeps the text.
+    const bool copyOnly = (event->buttons() & Qt::LeftButton) && !isReadOnly() && textCursor().hasSelection() &&
+                          !changeRefusal(withoutSelection()).isEmpty();
+    if (copyOnly)
+        setReadOnly(true);
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (copyOnly)
+        setReadOnly(false);
+}
+
+void SelectAllField::dropEvent(QDropEvent *event)
+{
+    // Text moved within the field is taken out before it is put in again;
+    // the two together are asked before either happens.
+    if (event->source() == viewport() && event->dropAction() == Qt::MoveAction && event->mimeData()->hasText()) {
+        const QTextCursor selection = textCursor();
+        int at = cursorForPosition(event->position().toPoint()).position();
+        if (at > selection.selectionEnd())
+            at -= selection.selectionEnd() - selection.selectionStart();
+        else if (at > selection.selectionStart())
+            at = selection.selectionStart();
+        if (refuses(spliced(withoutSelection(), at, at, plainInsert(event->mimeData())))) {
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+            return;
+        }
+    }
+    QPlainTextEdit::dropEvent(event);
+}
+
+void SelectAllField::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() || event->replacementLength() > 0) {
+        // The selection goes first; the replacement counts from where it was.
+        const QString rest = withoutSelection();
+        const int at = textCursor().selectionStart() + event->replacementStart();
+        const int from = qBound(0, at, int(rest.size()));
+        const int to = qBound(from, at + event->replacementLength(), int(rest.size()));
+        if (refuses(spliced(rest, from, to, commit))) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+QString SelectAllField::plainInsert(const QMimeData *source) const
+{
+    QString text = withPlainLineEnds(source->text());
+    // A line end pasted where only one line belongs joins the lines.
+    if (!m_multiLine)
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
 }
 
 void SelectAllField::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
-    QString text = withPlainLineEnds(source->text());
-    // A line end pasted where only one line belongs joins the lines.
-    if (!m_multiLine)
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString text = plainInsert(source);
     if (m_insertFilter) {
         text = m_insertFilter(text);
         if (text.isEmpty())
@@ -157,6 +352,8 @@ void SelectAllField::insertFromMimeData(const QMimeData *source)
         if (!text.isEmpty() && text.back().isHighSurrogate())
             text.chop(1);
     }
+    if (refuses(spliced(this->text(), textCursor(), text)))
+        return;
     textCursor().insertText(text);
     ensureCursorVisible();
 }

@@ -3,6 +3,9 @@
 #include <QPlainTextEdit>
 
 #include <functional>
+#include <optional>
+
+class QMenu;
 
 namespace brevicor {
 
@@ -25,6 +28,12 @@ public:
     // the selection now is (its line ends already "\n", joined for a one-line
     // field); nothing goes in when it returns an empty text.
     using InsertFilter = std::function<QString(const QString &)>;
+    // Why the user may not change the text from `before` to `after`; an
+    // empty text lets the change in. Every way the user changes the text
+    // asks it first (keys, Cut and Delete from the menus, paste, drops,
+    // drags), so a refused change never happens: the text, its undo steps
+    // and the edited signal stay as they were, and the user is told why.
+    using ChangeGuard = std::function<QString(const QString &before, const QString &after)>;
 
     explicit SelectAllField(QWidget *parent = nullptr);
 
@@ -48,11 +57,21 @@ public:
 
     void setKeyDownHook(KeyDownHook hook) { m_keyDownHook = std::move(hook); }
     void setInsertFilter(InsertFilter filter) { m_insertFilter = std::move(filter); }
+    void setChangeGuard(ChangeGuard guard) { m_changeGuard = std::move(guard); }
+
+    // The right-click menu, its Cut and Delete asking the change guard as the
+    // keys do; the caller owns it.
+    QMenu *contextMenu(const QPoint &position);
 
     // The menu refresh runs this while the field has the focus.
     Q_INVOKABLE void EnableMenuItems();
     // Select All's handler; false leaves the command free for others.
     Q_INVOKABLE bool EditSelectAll_Action();
+
+public slots:
+    // Hides QPlainTextEdit's, which Edit > Cut calls by its name, so that
+    // the change guard is asked first.
+    void cut();
 
 signals:
     void gotFocus();
@@ -67,15 +86,26 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     int room() const;
+    std::optional<QString> afterKey(const QKeyEvent *event) const;
+    QString withoutSelection() const;
+    QString plainInsert(const QMimeData *source) const;
+    QString changeRefusal(const QString &after) const;
+    bool refuses(const QString &after) const;
+    void deleteSelection();
 
     bool m_multiLine = false;
     bool m_settingText = false;
     int m_maximumLength = 0;
     KeyDownHook m_keyDownHook;
     InsertFilter m_insertFilter;
+    ChangeGuard m_changeGuard;
 };
 
 } // namespace brevicor

@@ -370,11 +370,6 @@ Encoded encodeForWriting(const QString &text, Encoding readIn)
     return {text.toUtf8(), Encoding::Utf8};
 }
 
-Encoding encodingToWrite(const QString &text, Encoding readIn)
-{
-    return encodeForWriting(text, readIn).encoding;
-}
-
 QByteArray encode(const QString &text, Encoding encoding)
 {
     return encodeForWriting(text, encoding).bytes;

@@ -151,9 +151,6 @@ struct Encoded
 // to begin with a byte-order mark ("ÿþ") would reopen as another text.
 Encoded encodeForWriting(const QString &text, Encoding readIn);
 
-// The encoding encodeForWriting chooses.
-Encoding encodingToWrite(const QString &text, Encoding readIn);
-
 // The bytes encodeForWriting gives for a text read in that encoding.
 QByteArray encode(const QString &text, Encoding encoding);
 

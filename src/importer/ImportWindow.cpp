@@ -264,8 +264,8 @@ bool ImportWindow::ExportList_CellClick(const ListBox::Click &click)
         // Filtered whole before anything shows it, so an export with more
         // rows than its list may hold leaves the window as it was.
         const DiceFilter::Result powers = DiceFilter::filter(file.text());
-        if (powers.rows.size() > DiceListFile().bound().lines) {
-            prompts().messageBox(ExportFile::tooManyRowsMessage(name, DiceListFile().bound().lines));
+        if (const qsizetype most = DiceListFile().bound().lines; powers.rows.size() > most) {
+            prompts().messageBox(ExportFile::tooManyRowsMessage(name, most));
             return true;
         }
         FilterForPhaseTracker(file.text());

@@ -208,12 +208,13 @@ private:
     void updateDefaultButton();
     QPushButton *saveButton(List list) const;
     QString &lastListName(List list);
-    TextFile::Encoding &listEncoding(List list);
-    // The file a list was opened from or last saved to, and what the
-    // importer last read of it or wrote there.
+    // The file a list was opened from or last saved to, the encoding it was
+    // read in (which its saves keep; a list started here is written as
+    // UTF-8), and what the importer last read of it or wrote there.
     struct ListFile
     {
         QString path;
+        TextFile::Encoding encoding = TextFile::Encoding::Utf8;
         ListFileGuard guard;
     };
     ListFile &listFile(List list);
@@ -265,11 +266,9 @@ private:
     const FileKindTable &files() const;
 
     int m_loadedPowerRow = -1;
-    // The encoding each import list's file was read in by Open List, which
-    // its saves keep; a list started here is written as UTF-8.
-    std::array<TextFile::Encoding, 2> m_listEncoding{TextFile::Encoding::Utf8, TextFile::Encoding::Utf8};
-    std::array<ListFile, 2> m_listFiles{ListFile{{}, ListFileGuard(ImportList::format(List::PhaseTracker))},
-                                        ListFile{{}, ListFileGuard(ImportList::format(List::DiceRoller))}};
+    std::array<ListFile, 2> m_listFiles{
+        ListFile{{}, TextFile::Encoding::Utf8, ListFileGuard(ImportList::format(List::PhaseTracker))},
+        ListFile{{}, TextFile::Encoding::Utf8, ListFileGuard(ImportList::format(List::DiceRoller))}};
     bool m_opened = false;
     bool m_closed = false;
 };

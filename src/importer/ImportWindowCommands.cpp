@@ -93,11 +93,6 @@ QString &ImportWindow::lastListName(List list)
     return list == List::PhaseTracker ? LastPTName : LastDRName;
 }
 
-TextFile::Encoding &ImportWindow::listEncoding(List list)
-{
-    return m_listEncoding[list == List::PhaseTracker ? 0 : 1];
-}
-
 ImportWindow::ListFile &ImportWindow::listFile(List list)
 {
     return m_listFiles[list == List::PhaseTracker ? 0 : 1];
@@ -199,13 +194,14 @@ void ImportWindow::openList(List list)
     if (!opened)
         return;
     lastListName(list) = QFileInfo(path).fileName();
-    listEncoding(list) = opened->encoding;
     showRows(list, opened->rows);
     // The file as read now, rather than at the first save as a panel's
     // hand-over is: a file read only up to a bad line holds nothing saved
     // elsewhere that a save would lose.
-    listFile(list).path = path;
-    listFile(list).guard.written(path, ImportList::panelRows(opened->rows));
+    ListFile &file = listFile(list);
+    file.path = path;
+    file.encoding = opened->encoding;
+    file.guard.written(path, ImportList::panelRows(opened->rows));
     // Only now are the rows given up ("Don't Save") gone: a cancelled open
     // dialog or a refused file leaves them on screen, still to be saved.
     setUnsaved(list, false);
@@ -233,8 +229,9 @@ bool ImportWindow::askBeforeClosing(QuestionRow &row)
     // "Don't Save" marks nothing saved: the lists go with the window, and
     // stay as they are when a later question is cancelled.
     for (const List list : {List::PhaseTracker, List::DiceRoller})
-        if (isUnsaved(list) && !row.ask(ImportRules::saveChangesQuestion(), [this, list] { return saveList(list); },
-                                        SaveChangesQuestion::Asking::Always))
+        if (isUnsaved(list) && !row.ask(
+                                   ImportRules::saveChangesQuestion(), [this, list] { return saveList(list); },
+                                   SaveChangesQuestion::Asking::Always))
             return false;
     row.onceThrough([window = QPointer<ImportWindow>(this)] {
         if (window)
@@ -261,7 +258,7 @@ bool ImportWindow::saveList(List list)
         return false;
     const QList<QStringList> rows = importRows(list);
     // A list too large to open again is not written, and stays unsaved.
-    if (!ImportList::save(list, path, rows, listEncoding(list)))
+    if (!ImportList::save(list, path, rows, file.encoding))
         return false;
     file.path = path;
     file.guard.written(path, ImportList::panelRows(rows));
@@ -275,7 +272,8 @@ bool ImportWindow::saveList(List list)
 bool ImportWindow::takeRowsSavedElsewhere(List list, const QString &path)
 {
     const QList<QStringList> own = importRows(list);
-    const ListFileGuard::Check check = listFile(list).guard.check(path, ImportList::panelRows(own));
+    ListFile &file = listFile(list);
+    const ListFileGuard::Check check = file.guard.check(path, ImportList::panelRows(own));
     switch (check.outcome) {
     case ListFileGuard::Check::Outcome::AsRead:
         return true;
@@ -285,7 +283,7 @@ bool ImportWindow::takeRowsSavedElsewhere(List list, const QString &path)
     case ListFileGuard::Check::Outcome::ReadAgain:
         break;
     }
-    listEncoding(list) = check.encoding;
+    file.encoding = check.encoding;
     showRows(list, ImportList::withRowsSavedElsewhere(list, own, check.rows));
     prompts().messageDialog(ListFileGuard::savedElsewhereNotice(path));
     return true;

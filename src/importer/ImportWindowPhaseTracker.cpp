@@ -16,7 +16,6 @@
 #include <QTextCursor>
 
 #include <functional>
-#include <optional>
 
 namespace brevicor {
 
@@ -26,16 +25,6 @@ constexpr int SpdField = 1;
 constexpr int NameField = 6;
 constexpr int NotesField = 7;
 const QColor HeaderBackground(0x66, 0xFF, 0xFF);
-
-// The markers the name and the notes (field or list column) refuse.
-std::optional<TypedMarkers::Field> markerField(bool name, bool notes)
-{
-    if (name)
-        return TypedMarkers::Field::Name;
-    if (notes)
-        return TypedMarkers::Field::Notes;
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -50,7 +39,8 @@ void ImportWindow::connectPhaseTrackerTab()
         if (i < NameField)
             field->setPasteFilter(&ImportRules::statPasteFiltered);
         else
-            SeparatorGuard::refuseMarkers(field, *markerField(i == NameField, i == NotesField));
+            SeparatorGuard::refuseMarkers(field,
+                                          i == NameField ? TypedMarkers::Field::Name : TypedMarkers::Field::Notes);
     }
     PTList->setCellClickHandler([this](const ListBox::Click &click) { return PTList_CellClick(click); });
     pagebuild::setCellPaintHandlers(PTList, std::bind_front(&ImportWindow::PTList_CellBackgroundPaint, this));
@@ -66,9 +56,7 @@ void ImportWindow::connectPhaseTrackerTab()
 
 bool ImportWindow::PTEdit_KeyDown(int index, QKeyEvent *key)
 {
-    if (markerField(index == NameField, index == NotesField))
-        return false;
-    if (isEditCommand(key))
+    if (index >= NameField || isEditCommand(key))
         return false;
     return ImportRules::statKeyRefused(keyCode(key));
 }

@@ -110,10 +110,9 @@ QString PTControlPanel::pastedText(int index, const QString &text)
         return digits;
     }
     const SelectAllField *field = index == NotesField ? PTControlEdit[NotesField] : PTControlName;
-    const bool isName = field == PTControlName;
     const QString kept = SeparatorGuard::pasted(field, text);
     // A TAB is a blank at once, as the list file will store it.
-    return isName ? PTListFile::fieldText(kept) : kept;
+    return field == PTControlName ? PTListFile::fieldText(kept) : kept;
 }
 
 // Name field ------------------------------------------------------------------

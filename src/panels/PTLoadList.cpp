@@ -7,6 +7,8 @@
 #include "phase/Phases.h"
 #include "phasepage/SeparatorFilter.h"
 
+#include <QSet>
+
 namespace brevicor {
 
 namespace {
@@ -177,9 +179,10 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
     // A character that leaves the tracker, or that Overwrite starts afresh,
     // loses its events with its old row, so that what the segment list
     // shows and a save writes is the new row's alone.
+    const QSet<int> carried(result.carriedFrom.cbegin(), result.carriedFrom.cend());
     for (int i = 0; i < oldRows.size(); ++i) {
         const TrackerRow &row = oldRows.at(i);
-        if (!row.isCharacterRow() || result.carriedFrom.contains(i))
+        if (!row.isCharacterRow() || carried.contains(i))
             continue;
         if (mode == Mode::Overwrite || !panelHasName(panel, row.name()))
             result.resetNames.append(row.name());

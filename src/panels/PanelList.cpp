@@ -80,8 +80,8 @@ int PanelList::replaceEntries(const QList<PanelListRow> &entries, int row)
     const auto edited = follow(m_editedRow);
     setEntries(entries);
     const auto found = [this](const std::optional<QString> &name) { return name ? findName(*name) : -1; };
-    if (found(selected) >= 0)
-        setSelectedRow(found(selected));
+    if (const int selectedNow = found(selected); selectedNow >= 0)
+        setSelectedRow(selectedNow);
     setEditedRow(found(edited));
     return found(entryRow);
 }

@@ -285,9 +285,9 @@ TEST(TextFile, ATextIsWrittenInTheEncodingItWasReadInWhileThatCanHoldIt)
         EXPECT_EQ(f.readAll(), c.bytes) << c.text.toStdString();
         EXPECT_EQ(TextFile::readDecoded(path)->text, c.text);
     }
-    EXPECT_EQ(TextFile::encodingToWrite(QStringLiteral("\u03A9"), TextFile::Encoding::Windows1252),
+    EXPECT_EQ(TextFile::encodeForWriting(QStringLiteral("\u03A9"), TextFile::Encoding::Windows1252).encoding,
               TextFile::Encoding::Utf8);
-    EXPECT_EQ(TextFile::encodingToWrite(QStringLiteral("\u00E9"), TextFile::Encoding::Windows1252),
+    EXPECT_EQ(TextFile::encodeForWriting(QStringLiteral("\u00E9"), TextFile::Encoding::Windows1252).encoding,
               TextFile::Encoding::Windows1252);
 }
 
@@ -312,7 +312,6 @@ TEST(TextFile, AWindows1252TextIsKeptOnlyWhereItsBytesReadBackTheSame)
             const TextFile::Decoded read = TextFile::decode(written.bytes);
             EXPECT_EQ(read.text, p.text);
             EXPECT_EQ(read.encoding, written.encoding);
-            EXPECT_EQ(TextFile::encodingToWrite(p.text, TextFile::Encoding::Windows1252), written.encoding);
             EXPECT_EQ(TextFile::encode(p.text, TextFile::Encoding::Windows1252), written.bytes);
         }
         // Without the rule: the bytes as Windows-1252 read as another text.

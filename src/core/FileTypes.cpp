@@ -47,4 +47,24 @@ bool isText(const QString &fileName)
     return typeNameFor(fileName).contains(QLatin1String("text"), Qt::CaseInsensitive);
 }
 
+bool hasExtension(const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    // A name that is all extension (".profile") is a hidden name instead.
+    if (dot <= 0)
+        return false;
+    const QStringView extension = QStringView(name).sliced(dot + 1);
+    constexpr qsizetype LongestExtension = 10;
+    if (extension.isEmpty() || extension.size() > LongestExtension)
+        return false;
+    bool letter = false;
+    for (const QChar c : extension) {
+        if (c.unicode() > 0x7F || !c.isLetterOrNumber())
+            return false;
+        letter = letter || c.isLetter();
+    }
+    return letter;
+}
+
 } // namespace brevicor::FileTypes

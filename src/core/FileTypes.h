@@ -29,5 +29,10 @@ QString typeNameFor(const QString &fileName);
 // A file counts as text when its type name holds "text".
 bool isText(const QString &fileName);
 
+// Whether the name ends in an extension: a "." after the first character,
+// followed by up to ten letters and digits, one letter at least. "Game
+// Manager Memo", "Session 3.5" and "Dr. Kane" have none.
+bool hasExtension(const QString &fileName);
+
 } // namespace FileTypes
 } // namespace brevicor

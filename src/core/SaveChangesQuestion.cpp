@@ -16,10 +16,15 @@ Prompts::MessageDialog SaveChangesQuestion::dialog(const QString &message, const
     return question;
 }
 
+bool SaveChangesQuestion::isAsked(Asking asking)
+{
+    return asking == Asking::Always || globalModule().prefWarnIfChangesMade;
+}
+
 SaveChangesQuestion::Answer SaveChangesQuestion::ask(Prompts &prompts, const Prompts::MessageDialog &question,
                                                      Asking asking)
 {
-    if (asking == Asking::WhenWarned && !globalModule().prefWarnIfChangesMade)
+    if (!isAsked(asking))
         return Answer::DontSave;
     switch (prompts.messageDialog(question)) {
     case Prompts::Button::Action:
@@ -44,6 +49,17 @@ bool SaveChangesQuestion::allowsLeaving(Prompts &prompts, const Prompts::Message
         break;
     }
     return false;
+}
+
+bool SaveChangesQuestion::allowsLeavingAlone(Prompts &prompts, const Prompts::MessageDialog &question,
+                                             const std::function<bool()> &save, bool &changed)
+{
+    const bool asked = isAsked(Asking::WhenWarned);
+    if (!allowsLeaving(prompts, question, save))
+        return false;
+    if (asked)
+        changed = false;
+    return true;
 }
 
 } // namespace brevicor

@@ -30,6 +30,17 @@ public:
     // so the work stays where it is.
     static bool allowsLeaving(Prompts &prompts, const Prompts::MessageDialog &question,
                               const std::function<bool()> &save, Asking asking = Asking::WhenWarned);
+
+    // The same at a question that stands alone (a page's row click or run,
+    // not a row of questions): "Don't Save" gives the work up at once, so
+    // `changed` clears and nothing asks about that work again, whether or
+    // not something takes its place. While "Warn If Changes Made" is off
+    // nothing is asked and `changed` stays as it is.
+    static bool allowsLeavingAlone(Prompts &prompts, const Prompts::MessageDialog &question,
+                                   const std::function<bool()> &save, bool &changed);
+
+private:
+    static bool isAsked(Asking asking);
 };
 
 } // namespace brevicor

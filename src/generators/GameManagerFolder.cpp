@@ -90,9 +90,10 @@ bool GameManagerFolder::isNote(const QString &rowPath, const QString &resolved)
     // picture whatever its first bytes look like.
     if (!FileTypes::typeNameFor(name).isEmpty())
         return FileTypes::isText(name);
-    // Any other name may be a memo saved under it ("Notes.md", "Plot
-    // v2.draft"): its bytes decide.
-    if (resolved.isEmpty() || isLaunchable(rowPath, resolved))
+    // Any other extension names a document of its own kind (a web page, a
+    // spreadsheet), which its own application shows. A name without one,
+    // as every name the program proposes for a save, is read by its bytes.
+    if (FileTypes::hasExtension(name) || resolved.isEmpty() || isLaunchable(rowPath, resolved))
         return false;
     // Enough to tell a note from a picture or a document, and quick to read
     // on every click.

@@ -43,9 +43,10 @@ public:
     static bool isLaunchable(const QString &rowPath, const QString &resolved);
 
     // Whether the page shows a file as a note: a registered type by its
-    // name, a text type; a name of no registered type (whatever name a memo
-    // was saved under), a file whose first bytes read as text and that is no
-    // program or launcher. resolved is the file the row's path leads to.
+    // name, a text type; a name without an extension (the names the program
+    // saves under), a file whose first bytes read as text and that is no
+    // program or launcher; any other name, never. resolved is the file the
+    // row's path leads to.
     static bool isNote(const QString &rowPath, const QString &resolved);
 
     // Where a save next to a browser item goes: the item itself when it is a

@@ -163,9 +163,11 @@ void GameManagerPage::GMFileList_CellTextPaint(QPainter &painter, int row, int c
 bool GameManagerPage::keepsMemoAfterAsking()
 {
     // A cancelled dialog or a failed write keeps the memo and the row.
-    return !SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion), [this] {
-        return m_context.files->saveAsProposed(FileKindGameNotes, text());
-    });
+    // "Don't Save" gives the memo up at once: it stays on screen until a
+    // note takes its place, and no later click asks about it.
+    return !SaveChangesQuestion::allowsLeavingAlone(
+        prompts(), SaveChangesQuestion::dialog(SaveQuestion),
+        [this] { return m_context.files->saveAsProposed(FileKindGameNotes, text()); }, memoChanged());
 }
 
 bool GameManagerPage::GMFileList_CellClick(const ListBox::Click &click)
@@ -176,14 +178,14 @@ bool GameManagerPage::GMFileList_CellClick(const ListBox::Click &click)
     // The live selection, not a row number kept from earlier: rows opening
     // above it move it down, and before the first selection nothing is shown.
     const bool sameRow = row == selectedRow();
-    const bool asked = !sameRow && memoChanged();
-    if (asked && keepsMemoAfterAsking())
+    const bool leaving = !sameRow && memoChanged();
+    if (leaving && keepsMemoAfterAsking())
         return true;
     // The note already shown is not read again over what was typed since.
-    // The memo given up ("Don't Save") is unsaved until a note takes its
-    // place: a folder row, or a note that cannot be read, leaves it on
-    // screen, and still to be offered.
-    if (!(sameRow && memoChanged()) && loadNote(row) && asked)
+    // Without the warning nothing was asked: the memo is given up only when
+    // a note takes its place, and a folder row, or a note that cannot be
+    // read, leaves it on screen, still to be offered.
+    if (!(sameRow && memoChanged()) && loadNote(row) && leaving)
         memoChanged() = false;
     return false;
 }

@@ -142,10 +142,13 @@ bool InspirationPage::offerToSave()
     if (!files.Changed(FileKindIdeas))
         return true;
     // A save that was cancelled or could not be written keeps the notes and
-    // their flag, and no idea replaces them. "Don't Save" marks nothing
-    // saved: only an idea put in the notes' place does (InspirationOutputSub).
-    return SaveChangesQuestion::allowsLeaving(prompts(), SaveChangesQuestion::dialog(SaveQuestion),
-                                              [&] { return m_context.saveKind(FileKindIdeas, ideaText()); });
+    // their flag, and no idea replaces them. "Don't Save" gives the notes up
+    // at once, also where they stay on screen below the new idea; without
+    // the warning nothing is asked, and only an idea put in the notes' place
+    // marks them gone (InspirationOutputSub).
+    return SaveChangesQuestion::allowsLeavingAlone(
+        prompts(), SaveChangesQuestion::dialog(SaveQuestion),
+        [&] { return m_context.saveKind(FileKindIdeas, ideaText()); }, files.Changed(FileKindIdeas));
 }
 
 void InspirationPage::InspireMe()
@@ -179,7 +182,8 @@ void InspirationPage::InspirationOutputSub(const QString &text)
     sheet->setText(IdeaSheet::place(sheet->text(), text, replaces));
     // Placing an idea is no edit of the user's. One that replaces the sheet
     // leaves none of the notes given up before the run; one placed above
-    // them keeps the notes on screen, and so still to be saved.
+    // them keeps the notes on screen, still to be saved unless "Don't Save"
+    // gave them up.
     if (replaces)
         m_context.files->Changed(FileKindIdeas) = false;
     sheet->setFocus(Qt::OtherFocusReason);

@@ -30,3 +30,30 @@ TEST(FileTypes, TypeNameOfAFile)
         EXPECT_EQ(FileTypes::isText(QString::fromLatin1(c.file)), c.text) << c.file;
     }
 }
+
+TEST(FileTypes, AnExtensionIsADotAndAShortRunOfLettersAndDigits)
+{
+    const struct
+    {
+        const char *file;
+        bool extension;
+    } cases[] = {
+        {"notes.txt", true},
+        {"Map.html", true},
+        {"archive.7z", true},
+        {"song.mp3", true},
+        {"Campaign 3.5e", true},
+        {"Notes.TEXT", true},
+        {"Game Manager Memo", false},
+        {"Combat Sequence", false},
+        {"Session 3.5", false}, // digits alone: a number, not a type
+        {"Dr. Kane", false},    // a blank after the dot
+        {"Plans.", false},
+        {".profile", false}, // a hidden name, not an extension
+        {"Notes.longextension", false},
+        {"Caf\xC3\xA9.r\xC3\xA9sum\xC3\xA9", false},
+        {"folder.d/Cast", false}, // the folder's dot does not count
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FileTypes::hasExtension(QString::fromUtf8(c.file)), c.extension) << c.file;
+}

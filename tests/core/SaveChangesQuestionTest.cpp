@@ -64,6 +64,15 @@ TEST_P(SaveChangesLeaving, OnlyAWrittenSaveOrDontSaveLetTheWorkGo)
     });
     EXPECT_EQ(ran, c.saveRuns);
     EXPECT_EQ(leaves, c.leaves);
+
+    // Asked alone, the work is given up exactly when the way out goes on.
+    scripted.clickButton(c.answer);
+    bool changed = true;
+    EXPECT_EQ(SaveChangesQuestion::allowsLeavingAlone(
+                  scripted, question, [&] { return c.saveSucceeds; }, changed),
+              c.leaves);
+    EXPECT_EQ(changed, !c.leaves);
+    scripted.checkAllAnswersUsed();
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SaveChangesLeaving, testing::ValuesIn(leavingCases),
@@ -79,5 +88,13 @@ TEST(SaveChangesQuestion, WithoutWarningsOnlyTheAlwaysAskedQuestionIsAsked)
     scripted.clickButton(Button::Cancel);
     EXPECT_EQ(SaveChangesQuestion::ask(scripted, question, SaveChangesQuestion::Asking::Always),
               SaveChangesQuestion::Answer::Cancel);
+    EXPECT_EQ(scripted.requests().size(), 1);
+
+    // Nothing asked gives nothing up: the work goes only once something
+    // takes its place.
+    bool changed = true;
+    EXPECT_TRUE(SaveChangesQuestion::allowsLeavingAlone(
+        scripted, question, [] { return true; }, changed));
+    EXPECT_TRUE(changed);
     EXPECT_EQ(scripted.requests().size(), 1);
 }

@@ -251,16 +251,16 @@ TEST_F(GameManagerTest, WithNothingSelectedSaveOffersTheMemoInGameNotes)
     EXPECT_EQ(list()->selectedRow(), -1);
 }
 
-// "Don't Save" gives the memo up only once a note takes its place: on a
-// folder it stays, unsaved, and is offered again.
-TEST_F(GameManagerTest, ClickingAFolderWithUnsavedChangesAsksAndKeepsTheTextUnsaved)
+// "Don't Save" gives the memo up at once; a folder loads nothing, so the
+// memo stays on screen until a note takes its place.
+TEST_F(GameManagerTest, ClickingAFolderWithUnsavedChangesAsksAndKeepsTheText)
 {
     typeInMemo(Typed);
     scripted().clickButton(Prompts::Button::Alternate);
     click(rowOf(QStringLiteral("Campaign")));
     EXPECT_EQ(scripted().messages(), QStringList{QStringLiteral("Do you want to save your changes?")});
     EXPECT_EQ(memo(), Typed);
-    EXPECT_TRUE(changed());
+    EXPECT_FALSE(changed());
     EXPECT_EQ(list()->selectedRow(), rowOf(QStringLiteral("Campaign")));
 }
 

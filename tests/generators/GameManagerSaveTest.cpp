@@ -5,8 +5,10 @@
 #include "core/GlobalState.h"
 #include "generators/GameManagerFolder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <functional>
@@ -301,65 +303,60 @@ TEST_F(GameManagerTest, AMemoSavedUnderItsProposedNameLoadsWhenClicked)
     EXPECT_EQ(scripted().requests().last().name, QStringLiteral("Game Manager Memo"));
 }
 
-TEST_F(GameManagerTest, FilesWithoutAnExtensionAreNotesWhenTheyHoldText)
+// A registered type is a note by its name alone; a name without an
+// extension (the names the program proposes) by its bytes; every other file
+// is a document of its own kind: a click loads nothing, a double click opens
+// it with its application.
+TEST_F(GameManagerTest, WhichFilesAreNotes)
 {
     const QString notes = root + QStringLiteral("/Game Notes/");
-    test::writeRaw(notes + QStringLiteral("My Name List"), "Ajax\nBrute\n");
-    test::writeRaw(notes + QStringLiteral("Dice Rolls"), "3d6: 11\n");
-    test::writeRaw(notes + QStringLiteral("Scan"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
-    test::writeRaw(notes + QStringLiteral("Handout.pdf"), "%PDF-1.4 plain enough to read");
+    QByteArray png;
+    QBuffer pngBuffer(&png);
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(notes + QStringLiteral("Portrait"), "PNG"));
-    open(QStringLiteral("Game Notes"));
+    ASSERT_TRUE(picture.save(&pngBuffer, "PNG"));
     const struct
     {
-        const char *row;
-        QString memo;
+        const char *name;
+        QByteArray bytes;
+        bool note;
     } cases[] = {
-        {"My Name List", QStringLiteral("Ajax\nBrute\n")},
-        {"Dice Rolls", QStringLiteral("3d6: 11\n")},
-        {"Scan", QStringLiteral("unchanged")},
-        {"Portrait", QStringLiteral("unchanged")},
-        // An extension of no registered type: the bytes decide.
-        {"Handout.pdf", QStringLiteral("%PDF-1.4 plain enough to read")},
-        // A program keeps out of the memo too.
-        {"roll-initiative", QStringLiteral("unchanged")},
+        {"My Name List", "Ajax\nBrute\n", true},
+        {"Dice Rolls", "3d6: 11\n", true},
+        {"Session 3.5", "digits after the dot are no extension", true},
+        {"Scan", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
+        {"Portrait", png, false},
+        {"Sketch.pict", "text in a picture's name", false},
+        {"Map.html", "<html><body>The docks</body></html>\n", false},
+        {"Loot.csv", "gold,10\nrope,1\n", false},
+        {"Handout.rtf", "{\\rtf1 The letter}\n", false},
+        {"Notes.md", "# Notes\n", false},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.row);
-        setMemo(QStringLiteral("unchanged"));
-        click(rowOf(QString::fromLatin1(c.row)));
-        EXPECT_EQ(memo(), c.memo);
-    }
-    // What is not a note opens with its application.
-    scripted().openWithDefault();
-    doubleClick(rowOf(QStringLiteral("Portrait")));
-    ASSERT_FALSE(scripted().requests().isEmpty());
-    EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenWithDefault);
-}
-
-// A registered picture type is no note even when its bytes are text; a file
-// of no registered type holding a NUL is none either. Both open with their
-// application on a double click. (A memo saved under a name of no
-// registered type opens again: the round-trip table.)
-TEST_F(GameManagerTest, APictureNameOrANulMakesAFileNoNote)
-{
-    const QString notes = root + QStringLiteral("/Game Notes/");
-    test::writeRaw(notes + QStringLiteral("Sketch.pict"), "text in a picture's name");
-    test::writeRaw(notes + QStringLiteral("Tiles.dat"), QByteArray("tile\0map", 8));
+    for (const auto &c : cases)
+        test::writeRaw(notes + QLatin1String(c.name), c.bytes);
     main->LoadGMFiles();
     open(QStringLiteral("Game Notes"));
-    for (const char *name : {"Sketch.pict", "Tiles.dat", "Map.png"}) {
-        SCOPED_TRACE(name);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
         setMemo(QStringLiteral("unchanged"));
-        click(rowOf(QLatin1String(name)));
-        EXPECT_EQ(memo(), QStringLiteral("unchanged"));
-        scripted().openWithDefault();
-        doubleClick(rowOf(QLatin1String(name)));
-        ASSERT_FALSE(scripted().requests().isEmpty());
-        EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenWithDefault);
+        click(rowOf(name));
+        EXPECT_EQ(memo(), c.note ? QString::fromUtf8(c.bytes) : QStringLiteral("unchanged"));
+        // A note was loaded by its click; anything else opens outside.
+        const qsizetype before = scripted().requests().size();
+        if (!c.note)
+            scripted().openWithDefault();
+        doubleClick(rowOf(name));
+        ASSERT_EQ(scripted().requests().size(), before + (c.note ? 0 : 1));
+        if (!c.note) {
+            EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenWithDefault);
+            EXPECT_EQ(scripted().requests().last().folder, QFileInfo(notes + name).canonicalFilePath());
+        }
     }
+    // A program keeps out of the memo too.
+    click(rowOf(QStringLiteral("roll-initiative")));
+    EXPECT_EQ(memo(), QStringLiteral("unchanged"));
+    scripted().checkAllAnswersUsed();
 }
 
 namespace {

@@ -29,6 +29,13 @@ const SheetCase sheetCases[] = {
      "A\nPlot\n* new\n\n----- Write Your Idea -----\nx\n----- Write Your Idea -----\ny"},
     // A sheet without the separator is all ideas.
     {"notes only\n", false, "notes only\nPlot\n* new\n\n----- Write Your Idea -----\n"},
+    // Typed over the whole sheet, the last line of notes is not joined by
+    // the idea: it starts a line of its own.
+    {"Meet at the docks", false, "Meet at the docks\nPlot\n* new\n\n----- Write Your Idea -----\n"},
+    {"Meet at\nthe docks\n\n", false, "Meet at\nthe docks\n\nPlot\n* new\n\n----- Write Your Idea -----\n"},
+    {"Old idea----- Write Your Idea -----\nmy notes", false,
+     "Old idea\nPlot\n* new\n\n----- Write Your Idea -----\nmy notes"},
+    {"----- Write Your Idea -----\nmy notes", false, "Plot\n* new\n\n----- Write Your Idea -----\nmy notes"},
 };
 
 class IdeaSheetPlacing : public testing::TestWithParam<SheetCase>

@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -363,9 +364,10 @@ TEST_P(EveryQuestion, ItsWayOutChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Table, EveryQuestion, testing::ValuesIn(questions()),
                          [](const testing::TestParamInfo<Question> &info) { return std::string(info.param.name); });
 
-// Work given up ("Don't Save", or no question while warnings are off) is
-// gone only once something takes its place: while nothing does, it stays on
-// screen and stays unsaved, so the next way out offers it again.
+// Work given up where no question gives it up at once (the importer's Open
+// List, whose Save button is its flag; any way out while warnings are off)
+// is gone only once something takes its place: while nothing does, it stays
+// on screen and stays unsaved, so the next way out offers it again.
 void giveUp()
 {
     test::ScriptedPrompts::installed().clickButton(Prompts::Button::Alternate);
@@ -374,18 +376,22 @@ void typeIdeaNotes(UnsavedWorkTest &t)
 {
     typeInto(t, Main::PageInspiration, "IdeaOutput");
 }
-// Inspiration run with no file checked: no idea follows.
-Step rollWithoutIdea(bool warned)
+void typeMemo(UnsavedWorkTest &t)
 {
-    return [warned](UnsavedWorkTest &t) {
-        ListBox *files = t.window()->inspirationPage()->controls().InspirationListBox;
-        for (int row = 0; row < files->rowCount(); ++row)
-            files->setCellCheck(row, 0, false);
-        globalModule().prefWarnIfChangesMade = warned;
-        if (warned)
-            giveUp();
-        choose("ControlsRoll");
-    };
+    typeInto(t, Main::PageGameManager, "GMDisplay");
+}
+// A click on a folder row of the Game Manager, which loads nothing.
+void clickFolder(UnsavedWorkTest &t, const char *name)
+{
+    const int row = t.gmRow(QString::fromLatin1(name));
+    ASSERT_GE(row, 0) << name;
+    // The name column: the tree's other columns are hidden.
+    QTest::mouseClick(t.gmTree()->viewport(), Qt::LeftButton, Qt::NoModifier, t.gmTree()->cellRect(row, 0).center());
+    ASSERT_EQ(t.gmTree()->selectedRow(), row) << name;
+}
+void unwarned()
+{
+    globalModule().prefWarnIfChangesMade = false;
 }
 
 const std::vector<Question> &givenUpWork()
@@ -405,21 +411,34 @@ const std::vector<Question> &givenUpWork()
              clickIn(UnsavedWorkTest::importer(), "PTButton1");
          },
          ajaxKept, importUnsaved},
-        {"InspirationNoIdea", typeIdeaNotes, rollWithoutIdea(true), shows("IdeaOutput"), changed(FileKindIdeas)},
-        {"InspirationNoIdeaUnwarned", typeIdeaNotes, rollWithoutIdea(false), shows("IdeaOutput"),
-         changed(FileKindIdeas)},
-        {"InspirationIdeaAboveTheNotes",
+        // Inspiration run with no file checked: no idea follows.
+        {"InspirationNoIdeaUnwarned", typeIdeaNotes,
+         [](UnsavedWorkTest &t) {
+             ListBox *files = t.window()->inspirationPage()->controls().InspirationListBox;
+             for (int row = 0; row < files->rowCount(); ++row)
+                 files->setCellCheck(row, 0, false);
+             unwarned();
+             choose("ControlsRoll");
+         },
+         shows("IdeaOutput"), changed(FileKindIdeas)},
+        {"InspirationIdeaAboveTheNotesUnwarned",
          [](UnsavedWorkTest &t) {
              t.window()->InspirationCheck = false;
              typeIdeaNotes(t);
          },
          [](UnsavedWorkTest &t) {
              const QString before = t.window()->ideaText();
-             giveUp();
+             unwarned();
              choose("ControlsRoll");
              EXPECT_NE(t.window()->ideaText(), before) << "no idea came";
          },
          shows("IdeaOutput"), changed(FileKindIdeas)},
+        {"GameManagerFolderUnwarned", typeMemo,
+         [](UnsavedWorkTest &t) {
+             unwarned();
+             clickFolder(t, "My Names");
+         },
+         shows("GMDisplay"), changed(FileKindGameNotes)},
     };
     return all;
 }
@@ -436,5 +455,69 @@ TEST_P(WorkGivenUp, StaysUnsavedUntilSomethingTakesItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Table, WorkGivenUp, testing::ValuesIn(givenUpWork()),
                          [](const testing::TestParamInfo<Question> &info) { return std::string(info.param.name); });
+
+// At a question that stands alone, "Don't Save" gives the work up at once:
+// it stays on screen, and neither the next ways out nor the quit ask about
+// it again.
+struct GivenUpAtOnce
+{
+    const char *name;
+    Step setUp;
+    std::array<Step, 3> waysOut; // the first asks
+    Check kept;
+    int kind;
+};
+
+const GivenUpAtOnce givenUpAtOnce[] = {
+    {"GameManagerFolderClicks",
+     typeMemo,
+     {[](UnsavedWorkTest &t) { clickFolder(t, "My Names"); }, [](UnsavedWorkTest &t) { clickFolder(t, "Game Notes"); },
+      [](UnsavedWorkTest &t) { clickFolder(t, "My Dice Rolls"); }},
+     shows("GMDisplay"),
+     FileKindGameNotes},
+    {"InspirationRollsAboveTheNotes",
+     [](UnsavedWorkTest &t) {
+         t.window()->InspirationCheck = false;
+         typeIdeaNotes(t);
+     },
+     {[](UnsavedWorkTest &) { choose("ControlsRoll"); }, [](UnsavedWorkTest &) { choose("ControlsRoll"); },
+      [](UnsavedWorkTest &) { choose("ControlsRoll"); }},
+     shows("IdeaOutput"),
+     FileKindIdeas},
+};
+
+void PrintTo(const GivenUpAtOnce &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DontSaveAlone : public UnsavedWorkTest, public testing::WithParamInterface<GivenUpAtOnce>
+{
+};
+
+TEST_P(DontSaveAlone, GivesTheWorkUpAtOnceAndAsksNoMore)
+{
+    const GivenUpAtOnce &row = GetParam();
+    row.setUp(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(window()->Files.Changed(row.kind));
+    giveUp();
+    for (const Step &wayOut : row.waysOut) {
+        wayOut(*this);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(dialogMessages(), QStringList{QStringLiteral("Do you want to save your changes?")});
+    EXPECT_TRUE(row.kept(*this)) << "the work is gone from the screen";
+    EXPECT_FALSE(window()->Files.Changed(row.kind));
+
+    quit(*this);
+    EXPECT_EQ(dialogMessages().size(), 1) << "the quit asked about the work given up";
+    EXPECT_TRUE(main->quitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DontSaveAlone, testing::ValuesIn(givenUpAtOnce),
+                         [](const testing::TestParamInfo<GivenUpAtOnce> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -81,11 +81,10 @@ std::vector<Row> table()
         {"ReminderKeys", Kind::Combat, Where::Reminder, "***Keys***"},
         {"ReminderNotesMarkers", Kind::Combat, Where::Reminder, "<<<EndOfLine>>><<<SeparatorLine>>>"},
         {"ReminderLineEnd", Kind::Combat, Where::Reminder, "a<<ENDOFLINE>>b", true},
-        // Memos saved under names of no registered type.
-        {"MemoNamedVersion", Kind::Memo, Where::SaveDialog, "Campaign 3.5e"},
-        {"MemoNamedMarkdown", Kind::Memo, Where::SaveDialog, "Notes.md"},
-        {"MemoNamedBackup", Kind::Memo, Where::SaveDialog, "Villains.bak"},
-        {"MemoNamedDraft", Kind::Memo, Where::SaveDialog, "Plot v2.draft"},
+        // Memos saved under names with a dot but without an extension.
+        {"MemoNamedVersion", Kind::Memo, Where::SaveDialog, "Campaign 3.5"},
+        {"MemoNamedTitle", Kind::Memo, Where::SaveDialog, "Dr. Kane"},
+        {"MemoNamedEndingInADot", Kind::Memo, Where::SaveDialog, "Plans."},
         {"MemoNamedYear", Kind::Memo, Where::SaveDialog, "Session.2026"},
         // Data folders: the preferences file keeps the path between "||" on
         // one line.

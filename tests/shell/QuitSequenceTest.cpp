@@ -124,6 +124,28 @@ TEST_F(QuitTest, ACancelledSaveDialogStopsTheQuitBeforeLaterQuestions)
     EXPECT_TRUE(quitCompleted());
 }
 
+// Inside the quit's row of questions "Don't Save" waits for the quit to go
+// through: a Cancel later in the row leaves the memo on screen, unsaved.
+TEST_F(QuitTest, ACancelAfterDontSaveLeavesTheMemoUnsaved)
+{
+    setGMText(QStringLiteral("Villain: Dr. Mayhem"));
+    main->Files.Changed(FileKindGameNotes) = true;
+    setIdeaText(QStringLiteral("idea"));
+    main->Files.Changed(FileKindIdeas) = true;
+    scripted().clickButton(Prompts::Button::Alternate).clickButton(Prompts::Button::Cancel);
+    main->QuitBrevicor();
+    EXPECT_EQ(scripted().messages(), (QStringList{gmQuestion, ideaQuestion}));
+    EXPECT_TRUE(main->Files.Changed(FileKindGameNotes));
+    EXPECT_EQ(main->gameManagerPage()->controls().GMDisplay->text(), QStringLiteral("Villain: Dr. Mayhem"));
+    EXPECT_TRUE(stillRunning());
+
+    // So the next quit offers it again.
+    scripted().clickButton(Prompts::Button::Cancel);
+    main->QuitBrevicor();
+    EXPECT_EQ(scripted().messages().last(), gmQuestion);
+    EXPECT_TRUE(stillRunning());
+}
+
 struct QuitSaveCase
 {
     const char *name;

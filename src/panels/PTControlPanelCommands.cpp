@@ -52,10 +52,6 @@ void PTControlPanel::loadList()
     panel.rows = [this] { return PTControlList->rows(); };
     panel.encoding = m_encoding;
     panel.keepUnsaved = [this] { markUnsaved(); };
-    panel.offerCombat = [] {
-        SideWindowHost *main = SideWindowHost::existing();
-        return !main || main->offerUnsavedCombat();
-    };
     if (!PTLoadList::run(*pt, panel))
         return;
     if (SideWindowHost *main = SideWindowHost::existing())

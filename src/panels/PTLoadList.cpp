@@ -101,16 +101,14 @@ PTLoadList::Answer PTLoadList::askSaveEntry()
 
 bool PTLoadList::run(Phases &pt, const Panel &panel)
 {
-    // Every question before anything is written or loaded, so that a
-    // Cancel at any of them leaves the panel, its file and the combat as
-    // they were; only a combat saved on the way has been written.
+    // Both questions before anything is written or loaded, so that a
+    // Cancel at either leaves the panel, its file and the combat as they
+    // were.
     const auto mode = askMode(pt);
     if (!mode)
         return false;
     const Answer entry = panel.entryUnsaved ? askSaveEntry() : Answer::Save;
     if (entry == Answer::Cancel)
-        return false;
-    if (panel.offerCombat && !panel.offerCombat())
         return false;
     if (panel.settleEditing)
         panel.settleEditing();

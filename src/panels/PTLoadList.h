@@ -49,20 +49,16 @@ public:
         TextFile::Encoding encoding = TextFile::Encoding::Utf8;
         // Marks the panel unsaved: its list did not reach the file.
         std::function<void()> keepUnsaved = {};
-        // The combat's own save question when it holds unsaved changes,
-        // with the save on "Save"; false when the load must stop (Cancel, a
-        // save refused or failed).
-        std::function<bool()> offerCombat = {};
     };
 
-    // The whole button: the add/remove question, the save question for an
-    // unsaved entry, the combat's save question, then the list file
+    // The whole button: the add/remove question and the save question for
+    // an unsaved entry, and no other (the mode question already warns that
+    // Overwrite gives the combat's changes up); then the list file
     // rewritten where the answers say and transfer(). False when the user
-    // cancelled any question or the combat's save did not happen; nothing
-    // is written or loaded then, and the panel keeps its entry. False too
-    // when the list would be too large to open again: nothing is written or
-    // loaded, and the panel stays, unsaved, with its list (the user is told
-    // why).
+    // cancelled either question; nothing is written or loaded then, and the
+    // panel keeps its entry. False too when the list would be too large to
+    // open again: nothing is written or loaded, and the panel stays,
+    // unsaved, with its list (the user is told why).
     static bool run(Phases &pt, const Panel &panel);
 
     // "Do you want to add/remove OR overwrite?", asked only when the tracker

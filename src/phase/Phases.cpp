@@ -114,14 +114,14 @@ void Phases::announceCombatChanged()
     hostCall()->combatChanged();
 }
 
-void Phases::writeCells(int row, const QList<std::pair<int, QString>> &cells)
+void Phases::writeCells(int row, const QList<std::pair<int, QString>> &cells, CellWrite kind)
 {
     if (!isRow(row))
         return;
     const TrackerRow before = Rows.at(row);
     for (const auto &[cell, text] : cells)
         Rows[row].setCell(cell, text);
-    announceRow(row, before);
+    announceRow(row, before, kind);
 }
 
 void Phases::writeState(int row, const QString &state)
@@ -129,7 +129,7 @@ void Phases::writeState(int row, const QString &state)
     writeCells(row, {{TrackerRow::State, state}});
 }
 
-void Phases::announceRow(int row, const TrackerRow &before)
+void Phases::announceRow(int row, const TrackerRow &before, CellWrite kind)
 {
     if (!isRow(row))
         return;
@@ -141,7 +141,8 @@ void Phases::announceRow(int row, const TrackerRow &before)
     if (change.cells.isEmpty())
         return;
     hostCall()->rowsChanged(change);
-    announceCombatChanged();
+    if (kind == CellWrite::Change)
+        announceCombatChanged();
 }
 
 void Phases::announceWholeList()

@@ -184,7 +184,8 @@ public:
     void setCurrentNotes(int row, const QString &notes);
     // OCV and DCV from the current DEX when either cell is still empty (the
     // first time a character is shown). True when they were written. No
-    // refresh.
+    // refresh, and no change to the combat for the host: the values follow
+    // from DEX, and a record that lacks them gets the same ones when shown.
     bool fillCombatValues(int row);
 
     // The modifier stored under a phase key, empty when there is none.
@@ -213,10 +214,14 @@ private:
     HostCall hostCall() const { return HostCall(*this); }
 
     bool isRow(int row) const { return row >= 0 && row < Rows.size(); }
-    // Cell writes that tell the host which cells now hold other text.
-    void writeCells(int row, const QList<std::pair<int, QString>> &cells);
+    // What a cell write is to the combat: a change, or values that follow
+    // from the row's other cells and that showing the row fills in.
+    enum class CellWrite { Change, Derived };
+    // Cell writes that tell the host which cells now hold other text and,
+    // for a change, that the combat changed.
+    void writeCells(int row, const QList<std::pair<int, QString>> &cells, CellWrite kind = CellWrite::Change);
     void writeState(int row, const QString &state);
-    void announceRow(int row, const TrackerRow &before);
+    void announceRow(int row, const TrackerRow &before, CellWrite kind = CellWrite::Change);
     void announceWholeList();
     // Cells 1..23 of a row back to their starting values; the caller drops
     // its phase events.

@@ -221,7 +221,7 @@ bool Phases::fillCombatValues(int row)
     if (!tracker.cell(TrackerRow::Ocv).isEmpty() && !tracker.cell(TrackerRow::Dcv).isEmpty())
         return false;
     const QString value = QString::number(TrackerRow::combatValueForDex(tracker.currentValue(TrackerRow::Dex)));
-    writeCells(row, {{TrackerRow::Ocv, bothParts(value)}, {TrackerRow::Dcv, bothParts(value)}});
+    writeCells(row, {{TrackerRow::Ocv, bothParts(value)}, {TrackerRow::Dcv, bothParts(value)}}, CellWrite::Derived);
     return true;
 }
 

@@ -93,7 +93,9 @@ public:
 
     // The combat no longer stands as it did: a cell, a phase modifier, a
     // reminder record or the clock changed, whoever asked for it. Comes
-    // with rowsChanged for cell changes and on its own for the others.
+    // with rowsChanged for cell changes and on its own for the others. Not
+    // for the OCV and DCV filled from DEX when a character is first shown:
+    // those follow from the row, saved or not.
     virtual void combatChanged() {}
 
     // A plain message box shown in the middle of an engine step ("Post 12

@@ -59,10 +59,6 @@ public:
     // Asks for a combat record and loads it, after offering an unsaved
     // combat for saving.
     void LoadPTCombat();
-    // What is being typed goes in; then, when the combat holds unsaved
-    // changes, its save question. False on Cancel and when the save was
-    // cancelled or failed: whatever was about to replace the combat stops.
-    bool offerUnsavedCombat();
     // Asks, then puts every character back to its starting values and the
     // clock back to segment 12 of turn 0.
     void ResetAllCharacters();
@@ -177,6 +173,10 @@ private:
     // The combat saved through the save dialog, proposing the file it came
     // from; true when it was written.
     bool saveCombat();
+    // What is being typed goes in; then, when the combat holds unsaved
+    // changes, its save question. False on Cancel and when the save was
+    // cancelled or failed: the load that asked stops.
+    bool offerUnsavedCombat();
 
     // Navigation and hover (PhaseTrackerPage.cpp).
     void stepSegment(int movement);

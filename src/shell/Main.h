@@ -251,7 +251,6 @@ public:
     void listFileSaved(const QString &path) override;
     void showTrackerRows() override;
     void removeTrackerRow(int row) override;
-    bool offerUnsavedCombat() override;
     void showQuickRollPresets(const QList<QuickRollPresetRow> &rows) override;
     void preferencesSaved() override;
 

@@ -44,15 +44,6 @@ void Main::removeTrackerRow(int row)
     removePTRow(row);
 }
 
-bool Main::offerUnsavedCombat()
-{
-    // A page not built has no field open and, unless the engine has worked,
-    // no combat to lose.
-    if (!pageBuilt(PagePhaseTracker) && !Files.Changed(FileKindCombatSave))
-        return true;
-    return phaseTrackerPage()->offerUnsavedCombat();
-}
-
 void Main::showQuickRollPresets(const QList<QuickRollPresetRow> &rows)
 {
     diceRollerPage()->showPresets(rows);

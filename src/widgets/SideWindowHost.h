@@ -50,11 +50,6 @@ public:
     // elsewhere; a row removed through the page.
     virtual void showTrackerRows() = 0;
     virtual void removeTrackerRow(int row) = 0;
-    // Before something replaces or drops the combat's characters: its save
-    // question when it holds unsaved changes, as Load Combat Record asks
-    // it. False when the user cancelled or the save did not happen, so the
-    // combat must stay as it is.
-    virtual bool offerUnsavedCombat() = 0;
     // The Dice Roller page: the presets a panel's Load List hands over.
     virtual void showQuickRollPresets(const QList<QuickRollPresetRow> &rows) = 0;
 

@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
-
 using namespace brevicor;
 
 namespace {
@@ -247,96 +245,57 @@ TEST_F(PTControlPanelMainTest, TheWindowWithATitleThreeCharactersAndAnUnsavedEnt
     EXPECT_EQ(panel->findChild<QWidget *>(QStringLiteral("PTControlPanelContent"))->size(), QSize(600, 340));
 }
 
-// Load List over a combat with unsaved changes --------------------------------
+// Load List in the middle of a fight with unsaved changes ----------------------
 
 namespace {
 
-struct CombatAnswerCase
-{
-    const char *what;
-    // The answers to the combat's save question and what it leads to; the
-    // save dialog is answered with the given file.
-    std::function<void(test::ScriptedPrompts &, const QString &target)> answer;
-    bool loads;
-    bool saved;
-};
-
-class LoadListOverUnsavedCombat : public PTControlPanelMainTest, public testing::WithParamInterface<CombatAnswerCase>
+class LoadListInAnUnsavedFight : public PTControlPanelMainTest, public testing::WithParamInterface<PTLoadList::Mode>
 {
 };
 
 } // namespace
 
-// The panel's entry and the combat are both unsaved: the mode question, the
-// entry's, then the combat's. Nothing is written or loaded before the last
-// one is answered, so its Cancel leaves all as it was before the first.
-TEST_P(LoadListOverUnsavedCombat, AsksTheCombatsSaveQuestionAfterTheEntrysAndStopsUnlessItMayGoOn)
+// The mode question and, over an unsaved entry, the list's: nothing about the
+// combat, whose custom changes the mode question already says Overwrite
+// gives up. The load goes on as answered and leaves the combat unsaved,
+// saved nowhere.
+TEST_P(LoadListInAnUnsavedFight, AsksOnlyTheModeAndTheListsQuestions)
 {
-    const CombatAnswerCase c = GetParam();
+    const bool addRemove = GetParam() == PTLoadList::Mode::AddRemove;
     const QString list = folder->path(QStringLiteral("Heroes"));
     const QByteArray heroes = "true\tAjax\t23\t5\t30\t40\t12\t8\t\n";
     test::writeRaw(list, heroes);
-    globalModule().PT->replaceRows({test::character(QStringLiteral("Zed"), 10, 12)});
+    TrackerRow hurt = test::character(QStringLiteral("Ajax"), 23, 5);
+    hurt.setCell(TrackerRow::Stun, QStringLiteral("30:12"));
+    globalModule().PT->replaceRows({hurt, test::character(QStringLiteral("Zed"), 10, 12)});
     ASSERT_TRUE(main->Files.Changed(FileKindCombatSave));
     Panel *panel = openControlPanel(list);
     ASSERT_TRUE(panel);
     panel->PTControlName->setFocus();
     QTest::keyClicks(panel->PTControlName, QStringLiteral("Dart"));
     ASSERT_TRUE(panel->entryUnsaved());
+    const QDir combats(main->Files.SaveFileLocation(FileKindCombatSave));
+    const QStringList savedCombats = combats.entryList(QDir::Files);
+    const qsizetype asked = scripted().messages().size();
 
-    const QString target = folder->path(QStringLiteral("Fight"));
-    scripted().clickButton(Prompts::Button::Alternate).clickButton(Prompts::Button::Action);
-    c.answer(scripted(), target);
+    scripted()
+        .clickButton(addRemove ? Prompts::Button::Action : Prompts::Button::Alternate)
+        .clickButton(Prompts::Button::Action);
     QTest::mouseClick(panel->PTControlButton[Panel::LoadListButton], Qt::LeftButton);
 
-    EXPECT_EQ(scripted().messages().mid(1, 3),
-              (QStringList{PTLoadList::ModeQuestion.message, PTLoadList::SaveQuestion.message,
-                           PhaseTrackerPage::SaveCombatQuestion}));
+    EXPECT_EQ(scripted().messages().mid(asked),
+              (QStringList{PTLoadList::ModeQuestion.message, PTLoadList::SaveQuestion.message}));
     EXPECT_EQ(scripted().pendingAnswers(), 0);
-    EXPECT_EQ(QFile::exists(target), c.saved);
-    if (c.saved) {
-        EXPECT_TRUE(test::contents(target).contains("\nZed##"));
-    }
-    if (c.loads) {
-        EXPECT_EQ(Panel::existing(), nullptr);
-        EXPECT_EQ(shownTrackerNames(), (QStringList{"Ajax", "Dart"}));
-        EXPECT_EQ(test::contents(list), heroes + "true\tDart\t20\t5\t50\t50\t10\t8\t\n");
-    } else {
-        ASSERT_EQ(Panel::existing(), panel);
-        EXPECT_TRUE(panel->entryUnsaved());
-        EXPECT_EQ(panel->PTControlName->text(), QStringLiteral("Dart"));
-        EXPECT_EQ(panel->PTControlList->rowCount(), 1);
-        EXPECT_EQ(test::contents(list), heroes);
-        EXPECT_EQ(shownTrackerNames(), QStringList{"Zed"});
-        EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
-    }
+    EXPECT_EQ(Panel::existing(), nullptr);
+    EXPECT_EQ(shownTrackerNames(), (QStringList{"Ajax", "Dart"}));
+    EXPECT_EQ(globalModule().PT->Rows.at(0).cell(TrackerRow::Stun), addRemove ? "30:12" : "30:30");
+    EXPECT_EQ(test::contents(list), heroes + "true\tDart\t20\t5\t50\t50\t10\t8\t\n");
+    EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
+    EXPECT_EQ(combats.entryList(QDir::Files), savedCombats);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PTControlPanelMain, LoadListOverUnsavedCombat,
-    testing::Values(
-        CombatAnswerCase{"Save",
-                         [](test::ScriptedPrompts &s, const QString &target) {
-                             s.clickButton(Prompts::Button::Action).choosePath(target);
-                         },
-                         true, true},
-        CombatAnswerCase{"DontSave",
-                         [](test::ScriptedPrompts &s, const QString &) { s.clickButton(Prompts::Button::Alternate); },
-                         true, false},
-        CombatAnswerCase{"Cancel",
-                         [](test::ScriptedPrompts &s, const QString &) { s.clickButton(Prompts::Button::Cancel); },
-                         false, false},
-        CombatAnswerCase{"Escape", [](test::ScriptedPrompts &s, const QString &) { s.pressEscape(); }, false, false},
-        CombatAnswerCase{"SaveDialogCancelled",
-                         [](test::ScriptedPrompts &s, const QString &) {
-                             s.clickButton(Prompts::Button::Action).cancelFileDialog();
-                         },
-                         false, false},
-        CombatAnswerCase{"SaveFailed",
-                         [](test::ScriptedPrompts &s, const QString &target) {
-                             s.clickButton(Prompts::Button::Action)
-                                 .choosePath(target + QStringLiteral(" Folder/Missing/Fight"))
-                                 .acceptMessageBox();
-                         },
-                         false, false}),
-    [](const testing::TestParamInfo<CombatAnswerCase> &info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(PTControlPanelMain, LoadListInAnUnsavedFight,
+                         testing::Values(PTLoadList::Mode::AddRemove, PTLoadList::Mode::Overwrite),
+                         [](const testing::TestParamInfo<PTLoadList::Mode> &info) {
+                             return info.param == PTLoadList::Mode::AddRemove ? "AddRemove" : "Overwrite";
+                         });

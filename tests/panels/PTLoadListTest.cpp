@@ -318,6 +318,43 @@ TEST_F(PTLoadListTest, TheLoadedCharactersActInTheCurrentSegment)
     EXPECT_EQ(entryTexts(), (QStringList{"Ajax", "Brute"}));
 }
 
+namespace {
+
+struct SkipCase
+{
+    const char *what;
+    bool onlyActionPhases;
+    int movement; // the step the arrows last set
+    int segment;  // where the clock stands after the load
+};
+
+class LoadListSkipping : public PTLoadListTest, public testing::WithParamInterface<SkipCase>
+{
+};
+
+} // namespace
+
+// Load List leaves the clock alone but for its refresh, which, as every
+// refresh does, moves on past a segment in which nobody acts when "Show Only
+// Action Phases" is on and an arrow has set the step.
+TEST_P(LoadListSkipping, TheRefreshMovesOnPastASegmentInWhichNobodyActs)
+{
+    const SkipCase c = GetParam();
+    globalModule().prefShowOnlyActionPhases = c.onlyActionPhases;
+    globalModule().PhaseMovement = c.movement;
+    setClock(6, 1);
+    // SPD 5 acts in segments 3, 5, 8, 10 and 12.
+    PTLoadList::transfer(pt(), {entry("Cinder", "20", "5")}, Mode::Overwrite);
+    EXPECT_EQ(pt().CurrentPhase, c.segment);
+    EXPECT_EQ(pt().CurrentTurn, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PTLoadList, LoadListSkipping,
+                         testing::Values(SkipCase{"Forward", true, 1, 8}, SkipCase{"Back", true, -1, 5},
+                                         SkipCase{"BeforeAnyStep", true, 0, 6},
+                                         SkipCase{"EverySegmentShown", false, 1, 6}),
+                         [](const testing::TestParamInfo<SkipCase> &info) { return std::string(info.param.what); });
+
 TEST_F(PTLoadListTest, MinuteRecoveryFollowsAKeptCharacterToItsNewRow)
 {
     pt().replaceRows({test::character("Ajax", 23, 4), test::character("Brute", 18, 4)});

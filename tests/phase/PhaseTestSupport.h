@@ -27,6 +27,7 @@ public:
         if (onRowsChanged)
             onRowsChanged(change);
     }
+    void combatChanged() override { ++combatChanges; }
     void captionsChanged() override { ++captionUpdates; }
     void segmentListChanged() override { ++listUpdates; }
     void openCharacterActions(const CharacterActionsView &view) override { characterActions.append(view); }
@@ -40,6 +41,7 @@ public:
     std::function<void(const QString &)> onMessage;
     QList<RowsChange> rowChanges;
     std::function<void(const RowsChange &)> onRowsChanged;
+    int combatChanges = 0;
     int captionUpdates = 0;
     int listUpdates = 0;
     QList<CharacterActionsView> characterActions;

@@ -263,9 +263,15 @@ TEST_F(PhaseTest, CombatValuesAreFilledOnceFromTheCurrentDex)
         pt().Rows = {battered(QStringLiteral("Al"))}; // current DEX 15
         pt().Rows[0].setCell(TrackerRow::Ocv, QLatin1String(c.ocv));
         pt().Rows[0].setCell(TrackerRow::Dcv, QLatin1String(c.dcv));
+        const qsizetype shown = host.rowChanges.size();
         EXPECT_EQ(pt().fillCombatValues(0), c.written);
         EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Ocv), QLatin1String(c.after ? c.after : c.ocv));
         EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Dcv), QLatin1String(c.after ? c.after : c.dcv));
+        // The page shows the cells; the combat has not changed for that.
+        EXPECT_EQ(host.rowChanges.size() - shown, c.written ? 1 : 0);
     }
     EXPECT_FALSE(pt().fillCombatValues(3));
+    EXPECT_EQ(host.combatChanges, 0);
+    pt().commitStatEdit(0, 9, QStringLiteral("4"));
+    EXPECT_GT(host.combatChanges, 0);
 }

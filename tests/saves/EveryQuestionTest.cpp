@@ -279,17 +279,6 @@ const std::vector<Question> &questions()
         {"TrackerPanelLoadListEntry", openPanel(0),
          [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::ptPanel(), "PTControlButton0"); }, panelKept(0),
          panelUnsaved(0)},
-        {"TrackerPanelLoadListCombat",
-         [](UnsavedWorkTest &t) {
-             unsavedTracker(t);
-             const QString file = t.savesPath(QStringLiteral("Panel List.txt"));
-             writeRaw(file, test::heroesList);
-             PTControlPanel::showWindow(*TextFile::readLines(file), file);
-             ASSERT_TRUE(test::bringToFront(UnsavedWorkTest::ptPanel()));
-         },
-         [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::ptPanel(), "PTControlButton0"); },
-         [](UnsavedWorkTest &t) { return UnsavedWorkTest::ptPanel() && bothCharacters(t); },
-         changed(FileKindCombatSave), [](UnsavedWorkTest &t) { t.scripted().clickButton(Prompts::Button::Action); }, 1},
         {"TrackerPanelDelete", panelOnEntry(0, "Ajax"),
          [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::ptPanel(), "PTControlButton3"); }, panelHolds(0, "Ajax"),
          panelUnsaved(0)},

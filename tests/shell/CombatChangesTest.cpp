@@ -1,5 +1,6 @@
 // Every way the combat changes counts as unsaved work, whatever the
 // character list has selected: the quit then offers the combat for saving.
+// Choosing a character only shows it.
 
 #include "CommandsFixture.h"
 
@@ -283,7 +284,77 @@ TEST_F(CommandsTest, ALoadedOrSavedCombatIsNotOfferedAgain)
     EXPECT_FALSE(scripted().messages().contains(combatQuestion));
 }
 
+// A combat saved right after a Load List holds no OCV and DCV, loaded back.
+class ShownCharacterTest : public CommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        CommandsTest::SetUp();
+        globalModule().prefWarnIfChangesMade = true;
+        showPage(Main::PagePhaseTracker);
+        setCharacters({QStringLiteral("Granite"), QStringLiteral("Slag")});
+        main->Files.Changed(FileKindCombatSave) = true;
+        scripted().choosePath(record());
+        ASSERT_TRUE(choose("FileSave"));
+        loadRecord();
+        ASSERT_TRUE(engine().Rows.at(0).cell(TrackerRow::Ocv).isEmpty());
+        ASSERT_FALSE(main->Files.Changed(FileKindCombatSave));
+    }
+    void loadRecord()
+    {
+        scripted().choosePath(record());
+        ASSERT_TRUE(choose("FileOpenCombat"));
+    }
+    void clickCharacter(int row)
+    {
+        ListBox *list = page(*this).controls().PTList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->cellRect(row, 0).center());
+        ASSERT_EQ(page(*this).selectedRow(), row);
+    }
+
+    QString record() const { return savedPath(QStringLiteral("After Load List.txt")); }
+};
+
 } // namespace
+
+// Showing a character fills in its OCV and DCV from DEX (13 gives 4), which
+// changes nothing to save: the next load and the quit ask nothing.
+TEST_F(ShownCharacterTest, ShowingACharacterLeavesALoadedCombatSaved)
+{
+    const qsizetype asked = scripted().messages().size();
+    clickCharacter(0);
+    EXPECT_EQ(engine().Rows.at(0).cell(TrackerRow::Ocv), QStringLiteral("4:4"));
+    EXPECT_EQ(engine().Rows.at(0).cell(TrackerRow::Dcv), QStringLiteral("4:4"));
+    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
+
+    loadRecord();
+    clickCharacter(1);
+    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
+    main->QuitBrevicor();
+    EXPECT_FALSE(scripted().messages().mid(asked).contains(combatQuestion))
+        << scripted().messages().join(u'|').toStdString();
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+    EXPECT_TRUE(main->quitRequested());
+}
+
+// An edit still makes the combat unsaved, and showing another character
+// after it keeps it so.
+TEST_F(ShownCharacterTest, AnEditStillCountsAndShowingACharacterKeepsIt)
+{
+    clickCharacter(0);
+    page(*this).PTStaticField_MouseUp(3);
+    page(*this).controls().PTEditField[3]->setText(QStringLiteral("12"));
+    page(*this).commitEditing();
+    EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
+
+    clickCharacter(1);
+    EXPECT_EQ(engine().Rows.at(1).cell(TrackerRow::Ocv), QStringLiteral("4:4"));
+    EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
+    scripted().clickButton(Prompts::Button::Alternate); // Don't Save
+    main->QuitBrevicor();
+    EXPECT_TRUE(scripted().messages().contains(combatQuestion));
+}
 
 // A menu command runs on what the user typed into an open stat field, as
 // Save does, not on the value the field opened with.

@@ -122,9 +122,11 @@ bool PhaseTrackerPage::PTList_CellClick(const ListBox::Click &click)
 
 void PhaseTrackerPage::PTList_Change()
 {
-    // Choosing a character only shows it: the combat is unsaved once
-    // something changes it, and the engine tells of every change.
     const int row = m_controls.PTList->selectedRow();
+    // A selection counts as a change to the combat, as a step does. The OCV
+    // and DCV that showing a character fills in from DEX are no change of
+    // their own (the engine does not report them).
+    combatChanged();
     if (row < 0) {
         showNoCharacter();
         return;

@@ -159,8 +159,7 @@ TEST_F(CharacterListTest, AChosenCharacterFillsTheDetailFields)
 {
     main->Files.Changed(FileKindCombatSave) = false;
     clickCharacter(1);
-    // Showing a character, its OCV and DCV filled in, changes nothing to save.
-    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
+    EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
     EXPECT_EQ(page->PTListIndex, 1);
     // DEX 23 gives OCV and DCV 8, written into the row the first time.
     EXPECT_EQ(statCaptions(),
@@ -193,7 +192,7 @@ TEST_F(CharacterListTest, ClearingTheSelectionEmptiesTheFields)
     clickCharacter(1);
     main->Files.Changed(FileKindCombatSave) = false;
     characters()->setSelectedRow(-1);
-    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
+    EXPECT_TRUE(main->Files.Changed(FileKindCombatSave));
     EXPECT_EQ(statCaptions(), QStringList(8, QStringLiteral("---")));
     EXPECT_FALSE(anyStatCaptionEnabled());
     EXPECT_TRUE(controls().PTNotesField->text().isEmpty());

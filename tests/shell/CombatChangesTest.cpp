@@ -1,6 +1,5 @@
 // Every way the combat changes counts as unsaved work, whatever the
 // character list has selected: the quit then offers the combat for saving.
-// Choosing a character only shows it.
 
 #include "CommandsFixture.h"
 
@@ -317,26 +316,6 @@ protected:
 };
 
 } // namespace
-
-// Showing a character fills in its OCV and DCV from DEX (13 gives 4), which
-// changes nothing to save: the next load and the quit ask nothing.
-TEST_F(ShownCharacterTest, ShowingACharacterLeavesALoadedCombatSaved)
-{
-    const qsizetype asked = scripted().messages().size();
-    clickCharacter(0);
-    EXPECT_EQ(engine().Rows.at(0).cell(TrackerRow::Ocv), QStringLiteral("4:4"));
-    EXPECT_EQ(engine().Rows.at(0).cell(TrackerRow::Dcv), QStringLiteral("4:4"));
-    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
-
-    loadRecord();
-    clickCharacter(1);
-    EXPECT_FALSE(main->Files.Changed(FileKindCombatSave));
-    main->QuitBrevicor();
-    EXPECT_FALSE(scripted().messages().mid(asked).contains(combatQuestion))
-        << scripted().messages().join(u'|').toStdString();
-    EXPECT_EQ(scripted().pendingAnswers(), 0);
-    EXPECT_TRUE(main->quitRequested());
-}
 
 // An edit still makes the combat unsaved, and showing another character
 // after it keeps it so.

@@ -140,7 +140,8 @@ QString ImportRules::ptCellRefusal(int column, const QString &before, const QStr
 {
     if (column != PTListFile::Name && column != PTListFile::Notes)
         return {};
-    const TypedMarkers::Field field = column == PTListFile::Name ? TypedMarkers::Field::Name : TypedMarkers::Field::Notes;
+    const TypedMarkers::Field field =
+        column == PTListFile::Name ? TypedMarkers::Field::Name : TypedMarkers::Field::Notes;
     return TypedMarkers::changeRefusal(field, before, ImportList::storable(after));
 }
 

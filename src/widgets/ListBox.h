@@ -236,8 +236,7 @@ public:
     // `after`; an empty text lets the edit in. However the edit is
     // committed, a refused one never reaches the cell: the cell keeps its
     // text, cellTextChanged stays silent, and the user is told why.
-    using CellChangeGuard =
-        std::function<QString(int row, int column, const QString &before, const QString &after)>;
+    using CellChangeGuard = std::function<QString(int row, int column, const QString &before, const QString &after)>;
     void setCellChangeGuard(CellChangeGuard guard) { m_cellChangeGuard = std::move(guard); }
     // The rows the user may select, by click or by keyboard: a click on
     // another row is consumed before the cell-click handler, the arrow,

@@ -101,12 +101,11 @@ void ListBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
     const QString before = index.data(Qt::DisplayRole).toString();
     const QString after = editor->property(editor->metaObject()->userProperty().name()).toString();
     if (after != before) {
-        const QString refusal = m_owner->cellChangeRefusal(m_owner->m_view->itemOf(index), index.column(), before, after);
+        const QString refusal =
+            m_owner->cellChangeRefusal(m_owner->m_view->itemOf(index), index.column(), before, after);
         if (!refusal.isEmpty()) {
-            // The editor shows the cell's text again before the message
-            // takes the focus, so the commit that focus change brings finds
-            // nothing to refuse, and the user is told once.
-            setEditorData(editor, index);
+            // The view commits an editor once at a time and closes it
+            // afterwards: the cell keeps its text, and the user is told once.
             prompts().messageBox(refusal);
             return;
         }

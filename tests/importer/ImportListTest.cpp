@@ -210,8 +210,8 @@ TEST(ImportRules, TheNameAndNotesCellsRefuseWhatTheirFieldsRefuse)
     for (const Case &c : cases) {
         const QString refusal =
             ImportRules::ptCellRefusal(c.column, QString::fromUtf8(c.before), QString::fromUtf8(c.after));
-        EXPECT_EQ(refusal, c.refusedAs ? TypedMarkers::refusalMessage(*c.refusedAs, QString::fromUtf8(c.marker))
-                                       : QString())
+        EXPECT_EQ(refusal,
+                  c.refusedAs ? TypedMarkers::refusalMessage(*c.refusedAs, QString::fromUtf8(c.marker)) : QString())
             << c.after;
     }
 }

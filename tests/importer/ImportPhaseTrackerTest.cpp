@@ -466,8 +466,9 @@ TEST_P(RefusedInPlace, LeavesTheCellAndSaveAsTheyWere)
               QStringList{TypedMarkers::refusalMessage(TypedMarkers::Field::Name, QStringLiteral("<<ENDOFLINE>>"))});
     if (c.commit == Commit::CloseWindow) {
         // The close asks about unsaved rows only: a refused edit made none.
-        const auto asked = std::count_if(scripted().requests().begin(), scripted().requests().end(),
-                                         [](const Prompts::Request &r) { return r.kind == Prompts::Kind::MessageDialog; });
+        const auto asked =
+            std::count_if(scripted().requests().begin(), scripted().requests().end(),
+                          [](const Prompts::Request &r) { return r.kind == Prompts::Kind::MessageDialog; });
         EXPECT_EQ(asked, c.unsavedBefore ? 2 : 1); // the first Add's question, and the close's
         if (!c.unsavedBefore) {
             EXPECT_TRUE(!open || !open->isVisible());
@@ -506,4 +507,3 @@ TEST_F(ImportPhaseTracker, HeaderRowsArePaintedLightCyanWithTheirTitleBoldAndCen
     EXPECT_FALSE(plain.bold);
     EXPECT_EQ(plain.alignment & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignLeft));
 }
-

@@ -3,6 +3,9 @@
 #include "core/KeyCode.h"
 #include "core/SaveChangesQuestion.h"
 #include "core/TextFile.h"
+#include "importer/ImportList.h"
+#include "panels/PTListFile.h"
+#include "phasepage/TypedMarkers.h"
 
 namespace brevicor {
 
@@ -131,6 +134,15 @@ QString ImportRules::savePrompt(List list)
 {
     return list == List::PhaseTracker ? QStringLiteral("Save Your PhaseTracker Import File")
                                       : QStringLiteral("Save Your Dice Roller Import File");
+}
+
+QString ImportRules::ptCellRefusal(int column, const QString &before, const QString &after)
+{
+    if (column != PTListFile::Name && column != PTListFile::Notes)
+        return {};
+    const TypedMarkers::Field field =
+        column == PTListFile::Name ? TypedMarkers::Field::Name : TypedMarkers::Field::Notes;
+    return TypedMarkers::changeRefusal(field, before, ImportList::storable(after));
 }
 
 } // namespace brevicor

@@ -25,6 +25,12 @@ public:
     static QString statPasteFiltered(const QString &text);
     static QString valuePasteFiltered(const QString &text);
 
+    // Why a cell of the Phase Tracker import list may not be edited in
+    // place from `before` to `after`: the name and notes cells refuse what
+    // the name and notes fields refuse (TypedMarkers), in the text the cell
+    // would keep. Empty when the edit is let in.
+    static QString ptCellRefusal(int column, const QString &before, const QString &after);
+
     // SPD 1 to 12, read as the text's leading number (empty reads 0).
     static bool speedAccepted(const QString &text);
     static const QString SpeedMessage;

@@ -7,7 +7,6 @@
 #include "core/KeyCode.h"
 #include "core/Prompts.h"
 #include "importer/ImportRules.h"
-#include "panels/PTListFile.h"
 #include "phasepage/SeparatorGuard.h"
 #include "widgets/PageBuilding.h"
 
@@ -43,6 +42,9 @@ void ImportWindow::connectPhaseTrackerTab()
                                           i == NameField ? TypedMarkers::Field::Name : TypedMarkers::Field::Notes);
     }
     PTList->setCellClickHandler([this](const ListBox::Click &click) { return PTList_CellClick(click); });
+    PTList->setCellChangeGuard([](int, int column, const QString &before, const QString &after) {
+        return ImportRules::ptCellRefusal(column, before, after);
+    });
     pagebuild::setCellPaintHandlers(PTList, std::bind_front(&ImportWindow::PTList_CellBackgroundPaint, this));
     connect(PTList, &ListBox::cellTextChanged, this, &ImportWindow::PTList_CellTextChange);
     connect(PTList, &ListBox::focusLost, this, &ImportWindow::PTList_LostFocus);
@@ -115,19 +117,9 @@ bool ImportWindow::PTList_CellClick(const ListBox::Click &click)
 
 void ImportWindow::PTList_CellTextChange(int row, int column)
 {
+    // A marker the name or notes fields refuse never got this far: the
+    // list's change guard refused the edit.
     keepStorableCell(PTList, row, column);
-    // A name typed in the list has no key to refuse: what it would hold of
-    // a refused marker is taken out, and the user told. The notes cell is
-    // the file's field as it stands, its line breaks already markers.
-    if (column == PTListFile::Name) {
-        constexpr auto Name = TypedMarkers::Field::Name;
-        const QString text = PTList->cell(row, column);
-        const QString marker = TypedMarkers::refusedMarker(Name, text);
-        if (!marker.isEmpty()) {
-            PTList->setCell(row, column, TypedMarkers::withoutRefused(Name, text));
-            prompts().messageBox(TypedMarkers::refusalMessage(Name, marker));
-        }
-    }
     setUnsaved(List::PhaseTracker, true);
 }
 

@@ -47,14 +47,6 @@ QString TypedMarkers::refusedMarker(Field field, const QString &text)
     return {};
 }
 
-QString TypedMarkers::withoutRefused(Field field, const QString &text)
-{
-    QString out = text;
-    for (QString marker = refusedMarker(field, out); !marker.isEmpty(); marker = refusedMarker(field, out))
-        out.remove(marker);
-    return out;
-}
-
 QString TypedMarkers::refusalMessage(Field field, const QString &marker)
 {
     return fieldName(field) + QLatin1String(" cannot hold \"") + marker + QLatin1String("\": ") + meaning(marker) +

@@ -30,9 +30,6 @@ public:
     // The first marker the field refuses that the text holds; empty when
     // there is none.
     static QString refusedMarker(Field field, const QString &text);
-    // The text with every marker the field refuses taken out, until none is
-    // left (taking one out may join another).
-    static QString withoutRefused(Field field, const QString &text);
     // What the user is told when the field refuses the marker.
     static QString refusalMessage(Field field, const QString &marker);
     // The refusal of a change that leaves the field holding one more marker

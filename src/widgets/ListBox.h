@@ -232,6 +232,12 @@ public:
     QColor highlightedTextColor() const;
 
     void setCellClickHandler(CellClickHandler handler) { m_cellClick = std::move(handler); }
+    // Why the user may not change a cell's text in place from `before` to
+    // `after`; an empty text lets the edit in. However the edit is
+    // committed, a refused one never reaches the cell: the cell keeps its
+    // text, cellTextChanged stays silent, and the user is told why.
+    using CellChangeGuard = std::function<QString(int row, int column, const QString &before, const QString &after)>;
+    void setCellChangeGuard(CellChangeGuard guard) { m_cellChangeGuard = std::move(guard); }
     // The rows the user may select, by click or by keyboard: a click on
     // another row is consumed before the cell-click handler, the arrow,
     // page, Home and End keys pass over such rows and typing a name never
@@ -287,6 +293,8 @@ private:
     void handleKeyboardContextMenu(const QPoint &globalPos);
     void paintCell(int row, int column, CellPaint &paint) const;
     void userEditedCell(QTreeWidgetItem *item, int column);
+    QString cellChangeRefusal(const QTreeWidgetItem *item, int column, const QString &before,
+                              const QString &after) const;
 
     ListBoxView *m_view = nullptr;
     ListBoxDelegate *m_delegate = nullptr;
@@ -302,6 +310,7 @@ private:
     int m_removing = 0;
     bool m_applyingWidths = false;
     CellClickHandler m_cellClick;
+    CellChangeGuard m_cellChangeGuard;
     RowTest m_rowSelectable;
     PaintHook m_paintHook;
     ContentPainter m_contentPainter;

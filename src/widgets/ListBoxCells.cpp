@@ -141,6 +141,15 @@ void ListBox::editCell(int row, int column)
     m_view->editItem(it, column);
 }
 
+QString ListBox::cellChangeRefusal(const QTreeWidgetItem *edited, int column, const QString &before,
+                                   const QString &after) const
+{
+    const int row = rowOf(edited);
+    if (!m_cellChangeGuard || row < 0)
+        return {};
+    return m_cellChangeGuard(row, column, before, after);
+}
+
 void ListBox::userEditedCell(QTreeWidgetItem *edited, int column)
 {
     const int row = rowOf(edited);

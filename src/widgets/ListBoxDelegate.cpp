@@ -1,9 +1,11 @@
 #include "widgets/ListBoxDelegate.h"
 
+#include "core/Prompts.h"
 #include "widgets/ListBox.h"
 #include "widgets/ListBoxView.h"
 
 #include <QApplication>
+#include <QMetaProperty>
 #include <QPainter>
 
 namespace brevicor {
@@ -97,6 +99,17 @@ QWidget *ListBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
 void ListBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     const QString before = index.data(Qt::DisplayRole).toString();
+    const QString after = editor->property(editor->metaObject()->userProperty().name()).toString();
+    if (after != before) {
+        const QString refusal =
+            m_owner->cellChangeRefusal(m_owner->m_view->itemOf(index), index.column(), before, after);
+        if (!refusal.isEmpty()) {
+            // The view commits an editor once at a time and closes it
+            // afterwards: the cell keeps its text, and the user is told once.
+            prompts().messageBox(refusal);
+            return;
+        }
+    }
     QStyledItemDelegate::setModelData(editor, model, index);
     if (index.data(Qt::DisplayRole).toString() != before)
         m_owner->userEditedCell(m_owner->m_view->itemOf(index), index.column());

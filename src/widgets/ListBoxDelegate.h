@@ -7,7 +7,8 @@ namespace brevicor {
 class ListBox;
 
 // Draws a ListBox cell as the list's paint hook says at that moment, and
-// reports in-place edits that changed a cell's text.
+// reports in-place edits that changed a cell's text, once the list's change
+// guard let them in.
 class ListBoxDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

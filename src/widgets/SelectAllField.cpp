@@ -307,7 +307,14 @@ void SelectAllField::dropEvent(QDropEvent *event)
             return;
         }
     }
+    m_inserted = false;
     QPlainTextEdit::dropEvent(event);
+    // A drop that put nothing in (refused, or nothing left of it) is no
+    // move: the field it was dragged from keeps its text.
+    if (!m_inserted) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+    }
 }
 
 void SelectAllField::inputMethodEvent(QInputMethodEvent *event)
@@ -355,6 +362,7 @@ void SelectAllField::insertFromMimeData(const QMimeData *source)
     if (refuses(spliced(this->text(), textCursor(), text)))
         return;
     textCursor().insertText(text);
+    m_inserted = !text.isEmpty();
     ensureCursorVisible();
 }
 

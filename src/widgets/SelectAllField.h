@@ -32,7 +32,9 @@ public:
     // empty text lets the change in. Every way the user changes the text
     // asks it first (keys, Cut and Delete from the menus, paste, drops,
     // drags), so a refused change never happens: the text, its undo steps
-    // and the edited signal stay as they were, and the user is told why.
+    // and the edited signal stay as they were, and the user is told why. A
+    // drop that puts nothing in is ignored, so the field it came from keeps
+    // the text.
     using ChangeGuard = std::function<QString(const QString &before, const QString &after)>;
 
     explicit SelectAllField(QWidget *parent = nullptr);
@@ -102,6 +104,8 @@ private:
 
     bool m_multiLine = false;
     bool m_settingText = false;
+    // Whether the last insertFromMimeData put text in.
+    bool m_inserted = false;
     int m_maximumLength = 0;
     KeyDownHook m_keyDownHook;
     InsertFilter m_insertFilter;

@@ -3,12 +3,16 @@
 #include "core/KeyCode.h"
 #include "importer/ImportList.h"
 #include "importer/ImportRules.h"
+#include "panels/PTListFile.h"
+#include "phasepage/TypedMarkers.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -177,6 +181,39 @@ TEST(ImportRules, KeyFiltersOfTheStatAndValueFields)
     }
     EXPECT_EQ(ImportRules::statPasteFiltered(QStringLiteral("1a-2\t3\n4")), QStringLiteral("1234"));
     EXPECT_EQ(ImportRules::valuePasteFiltered(QStringLiteral("+1 d6-2\r")), QStringLiteral("+16-2"));
+}
+
+TEST(ImportRules, TheNameAndNotesCellsRefuseWhatTheirFieldsRefuse)
+{
+    using Field = TypedMarkers::Field;
+    struct Case
+    {
+        int column;
+        const char *before;
+        const char *after;
+        std::optional<Field> refusedAs;
+        const char *marker;
+    };
+    const Case cases[] = {
+        {PTListFile::Name, "Ajax", "Ajax<<ENDOFLINE>>", Field::Name, "<<ENDOFLINE>>"},
+        {PTListFile::Notes, "hold", "hold<<<SeparatorLine>>>", Field::Notes, "<<<SeparatorLine>>>"},
+        {PTListFile::Notes, "a<<<EndOfLine>>>b", "a<<<EndOfLine>>><<<EndOfLine>>>b", Field::Notes, "<<<EndOfLine>>>"},
+        // Markers the cell held already, line breaks of notes among them, stay.
+        {PTListFile::Notes, "a<<<EndOfLine>>>b", "a<<<EndOfLine>>>bc", std::nullopt, ""},
+        {PTListFile::Name, "A<<ENDOFLINE>>", "Al<<ENDOFLINE>>", std::nullopt, ""},
+        // Each cell refuses only what its field refuses, in its exact case.
+        {PTListFile::Name, "Ajax", "Ajax<<<SeparatorLine>>>", std::nullopt, ""},
+        {PTListFile::Notes, "hold", "hold<<ENDOFLINE>>", std::nullopt, ""},
+        {PTListFile::Notes, "hold", "hold<<<separatorline>>>", std::nullopt, ""},
+        {PTListFile::Dex, "23", "<<ENDOFLINE>>", std::nullopt, ""},
+    };
+    for (const Case &c : cases) {
+        const QString refusal =
+            ImportRules::ptCellRefusal(c.column, QString::fromUtf8(c.before), QString::fromUtf8(c.after));
+        EXPECT_EQ(refusal,
+                  c.refusedAs ? TypedMarkers::refusalMessage(*c.refusedAs, QString::fromUtf8(c.marker)) : QString())
+            << c.after;
+    }
 }
 
 TEST(ImportRules, SpeedGoesFromOneToTwelve)

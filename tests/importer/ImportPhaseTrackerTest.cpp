@@ -1,8 +1,13 @@
 #include "ImportWindowFixture.h"
 
+#include "phasepage/TypedMarkers.h"
+
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+
+#include <algorithm>
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -403,6 +408,88 @@ TEST_F(ImportPhaseTracker, ANameEditedInPlaceMarksTheListUnsaved)
     EXPECT_EQ(ptList->cell(0, 1), QStringLiteral("Zed"));
     EXPECT_TRUE(unsaved());
 }
+
+// A name edited in place that gains "<<ENDOFLINE>>" is refused as the name
+// field refuses it, however the edit ends: the cell and Save stay as they were.
+enum class Commit { Return, Tab, ClickElsewhere, CloseWindow };
+
+struct InPlaceCase
+{
+    const char *name;
+    bool unsavedBefore;
+    Commit commit;
+};
+
+void PrintTo(const InPlaceCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RefusedInPlace : public ImportPhaseTracker, public testing::WithParamInterface<InPlaceCase>
+{
+};
+
+TEST_P(RefusedInPlace, LeavesTheCellAndSaveAsTheyWere)
+{
+    const InPlaceCase &c = GetParam();
+    add(QStringLiteral("Ajax"));
+    if (!c.unsavedBefore)
+        save(listPath(QStringLiteral("One.txt")));
+    ASSERT_EQ(unsaved(), c.unsavedBefore);
+    clickRow(ptList, 0, Qt::RightButton);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, QStringLiteral(" <<ENDOFLINE>>"));
+    scripted().acceptMessageBox();
+    const QPointer<ImportWindow> open(window);
+    if (c.commit == Commit::CloseWindow && c.unsavedBefore)
+        scripted().clickButton(Button::Cancel);
+
+    switch (c.commit) {
+    case Commit::Return:
+        QTest::keyClick(editor, Qt::Key_Return);
+        break;
+    case Commit::Tab:
+        QTest::keyClick(editor, Qt::Key_Tab);
+        break;
+    case Commit::ClickElsewhere:
+        click(ptEdit(7));
+        break;
+    case Commit::CloseWindow:
+        window->close();
+        break;
+    }
+    QCoreApplication::processEvents(); // Qt commits a Return edit from its event loop
+
+    EXPECT_EQ(messageBoxes(),
+              QStringList{TypedMarkers::refusalMessage(TypedMarkers::Field::Name, QStringLiteral("<<ENDOFLINE>>"))});
+    if (c.commit == Commit::CloseWindow) {
+        // The close asks about unsaved rows only: a refused edit made none.
+        const auto asked =
+            std::count_if(scripted().requests().begin(), scripted().requests().end(),
+                          [](const Prompts::Request &r) { return r.kind == Prompts::Kind::MessageDialog; });
+        EXPECT_EQ(asked, c.unsavedBefore ? 2 : 1); // the first Add's question, and the close's
+        if (!c.unsavedBefore) {
+            EXPECT_TRUE(!open || !open->isVisible());
+            return;
+        }
+    }
+    EXPECT_EQ(ptList->cell(0, 1), QStringLiteral("Ajax"));
+    EXPECT_EQ(unsaved(), c.unsavedBefore);
+}
+
+const InPlaceCase InPlaceCases[] = {
+    {"Return", false, Commit::Return},
+    {"Tab", false, Commit::Tab},
+    {"ClickElsewhere", false, Commit::ClickElsewhere},
+    {"CloseWindow", false, Commit::CloseWindow},
+    {"ReturnOverUnsavedRows", true, Commit::Return},
+    {"CloseWindowOverUnsavedRows", true, Commit::CloseWindow},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryCommit, RefusedInPlace, testing::ValuesIn(InPlaceCases),
+                         [](const testing::TestParamInfo<InPlaceCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ImportPhaseTracker, HeaderRowsArePaintedLightCyanWithTheirTitleBoldAndCentred)
 {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -35,7 +36,8 @@ QString nearMarker(Field kind)
     return kind == Field::Notes ? QStringLiteral("a<<<EndOfLine>>x>b") : QStringLiteral("a<<ENDOFLINE>x>b");
 }
 
-class MarkerChangeGuard : public testing::TestWithParam<Case>
+// A field of several lines in a shown window, with the focus.
+class GuardedField : public testing::Test
 {
 protected:
     void SetUp() override
@@ -48,6 +50,13 @@ protected:
         field->setFocus(Qt::MouseFocusReason);
     }
 
+    std::unique_ptr<QWidget> window;
+    SelectAllField *field = nullptr;
+};
+
+class MarkerChangeGuard : public GuardedField, public testing::WithParamInterface<Case>
+{
+protected:
     void select(int start, int length)
     {
         field->setSelectionStart(start);
@@ -80,9 +89,6 @@ protected:
             break;
         }
     }
-
-    std::unique_ptr<QWidget> window;
-    SelectAllField *field = nullptr;
 };
 
 TEST_P(MarkerChangeGuard, RefusesTakingOutWhatCompletesAMarker)
@@ -153,6 +159,69 @@ TEST_F(MarkerChangeGuard, BackspaceOverAPairIsAskedWhole)
     EXPECT_EQ(ScriptedPrompts::installed().messageBoxes().size(), 1);
     EXPECT_EQ(field->text(), text);
 }
+
+// A drop from elsewhere (another field, another program) as the platform
+// delivers it, with the move proposed: whatever the field does not take in
+// is no move, so the field the text came from keeps it.
+struct DropCase
+{
+    const char *name;
+    Field kind;
+    const char *dropped;
+    int maximumLength; // 0: none
+    const char *after; // what the field holds after the drop
+    bool moved;
+};
+
+void PrintTo(const DropCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RefusedDrop : public GuardedField, public testing::WithParamInterface<DropCase>
+{
+};
+
+TEST_P(RefusedDrop, IsNoMove)
+{
+    const DropCase &c = GetParam();
+    SeparatorGuard::refuseMarkers(field, c.kind);
+    field->setMaximumLength(c.maximumLength);
+    field->setText(QStringLiteral("ab"));
+    QMimeData data;
+    data.setText(QString::fromUtf8(c.dropped));
+    const QPoint at = field->viewport()->rect().bottomRight();
+    // The platform enters the field before it drops there.
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
+    ScriptedPrompts &prompts = ScriptedPrompts::installed();
+    const QString marker = TypedMarkers::refusedMarker(c.kind, QString::fromUtf8(c.dropped));
+    if (!marker.isEmpty())
+        prompts.acceptMessageBox();
+
+    QCoreApplication::sendEvent(field->viewport(), &drop);
+
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.after));
+    EXPECT_EQ(drop.isAccepted(), c.moved);
+    EXPECT_EQ(drop.dropAction(), c.moved ? Qt::MoveAction : Qt::IgnoreAction);
+    EXPECT_EQ(prompts.messageBoxes(),
+              marker.isEmpty() ? QStringList() : QStringList{TypedMarkers::refusalMessage(c.kind, marker)});
+}
+
+const DropCase DropCases[] = {
+    {"NotesSeparatorLine", Field::Notes, "x<<<SeparatorLine>>>", 0, "ab", false},
+    {"NotesLineBreak", Field::Notes, "<<<EndOfLine>>>", 0, "ab", false},
+    {"NameReminderLineEnd", Field::Name, "<<ENDOFLINE>>", 0, "ab", false},
+    {"Full", Field::Notes, "cd", 2, "ab", false},
+    {"Permitted", Field::Notes, "cd", 0, "abcd", true},
+    {"PermittedInAName", Field::Name, "<<<SeparatorLine>>>", 0, "ab<<<SeparatorLine>>>", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drops, RefusedDrop, testing::ValuesIn(DropCases),
+                         [](const testing::TestParamInfo<DropCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brevicor::test

@@ -87,6 +87,22 @@ bool click(QWidget *widget)
     return click(widget, widget->rect().center());
 }
 
+bool drag(QWidget *from, QPoint fromLocal, QWidget *to, QPoint toLocal)
+{
+    const QPoint start = from->mapToGlobal(fromLocal);
+    const QPoint end = to->mapToGlobal(toLocal);
+    const auto moveTo = [](QPoint p) {
+        return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+    };
+    QStringList arguments = moveTo(start) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")};
+    // Several moves, the first past the distance that starts a drag.
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        arguments += moveTo(start + (end - start) * i / steps);
+    arguments += QStringList{QStringLiteral("mouseup"), QStringLiteral("1")};
+    return xdotool(arguments);
+}
+
 bool activate(QWidget *window)
 {
     window->raise();

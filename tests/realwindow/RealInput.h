@@ -37,6 +37,10 @@ bool type(const QString &text);
 bool click(QWidget *widget, QPoint local);
 bool click(QWidget *widget);
 
+// Presses the left button on a point of one widget, moves the pointer in
+// steps onto a point of another and lets go there: a drag, as the hand makes it.
+bool drag(QWidget *from, QPoint fromLocal, QWidget *to, QPoint toLocal);
+
 // Makes the window the active one and waits until it is.
 bool activate(QWidget *window);
 

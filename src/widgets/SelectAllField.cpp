@@ -307,11 +307,17 @@ void SelectAllField::dropEvent(QDropEvent *event)
             return;
         }
     }
-    m_inserted = false;
+    m_inserted = Inserted::Nothing;
     QPlainTextEdit::dropEvent(event);
     // A drop that put nothing in (refused, or nothing left of it) is no
-    // move: the field it was dragged from keeps its text.
-    if (!m_inserted) {
+    // move: the field it was dragged from keeps its text. One that put in
+    // only part of it (the rest did not fit, or was filtered out) is a copy,
+    // or else no move, so the part left out is not lost from there.
+    const bool partMoved = m_inserted == Inserted::Part && event->source() != viewport() &&
+                           event->dropAction() == Qt::MoveAction;
+    if (partMoved && (event->possibleActions() & Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+    } else if (m_inserted == Inserted::Nothing || partMoved) {
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
     }
@@ -348,6 +354,7 @@ void SelectAllField::insertFromMimeData(const QMimeData *source)
     if (!source || !source->hasText())
         return;
     QString text = plainInsert(source);
+    const QString given = text;
     if (m_insertFilter) {
         text = m_insertFilter(text);
         if (text.isEmpty())
@@ -362,7 +369,7 @@ void SelectAllField::insertFromMimeData(const QMimeData *source)
     if (refuses(spliced(this->text(), textCursor(), text)))
         return;
     textCursor().insertText(text);
-    m_inserted = !text.isEmpty();
+    m_inserted = text.isEmpty() ? Inserted::Nothing : text == given ? Inserted::All : Inserted::Part;
     ensureCursorVisible();
 }
 

@@ -104,8 +104,9 @@ private:
 
     bool m_multiLine = false;
     bool m_settingText = false;
-    // Whether the last insertFromMimeData put text in.
-    bool m_inserted = false;
+    // What the last insertFromMimeData put in of the text it was given.
+    enum class Inserted { Nothing, Part, All };
+    Inserted m_inserted = Inserted::Nothing;
     int m_maximumLength = 0;
     KeyDownHook m_keyDownHook;
     InsertFilter m_insertFilter;

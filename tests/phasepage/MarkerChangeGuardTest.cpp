@@ -162,7 +162,9 @@ TEST_F(MarkerChangeGuard, BackspaceOverAPairIsAskedWhole)
 
 // A drop from elsewhere (another field, another program) as the platform
 // delivers it, with the move proposed: whatever the field does not take in
-// is no move, so the field the text came from keeps it.
+// is no move, so the field the text came from keeps it. A drop taken in only
+// in part is a copy where the drag offers one (a field's drag does), and no
+// move either way: here only the move is offered.
 struct DropCase
 {
     const char *name;
@@ -170,7 +172,7 @@ struct DropCase
     const char *dropped;
     int maximumLength; // 0: none
     const char *after; // what the field holds after the drop
-    bool moved;
+    Qt::DropAction action; // what the field the text came from is told
 };
 
 void PrintTo(const DropCase &c, std::ostream *out)
@@ -205,19 +207,20 @@ TEST_P(RefusedDrop, IsNoMove)
     QCoreApplication::sendEvent(field->viewport(), &drop);
 
     EXPECT_EQ(field->text(), QString::fromUtf8(c.after));
-    EXPECT_EQ(drop.isAccepted(), c.moved);
-    EXPECT_EQ(drop.dropAction(), c.moved ? Qt::MoveAction : Qt::IgnoreAction);
+    EXPECT_EQ(drop.isAccepted(), c.action != Qt::IgnoreAction);
+    EXPECT_EQ(drop.dropAction(), c.action);
     EXPECT_EQ(prompts.messageBoxes(),
               marker.isEmpty() ? QStringList() : QStringList{TypedMarkers::refusalMessage(c.kind, marker)});
 }
 
 const DropCase DropCases[] = {
-    {"NotesSeparatorLine", Field::Notes, "x<<<SeparatorLine>>>", 0, "ab", false},
-    {"NotesLineBreak", Field::Notes, "<<<EndOfLine>>>", 0, "ab", false},
-    {"NameReminderLineEnd", Field::Name, "<<ENDOFLINE>>", 0, "ab", false},
-    {"Full", Field::Notes, "cd", 2, "ab", false},
-    {"Permitted", Field::Notes, "cd", 0, "abcd", true},
-    {"PermittedInAName", Field::Name, "<<<SeparatorLine>>>", 0, "ab<<<SeparatorLine>>>", true},
+    {"NotesSeparatorLine", Field::Notes, "x<<<SeparatorLine>>>", 0, "ab", Qt::IgnoreAction},
+    {"NotesLineBreak", Field::Notes, "<<<EndOfLine>>>", 0, "ab", Qt::IgnoreAction},
+    {"NameReminderLineEnd", Field::Name, "<<ENDOFLINE>>", 0, "ab", Qt::IgnoreAction},
+    {"Full", Field::Notes, "cd", 2, "ab", Qt::IgnoreAction},
+    {"OnlyPartFits", Field::Notes, "cdef", 4, "abcd", Qt::IgnoreAction},
+    {"Permitted", Field::Notes, "cd", 0, "abcd", Qt::MoveAction},
+    {"PermittedInAName", Field::Name, "<<<SeparatorLine>>>", 0, "ab<<<SeparatorLine>>>", Qt::MoveAction},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drops, RefusedDrop, testing::ValuesIn(DropCases),

@@ -44,7 +44,8 @@ struct DragCase
 {
     const char *name;
     const char *dragged;
-    bool moved;
+    enum { Refused, Moved, Copied } outcome;
+    int maximumLength; // of the field dropped into; 0: none
 };
 
 void PrintTo(const DragCase &c, std::ostream *out)
@@ -64,6 +65,7 @@ TEST_P(RefusedDrag, LeavesTheTextWhereItWasDragged)
     auto *to = new SelectAllField(window.get());
     to->setGeometry(10, 150, 400, 30);
     SeparatorGuard::refuseMarkers(to, TypedMarkers::Field::Notes);
+    to->setMaximumLength(c.maximumLength);
     const QString dragged = QString::fromUtf8(c.dragged);
     from->setText(dragged);
     to->setText(QStringLiteral("notes"));
@@ -74,15 +76,24 @@ TEST_P(RefusedDrag, LeavesTheTextWhereItWasDragged)
     const QString refusal =
         TypedMarkers::refusalMessage(TypedMarkers::Field::Notes, QStringLiteral("<<<SeparatorLine>>>"));
     std::optional<test::RealMessageBox> box;
-    if (!c.moved)
+    if (c.outcome == DragCase::Refused)
         box.emplace(refusal, test::RealMessageBox::Answer());
 
     ASSERT_TRUE(real::drag(from->viewport(), QPoint(12, from->viewport()->height() / 2), to->viewport(),
                            to->viewport()->rect().center()));
 
-    if (c.moved) {
+    if (c.outcome == DragCase::Moved) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return to->text().contains(dragged) && from->text().isEmpty(); }, 10000))
             << "from: " << from->text().toStdString() << " to: " << to->text().toStdString();
+        return;
+    }
+    if (c.outcome == DragCase::Copied) {
+        // What fits went in; the drag is over once the field it came from
+        // let go of it, and it keeps the whole text.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return to->text().size() == c.maximumLength && window->findChild<QDrag *>() == nullptr; }, 10000))
+            << "to: " << to->text().toStdString();
+        EXPECT_EQ(from->text(), dragged);
         return;
     }
     // The drop reached the field: its refusal came up and was answered.
@@ -95,8 +106,9 @@ TEST_P(RefusedDrag, LeavesTheTextWhereItWasDragged)
 }
 
 const DragCase DragCases[] = {
-    {"Refused", "x<<<SeparatorLine>>>", false},
-    {"Permitted", "plain words", true},
+    {"Refused", "x<<<SeparatorLine>>>", DragCase::Refused, 0},
+    {"Permitted", "plain words", DragCase::Moved, 0},
+    {"OnlyPartFits", "plain words", DragCase::Copied, 8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drags, RefusedDrag, testing::ValuesIn(DragCases),

@@ -111,6 +111,13 @@ void DiceControlPanel::showSettings(const DamageRollSettings &damage, const Quic
 
 void DiceControlPanel::loadEditor(int row)
 {
+    showValues(row);
+    DiceControlName->setFocus(Qt::OtherFocusReason);
+    DiceControlName->selectAll();
+}
+
+void DiceControlPanel::showValues(int row)
+{
     const PanelListRow entry = DiceControlList->entry(row);
     if (DiceControlList->isHeaderRow(row)) {
         // A title has no values: the fields keep what they show.
@@ -126,8 +133,6 @@ void DiceControlPanel::loadEditor(int row)
         showSettings(damage, quick);
     }
     DiceControlName->setText(entry.name());
-    DiceControlName->setFocus(Qt::OtherFocusReason);
-    DiceControlName->selectAll();
 }
 
 void DiceControlPanel::clearEditor()
@@ -136,6 +141,7 @@ void DiceControlPanel::clearEditor()
     DiceControlName->setText(QString());
     DiceControlList->setEditedRow(-1);
     QuickRollSelectHolder = -1;
+    editorHoldsNothing();
 }
 
 bool DiceControlPanel::saveCharacterInList()
@@ -173,6 +179,7 @@ bool DiceControlPanel::saveCharacterInList()
     DiceControlList->setEntry(row, entry);
     rebuildNameIndex();
     DiceControlButton[DeleteButton]->setEnabled(true);
+    editorHolds(row);
     return true;
 }
 

@@ -57,6 +57,9 @@ enum class Writer {
     Unseen,              // another program appends to the file
 };
 enum class Change { Save, Delete, MoveUp };
+// Who opens the list first, of the panel and the importer; or only the
+// importer, with another program writing the file.
+enum class Order { PanelFirst, ImporterFirst, OtherProgram };
 
 struct Case
 {
@@ -131,6 +134,15 @@ protected:
             dialog->EditField1->setText(QStringLiteral("Zephyr"));
             dialog->PushButton1->click();
         }
+    }
+    void openInOrder(Order order)
+    {
+        if (order != Order::PanelFirst)
+            importerOpensTheList();
+        if (order != Order::OtherProgram)
+            openPanel();
+        if (order == Order::PanelFirst)
+            importerOpensTheList();
     }
     // The same, and the list saved over the file.
     void importerAddsZephyrAndSaves()
@@ -386,7 +398,6 @@ TEST_F(ListSavedElsewhereTest, ARowClickAfterSavingIntoAListReadAgainLoadsTheRow
 
 // The other way round: the panel saves an entry into the file after the
 // importer read it, then the importer saves its list there.
-enum class Order { PanelFirst, ImporterFirst };
 enum class ImporterSave {
     SameFile,  // Save into the file it opened
     OtherFile, // a save-as: that file gets the importer's list as it stands
@@ -405,11 +416,7 @@ using ImporterAfterThePanel = CasesOfKind<ImporterCase>;
 TEST_P(ImporterAfterThePanel, TheImportersSaveKeepsTheEntryThePanelSaved)
 {
     const ImporterCase c = GetParam();
-    if (c.order == Order::ImporterFirst)
-        importerOpensTheList();
-    openPanel();
-    if (c.order == Order::PanelFirst)
-        importerOpensTheList();
+    openInOrder(c.order);
     ASSERT_TRUE(test::bringToFront(panel));
     const QStringList sample = shownNames();
 
@@ -507,17 +514,12 @@ INSTANTIATE_TEST_SUITE_P(ControlPanels, EveryWriterAndChange, testing::ValuesIn(
 
 // The importer saves into the file it opened after a panel or another
 // program changed a row there: that change stays, beside the importer's.
-enum class Elsewhere {
-    PanelFirst,    // the panel open first, then the importer
-    ImporterFirst, // the importer open first, then the panel
-    OtherProgram,  // no panel; another program rewrites the file
-};
 enum class RowChange { Edit, Delete };
 
 struct ImporterOverCase
 {
     const PanelKind *kind;
-    Elsewhere elsewhere;
+    Order order;
     RowChange change;
 };
 
@@ -526,12 +528,7 @@ using ImporterSavesOverAChange = CasesOfKind<ImporterOverCase>;
 TEST_P(ImporterSavesOverAChange, TheChangeMadeElsewhereStays)
 {
     const ImporterOverCase c = GetParam();
-    if (c.elsewhere != Elsewhere::PanelFirst)
-        importerOpensTheList();
-    if (c.elsewhere != Elsewhere::OtherProgram)
-        openPanel();
-    if (c.elsewhere == Elsewhere::PanelFirst)
-        importerOpensTheList();
+    openInOrder(c.order);
     const QStringList sample = fileNames();
     ASSERT_EQ(importerNames(), sample);
 
@@ -581,17 +578,17 @@ std::vector<ImporterOverCase> everyImporterOverCase()
 {
     std::vector<ImporterOverCase> cases;
     for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
-        for (Elsewhere elsewhere : {Elsewhere::PanelFirst, Elsewhere::ImporterFirst, Elsewhere::OtherProgram})
+        for (Order order : {Order::PanelFirst, Order::ImporterFirst, Order::OtherProgram})
             for (RowChange change : {RowChange::Edit, RowChange::Delete})
-                cases.push_back({kind, elsewhere, change});
+                cases.push_back({kind, order, change});
     return cases;
 }
 
 std::string importerOverCaseName(const testing::TestParamInfo<ImporterOverCase> &info)
 {
-    static const char *const elsewhere[] = {"PanelFirst", "ImporterFirst", "OtherProgram"};
+    static const char *const orders[] = {"PanelFirst", "ImporterFirst", "OtherProgram"};
     const ImporterOverCase &c = info.param;
-    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" + elsewhere[int(c.elsewhere)] +
+    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" + orders[int(c.order)] +
            "_" + (c.change == RowChange::Edit ? "Edit" : "Delete");
 }
 

@@ -245,13 +245,10 @@ QString ControlPanelWindow::followEditorRow()
     if (row >= 0 && sameValues(m_list.list->entry(row), source.row))
         return {};
     if (!entryUnsaved()) {
-        if (row < 0) {
+        if (row < 0)
             clearEntry();
-            editorHoldsNothing();
-        } else {
+        else
             showEntry(row);
-            editorHolds(row);
-        }
         return {};
     }
     if (row < 0) {
@@ -261,12 +258,11 @@ QString ControlPanelWindow::followEditorRow()
                               "not yet saved, and Save puts it back into the list.")
             .arg(source.name);
     }
+    // From here the editor holds the row as saved there.
     const QStringList now = editorValues();
     showEntry(row);
-    const QStringList saved = editorValues();
-    setEditorValues(ListMerge::fieldsFollowingRow(source.values, now, saved));
+    setEditorValues(ListMerge::fieldsFollowingRow(source.values, now, m_editorSource->values));
     markUnsaved();
-    m_editorSource = EditorSource{source.name, m_list.list->entry(row), saved};
     return {};
 }
 

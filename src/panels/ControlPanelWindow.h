@@ -102,9 +102,10 @@ protected:
     // first.
     virtual QList<QWidget *> editorControls() const = 0;
     // Shows the entry of a row in the editor as a click on it does, clean,
-    // without moving the focus or the selection.
+    // without moving the focus or the selection; the editor then holds it
+    // (editorHolds).
     virtual void showEntry(int row) = 0;
-    // Empties the editor: it holds no row's entry.
+    // Empties the editor: it holds no row's entry (editorHoldsNothing).
     virtual void clearEntry() = 0;
     // The editor now holds the entry of that row as the list has it (loaded
     // from it, or just stored there); a list read again is followed from

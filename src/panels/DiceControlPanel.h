@@ -197,9 +197,11 @@ private:
     void setValueGroupsEnabled(bool enabled);
     void followOptionBoxes();
     void showSettings(const DamageRollSettings &damage, const QuickRollSettings &quick);
+    // The row's values and name into the editor.
     void loadEditor(int row);
-    // The row's values and name into the editor, the focus left where it is.
-    void showValues(int row);
+    // A row's entry into the editor as a click loads it, the name field
+    // given the focus when asked.
+    void loadEntry(int row, bool focusName);
     // The name field's text: grey for its design text, black once it has
     // the focus.
     void setNameColour(const QColor &colour);

@@ -111,13 +111,6 @@ void DiceControlPanel::showSettings(const DamageRollSettings &damage, const Quic
 
 void DiceControlPanel::loadEditor(int row)
 {
-    showValues(row);
-    DiceControlName->setFocus(Qt::OtherFocusReason);
-    DiceControlName->selectAll();
-}
-
-void DiceControlPanel::showValues(int row)
-{
     const PanelListRow entry = DiceControlList->entry(row);
     if (DiceControlList->isHeaderRow(row)) {
         // A title has no values: the fields keep what they show.

@@ -51,26 +51,31 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
             return true;
     }
 
-    ComingFromList = true;
-    markClean();
     QuickRollSelectHolder = row;
-    DiceControlButton[SaveButton]->setEnabled(true);
-    DiceControlButton[DeleteButton]->setEnabled(true);
-    loadEditor(row);
-    ComingFromList = false;
-    editorHolds(row);
+    loadEntry(row, true);
     DiceControlList->setEditedRow(row);
     DiceControlList->setSelectedRow(row);
     return true;
 }
 
-void DiceControlPanel::showEntry(int row)
+void DiceControlPanel::loadEntry(int row, bool focusName)
 {
     ComingFromList = true;
     markClean();
-    showValues(row);
+    DiceControlButton[SaveButton]->setEnabled(true);
+    DiceControlButton[DeleteButton]->setEnabled(true);
+    loadEditor(row);
+    if (focusName) {
+        DiceControlName->setFocus(Qt::OtherFocusReason);
+        DiceControlName->selectAll();
+    }
     ComingFromList = false;
     editorHolds(row);
+}
+
+void DiceControlPanel::showEntry(int row)
+{
+    loadEntry(row, false);
 }
 
 void DiceControlPanel::clearEntry()

@@ -1,7 +1,10 @@
 // Opening a Phase Tracker control-panel list of 1,000 rows: the file read and
 // checked, the panel built and shown with every row in its list; against
-// the same panel opened on a new, empty list.
+// the same panel opened on a new, empty list. Combining two copies of a list
+// at the reader's bound; against writing the lines of one.
+#include "core/FileKindTable.h"
 #include "core/TextFile.h"
+#include "panels/ListMerge.h"
 #include "panels/PTControlPanel.h"
 #include "panels/PTListFile.h"
 #include "support/MainWindowBench.h"
@@ -64,6 +67,66 @@ void BM_OpenControlPanel1000(benchmark::State &state)
 }
 BENCHMARK(BM_OpenControlPanel1000)->Unit(benchmark::kMillisecond);
 
-const bool registered = compare("BM_OpenControlPanel1000", "BM_OpenEmptyControlPanel");
+// The three copies of a list at the reader's bound that a window combines:
+// the rows it last read, its own and the file's, each with a few hundred
+// edits, deletions and additions of its own side.
+struct ThreeCopies
+{
+    QList<PanelListRow> base, own, file;
+};
+
+const ThreeCopies &copiesAtTheBound()
+{
+    static const ThreeCopies copies = [] {
+        ThreeCopies three;
+        three.base = roster(int(FileKindTable::readerBound(FileKindPhaseTrackerControl)->lines));
+        const auto changed = [&three](int editEvery, int deleteEvery, const QString &added) {
+            QList<PanelListRow> rows;
+            for (int row = 0; row < three.base.size(); ++row) {
+                if (row % deleteEvery == 1)
+                    continue;
+                PanelListRow kept = three.base.at(row);
+                if (row % editEvery == 2)
+                    kept.setColumn(4, QStringLiteral("99"));
+                rows.append(kept);
+                if (row % 60 == 3)
+                    rows.append(PanelListRow(true, {added.arg(row), QStringLiteral("20"), QStringLiteral("5")}));
+            }
+            return rows;
+        };
+        three.own = changed(20, 50, QStringLiteral("Added here %1"));
+        three.file = changed(30, 70, QStringLiteral("Added there %1"));
+        return three;
+    }();
+    return copies;
+}
+
+void BM_CombineListsAtTheBound(benchmark::State &state)
+{
+    const ThreeCopies &copies = copiesAtTheBound();
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const ListMerge::Combined combined = ListMerge::combine(copies.base, copies.own, copies.file);
+        rows = combined.rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_CombineListsAtTheBound)->Unit(benchmark::kMillisecond);
+
+void BM_ListLinesAtTheBound(benchmark::State &state)
+{
+    const ThreeCopies &copies = copiesAtTheBound();
+    const PTListFile format;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(format.linesFor(copies.own));
+}
+BENCHMARK(BM_ListLinesAtTheBound)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+    compare("BM_OpenControlPanel1000", "BM_OpenEmptyControlPanel");
+    compare("BM_CombineListsAtTheBound", "BM_ListLinesAtTheBound");
+    return true;
+}();
 
 } // namespace

@@ -121,32 +121,17 @@ QList<PanelListRow> ImportList::panelRows(const QList<Row> &rows)
     return ControlListFile::rowsFrom(lines);
 }
 
-QList<ImportList::Row> ImportList::withRowsSavedElsewhere(List list, const QList<Row> &own,
-                                                          const QList<PanelListRow> &saved)
+QList<ImportList::Row> ImportList::listRows(List list, const QList<PanelListRow> &rows)
 {
-    QStringList ownNames;
-    for (const Row &row : own)
-        ownNames.append(row.value(1));
-    // The rows to go after each row of own; those before all of them first.
-    QList<QList<Row>> after(own.size() + 1);
-    int previous = -1;
-    for (const PanelListRow &row : saved) {
-        const int same = rowNamed(ownNames, row.name());
-        if (same >= 0) {
-            previous = same;
-            continue;
-        }
+    QList<Row> out;
+    out.reserve(rows.size());
+    for (const PanelListRow &row : rows) {
         Row cells{row.checked ? ControlListFile::TrueText : ControlListFile::FalseText};
         for (int column = 1; column < cellCount(list); ++column)
             cells.append(row.column(column));
-        after[previous + 1].append(cells);
+        out.append(cells);
     }
-    QList<Row> merged = after.first();
-    for (int row = 0; row < own.size(); ++row) {
-        merged.append(own.at(row));
-        merged += after.at(row + 1);
-    }
-    return merged;
+    return out;
 }
 
 } // namespace brevicor

@@ -75,12 +75,9 @@ public:
     // The rows as a control panel holds them, for the check of their file
     // before it is rewritten.
     static QList<PanelListRow> panelRows(const QList<Row> &rows);
-    // The list to write over a file another window saved after the importer
-    // read it: every row of own as it stands (the user's work here), and
-    // each row of saved whose name no row of own has, placed after the row
-    // of own that came before it in saved (at the top when none did), so
-    // the file's order holds where it can.
-    static QList<Row> withRowsSavedElsewhere(List list, const QList<Row> &own, const QList<PanelListRow> &saved);
+    // The rows a control panel holds, as rows of the list: the flag "true"
+    // or "false", then the list's cells.
+    static QList<Row> listRows(List list, const QList<PanelListRow> &rows);
 };
 
 } // namespace brevicor

@@ -222,10 +222,10 @@ private:
     QList<QStringList> importRows(List list) const;
     void showRows(List list, const QList<QStringList> &rows);
     // Before a list is saved into the file it came from: when another window
-    // saved that file since, the list takes the rows saved there that it
-    // lacks, keeping all of its own, and the user is told. False when the
-    // file changed and can no longer be read (the user was told): nothing
-    // may be written over it.
+    // saved that file since, the list combines the rows saved there with
+    // its own against the rows it last read or wrote there, and the user is
+    // told. False when the file changed and can no longer be read (the user
+    // was told): nothing may be written over it.
     bool takeRowsSavedElsewhere(List list, const QString &path);
 
     // The name rule of the Phase Tracker tab: STATS and Add follow the name.

@@ -284,8 +284,8 @@ bool ImportWindow::takeRowsSavedElsewhere(List list, const QString &path)
         break;
     }
     file.encoding = check.encoding;
-    showRows(list, ImportList::withRowsSavedElsewhere(list, own, check.rows));
-    prompts().messageDialog(ListFileGuard::savedElsewhereNotice(path));
+    showRows(list, ListMerge::rowsOf(check.combined, own, ImportList::listRows(list, check.fileRows)));
+    prompts().messageDialog(ListFileGuard::savedElsewhereNotice(path, ListMerge::explanation(check.combined)));
     return true;
 }
 

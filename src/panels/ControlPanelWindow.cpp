@@ -5,8 +5,11 @@
 #include "panels/PanelList.h"
 #include "widgets/PageBuilding.h"
 #include "widgets/Pictures.h"
+#include "widgets/SelectAllField.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -113,6 +116,12 @@ void ControlPanelWindow::listWritten()
         m_listGuard->written(*m_list.path, m_list.list->rows());
 }
 
+void ControlPanelWindow::listCreated()
+{
+    if (m_listGuard)
+        m_listGuard->created(*m_list.path);
+}
+
 bool ControlPanelWindow::readListAgainIfChanged()
 {
     return readListAgain(true);
@@ -129,7 +138,8 @@ bool ControlPanelWindow::readListAgain(bool tellUser)
 {
     if (!m_listGuard)
         return true;
-    const ListFileGuard::Check check = m_listGuard->check(*m_list.path, m_list.list->rows());
+    const QList<PanelListRow> own = m_list.list->rows();
+    const ListFileGuard::Check check = m_listGuard->check(*m_list.path, own);
     switch (check.outcome) {
     case ListFileGuard::Check::Outcome::AsRead:
         return true;
@@ -141,12 +151,119 @@ bool ControlPanelWindow::readListAgain(bool tellUser)
         break;
     }
     *m_list.encoding = check.encoding;
-    *m_list.editedRow = m_list.list->replaceEntries(check.rows, *m_list.editedRow);
+    *m_list.editedRow =
+        m_list.list->replaceEntries(ListMerge::rowsOf(check.combined, own, check.fileRows), *m_list.editedRow);
     ++m_listReadings;
     listReadAgain();
-    if (tellUser)
-        prompts().messageDialog(ListFileGuard::savedElsewhereNotice(*m_list.path));
+    const QString editorNote = followEditorRow();
+    // A save the user made in another window needs no word, unless
+    // something of it gave way here.
+    if (tellUser || check.combined.anyNamed() || !editorNote.isEmpty()) {
+        QString explanation = ListMerge::explanation(check.combined);
+        if (!editorNote.isEmpty())
+            explanation += QLatin1Char(' ') + editorNote;
+        prompts().messageDialog(ListFileGuard::savedElsewhereNotice(*m_list.path, explanation));
+    }
     return true;
+}
+
+// ---- the editor following its row ---------------------------------------------------
+
+void ControlPanelWindow::editorHolds(int row)
+{
+    if (row < 0 || row >= m_list.list->rowCount()) {
+        editorHoldsNothing();
+        return;
+    }
+    const PanelListRow entry = m_list.list->entry(row);
+    m_editorSource = EditorSource{entry.name(), entry, editorValues()};
+}
+
+void ControlPanelWindow::editorHoldsNothing()
+{
+    m_editorSource.reset();
+}
+
+namespace {
+
+// A row's values, its include tick aside: the editor does not show it.
+bool sameValues(PanelListRow one, const PanelListRow &other)
+{
+    one.checked = other.checked;
+    return one == other;
+}
+
+QString valueOf(const QWidget *control)
+{
+    if (const auto *field = qobject_cast<const SelectAllField *>(control))
+        return field->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (const auto *box = qobject_cast<const QAbstractButton *>(control))
+        return box->isChecked() ? ControlListFile::TrueText : ControlListFile::FalseText;
+    return {};
+}
+
+void setValue(QWidget *control, const QString &value)
+{
+    if (auto *field = qobject_cast<SelectAllField *>(control)) {
+        field->setText(value);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(value);
+    } else if (auto *box = qobject_cast<QAbstractButton *>(control)) {
+        const bool on = value == ControlListFile::TrueText;
+        // A choice is set by the one chosen; its others follow.
+        if (on || !box->autoExclusive())
+            box->setChecked(on);
+    }
+}
+
+} // namespace
+
+QStringList ControlPanelWindow::editorValues() const
+{
+    QStringList values;
+    for (const QWidget *control : editorControls())
+        values.append(valueOf(control));
+    return values;
+}
+
+void ControlPanelWindow::setEditorValues(const QStringList &values)
+{
+    const QList<QWidget *> controls = editorControls();
+    for (int index = 0; index < controls.size() && index < values.size(); ++index)
+        if (valueOf(controls.at(index)) != values.at(index))
+            setValue(controls.at(index), values.at(index));
+}
+
+QString ControlPanelWindow::followEditorRow()
+{
+    if (!m_editorSource)
+        return {};
+    const EditorSource source = *m_editorSource;
+    const int row = m_list.list->findName(source.name);
+    if (row >= 0 && sameValues(m_list.list->entry(row), source.row))
+        return {};
+    if (!entryUnsaved()) {
+        if (row < 0)
+            clearEntry();
+        else
+            showEntry(row);
+        return {};
+    }
+    if (row < 0) {
+        // Told once; the entry is the user's new one from now on.
+        editorHoldsNothing();
+        return QStringLiteral("'%1', the entry being edited here, was deleted there: the editor keeps it, "
+                              "not yet saved, and Save puts it back into the list.")
+            .arg(source.name);
+    }
+    // From here the editor holds the row as saved there.
+    const QStringList now = editorValues();
+    showEntry(row);
+    setEditorValues(ListMerge::fieldsFollowingRow(source.values, now, m_editorSource->values));
+    markUnsaved();
+    return {};
 }
 
 } // namespace brevicor

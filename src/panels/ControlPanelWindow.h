@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QPushButton;
 
@@ -42,8 +43,8 @@ public:
     bool askBeforeClosing(QuestionRow &row);
 
     // Another window saved a list file: when it is this panel's, the list
-    // shows the rows saved there, the panel's own include ticks and the
-    // entry being edited kept.
+    // combines the rows saved there with its own (its include ticks not yet
+    // written), and the editor follows its row.
     void listFileSaved(const QString &path);
 
 protected:
@@ -81,11 +82,15 @@ protected:
     // The list was filled from the hand-over; it was written to the file.
     void listOpened();
     void listWritten();
+    // The panel was opened on a new list (File > New Control Panel), which
+    // its first write makes, replacing a file that stood there.
+    void listCreated();
     // Before a change the panel writes to its file: when another window has
-    // saved the file since the panel read or wrote it, the list takes the
-    // rows saved there (the panel's own ticks kept) and the user is told,
-    // so the change is made to them. False when the file changed and can no
-    // longer be read: nothing may be written over it (the user was told).
+    // saved the file since the panel read or wrote it, the list combines
+    // the rows saved there with its own, the editor follows its row and the
+    // user is told, so the change is made to them. False when the file
+    // changed and can no longer be read: nothing may be written over it
+    // (the user was told).
     bool readListAgainIfChanged();
     // How many times the list was read again; a handler that asked a
     // question in the middle of its work sees whether its row numbers hold.
@@ -93,11 +98,43 @@ protected:
     // The list was read again: what the panel derives from its rows follows.
     virtual void listReadAgain() = 0;
 
+    // The editor's controls whose values make the entry, the name field
+    // first.
+    virtual QList<QWidget *> editorControls() const = 0;
+    // Shows the entry of a row in the editor as a click on it does, clean,
+    // without moving the focus or the selection; the editor then holds it
+    // (editorHolds).
+    virtual void showEntry(int row) = 0;
+    // Empties the editor: it holds no row's entry (editorHoldsNothing).
+    virtual void clearEntry() = 0;
+    // The editor now holds the entry of that row as the list has it (loaded
+    // from it, or just stored there); a list read again is followed from
+    // there.
+    void editorHolds(int row);
+    void editorHoldsNothing();
+
     // True once the window is being taken apart.
     bool m_closing = false;
 
 private:
     bool readListAgain(bool tellUser);
+    // After the list was read again: a clean editor shows its row as it is
+    // now (empties when it is gone); an unsaved one keeps the values the
+    // user changed and takes the rest from the row. What the user is to be
+    // told of it, or nothing.
+    QString followEditorRow();
+    QStringList editorValues() const;
+    void setEditorValues(const QStringList &values);
+
+    // The row the editor's entry came from: its name, its values as the list
+    // held them, and the editor's values right after it was shown.
+    struct EditorSource
+    {
+        QString name;
+        PanelListRow row;
+        QStringList values;
+    };
+    std::optional<EditorSource> m_editorSource;
 
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_loadListButton = nullptr;

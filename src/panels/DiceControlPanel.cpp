@@ -49,7 +49,8 @@ void DiceControlPanel::OpenDiceControl(SideWindowHost &main)
     main.openDiceControlFile(opened->lines, path, opened->encoding);
 }
 
-void DiceControlPanel::showWindow(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
+void DiceControlPanel::showWindow(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding,
+                                  bool created)
 {
     QPoint place;
     if (DiceControlPanel *open = existing()) {
@@ -62,7 +63,7 @@ void DiceControlPanel::showWindow(const QStringList &lines, const QString &fileP
     }
     auto *panel = new DiceControlPanel(SideWindowHost::existingWindow());
     slot() = panel;
-    panel->Open(lines, filePath, encoding);
+    panel->Open(lines, filePath, encoding, created);
     if (!place.isNull())
         panel->move(place);
     panel->show();
@@ -79,12 +80,16 @@ DiceControlPanel::DiceControlPanel(QWidget *parent)
     guardList(DiceListFile(), {DiceControlList, &m_filePath, &m_encoding, &QuickRollSelectHolder});
 }
 
-void DiceControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
+void DiceControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding,
+                            bool created)
 {
     m_filePath = filePath;
     m_encoding = encoding;
     openQuickRoll(lines);
-    listOpened();
+    if (created)
+        listCreated();
+    else
+        listOpened();
     DiceControlButton[LoadListButton]->setEnabled(DiceControlList->rowCount() > 0);
     markClean();
 }

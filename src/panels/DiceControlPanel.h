@@ -85,8 +85,10 @@ public:
     // Shows the panel on a file's lines and the file it rewrites (the main
     // window's hand-over). An open panel is closed first as Close closes it;
     // when its question is cancelled it stays, on its own file.
+    // created: the file is a new list (File > New Control Panel), which the
+    // panel's first write makes, replacing a file that stood there.
     static void showWindow(const QStringList &lines, const QString &filePath,
-                           TextFile::Encoding encoding = TextFile::Encoding::Utf8);
+                           TextFile::Encoding encoding = TextFile::Encoding::Utf8, bool created = false);
     // File > Open Control Panel on the Dice Roller page: asks for a list
     // file, checks it, hands it over to the main window and shows the panel.
     static void OpenDiceControl(SideWindowHost &main);
@@ -174,7 +176,7 @@ private:
     void createListSide();
     void connectControls();
 
-    void Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding);
+    void Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding, bool created);
     // Closes without a question; the panel is then gone.
     void closePanel() override;
     // Close's question for an unsaved entry; false when the panel stays
@@ -184,6 +186,9 @@ private:
     void settleEditing() override;
     bool storeEntryInFile() override;
     void listReadAgain() override;
+    QList<QWidget *> editorControls() const override;
+    void showEntry(int row) override;
+    void clearEntry() override;
     // Writes the file once the entry is in the list; the entry is clean
     // only when the file could be written.
     bool writeStoredEntry();
@@ -192,7 +197,11 @@ private:
     void setValueGroupsEnabled(bool enabled);
     void followOptionBoxes();
     void showSettings(const DamageRollSettings &damage, const QuickRollSettings &quick);
+    // The row's values and name into the editor.
     void loadEditor(int row);
+    // A row's entry into the editor as a click loads it, the name field
+    // given the focus when asked.
+    void loadEntry(int row, bool focusName);
     // The name field's text: grey for its design text, black once it has
     // the focus.
     void setNameColour(const QColor &colour);

@@ -126,8 +126,6 @@ void DiceControlPanel::loadEditor(int row)
         showSettings(damage, quick);
     }
     DiceControlName->setText(entry.name());
-    DiceControlName->setFocus(Qt::OtherFocusReason);
-    DiceControlName->selectAll();
 }
 
 void DiceControlPanel::clearEditor()
@@ -136,6 +134,7 @@ void DiceControlPanel::clearEditor()
     DiceControlName->setText(QString());
     DiceControlList->setEditedRow(-1);
     QuickRollSelectHolder = -1;
+    editorHoldsNothing();
 }
 
 bool DiceControlPanel::saveCharacterInList()
@@ -173,6 +172,7 @@ bool DiceControlPanel::saveCharacterInList()
     DiceControlList->setEntry(row, entry);
     rebuildNameIndex();
     DiceControlButton[DeleteButton]->setEnabled(true);
+    editorHolds(row);
     return true;
 }
 

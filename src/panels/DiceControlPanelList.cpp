@@ -5,11 +5,15 @@
 #include "panels/DiceControlPanel.h"
 
 #include "panels/ControlPanelQuestions.h"
+#include "panels/DiceControlField.h"
 #include "panels/DiceListFile.h"
 #include "panels/PanelList.h"
+#include "widgets/EditField.h"
 #include "widgets/SelectAllField.h"
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace brevicor {
 
@@ -47,16 +51,49 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
             return true;
     }
 
-    ComingFromList = true;
-    markClean();
     QuickRollSelectHolder = row;
-    DiceControlButton[SaveButton]->setEnabled(true);
-    DiceControlButton[DeleteButton]->setEnabled(true);
-    loadEditor(row);
-    ComingFromList = false;
+    loadEntry(row, true);
     DiceControlList->setEditedRow(row);
     DiceControlList->setSelectedRow(row);
     return true;
+}
+
+void DiceControlPanel::loadEntry(int row, bool focusName)
+{
+    ComingFromList = true;
+    markClean();
+    DiceControlButton[SaveButton]->setEnabled(true);
+    DiceControlButton[DeleteButton]->setEnabled(true);
+    loadEditor(row);
+    if (focusName) {
+        DiceControlName->setFocus(Qt::OtherFocusReason);
+        DiceControlName->selectAll();
+    }
+    ComingFromList = false;
+    editorHolds(row);
+}
+
+void DiceControlPanel::showEntry(int row)
+{
+    loadEntry(row, false);
+}
+
+void DiceControlPanel::clearEntry()
+{
+    clearEditor();
+}
+
+QList<QWidget *> DiceControlPanel::editorControls() const
+{
+    QList<QWidget *> controls{DiceControlName};
+    for (int index = DiceControlField::First; index <= DiceControlField::Last; ++index)
+        controls.append(DiceControlEdit[index]);
+    for (QCheckBox *box : DiceControlCheck)
+        controls.append(box);
+    for (const auto &choice : {DiceEachRadio, DiceHeadRadio, QuickRollRadio})
+        for (QRadioButton *radio : choice)
+            controls.append(radio);
+    return controls;
 }
 
 void DiceControlPanel::DiceControlList_Change()

@@ -19,6 +19,11 @@ void ListFileGuard::written(const QString &path, const QList<PanelListRow> &rows
     m_rows = asWritten(rows);
 }
 
+void ListFileGuard::created(const QString &path)
+{
+    written(path, {});
+}
+
 QList<PanelListRow> ListFileGuard::asWritten(const QList<PanelListRow> &rows) const
 {
     return ControlListFile::rowsFrom(m_format.linesFor(rows));
@@ -40,7 +45,7 @@ ListFileGuard::Stamp ListFileGuard::stampOf(const QString &path) const
     return stamp;
 }
 
-ListFileGuard::Check ListFileGuard::check(const QString &path, const QList<PanelListRow> &shown)
+ListFileGuard::Check ListFileGuard::check(const QString &path, const QList<PanelListRow> &own)
 {
     const Stamp now = stampOf(path);
     // Gone, or a folder in its place, the file holds no list of another's;
@@ -51,40 +56,17 @@ ListFileGuard::Check ListFileGuard::check(const QString &path, const QList<Panel
     }
     const auto opened = m_format.open(path);
     if (!opened)
-        return {Check::Outcome::Unreadable, {}, {}};
-    const QList<PanelListRow> rows = ControlListFile::rowsFrom(opened->lines);
+        return {Check::Outcome::Unreadable, {}, {}, {}};
     m_stamp = now;
-    // Only touched, or the panel's first look at a file that holds what it
+    Check changed{Check::Outcome::ReadAgain, ControlListFile::rowsFrom(opened->lines), {}, opened->encoding};
+    QList<PanelListRow> saved = asWritten(changed.fileRows);
+    // Only touched, or the window's first look at a file that holds what it
     // opened on: a write would lose nothing of it.
-    if (asWritten(rows) == m_rows)
+    if (saved == m_rows)
         return {};
-    Check changed{Check::Outcome::ReadAgain, withOwnTicks(rows, m_rows, shown), opened->encoding};
-    m_rows = asWritten(rows);
+    changed.combined = ListMerge::combine(m_rows, asWritten(own), saved);
+    m_rows = std::move(saved);
     return changed;
-}
-
-namespace {
-
-const PanelListRow *firstNamed(const QList<PanelListRow> &rows, const QString &name)
-{
-    for (const PanelListRow &row : rows)
-        if (row.name().compare(name, Qt::CaseInsensitive) == 0)
-            return &row;
-    return nullptr;
-}
-
-} // namespace
-
-QList<PanelListRow> ListFileGuard::withOwnTicks(QList<PanelListRow> readAgain, const QList<PanelListRow> &lastRead,
-                                                const QList<PanelListRow> &shown)
-{
-    for (PanelListRow &row : readAgain) {
-        const PanelListRow *before = firstNamed(lastRead, row.name());
-        const PanelListRow *now = firstNamed(shown, row.name());
-        if (before && now && before->checked != now->checked)
-            row.checked = now->checked;
-    }
-    return readAgain;
 }
 
 bool ListFileGuard::sameFile(const QString &first, const QString &second)
@@ -98,14 +80,13 @@ bool ListFileGuard::sameFile(const QString &first, const QString &second)
     return one.absoluteFilePath() == other.absoluteFilePath();
 }
 
-Prompts::MessageDialog ListFileGuard::savedElsewhereNotice(const QString &path)
+Prompts::MessageDialog ListFileGuard::savedElsewhereNotice(const QString &path, const QString &explanation)
 {
     Prompts::MessageDialog notice;
     notice.icon = Prompts::Icon::Caution;
-    notice.message = QStringLiteral("'%1' was saved by another window after this one read it.")
+    notice.message = QStringLiteral("'%1' was saved by another window or program after this one read it.")
                          .arg(QFileInfo(path).fileName());
-    notice.explanation = QStringLiteral("The list now shows the file as it was saved there, and your change "
-                                        "is made to that list, so nothing saved there is lost.");
+    notice.explanation = explanation;
     return notice;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "panels/ControlListFile.h"
+#include "panels/ListMerge.h"
 #include "panels/PanelListRow.h"
 
 #include <QByteArray>
@@ -14,13 +15,14 @@
 
 namespace brevicor {
 
-// What a control panel last read of its list file or wrote to it: the file's
-// size, modification time and content, and the rows they held. The panel
+// What a window last read of a list file or wrote to it: the file's size,
+// modification time and content, and the rows they held. A control panel
 // rewrites the whole file at every save, delete and move, and the importer
-// may have saved into that file meanwhile; before each rewrite the panel asks
-// check(), which reads the file again when it is no longer what the panel
-// read, so the panel makes its change to the rows saved there rather than
-// write its older copy over them.
+// or another program may have saved into that file meanwhile; before each
+// rewrite the window asks check(), which reads the file again when it is no
+// longer what the window read and combines its rows with the window's
+// (ListMerge), so the window makes its change to the rows saved there rather
+// than write its older copy over them.
 class ListFileGuard
 {
 public:
@@ -30,39 +32,39 @@ public:
     // looked at by the first check(): another window may have saved it
     // since the hand-over was read.
     void opened(const QList<PanelListRow> &rows);
-    // The panel wrote these rows to path.
+    // The window wrote these rows to path, or read them from it.
     void written(const QString &path, const QList<PanelListRow> &rows);
+    // The window made a new list at path and owns it: whatever the file
+    // holds now is no row of another's, and its first write replaces it.
+    void created(const QString &path);
 
     struct Check
     {
         enum class Outcome {
             AsRead,     // nothing of another writer to keep: write on
-            ReadAgain,  // rows holds the file as saved elsewhere
+            ReadAgain,  // saved elsewhere: combined says what to hold now
             Unreadable, // changed, and its reader refused it (the user told)
         };
         Outcome outcome = Outcome::AsRead;
-        QList<PanelListRow> rows;
+        // The rows of the file as read again.
+        QList<PanelListRow> fileRows;
+        // The window's rows combined with them.
+        ListMerge::Combined combined;
         TextFile::Encoding encoding = TextFile::Encoding::Utf8;
     };
-    // Whether the file at path still holds what the panel last read or
-    // wrote. When another writer changed it, its rows come back with the
-    // include ticks the panel changed since (shown: the panel's list as it
-    // stands) carried over by name, as the rows the panel now shows. A file
-    // that is gone, or is no plain file, holds nothing to keep.
-    Check check(const QString &path, const QList<PanelListRow> &shown);
-
-    // The rows read again, with each include tick that differs between the
-    // rows last read and the rows shown (the first of a name in each, letter
-    // case ignored) set as shown: a tick is the panel's own change until its
-    // next write.
-    static QList<PanelListRow> withOwnTicks(QList<PanelListRow> readAgain, const QList<PanelListRow> &lastRead,
-                                            const QList<PanelListRow> &shown);
+    // Whether the file at path still holds what the window last read or
+    // wrote. When another writer changed it, the window's rows (own, as it
+    // holds them now, the rows it would write) are combined with the file's
+    // against the rows last read or written, which the file's rows then
+    // become. A file that is gone, or is no plain file, holds nothing to keep.
+    Check check(const QString &path, const QList<PanelListRow> &own);
 
     // Whether two paths name the same file.
     static bool sameFile(const QString &first, const QString &second);
 
-    // What a panel tells the user before it writes a list it read again.
-    static Prompts::MessageDialog savedElsewhereNotice(const QString &path);
+    // What a window tells the user of a list it read again: that the file
+    // was saved elsewhere, and the explanation of what it now holds.
+    static Prompts::MessageDialog savedElsewhereNotice(const QString &path, const QString &explanation = {});
 
 private:
     struct Stamp

@@ -61,7 +61,8 @@ void PTControlPanel::OpenPTControl(SideWindowHost &main)
     main.openPTControlFile(opened->lines, path, opened->encoding);
 }
 
-void PTControlPanel::showWindow(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
+void PTControlPanel::showWindow(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding,
+                                bool created)
 {
     QPoint place;
     if (PTControlPanel *open = existing()) {
@@ -74,7 +75,7 @@ void PTControlPanel::showWindow(const QStringList &lines, const QString &filePat
     }
     auto *panel = new PTControlPanel(SideWindowHost::existingWindow());
     slot() = panel;
-    panel->Open(lines, filePath, encoding);
+    panel->Open(lines, filePath, encoding, created);
     if (!place.isNull())
         panel->move(place);
     panel->show();
@@ -90,12 +91,16 @@ PTControlPanel::PTControlPanel(QWidget *parent)
     guardList(PTListFile(), {PTControlList, &m_filePath, &m_encoding, &PTRowSelectedHolder});
 }
 
-void PTControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding)
+void PTControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding,
+                          bool created)
 {
     m_filePath = filePath;
     m_encoding = encoding;
     openPTList(lines);
-    listOpened();
+    if (created)
+        listCreated();
+    else
+        listOpened();
     PTControlButton[LoadListButton]->setEnabled(PTControlList->rowCount() > 0);
     markClean();
 }

@@ -62,8 +62,10 @@ public:
     // Shows the panel on a file's lines and the file it rewrites (the main
     // window's hand-over). An open panel is closed first as Cancel closes it;
     // when its question is cancelled it stays, on its own file.
+    // created: the file is a new list (File > New Control Panel), which the
+    // panel's first write makes, replacing a file that stood there.
     static void showWindow(const QStringList &lines, const QString &filePath,
-                           TextFile::Encoding encoding = TextFile::Encoding::Utf8);
+                           TextFile::Encoding encoding = TextFile::Encoding::Utf8, bool created = false);
     // File > Open Control Panel on the Phase Tracker page: asks for a list
     // file, checks it, hands it over to the main window and shows the panel.
     static void OpenPTControl(SideWindowHost &main);
@@ -139,7 +141,7 @@ private:
     void connectControls();
 
     // Open: the list from the lines, Load List enabled when it has rows.
-    void Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding);
+    void Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding, bool created);
     // Closes without a question; the panel is then gone.
     void closePanel() override;
     // The questions of Cancel for an unsaved entry; false when the user
@@ -147,6 +149,9 @@ private:
     bool confirmClose() override;
     bool storeEntryInFile() override;
     void listReadAgain() override;
+    QList<QWidget *> editorControls() const override;
+    void showEntry(int row) override;
+    void clearEntry() override;
     // Writes the file after the list changed without the editor (a move);
     // a failed write leaves the panel asking before it closes.
     void writeListAfterChange();
@@ -156,6 +161,9 @@ private:
     // Editor.
     void setEditorEnabled(bool enabled);
     void loadEditor(int row);
+    // A row's entry into the editor as a click loads it, the name field
+    // given the focus when asked.
+    void loadEntry(int row, bool focusName);
     void setNameText(const QString &text);
     bool isStatField(int index) const { return index >= DexField && index <= RecField; }
     // What pasting may put into the field of that index.

@@ -88,6 +88,7 @@ void PTControlPanel::deleteCharacter()
         removeFromTracker(PTControlList->cell(row, PTListFile::Name));
         PTControlList->removeRow(row);
         setNameText(QString());
+        editorHoldsNothing();
         savePTList();
     }
     rebuildNameIndex();

@@ -256,13 +256,14 @@ void PTControlPanel::saveCharacterList()
     PTControlList->setCell(row, PTListFile::Name, name);
     if (PTControlCheck->isChecked()) {
         PTControlList->setCell(row, PTListFile::Dex, GroupTitle::Marker);
-        return;
+    } else {
+        for (int index = DexField; index <= RecField; ++index)
+            PTControlList->setCell(row, index + 1, PTControlEdit[index]->text());
+        const QString notes = PTControlEdit[NotesField]->text();
+        PTControlList->setCell(row, PTListFile::Notes, SeparatorFilter::filtered(PTListFile::fieldText(notes)));
+        PTControlEdit[NotesField]->verticalScrollBar()->setValue(0);
     }
-    for (int index = DexField; index <= RecField; ++index)
-        PTControlList->setCell(row, index + 1, PTControlEdit[index]->text());
-    const QString notes = PTControlEdit[NotesField]->text();
-    PTControlList->setCell(row, PTListFile::Notes, SeparatorFilter::filtered(PTListFile::fieldText(notes)));
-    PTControlEdit[NotesField]->verticalScrollBar()->setValue(0);
+    editorHolds(row);
 }
 
 } // namespace brevicor

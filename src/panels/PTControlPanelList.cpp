@@ -20,9 +20,7 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
         // entry for saving.
         if (entryUnsaved() && !offerEntry(ControlPanelQuestions::saveQuestion(SwitchQuestion)))
             return true;
-        PTControlCheck->setChecked(false);
-        setNameText(QString());
-        PTControlList->setEditedRow(-1);
+        clearEntry();
         return false;
     }
 
@@ -49,19 +47,48 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
 
     if (click.column == 0)
         PTControlList->setCellCheck(row, 0, !PTControlList->cellCheck(row, 0));
+    PTRowSelectedHolder = row;
+    loadEntry(row, true);
+    PTControlList->setEditedRow(row);
+    PTControlList->setSelectedRow(row);
+    return true;
+}
+
+void PTControlPanel::loadEntry(int row, bool focusName)
+{
     ComingFromList = true;
     markClean();
-    PTRowSelectedHolder = row;
     PTControlButton[SaveButton]->setEnabled(true);
     PTControlButton[DeleteButton]->setEnabled(true);
     loadEditor(row);
     setNameText(PTControlList->cell(row, PTListFile::Name));
-    PTControlName->setFocus(Qt::MouseFocusReason);
-    PTControlName->selectAll();
+    if (focusName) {
+        PTControlName->setFocus(Qt::MouseFocusReason);
+        PTControlName->selectAll();
+    }
     ComingFromList = false;
-    PTControlList->setEditedRow(row);
-    PTControlList->setSelectedRow(row);
-    return true;
+    editorHolds(row);
+}
+
+void PTControlPanel::showEntry(int row)
+{
+    loadEntry(row, false);
+}
+
+void PTControlPanel::clearEntry()
+{
+    PTControlCheck->setChecked(false);
+    setNameText(QString());
+    PTControlList->setEditedRow(-1);
+    editorHoldsNothing();
+}
+
+QList<QWidget *> PTControlPanel::editorControls() const
+{
+    QList<QWidget *> controls{PTControlName, PTControlCheck};
+    for (int index = DexField; index <= NotesField; ++index)
+        controls.append(PTControlEdit[index]);
+    return controls;
 }
 
 void PTControlPanel::PTControlList_Change()

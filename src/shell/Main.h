@@ -233,8 +233,10 @@ public:
     void expandGMFolderRow(int row);
     void OpenPTControl();
     void OpenDiceControl();
-    void showPTControlPanel();
-    void showDiceControlPanel();
+    // created: on a new list of File > New Control Panel, which the panel
+    // owns: its first write replaces whatever stood at the path.
+    void showPTControlPanel(bool created = false);
+    void showDiceControlPanel(bool created = false);
 
     // The Import command: the importer shown in front (src/importer).
     void showImportWindow();

@@ -221,15 +221,17 @@ bool Main::FileNew_Action()
                            Files.proposedFolder(kind), Files.proposedName(kind), FileTypes::textPlain);
     if (path.isEmpty())
         return true;
-    // A list the program creates is written as UTF-8.
+    // A list the program creates is written as UTF-8. The user chose to
+    // replace a file of that name: the panel's first write does, without
+    // taking in its rows.
     if (tracker) {
         PTControlFilePath = path;
         PTControlEncoding = TextFile::Encoding::Utf8;
-        showPTControlPanel();
+        showPTControlPanel(true);
     } else {
         DiceControlFilePath = path;
         DiceControlEncoding = TextFile::Encoding::Utf8;
-        showDiceControlPanel();
+        showDiceControlPanel(true);
     }
     return true;
 }

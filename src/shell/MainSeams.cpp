@@ -100,14 +100,14 @@ void Main::OpenDiceControl()
 }
 
 // Shows the Phase Tracker control panel on PTHolder and PTControlFilePath.
-void Main::showPTControlPanel()
+void Main::showPTControlPanel(bool created)
 {
-    PTControlPanel::showWindow(PTHolder, PTControlFilePath, PTControlEncoding);
+    PTControlPanel::showWindow(PTHolder, PTControlFilePath, PTControlEncoding, created);
 }
 
-void Main::showDiceControlPanel()
+void Main::showDiceControlPanel(bool created)
 {
-    DiceControlPanel::showWindow(DiceHolder, DiceControlFilePath, DiceControlEncoding);
+    DiceControlPanel::showWindow(DiceHolder, DiceControlFilePath, DiceControlEncoding, created);
 }
 
 // Side windows.

@@ -70,9 +70,9 @@ TEST_F(ListFileGuardTest, TheFirstCheckComparesTheFileWithTheRowsThePanelOpenedO
     writeRaw(path, lineOf(ajax) + lineOf(brute));
     const auto check = guard.check(path, {ajax});
     EXPECT_EQ(check.outcome, Outcome::ReadAgain);
-    EXPECT_EQ(names(check.rows), (QStringList{"Ajax", "Brute"}));
+    EXPECT_EQ(names(check.fileRows), (QStringList{"Ajax", "Brute"}));
     // Read again, the file is what the panel read.
-    EXPECT_EQ(guard.check(path, check.rows).outcome, Outcome::AsRead);
+    EXPECT_EQ(guard.check(path, check.fileRows).outcome, Outcome::AsRead);
 }
 
 TEST_F(ListFileGuardTest, ASaveOfTheSameSizeWithinTheSameSecondIsToldByItsContent)
@@ -88,7 +88,7 @@ TEST_F(ListFileGuardTest, ASaveOfTheSameSizeWithinTheSameSecondIsToldByItsConten
 
     const auto check = guard.check(path, {ajax, brute});
     EXPECT_EQ(check.outcome, Outcome::ReadAgain);
-    EXPECT_EQ(names(check.rows), (QStringList{"Ajax", "Cider"}));
+    EXPECT_EQ(names(check.fileRows), (QStringList{"Ajax", "Cider"}));
 }
 
 TEST_F(ListFileGuardTest, AFileOnlyTouchedOrGoneHoldsNothingToKeep)
@@ -113,18 +113,25 @@ TEST_F(ListFileGuardTest, AFileOfAnotherFormatIsNotReadAgainAndSaysWhy)
     EXPECT_EQ(scripted().messageBoxes(), QStringList{"Heroes is not a Phase Tracker formatted file"});
 }
 
-// A tick is the panel's own until its next write: it wins over the file
-// only where the panel changed it.
-TEST(ListFileGuardTicks, OnlyTheTicksThePanelChangedAreCarriedOver)
+// Rows are compared as the file holds them: "TRUE" and a field past the
+// format, which the next write turns into "true" and drops, are no change.
+TEST_F(ListFileGuardTest, ARowWrittenBackAsItWasReadIsNoChange)
 {
-    const QList<PanelListRow> lastRead{character("Ajax"), character("Brute"), character("Cinder", false)};
-    const QList<PanelListRow> shown{character("Ajax", false), character("Brute"), character("Cinder", false)};
-    const QList<PanelListRow> file{character("Cinder"), character("BRUTE", false), character("Ajax"),
-                                   character("Dart", false)};
-    QList<bool> ticks;
-    for (const PanelListRow &row : ListFileGuard::withOwnTicks(file, lastRead, shown))
-        ticks.append(row.checked);
-    // Ajax: the panel's untick; Brute and Cinder: as saved elsewhere; Dart
-    // is new.
-    EXPECT_EQ(ticks, (QList<bool>{true, false, false, false}));
+    writeRaw(path, lineOf(brute) + "TRUE\tAjax\t20\t5\t50\t50\t10\t8\t\textra\n");
+    const auto lines = PTListFile().openLines(path);
+    ASSERT_TRUE(lines);
+    const QList<PanelListRow> read = ControlListFile::rowsFrom(*lines);
+    guard.written(path, read);
+    // Another window writes the list back with a row of its own.
+    const PanelListRow cider = character("Cider");
+    writeRaw(path, lineOf(brute) + lineOf(ajax) + lineOf(cider));
+    // Brute's STUN changed here.
+    QList<PanelListRow> own = read;
+    own[0].setColumn(4, QStringLiteral("33"));
+
+    const auto check = guard.check(path, own);
+    ASSERT_EQ(check.outcome, Outcome::ReadAgain);
+    EXPECT_FALSE(check.combined.anyNamed());
+    const QList<PanelListRow> combined = ListMerge::rowsOf(check.combined, own, check.fileRows);
+    EXPECT_EQ(combined, (QList<PanelListRow>{own.at(0), read.at(1), cider}));
 }

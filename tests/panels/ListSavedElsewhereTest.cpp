@@ -1,6 +1,7 @@
 // A control panel beside another writer of its list file: the importer, or a
-// writer the panel hears nothing from. Whatever the panel then writes (Save,
-// Delete, an arrow move) keeps the entry the other one saved.
+// writer the panel hears nothing from. Whatever either then writes (Save,
+// Delete, an arrow move) keeps what the other one saved, and a panel's
+// editor follows its row.
 
 #include "core/GlobalState.h"
 #include "importer/Header.h"
@@ -35,17 +36,18 @@ struct PanelKind
     const char *arrows;
     const char *field;  // a value field of the editor, and the column it fills
     int column;
+    const char *otherField; // another one, filling column 4
     const char *unseenLine; // "Zephyr" as another program appends it
     ControlPanelWindow *(*existing)();
     void (*open)(SideWindowHost &);
 };
 
 const PanelKind PhaseTracker{"Phase Tracker", "Sample Characters", "PTControl", "PTScroll", "PTControlEdit1", 2,
-                             "true\tZephyr\t20\t5\t50\t50\t10\t8\t\n",
+                             "PTControlEdit3", "true\tZephyr\t20\t5\t50\t50\t10\t8\t\n",
                              [] { return static_cast<ControlPanelWindow *>(PTControlPanel::existing()); },
                              &PTControlPanel::OpenPTControl};
 const PanelKind DiceRoller{"Dice Roller", "Sample Attacks", "DiceControl", "DiceScrolling", "DiceControlEdit2", 3,
-                           "true\tZephyr\tHeader\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n",
+                           "DiceControlEdit3", "true\tZephyr\tHeader\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n",
                            [] { return static_cast<ControlPanelWindow *>(DiceControlPanel::existing()); },
                            &DiceControlPanel::OpenDiceControl};
 
@@ -55,6 +57,9 @@ enum class Writer {
     Unseen,              // another program appends to the file
 };
 enum class Change { Save, Delete, MoveUp };
+// Who opens the list first, of the panel and the importer; or only the
+// importer, with another program writing the file.
+enum class Order { PanelFirst, ImporterFirst, OtherProgram };
 
 struct Case
 {
@@ -130,6 +135,15 @@ protected:
             dialog->PushButton1->click();
         }
     }
+    void openInOrder(Order order)
+    {
+        if (order != Order::PanelFirst)
+            importerOpensTheList();
+        if (order != Order::OtherProgram)
+            openPanel();
+        if (order == Order::PanelFirst)
+            importerOpensTheList();
+    }
     // The same, and the list saved over the file.
     void importerAddsZephyrAndSaves()
     {
@@ -150,15 +164,41 @@ protected:
     {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, list()->cellRect(row, 1).center());
     }
-    void setValueField(const QString &text)
+    void setValueField(const QString &text, const char *which = nullptr)
     {
-        const QString name = QLatin1String(kind->field);
+        const QString name = QLatin1String(which ? which : kind->field);
         if (auto *field = panel->findChild<SelectAllField *>(name))
             field->setText(text);
         else if (auto *edit = panel->findChild<EditField *>(name))
             edit->setText(text);
         else
-            ADD_FAILURE() << "no field " << kind->field;
+            ADD_FAILURE() << "no field " << name.toStdString();
+    }
+    QString valueField(const char *which) const
+    {
+        const QString name = QLatin1String(which);
+        if (auto *field = panel->findChild<SelectAllField *>(name))
+            return field->text();
+        if (auto *edit = panel->findChild<EditField *>(name))
+            return edit->text();
+        ADD_FAILURE() << "no field " << which;
+        return {};
+    }
+    // The user types the text over a field's value.
+    void typeInto(const char *which, const QString &text)
+    {
+        QWidget *field = panel->findChild<QWidget *>(QLatin1String(which));
+        ASSERT_NE(field, nullptr);
+        field->setFocus(Qt::MouseFocusReason);
+        if (auto *plain = qobject_cast<SelectAllField *>(field))
+            plain->selectAll();
+        else if (auto *edit = qobject_cast<EditField *>(field))
+            edit->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    SelectAllField *nameField() const
+    {
+        return panel->findChild<SelectAllField *>(QLatin1String(kind->prefix) + "Name");
     }
     QStringList shownNames() const
     {
@@ -181,6 +221,48 @@ protected:
         QStringList out;
         for (const QStringList &fields : fileLines())
             out.append(fields.value(1));
+        return out;
+    }
+    // Another program writes the file.
+    void writeLines(const QList<QStringList> &lines) const
+    {
+        QByteArray bytes;
+        for (const QStringList &fields : lines)
+            bytes += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+        test::writeRaw(path, bytes);
+    }
+    ImportRules::List importerList() const
+    {
+        return phaseTracker() ? ImportRules::List::PhaseTracker : ImportRules::List::DiceRoller;
+    }
+    QStringList importerNames() const
+    {
+        ListBox *rows = phaseTracker() ? importer->PTList : importer->DRExport;
+        QStringList out;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            out.append(rows->cell(row, 1));
+        return out;
+    }
+    // The importer deletes a row and saves its list into the file; the
+    // panel may tell of it (OK).
+    void importerDeletesAndSaves(int row, bool panelTells)
+    {
+        ASSERT_TRUE(test::bringToFront(importer));
+        (phaseTracker() ? importer->PTList : importer->DRExport)->setSelectedRow(row);
+        importerButton(3)->click();
+        scripted().choosePath(path);
+        if (panelTells)
+            scripted().clickButton(Button::Action);
+        importerButton(2)->click();
+        ASSERT_FALSE(importer->isUnsaved(importerList()));
+    }
+    // The notices of a list saved elsewhere, by their explanations.
+    QStringList noticesShown()
+    {
+        QStringList out;
+        for (const Prompts::Request &request : scripted().requests())
+            if (request.message == ListFileGuard::savedElsewhereNotice(path).message)
+                out.append(request.explanation);
         return out;
     }
 
@@ -316,7 +398,6 @@ TEST_F(ListSavedElsewhereTest, ARowClickAfterSavingIntoAListReadAgainLoadsTheRow
 
 // The other way round: the panel saves an entry into the file after the
 // importer read it, then the importer saves its list there.
-enum class Order { PanelFirst, ImporterFirst };
 enum class ImporterSave {
     SameFile,  // Save into the file it opened
     OtherFile, // a save-as: that file gets the importer's list as it stands
@@ -335,11 +416,7 @@ using ImporterAfterThePanel = CasesOfKind<ImporterCase>;
 TEST_P(ImporterAfterThePanel, TheImportersSaveKeepsTheEntryThePanelSaved)
 {
     const ImporterCase c = GetParam();
-    if (c.order == Order::ImporterFirst)
-        importerOpensTheList();
-    openPanel();
-    if (c.order == Order::PanelFirst)
-        importerOpensTheList();
+    openInOrder(c.order);
     ASSERT_TRUE(test::bringToFront(panel));
     const QStringList sample = shownNames();
 
@@ -434,5 +511,247 @@ std::string caseName(const testing::TestParamInfo<Case> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlPanels, EveryWriterAndChange, testing::ValuesIn(everyCase()), caseName);
+
+// The importer saves into the file it opened after a panel or another
+// program changed a row there: that change stays, beside the importer's.
+enum class RowChange { Edit, Delete };
+
+struct ImporterOverCase
+{
+    const PanelKind *kind;
+    Order order;
+    RowChange change;
+};
+
+using ImporterSavesOverAChange = CasesOfKind<ImporterOverCase>;
+
+TEST_P(ImporterSavesOverAChange, TheChangeMadeElsewhereStays)
+{
+    const ImporterOverCase c = GetParam();
+    openInOrder(c.order);
+    const QStringList sample = fileNames();
+    ASSERT_EQ(importerNames(), sample);
+
+    const int row = 2;
+    if (panel) {
+        ASSERT_TRUE(test::bringToFront(panel));
+        clickRow(row);
+        if (c.change == RowChange::Edit) {
+            setValueField(QStringLiteral("7"));
+            press(PTControlPanel::SaveButton);
+        } else {
+            scripted().clickButton(Button::Action);
+            press(PTControlPanel::DeleteButton);
+        }
+    } else {
+        QList<QStringList> lines = fileLines();
+        if (c.change == RowChange::Edit)
+            lines[row][kind->column] = QStringLiteral("7");
+        else
+            lines.removeAt(row);
+        writeLines(lines);
+    }
+
+    ASSERT_TRUE(test::bringToFront(importer));
+    importerAddsZephyr();
+    ASSERT_FALSE(HasFatalFailure());
+    scripted().choosePath(path).clickButton(Button::Action);
+    importerButton(2)->click();
+
+    QStringList expected = sample;
+    if (c.change == RowChange::Delete)
+        expected.removeAt(row);
+    expected.append(QStringLiteral("Zephyr"));
+    EXPECT_EQ(fileNames(), expected);
+    if (c.change == RowChange::Edit) {
+        EXPECT_EQ(fileLines().at(row).value(kind->column), QStringLiteral("7"));
+    }
+    EXPECT_EQ(importerNames(), expected);
+    EXPECT_EQ(noticesShown(), QStringList{ListMerge::explanation({})});
+    EXPECT_EQ(scripted().messageBoxes(), QStringList());
+    if (panel) {
+        EXPECT_EQ(shownNames(), expected);
+    }
+}
+
+std::vector<ImporterOverCase> everyImporterOverCase()
+{
+    std::vector<ImporterOverCase> cases;
+    for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
+        for (Order order : {Order::PanelFirst, Order::ImporterFirst, Order::OtherProgram})
+            for (RowChange change : {RowChange::Edit, RowChange::Delete})
+                cases.push_back({kind, order, change});
+    return cases;
+}
+
+std::string importerOverCaseName(const testing::TestParamInfo<ImporterOverCase> &info)
+{
+    static const char *const orders[] = {"PanelFirst", "ImporterFirst", "OtherProgram"};
+    const ImporterOverCase &c = info.param;
+    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" + orders[int(c.order)] +
+           "_" + (c.change == RowChange::Edit ? "Edit" : "Delete");
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, ImporterSavesOverAChange, testing::ValuesIn(everyImporterOverCase()),
+                         importerOverCaseName);
+
+// A row the panel and the importer both changed: the importer's save keeps
+// its own and names the row.
+TEST_F(ListSavedElsewhereTest, ARowChangedInBothWindowsKeepsTheImportersAndIsNamed)
+{
+    openPanel();
+    importerOpensTheList();
+    ASSERT_TRUE(test::bringToFront(panel));
+    const QString name = shownNames().at(1);
+    clickRow(1);
+    setValueField(QStringLiteral("7"));
+    press(PTControlPanel::SaveButton);
+
+    ASSERT_TRUE(test::bringToFront(importer));
+    importer->PTEdit[6]->setText(name);
+    // "Yes" to the question whether to overwrite the row of that name.
+    scripted().clickButton(Button::Action);
+    importerButton(0)->click();
+    scripted().choosePath(path).clickButton(Button::Action);
+    importerButton(2)->click();
+
+    const QStringList line = fileLines().at(1);
+    EXPECT_EQ(line.value(1), name);
+    EXPECT_EQ(line.value(2), importer->PTList->cell(1, 2));
+    EXPECT_NE(line.value(2), QStringLiteral("7"));
+    ListMerge::Combined named;
+    named.changedOnBothSides = QStringList{name};
+    EXPECT_EQ(noticesShown(), QStringList{ListMerge::explanation(named)});
+    EXPECT_EQ(shownNames(), fileNames());
+}
+
+// The panel's editor after its list was read again. Clean, it shows the
+// row as saved there; with an unsaved entry it keeps the field the user
+// changed and takes the rest from there. Its row deleted there, a clean
+// editor empties, an unsaved one keeps the entry and the user is told.
+enum class Editor { Clean, Unsaved };
+enum class There {
+    EditedByAnotherProgram, // read again at the panel's Save
+    DeletedByTheImporter,   // read again at the importer's save
+};
+
+struct EditorCase
+{
+    const PanelKind *kind;
+    Editor editor;
+    There there;
+};
+
+using EditorFollowsItsRow = CasesOfKind<EditorCase>;
+
+TEST_P(EditorFollowsItsRow, AfterTheListWasReadAgain)
+{
+    const EditorCase c = GetParam();
+    const bool deleted = c.there == There::DeletedByTheImporter;
+    const bool unsaved = c.editor == Editor::Unsaved;
+    openPanel();
+    if (deleted)
+        importerOpensTheList();
+    ASSERT_TRUE(test::bringToFront(panel));
+    const int row = 2;
+    const QString name = shownNames().at(row);
+    const QStringList sampleLine = fileLines().at(row);
+    clickRow(row);
+    if (unsaved)
+        typeInto(kind->otherField, QStringLiteral("44"));
+    ASSERT_EQ(panel->entryUnsaved(), unsaved);
+
+    if (!deleted) {
+        QList<QStringList> lines = fileLines();
+        lines[row][kind->column] = QStringLiteral("33");
+        writeLines(lines);
+        scripted().clickButton(Button::Action);
+        press(PTControlPanel::SaveButton);
+        EXPECT_EQ(valueField(kind->field), QStringLiteral("33"));
+        EXPECT_EQ(valueField(kind->otherField), unsaved ? QStringLiteral("44") : sampleLine.value(4));
+        EXPECT_EQ(fileLines().at(row).value(kind->column), QStringLiteral("33"));
+        EXPECT_EQ(fileLines().at(row).value(4), unsaved ? QStringLiteral("44") : sampleLine.value(4));
+        EXPECT_FALSE(panel->entryUnsaved());
+        EXPECT_EQ(noticesShown(), QStringList{ListMerge::explanation({})});
+        return;
+    }
+
+    importerDeletesAndSaves(row, unsaved);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(shownNames().contains(name));
+    EXPECT_EQ(panel->entryUnsaved(), unsaved);
+    if (!unsaved) {
+        EXPECT_EQ(nameField()->text(), QString());
+        EXPECT_EQ(noticesShown(), QStringList());
+        return;
+    }
+    EXPECT_EQ(nameField()->text(), name);
+    EXPECT_EQ(valueField(kind->otherField), QStringLiteral("44"));
+    const QStringList notices = noticesShown();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().contains(
+        QStringLiteral("'%1', the entry being edited here, was deleted there").arg(name)));
+    // Save puts it back.
+    ASSERT_TRUE(test::bringToFront(panel));
+    press(PTControlPanel::SaveButton);
+    EXPECT_TRUE(fileNames().contains(name));
+    EXPECT_EQ(scripted().messageBoxes(), QStringList());
+}
+
+std::vector<EditorCase> everyEditorCase()
+{
+    std::vector<EditorCase> cases;
+    for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
+        for (Editor editor : {Editor::Clean, Editor::Unsaved})
+            for (There there : {There::EditedByAnotherProgram, There::DeletedByTheImporter})
+                cases.push_back({kind, editor, there});
+    return cases;
+}
+
+std::string editorCaseName(const testing::TestParamInfo<EditorCase> &info)
+{
+    const EditorCase &c = info.param;
+    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" +
+           (c.editor == Editor::Clean ? "Clean" : "Unsaved") + "_" +
+           (c.there == There::EditedByAnotherProgram ? "EditedByAnotherProgram" : "DeletedByTheImporter");
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, EditorFollowsItsRow, testing::ValuesIn(everyEditorCase()), editorCaseName);
+
+// File > New Control Panel over a list that exists, Replace answered: the
+// panel's first save replaces the file, without a word.
+struct NewCase
+{
+    const PanelKind *kind;
+};
+
+using NewOverAnExistingList = CasesOfKind<NewCase>;
+
+TEST_P(NewOverAnExistingList, TheFirstSaveReplacesTheFile)
+{
+    ASSERT_FALSE(fileNames().isEmpty());
+    main->setPage(phaseTracker() ? Main::PagePhaseTracker : Main::PageDiceRoller);
+    scripted().choosePath(path);
+    ASSERT_TRUE(main->FileNew_Action());
+    panel = kind->existing();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(test::bringToFront(panel));
+    ASSERT_EQ(list()->rowCount(), 0);
+
+    nameField()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(nameField(), QStringLiteral("Nova"));
+    press(PTControlPanel::SaveButton);
+    EXPECT_EQ(fileNames(), QStringList{QStringLiteral("Nova")});
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Nova")});
+    EXPECT_EQ(scripted().requests().size(), 1) << "the save dialog alone";
+}
+
+std::string newCaseName(const testing::TestParamInfo<NewCase> &info)
+{
+    return info.param.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller";
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, NewOverAnExistingList,
+                         testing::Values(NewCase{&PhaseTracker}, NewCase{&DiceRoller}), newCaseName);
 
 } // namespace

@@ -1,0 +1,151 @@
+#include "panels/ListMerge.h"
+
+#include "core/CaseFold.h"
+
+#include <QHash>
+
+namespace brevicor {
+
+namespace {
+
+// The rows of one list by name: a row's key is its folded name and how many
+// rows of that name stand before it.
+class NameIndex
+{
+public:
+    explicit NameIndex(const QList<PanelListRow> &rows)
+    {
+        m_byName.reserve(rows.size());
+        m_folded.reserve(rows.size());
+        m_occurrence.reserve(rows.size());
+        for (int row = 0; row < rows.size(); ++row) {
+            const QString folded = CaseFold::folded(rows.at(row).name());
+            QList<int> &same = m_byName[folded];
+            m_occurrence.append(int(same.size()));
+            same.append(row);
+            m_folded.append(folded);
+        }
+    }
+
+    // The row of this list that matches row of other; -1 for none.
+    int match(const NameIndex &other, int row) const
+    {
+        const auto it = m_byName.constFind(other.m_folded.at(row));
+        const int occurrence = other.m_occurrence.at(row);
+        return it == m_byName.constEnd() || occurrence >= it->size() ? -1 : it->at(occurrence);
+    }
+
+private:
+    QHash<QString, QList<int>> m_byName;
+    QList<QString> m_folded;
+    QList<int> m_occurrence;
+};
+
+constexpr int NamesShown = 10;
+
+} // namespace
+
+ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
+                                       const QList<PanelListRow> &file)
+{
+    const NameIndex baseIndex(base);
+    const NameIndex ownIndex(own);
+    const NameIndex fileIndex(file);
+    Combined combined;
+
+    // Each row of own: kept as it is, taken from the file, or gone.
+    QList<Take> ownTakes;
+    ownTakes.reserve(own.size());
+    QList<bool> kept(own.size(), true);
+    for (int row = 0; row < own.size(); ++row) {
+        const PanelListRow &mine = own.at(row);
+        const int before = baseIndex.match(ownIndex, row);
+        const int there = fileIndex.match(ownIndex, row);
+        Take take{Take::From::Own, row};
+        if (before < 0) {
+            // Added here, and perhaps there too under the same name.
+            if (there >= 0 && file.at(there) != mine)
+                combined.changedOnBothSides.append(mine.name());
+        } else if (there < 0) {
+            // Deleted there: gone, unless changed here.
+            if (mine == base.at(before))
+                kept[row] = false;
+            else
+                combined.changedHereDeletedThere.append(mine.name());
+        } else if (file.at(there) != base.at(before)) {
+            if (mine == base.at(before))
+                take = {Take::From::File, there};
+            else if (mine != file.at(there))
+                combined.changedOnBothSides.append(mine.name());
+        }
+        ownTakes.append(take);
+    }
+
+    // The file's rows that own lacks, each after the row it followed there:
+    // after[0] before the first row of own, after[k] after row k - 1.
+    QList<QList<Take>> after(own.size() + 1);
+    int followed = -1;
+    for (int row = 0; row < file.size(); ++row) {
+        if (const int mine = ownIndex.match(fileIndex, row); mine >= 0) {
+            // A row of own that the file holds is always kept.
+            followed = mine;
+            continue;
+        }
+        if (const int before = baseIndex.match(fileIndex, row); before >= 0) {
+            // Deleted here: gone, unless changed there.
+            if (file.at(row) == base.at(before))
+                continue;
+            combined.deletedHereChangedThere.append(file.at(row).name());
+        }
+        after[followed + 1].append({Take::From::File, row});
+    }
+
+    combined.rows = after.first();
+    for (int row = 0; row < own.size(); ++row) {
+        if (kept.at(row))
+            combined.rows.append(ownTakes.at(row));
+        combined.rows += after.at(row + 1);
+    }
+    return combined;
+}
+
+QStringList ListMerge::fieldsFollowingRow(const QStringList &loaded, const QStringList &now, const QStringList &saved)
+{
+    QStringList fields;
+    const qsizetype count = std::max({loaded.size(), now.size(), saved.size()});
+    for (qsizetype field = 0; field < count; ++field)
+        fields.append(now.value(field) != loaded.value(field) ? now.value(field) : saved.value(field));
+    return fields;
+}
+
+QString ListMerge::namesInText(const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names.mid(0, NamesShown))
+        shown.append(QLatin1Char('\'') + name + QLatin1Char('\''));
+    QString text = shown.join(QStringLiteral(", "));
+    if (names.size() > NamesShown)
+        text += QStringLiteral(" and %1 more").arg(names.size() - NamesShown);
+    return text;
+}
+
+QString ListMerge::explanation(const Combined &combined)
+{
+    if (!combined.anyNamed())
+        return QStringLiteral("The list now holds every change saved there and every change made here.");
+    QStringList sentences{QStringLiteral("The list now holds the changes saved there and those made here, "
+                                          "except where both sides changed the same row.")};
+    if (!combined.changedOnBothSides.isEmpty())
+        sentences.append(QStringLiteral("Changed both there and here, so the list keeps the version made here, "
+                                        "not the one saved there: %1.")
+                             .arg(namesInText(combined.changedOnBothSides)));
+    if (!combined.deletedHereChangedThere.isEmpty())
+        sentences.append(QStringLiteral("Deleted here but changed there, so the list keeps them as changed there: %1.")
+                             .arg(namesInText(combined.deletedHereChangedThere)));
+    if (!combined.changedHereDeletedThere.isEmpty())
+        sentences.append(QStringLiteral("Deleted there but changed here, so the list keeps them as changed here: %1.")
+                             .arg(namesInText(combined.changedHereDeletedThere)));
+    return sentences.join(QLatin1Char(' '));
+}
+
+} // namespace brevicor

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "panels/PanelListRow.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace brevicor {
+
+// Two windows edit copies of one list file. Before one of them writes over a
+// file the other saved since it read it, the two are combined against what
+// the writer last read or wrote there, row by row, so that neither loses
+// what the other changed.
+//
+// Rows are matched by name, letter case ignored; a name that stands more
+// than once is matched by its order: the second "Guard" of one list with the
+// second "Guard" of the other. Rows are compared as the file holds them, so
+// the caller passes each list as its lines would read back.
+class ListMerge
+{
+public:
+    // Where a row of the combined list comes from.
+    struct Take
+    {
+        enum class From { Own, File };
+        From from = From::Own;
+        int index = 0; // in own or in file
+        bool operator==(const Take &other) const = default;
+    };
+
+    struct Combined
+    {
+        // The combined list, in order.
+        QList<Take> rows;
+        // Changed differently here and there: the version here is kept, the
+        // one saved there is not.
+        QStringList changedOnBothSides;
+        // Deleted here and changed there: kept, as changed there.
+        QStringList deletedHereChangedThere;
+        // Changed here and deleted there: kept, as changed here.
+        QStringList changedHereDeletedThere;
+
+        // Whether a row of the other's change gave way (the user is to be
+        // told which).
+        bool anyNamed() const
+        {
+            return !changedOnBothSides.isEmpty() || !deletedHereChangedThere.isEmpty() ||
+                   !changedHereDeletedThere.isEmpty();
+        }
+    };
+
+    // base: the rows the window last read from the file or wrote to it;
+    // own: the rows it holds now; file: the rows the file holds now.
+    //
+    // A row only one side changed (edited, added or deleted) takes that
+    // side's version; a row both changed alike is one row; a row both
+    // changed differently keeps own's. A row deleted on one side and changed
+    // on the other is kept as changed: the change is work, the deletion
+    // gives nothing up. The order is own's; a row that only the file has
+    // goes after the row it followed in the file (at the top when it
+    // followed none). Linear in the rows.
+    static Combined combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
+                            const QList<PanelListRow> &file);
+
+    // The rows of the combined list, taken from own and file.
+    template <class Row>
+    static QList<Row> rowsOf(const Combined &combined, const QList<Row> &own, const QList<Row> &file)
+    {
+        QList<Row> rows;
+        rows.reserve(combined.rows.size());
+        for (const Take &take : combined.rows)
+            rows.append(take.from == Take::From::Own ? own.at(take.index) : file.at(take.index));
+        return rows;
+    }
+
+    // The fields of an editor that follows its row as saved elsewhere: each
+    // field the user changed since the row was loaded (now differs from
+    // loaded) keeps its value, every other field takes the saved row's.
+    static QStringList fieldsFollowingRow(const QStringList &loaded, const QStringList &now,
+                                          const QStringList &saved);
+
+    // What the user is told of a combination: which rows gave way and how.
+    // "Here" is the window that combined, "there" the file as saved since.
+    static QString explanation(const Combined &combined);
+    // The names of rows in a message: each in quotes, the first few of a
+    // long list and how many more.
+    static QString namesInText(const QStringList &names);
+};
+
+} // namespace brevicor

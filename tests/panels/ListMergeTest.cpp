@@ -1,0 +1,120 @@
+#include "panels/ListMerge.h"
+
+#include <gtest/gtest.h>
+
+using namespace brevicor;
+
+namespace {
+
+// A list in short: rows apart by blanks, each a name, "=DEX" when its DEX
+// is not 20, "-" when its include box is clear: "Ajax Brute=7 Cinder-".
+QList<PanelListRow> rows(const char *text)
+{
+    QList<PanelListRow> out;
+    for (QString token : QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool checked = !token.endsWith(QLatin1Char('-'));
+        if (!checked)
+            token.chop(1);
+        const QString name = token.section(QLatin1Char('='), 0, 0);
+        const QString dex = token.contains(QLatin1Char('=')) ? token.section(QLatin1Char('='), 1) : "20";
+        out.append(PanelListRow(checked, {name, dex, "5", "50", "50", "10", "8", ""}));
+    }
+    return out;
+}
+
+QString text(const QList<PanelListRow> &list)
+{
+    QStringList out;
+    for (const PanelListRow &row : list)
+        out.append(row.name() + (row.column(2) == "20" ? QString() : "=" + row.column(2)) +
+                   (row.checked ? QString() : "-"));
+    return out.join(QLatin1Char(' '));
+}
+
+struct Case
+{
+    const char *what;
+    const char *base;
+    const char *own;
+    const char *file;
+    const char *result;
+    // The rows named to the user.
+    QStringList changedOnBothSides = {};
+    QStringList deletedHereChangedThere = {};
+    QStringList changedHereDeletedThere = {};
+};
+
+class Combine : public testing::TestWithParam<Case>
+{
+};
+
+const Case cases[] = {
+    {"EditedThere", "Ajax Brute Cinder", "Ajax Brute Cinder", "Ajax Brute=7 Cinder", "Ajax Brute=7 Cinder"},
+    {"DeletedThere", "Ajax Brute Cinder", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Cinder"},
+    {"AddedThere", "Ajax Brute Cinder", "Ajax Brute Cinder", "Ajax Brute Dart Cinder", "Ajax Brute Dart Cinder"},
+    {"AddedThereFirst", "Ajax Brute", "Ajax Brute", "Dart Eel Ajax Brute", "Dart Eel Ajax Brute"},
+    {"ChangedHere", "Ajax Brute Cinder", "Ajax Brute=9 Cinder-", "Ajax Brute Cinder", "Ajax Brute=9 Cinder-"},
+    {"DeletedHere", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Brute Cinder", "Ajax Cinder"},
+    {"AddedHere", "Ajax Brute", "Ajax Nova Brute", "Ajax Brute", "Ajax Nova Brute"},
+    {"BothAlike", "Ajax Brute Cinder", "Ajax Brute=7 Cinder Nova", "Nova Ajax Brute=7", "Ajax Brute=7 Nova"},
+    {"BothDifferently", "Ajax Brute Cinder", "Ajax Brute=9 Nova=1", "Ajax Brute=7 Cinder Nova=2",
+     "Ajax Brute=9 Nova=1", {"Brute", "Nova"}},
+    {"DeletedHereEditedThere", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Brute=7 Cinder", "Ajax Brute=7 Cinder",
+     {}, {"Brute"}},
+    {"EditedHereDeletedThere", "Ajax Brute Cinder", "Ajax Brute=9 Cinder", "Ajax Cinder", "Ajax Brute=9 Cinder",
+     {}, {}, {"Brute"}},
+    {"DeletedOnBothSides", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Cinder", "Ajax Cinder"},
+    // The second Guard of each list is the same row.
+    {"RepeatedNames", "Guard Ajax Guard=8", "Guard Ajax Guard=9", "Guard=5 Ajax Guard=8 Guard=3",
+     "Guard=5 Ajax Guard=9 Guard=3"},
+    // Rows are matched whatever their letter case; a new spelling is a change.
+    {"LetterCase", "Ajax Brute", "Ajax BRUTE=9", "AJAX Brute", "AJAX BRUTE=9"},
+    // An include tick is the panel's change like any other: Ajax's stays
+    // cleared here; Brute's and Cinder's come from the file.
+    {"Ticks", "Ajax Brute Cinder-", "Ajax- Brute Cinder-", "Cinder Brute- Ajax Dart-", "Ajax- Dart- Brute- Cinder"},
+    // Dart followed Brute there, which is deleted here: it goes after the
+    // row before that.
+    {"AddedAfterARowDeletedHere", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Brute Dart Cinder", "Ajax Dart Cinder"},
+    // The order here stands; only the rows the file adds follow its order.
+    {"OrderHere", "Ajax Brute Cinder", "Cinder Ajax Brute", "Brute Cinder Ajax Dart", "Cinder Ajax Dart Brute"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ListMerge, Combine, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.what); });
+
+} // namespace
+
+TEST_P(Combine, TakesEachRowFromTheSideThatChangedItAndNamesTheRowsThatGaveWay)
+{
+    const Case c = GetParam();
+    const QList<PanelListRow> own = rows(c.own);
+    const QList<PanelListRow> file = rows(c.file);
+    const ListMerge::Combined combined = ListMerge::combine(rows(c.base), own, file);
+    EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)), QString::fromUtf8(c.result));
+    EXPECT_EQ(combined.changedOnBothSides, c.changedOnBothSides);
+    EXPECT_EQ(combined.deletedHereChangedThere, c.deletedHereChangedThere);
+    EXPECT_EQ(combined.changedHereDeletedThere, c.changedHereDeletedThere);
+}
+
+TEST(ListMergeText, SaysWhatGaveWayByNameAndHowManyMore)
+{
+    ListMerge::Combined combined;
+    EXPECT_EQ(ListMerge::explanation(combined),
+              "The list now holds every change saved there and every change made here.");
+    combined.changedHereDeletedThere = {"Ajax"};
+    for (int hero = 1; hero <= 12; ++hero)
+        combined.changedOnBothSides.append(QStringLiteral("Hero %1").arg(hero));
+    EXPECT_EQ(ListMerge::explanation(combined),
+              "The list now holds the changes saved there and those made here, except where both sides changed the "
+              "same row. Changed both there and here, so the list keeps the version made here, not the one saved "
+              "there: 'Hero 1', 'Hero 2', 'Hero 3', 'Hero 4', 'Hero 5', 'Hero 6', 'Hero 7', 'Hero 8', 'Hero 9', "
+              "'Hero 10' and 2 more. Deleted there but changed here, so the list keeps them as changed here: 'Ajax'.");
+}
+
+TEST(ListMergeEditor, KeepsTheFieldsTheUserChangedAndTakesTheRestFromTheRowSavedThere)
+{
+    const QStringList loaded{"Ajax", "20", "5", "notes"};
+    const QStringList now{"Ajax", "22", "5", "notes"};
+    const QStringList saved{"Ajax", "18", "6", "new notes"};
+    EXPECT_EQ(ListMerge::fieldsFollowingRow(loaded, now, saved), (QStringList{"Ajax", "22", "6", "new notes"}));
+}

@@ -43,6 +43,22 @@ private:
 
 constexpr int NamesShown = 10;
 
+// Whether the rows of a list that the base holds too stand in another order
+// than there.
+bool reordered(const NameIndex &base, const NameIndex &list, qsizetype rows)
+{
+    int last = -1;
+    for (int row = 0; row < rows; ++row) {
+        const int before = base.match(list, row);
+        if (before < 0)
+            continue;
+        if (before < last)
+            return true;
+        last = before;
+    }
+    return false;
+}
+
 } // namespace
 
 ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
@@ -81,25 +97,54 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
         ownTakes.append(take);
     }
 
-    // The file's rows that own lacks, each after the row it followed there:
-    // after[0] before the first row of own, after[k] after row k - 1.
-    QList<QList<Take>> after(own.size() + 1);
-    int followed = -1;
+    // The file's rows that own lacks (those it keeps), in the file's order.
+    QList<bool> fileOnly(file.size(), false);
     for (int row = 0; row < file.size(); ++row) {
-        if (const int mine = ownIndex.match(fileIndex, row); mine >= 0) {
-            // A row of own that the file holds is always kept.
-            followed = mine;
+        if (ownIndex.match(fileIndex, row) >= 0)
             continue;
-        }
         if (const int before = baseIndex.match(fileIndex, row); before >= 0) {
             // Deleted here: gone, unless changed there.
             if (file.at(row) == base.at(before))
                 continue;
             combined.deletedHereChangedThere.append(file.at(row).name());
         }
-        after[followed + 1].append({Take::From::File, row});
+        fileOnly[row] = true;
     }
 
+    // The order is a change like any other: the file's stands only where
+    // it moved rows and this side kept the order it read.
+    if (reordered(baseIndex, fileIndex, file.size()) && !reordered(baseIndex, ownIndex, own.size())) {
+        // Rows only own has go after the row they followed in own.
+        QList<QList<Take>> after(own.size() + 1);
+        int followed = -1;
+        for (int row = 0; row < own.size(); ++row) {
+            if (fileIndex.match(ownIndex, row) >= 0)
+                followed = row;
+            else if (kept.at(row))
+                after[followed + 1].append(ownTakes.at(row));
+        }
+        combined.rows = after.first();
+        for (int row = 0; row < file.size(); ++row) {
+            if (fileOnly.at(row)) {
+                combined.rows.append({Take::From::File, row});
+            } else if (const int mine = ownIndex.match(fileIndex, row); mine >= 0) {
+                combined.rows.append(ownTakes.at(mine));
+                combined.rows += after.at(mine + 1);
+            }
+        }
+        return combined;
+    }
+
+    // Own's order, each of the file's rows after the row it followed there:
+    // after[0] before the first row of own, after[k] after row k - 1.
+    QList<QList<Take>> after(own.size() + 1);
+    int followed = -1;
+    for (int row = 0; row < file.size(); ++row) {
+        if (const int mine = ownIndex.match(fileIndex, row); mine >= 0)
+            followed = mine; // a row of own that the file holds is always kept
+        else if (fileOnly.at(row))
+            after[followed + 1].append({Take::From::File, row});
+    }
     combined.rows = after.first();
     for (int row = 0; row < own.size(); ++row) {
         if (kept.at(row))

@@ -57,9 +57,11 @@ public:
     // side's version; a row both changed alike is one row; a row both
     // changed differently keeps own's. A row deleted on one side and changed
     // on the other is kept as changed: the change is work, the deletion
-    // gives nothing up. The order is own's; a row that only the file has
-    // goes after the row it followed in the file (at the top when it
-    // followed none). Linear in the rows.
+    // gives nothing up. The order is own's, unless only the file moved rows
+    // (own holds the rows it shares with base in base's order): then it is
+    // the file's. A row that only one list has goes after the row it
+    // followed in that list (at the top when it followed none). Linear in
+    // the rows.
     static Combined combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
                             const QList<PanelListRow> &file);
 

@@ -70,13 +70,19 @@ const Case cases[] = {
     // Rows are matched whatever their letter case; a new spelling is a change.
     {"LetterCase", "Ajax Brute", "Ajax BRUTE=9", "AJAX Brute", "AJAX BRUTE=9"},
     // An include tick is the panel's change like any other: Ajax's stays
-    // cleared here; Brute's and Cinder's come from the file.
-    {"Ticks", "Ajax Brute Cinder-", "Ajax- Brute Cinder-", "Cinder Brute- Ajax Dart-", "Ajax- Dart- Brute- Cinder"},
+    // cleared here; Brute's and Cinder's come from the file, as does the
+    // order, which only the file changed.
+    {"Ticks", "Ajax Brute Cinder-", "Ajax- Brute Cinder-", "Cinder Brute- Ajax Dart-", "Cinder Brute- Ajax- Dart-"},
     // Dart followed Brute there, which is deleted here: it goes after the
     // row before that.
     {"AddedAfterARowDeletedHere", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Brute Dart Cinder", "Ajax Dart Cinder"},
     // The order here stands; only the rows the file adds follow its order.
     {"OrderHere", "Ajax Brute Cinder", "Cinder Ajax Brute", "Brute Cinder Ajax Dart", "Cinder Ajax Dart Brute"},
+    // Rows moved there and not here: the file's order, and a row added here
+    // stays after the row it followed here.
+    {"OrderThere", "Ajax Brute Cinder", "Ajax Brute=9 Cinder Nova", "Cinder Dart Ajax Brute",
+     "Cinder Nova Dart Ajax Brute=9"},
+    {"OrderThereRowAddedHereFirst", "Ajax Brute", "Nova Ajax Brute", "Brute Ajax", "Nova Brute Ajax"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ListMerge, Combine, testing::ValuesIn(cases),

@@ -513,8 +513,9 @@ std::string caseName(const testing::TestParamInfo<Case> &info)
 INSTANTIATE_TEST_SUITE_P(ControlPanels, EveryWriterAndChange, testing::ValuesIn(everyCase()), caseName);
 
 // The importer saves into the file it opened after a panel or another
-// program changed a row there: that change stays, beside the importer's.
-enum class RowChange { Edit, Delete };
+// program changed a row there: that change stays, beside the importer's. A
+// row moved there keeps its place, since the importer moved none.
+enum class RowChange { Edit, Delete, MoveUp };
 
 struct ImporterOverCase
 {
@@ -539,16 +540,21 @@ TEST_P(ImporterSavesOverAChange, TheChangeMadeElsewhereStays)
         if (c.change == RowChange::Edit) {
             setValueField(QStringLiteral("7"));
             press(PTControlPanel::SaveButton);
-        } else {
+        } else if (c.change == RowChange::Delete) {
             scripted().clickButton(Button::Action);
             press(PTControlPanel::DeleteButton);
+        } else {
+            PictureButton *up = panel->findChild<PictureButton *>(QLatin1String(kind->arrows) + "0");
+            QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, up->rect().center());
         }
     } else {
         QList<QStringList> lines = fileLines();
         if (c.change == RowChange::Edit)
             lines[row][kind->column] = QStringLiteral("7");
-        else
+        else if (c.change == RowChange::Delete)
             lines.removeAt(row);
+        else
+            lines.swapItemsAt(row, row - 1);
         writeLines(lines);
     }
 
@@ -561,6 +567,8 @@ TEST_P(ImporterSavesOverAChange, TheChangeMadeElsewhereStays)
     QStringList expected = sample;
     if (c.change == RowChange::Delete)
         expected.removeAt(row);
+    if (c.change == RowChange::MoveUp)
+        expected.swapItemsAt(row, row - 1);
     expected.append(QStringLiteral("Zephyr"));
     EXPECT_EQ(fileNames(), expected);
     if (c.change == RowChange::Edit) {
@@ -579,7 +587,7 @@ std::vector<ImporterOverCase> everyImporterOverCase()
     std::vector<ImporterOverCase> cases;
     for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
         for (Order order : {Order::PanelFirst, Order::ImporterFirst, Order::OtherProgram})
-            for (RowChange change : {RowChange::Edit, RowChange::Delete})
+            for (RowChange change : {RowChange::Edit, RowChange::Delete, RowChange::MoveUp})
                 cases.push_back({kind, order, change});
     return cases;
 }
@@ -588,8 +596,9 @@ std::string importerOverCaseName(const testing::TestParamInfo<ImporterOverCase> 
 {
     static const char *const orders[] = {"PanelFirst", "ImporterFirst", "OtherProgram"};
     const ImporterOverCase &c = info.param;
+    static const char *const changes[] = {"Edit", "Delete", "MoveUp"};
     return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" + orders[int(c.order)] +
-           "_" + (c.change == RowChange::Edit ? "Edit" : "Delete");
+           "_" + changes[int(c.change)];
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlPanels, ImporterSavesOverAChange, testing::ValuesIn(everyImporterOverCase()),

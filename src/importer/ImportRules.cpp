@@ -140,8 +140,10 @@ QString ImportRules::ptCellRefusal(int column, const QString &before, const QStr
 {
     if (column != PTListFile::Name && column != PTListFile::Notes)
         return {};
+    // The notes cell shows the notes as the list file holds them, line
+    // breaks as their marker.
     const TypedMarkers::Field field =
-        column == PTListFile::Name ? TypedMarkers::Field::Name : TypedMarkers::Field::Notes;
+        column == PTListFile::Name ? TypedMarkers::Field::Name : TypedMarkers::Field::StoredNotes;
     return TypedMarkers::changeRefusal(field, before, ImportList::storable(after));
 }
 

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -186,35 +187,62 @@ void ControlPanelWindow::editorHoldsNothing()
 
 namespace {
 
-// A row's values, its include tick aside: the editor does not show it.
-bool sameValues(PanelListRow one, const PanelListRow &other)
+// The editor's values, one a control, but for a choice: radio buttons that
+// exclude each other (those of one parent) are one value, the place of the
+// one chosen, so that a choice the user changed stays whole.
+QList<QList<QWidget *>> editorValueControls(const QList<QWidget *> &controls)
 {
-    one.checked = other.checked;
-    return one == other;
+    QList<QList<QWidget *>> values;
+    QHash<const QWidget *, qsizetype> choices; // parent -> its value
+    for (QWidget *control : controls) {
+        const auto *button = qobject_cast<const QAbstractButton *>(control);
+        if (button && button->autoExclusive()) {
+            const auto choice = choices.constFind(control->parentWidget());
+            if (choice != choices.constEnd()) {
+                values[*choice].append(control);
+                continue;
+            }
+            choices.insert(control->parentWidget(), values.size());
+        }
+        values.append({control});
+    }
+    return values;
 }
 
-QString valueOf(const QWidget *control)
+QString valueOf(const QList<QWidget *> &controls)
 {
+    const QWidget *control = controls.first();
     if (const auto *field = qobject_cast<const SelectAllField *>(control))
         return field->text();
     if (const auto *edit = qobject_cast<const QLineEdit *>(control))
         return edit->text();
-    if (const auto *box = qobject_cast<const QAbstractButton *>(control))
+    const auto *box = qobject_cast<const QAbstractButton *>(control);
+    if (box && box->autoExclusive()) {
+        for (qsizetype at = 0; at < controls.size(); ++at)
+            if (static_cast<const QAbstractButton *>(controls.at(at))->isChecked())
+                return QString::number(at);
+        return {};
+    }
+    if (box)
         return box->isChecked() ? ControlListFile::TrueText : ControlListFile::FalseText;
     return {};
 }
 
-void setValue(QWidget *control, const QString &value)
+void setValue(const QList<QWidget *> &controls, const QString &value)
 {
+    QWidget *control = controls.first();
     if (auto *field = qobject_cast<SelectAllField *>(control)) {
         field->setText(value);
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setText(value);
-    } else if (auto *box = qobject_cast<QAbstractButton *>(control)) {
-        const bool on = value == ControlListFile::TrueText;
+    } else if (auto *box = qobject_cast<QAbstractButton *>(control); box && box->autoExclusive()) {
         // A choice is set by the one chosen; its others follow.
-        if (on || !box->autoExclusive())
-            box->setChecked(on);
+        bool placed = false;
+        const qsizetype at = value.toLongLong(&placed);
+        if (placed && at >= 0 && at < controls.size())
+            static_cast<QAbstractButton *>(controls.at(at))->setChecked(true);
+    } else if (box) {
+        box->setChecked(value == ControlListFile::TrueText);
     }
 }
 
@@ -223,14 +251,14 @@ void setValue(QWidget *control, const QString &value)
 QStringList ControlPanelWindow::editorValues() const
 {
     QStringList values;
-    for (const QWidget *control : editorControls())
-        values.append(valueOf(control));
+    for (const QList<QWidget *> &controls : editorValueControls(editorControls()))
+        values.append(valueOf(controls));
     return values;
 }
 
 void ControlPanelWindow::setEditorValues(const QStringList &values)
 {
-    const QList<QWidget *> controls = editorControls();
+    const QList<QList<QWidget *>> controls = editorValueControls(editorControls());
     for (int index = 0; index < controls.size() && index < values.size(); ++index)
         if (valueOf(controls.at(index)) != values.at(index))
             setValue(controls.at(index), values.at(index));
@@ -242,7 +270,7 @@ QString ControlPanelWindow::followEditorRow()
         return {};
     const EditorSource source = *m_editorSource;
     const int row = m_list.list->findName(source.name);
-    if (row >= 0 && sameValues(m_list.list->entry(row), source.row))
+    if (row >= 0 && ListMerge::sameFields(m_list.list->entry(row), source.row))
         return {};
     if (!entryUnsaved()) {
         if (row < 0)

@@ -80,19 +80,27 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
         Take take{Take::From::Own, row};
         if (before < 0) {
             // Added here, and perhaps there too under the same name.
-            if (there >= 0 && file.at(there) != mine)
+            if (there >= 0 && !sameFields(file.at(there), mine))
                 combined.changedOnBothSides.append(mine.name());
         } else if (there < 0) {
-            // Deleted there: gone, unless changed here.
-            if (mine == base.at(before))
+            // Deleted there: gone, unless its fields changed here.
+            if (sameFields(mine, base.at(before)))
                 kept[row] = false;
             else
                 combined.changedHereDeletedThere.append(mine.name());
-        } else if (file.at(there) != base.at(before)) {
-            if (mine == base.at(before))
-                take = {Take::From::File, there};
-            else if (mine != file.at(there))
-                combined.changedOnBothSides.append(mine.name());
+        } else {
+            const PanelListRow &read = base.at(before);
+            const PanelListRow &saved = file.at(there);
+            if (!sameFields(saved, read)) {
+                if (sameFields(mine, read))
+                    take = {Take::From::File, there};
+                else if (!sameFields(mine, saved))
+                    combined.changedOnBothSides.append(mine.name());
+            }
+            // The tick of the side that changed it.
+            const bool tickFromFile = mine.checked == read.checked;
+            if (tickFromFile != (take.from == Take::From::File))
+                take.tickOf = tickFromFile ? there : row;
         }
         ownTakes.append(take);
     }
@@ -103,8 +111,8 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
         if (ownIndex.match(fileIndex, row) >= 0)
             continue;
         if (const int before = baseIndex.match(fileIndex, row); before >= 0) {
-            // Deleted here: gone, unless changed there.
-            if (file.at(row) == base.at(before))
+            // Deleted here: gone, unless its fields changed there.
+            if (sameFields(file.at(row), base.at(before)))
                 continue;
             combined.deletedHereChangedThere.append(file.at(row).name());
         }
@@ -152,6 +160,12 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
         combined.rows += after.at(row + 1);
     }
     return combined;
+}
+
+bool ListMerge::sameFields(const PanelListRow &one, PanelListRow other)
+{
+    other.checked = one.checked;
+    return one == other;
 }
 
 QStringList ListMerge::fieldsFollowingRow(const QStringList &loaded, const QStringList &now, const QStringList &saved)

@@ -26,6 +26,9 @@ public:
         enum class From { Own, File };
         From from = From::Own;
         int index = 0; // in own or in file
+        // Where only the other side changed the row's include tick: the row
+        // of the other list whose tick it takes; -1 for none.
+        int tickOf = -1;
         bool operator==(const Take &other) const = default;
     };
 
@@ -55,7 +58,9 @@ public:
     //
     // A row only one side changed (edited, added or deleted) takes that
     // side's version; a row both changed alike is one row; a row both
-    // changed differently keeps own's. A row deleted on one side and changed
+    // changed differently keeps own's. The include tick counts apart from
+    // the row's fields: a tick changed on one side never undoes an edit or
+    // a deletion made on the other, and is kept where the row is. A row deleted on one side and changed
     // on the other is kept as changed: the change is work, the deletion
     // gives nothing up. The order is own's, unless only the file moved rows
     // (own holds the rows it shares with base in base's order): then it is
@@ -71,10 +76,26 @@ public:
     {
         QList<Row> rows;
         rows.reserve(combined.rows.size());
-        for (const Take &take : combined.rows)
-            rows.append(take.from == Take::From::Own ? own.at(take.index) : file.at(take.index));
+        for (const Take &take : combined.rows) {
+            const bool mine = take.from == Take::From::Own;
+            rows.append(mine ? own.at(take.index) : file.at(take.index));
+            if (take.tickOf >= 0)
+                takeTick(rows.last(), mine ? file.at(take.tickOf) : own.at(take.tickOf));
+        }
         return rows;
     }
+
+    // A row takes the include tick of another: a panel's row its box, a
+    // list file's line its flag field (the first).
+    static void takeTick(PanelListRow &row, const PanelListRow &from) { row.checked = from.checked; }
+    static void takeTick(QStringList &line, const QStringList &from)
+    {
+        if (!line.isEmpty() && !from.isEmpty())
+            line.first() = from.first();
+    }
+
+    // Whether two rows hold the same fields, whatever their include ticks.
+    static bool sameFields(const PanelListRow &one, PanelListRow other);
 
     // The fields of an editor that follows its row as saved elsewhere: each
     // field the user changed since the row was loaded (now differs from

@@ -13,6 +13,7 @@ QString fieldName(TypedMarkers::Field field)
     case TypedMarkers::Field::Name:
         return QStringLiteral("A character's name");
     case TypedMarkers::Field::Notes:
+    case TypedMarkers::Field::StoredNotes:
         return QStringLiteral("Notes");
     case TypedMarkers::Field::ReminderText:
         return QStringLiteral("A reminder");
@@ -36,15 +37,17 @@ const QStringList &TypedMarkers::refusedIn(Field field)
     // A character's name goes into the text of each reminder set for them.
     static const QStringList reminder{CombatRecord::ReminderLineEnd};
     static const QStringList notes{TrackerRow::LineBreakMarker, TrackerRow::NotesSeparator};
-    return field == Field::Notes ? notes : reminder;
-}
-
-QString TypedMarkers::refusedMarker(Field field, const QString &text)
-{
-    for (const QString &marker : refusedIn(field))
-        if (text.contains(marker))
-            return marker;
-    return {};
+    static const QStringList storedNotes{TrackerRow::NotesSeparator};
+    switch (field) {
+    case Field::Notes:
+        return notes;
+    case Field::StoredNotes:
+        return storedNotes;
+    case Field::Name:
+    case Field::ReminderText:
+        break;
+    }
+    return reminder;
 }
 
 QString TypedMarkers::refusalMessage(Field field, const QString &marker)

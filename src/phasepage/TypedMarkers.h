@@ -23,13 +23,12 @@ public:
     enum class Field {
         Name,         // a character's name: a timed reminder's text names it
         Notes,        // a character's notes, on the page or in a list
+        StoredNotes,  // notes as a list file holds them, their line breaks
+                      // already written as "<<<EndOfLine>>>"
         ReminderText, // the reason of a timed reminder
     };
 
     static const QStringList &refusedIn(Field field);
-    // The first marker the field refuses that the text holds; empty when
-    // there is none.
-    static QString refusedMarker(Field field, const QString &text);
     // What the user is told when the field refuses the marker.
     static QString refusalMessage(Field field, const QString &marker);
     // The refusal of a change that leaves the field holding one more marker

@@ -196,10 +196,13 @@ TEST(ImportRules, TheNameAndNotesCellsRefuseWhatTheirFieldsRefuse)
     };
     const Case cases[] = {
         {PTListFile::Name, "Ajax", "Ajax<<ENDOFLINE>>", Field::Name, "<<ENDOFLINE>>"},
-        {PTListFile::Notes, "hold", "hold<<<SeparatorLine>>>", Field::Notes, "<<<SeparatorLine>>>"},
-        {PTListFile::Notes, "a<<<EndOfLine>>>b", "a<<<EndOfLine>>><<<EndOfLine>>>b", Field::Notes, "<<<EndOfLine>>>"},
-        // Markers the cell held already, line breaks of notes among them, stay.
+        {PTListFile::Notes, "hold", "hold<<<SeparatorLine>>>", Field::StoredNotes, "<<<SeparatorLine>>>"},
+        // The cell shows the notes' line breaks as the file holds them: one
+        // more is a line break, as the panel reads it.
+        {PTListFile::Notes, "a<<<EndOfLine>>>b", "a<<<EndOfLine>>><<<EndOfLine>>>b", std::nullopt, ""},
+        // Markers the cell held already stay.
         {PTListFile::Notes, "a<<<EndOfLine>>>b", "a<<<EndOfLine>>>bc", std::nullopt, ""},
+        {PTListFile::Notes, "a<<<SeparatorLine>>>b", "a<<<SeparatorLine>>>bc", std::nullopt, ""},
         {PTListFile::Name, "A<<ENDOFLINE>>", "Al<<ENDOFLINE>>", std::nullopt, ""},
         // Each cell refuses only what its field refuses, in its exact case.
         {PTListFile::Name, "Ajax", "Ajax<<<SeparatorLine>>>", std::nullopt, ""},

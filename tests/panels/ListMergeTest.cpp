@@ -78,6 +78,12 @@ const Case cases[] = {
     {"AddedAfterARowDeletedHere", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Brute Dart Cinder", "Ajax Dart Cinder"},
     // The order here stands; only the rows the file adds follow its order.
     {"OrderHere", "Ajax Brute Cinder", "Cinder Ajax Brute", "Brute Cinder Ajax Dart", "Cinder Ajax Dart Brute"},
+    // A tick is a change apart from the row's fields: it never undoes an
+    // edit or a deletion made on the other side.
+    {"TickHereEditedThere", "Ajax Brute", "Ajax- Brute", "Ajax=7 Brute", "Ajax=7- Brute"},
+    {"EditedHereTickThere", "Ajax Brute", "Ajax=9 Brute", "Ajax- Brute", "Ajax=9- Brute"},
+    {"TickHereDeletedThere", "Ajax Brute", "Ajax- Brute", "Brute", "Brute"},
+    {"DeletedHereTickThere", "Ajax Brute", "Brute", "Ajax- Brute", "Brute"},
     // Rows moved there and not here: the file's order, and a row added here
     // stays after the row it followed here.
     {"OrderThere", "Ajax Brute Cinder", "Ajax Brute=9 Cinder Nova", "Cinder Dart Ajax Brute",

@@ -200,8 +200,8 @@ TEST_P(RefusedDrop, IsNoMove)
     QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
     ScriptedPrompts &prompts = ScriptedPrompts::installed();
-    const QString marker = TypedMarkers::refusedMarker(c.kind, QString::fromUtf8(c.dropped));
-    if (!marker.isEmpty())
+    const QString refusal = TypedMarkers::changeRefusal(c.kind, QString(), QString::fromUtf8(c.dropped));
+    if (!refusal.isEmpty())
         prompts.acceptMessageBox();
 
     QCoreApplication::sendEvent(field->viewport(), &drop);
@@ -210,7 +210,7 @@ TEST_P(RefusedDrop, IsNoMove)
     EXPECT_EQ(drop.isAccepted(), c.action != Qt::IgnoreAction);
     EXPECT_EQ(drop.dropAction(), c.action);
     EXPECT_EQ(prompts.messageBoxes(),
-              marker.isEmpty() ? QStringList() : QStringList{TypedMarkers::refusalMessage(c.kind, marker)});
+              refusal.isEmpty() ? QStringList() : QStringList{refusal});
 }
 
 const DropCase DropCases[] = {

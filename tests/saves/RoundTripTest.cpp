@@ -174,7 +174,10 @@ protected:
         const Field kind = r.where == Where::PanelName  ? Field::Name
                            : r.where == Where::Reminder ? Field::ReminderText
                                                         : Field::Notes;
-        const QString marker = TypedMarkers::refusedMarker(kind, r.text);
+        QString marker;
+        for (const QString &refused : TypedMarkers::refusedIn(kind))
+            if (marker.isEmpty() && r.text.contains(refused))
+                marker = refused;
         EXPECT_EQ(!marker.isEmpty(), r.refused) << "the field's refusals";
         if (r.refused)
             scripted().acceptMessageBox();

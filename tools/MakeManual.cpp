@@ -1,9 +1,12 @@
 // Turns the manual's Markdown source and the pictures taken from the program
 // into the PDF that Help opens: a title page, a contents list with page
 // numbers, one chapter per "#" heading, numbered pages. Runs at build time,
-// offscreen, with nothing but Qt.
+// offscreen, with nothing but Qt, and fails rather than leave out any of the
+// source's text.
 //
 // usage: make_manual SOURCE.md PICTURE_FOLDER OUTPUT.pdf
+
+#include "ManualText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -356,7 +359,19 @@ int main(int argc, char **argv)
     QFont body(BodyFamily);
     body.setPointSizeF(10);
     document.setDefaultFont(body);
-    document.setMarkdown(QString::fromUtf8(source.readAll()));
+    // The manual is Markdown without HTML: a "<<<SeparatorLine>>>" or a
+    // "<b>" written in its prose is text to show as it stands. Read as HTML,
+    // such a tag is never closed and swallows everything after it.
+    const QString markdown = QString::fromUtf8(source.readAll());
+    document.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
+                                                                   QTextDocument::MarkdownNoHTML));
+    // Whatever the reader makes of the source, the manual loses none of it.
+    if (const QString missing =
+            brevicor::manual::firstMissing(document.toPlainText(), brevicor::manual::landmarks(markdown));
+        !missing.isNull()) {
+        std::fprintf(stderr, "make_manual: the text stops short of \"%s\"\n", qPrintable(missing));
+        return 1;
+    }
 
     const QSizeF page(pdf.width(), pdf.height());
     QTextFrameFormat root = document.rootFrame()->frameFormat();

@@ -34,6 +34,11 @@ int keyCode(const QKeyEvent *key);
 // Copy, Cut, Paste, Select All, Undo and Redo typed as keys.
 bool isEditCommand(const QKeyEvent *key);
 
+// A key that only changes what the next key does (Shift, Control, Alt, the
+// lock keys) pressed by itself: no key of its own, as it gives no key to a
+// field until another key comes with it.
+bool isModifierKey(const QKeyEvent *key);
+
 // The text after an insertion (a paste, a drop) as if the inserted
 // characters had been typed one by one through a filter that accepts only
 // those for which `accepted` holds: what was there before stays whole, and

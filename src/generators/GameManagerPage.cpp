@@ -182,21 +182,22 @@ bool GameManagerPage::GMFileList_CellClick(const ListBox::Click &click)
     if (leaving && keepsMemoAfterAsking())
         return true;
     // The note already shown is not read again over what was typed since.
-    // Without the warning nothing was asked: the memo is given up only when
-    // a note takes its place, and a folder row, or a note that cannot be
-    // read, leaves it on screen, still to be offered.
-    if (!(sameRow && memoChanged()) && loadNote(row) && leaving)
-        memoChanged() = false;
+    // A note read in leaves the memo's flag as it stands: after "Save" or
+    // "Don't Save" it is already clear, and without the warning, where
+    // nothing was asked, a memo marked changed stays marked, so the quit and
+    // the next click still offer it once the warning is back on.
+    if (!(sameRow && memoChanged()))
+        loadNote(row);
     return false;
 }
 
-bool GameManagerPage::loadNote(int row)
+void GameManagerPage::loadNote(int row)
 {
     if (cell(row, KindColumn) != KindFile)
-        return false;
+        return;
     const QString file = folder().insideFile(cell(row, PathColumn));
     if (file.isEmpty() || !GameManagerFolder::isNote(cell(row, PathColumn), file))
-        return false;
+        return;
     // Notes beyond the bound are not loaded into the text area, which takes
     // a few seconds for much more; every page that saves into the folder
     // writes within it.
@@ -204,11 +205,11 @@ bool GameManagerPage::loadNote(int row)
     const TextFile::Read read = TextFile::readDecoded(file, bound);
     if (read.refusal == TextFile::Refusal::TooLarge) {
         prompts().messageBox(TooLargeMessage.arg(cell(row, NameColumn), TextFile::boundText(bound)));
-        return false;
+        return;
     }
     // One that cannot be read leaves the memo as it is.
     if (read.refusal != TextFile::Refusal::NotRefused)
-        return false;
+        return;
     const TextFile::Decoded &note = read.decoded;
     // Wrapping at word boundaries searches an unbroken run afresh for every
     // line it fills, which takes minutes for a run of a megabyte; a note
@@ -221,7 +222,6 @@ bool GameManagerPage::loadNote(int row)
     // and writes it back in its own encoding and line ends, so that an edit
     // changes nothing else of the file.
     m_context.files->loadedFrom(FileKindGameNotes, cell(row, PathColumn), note);
-    return true;
 }
 
 void GameManagerPage::GMFileList_DoubleClick()
@@ -265,6 +265,11 @@ void GameManagerPage::GMFileList_Change()
 }
 
 // --- The memo.
+
+void GameManagerPage::GMDisplay_KeyDown()
+{
+    memoChanged() = true;
+}
 
 void GameManagerPage::GMDisplay_Edited()
 {

@@ -72,8 +72,11 @@ public:
     void GMFileList_Change();
     void GMFileList_CellPaint(int row, int column, ListBox::CellPaint &paint) const;
     void GMFileList_CellTextPaint(QPainter &painter, int row, int column, const QRect &rect) const;
-    // The memo's text changed by the user, however: a key that changes
-    // nothing (a modifier, Ctrl+C, an arrow) does not count.
+    // Every key pressed in the memo marks it changed, arrows included, and
+    // is then handled as usual.
+    void GMDisplay_KeyDown();
+    // The memo's text changed by the user, however (a key, a paste or cut
+    // from the menus, a drop, the context menu).
     void GMDisplay_Edited();
 
 private:
@@ -85,9 +88,9 @@ private:
     // The question before another row replaces the memo; true when the user
     // stayed where they were.
     bool keepsMemoAfterAsking();
-    // Puts the row's note into the memo; false when the row is no note that
-    // could be read, the memo then left as it was.
-    bool loadNote(int row);
+    // Puts the row's note into the memo; a row that is no note that could
+    // be read leaves the memo as it was.
+    void loadNote(int row);
     void openWithDefaultApplication(int row);
     // True when the folder row leads back to one of the folders it lies in.
     bool loopsBack(int row, const QString &canonical) const;

@@ -46,6 +46,7 @@ void GameManagerPageControls::build(QWidget *page, GameManagerPage *gm)
     setCaption(GMHeader[1], QStringLiteral("Information Display"), systemFont(14, true), Qt::AlignHCenter);
 
     GMDisplay = textArea(GMGroup[1], QStringLiteral("GMDisplay"), QRect(252, 110, 345, 285));
+    QObject::connect(GMDisplay, &SelectAllField::keyPressed, gm, &GameManagerPage::GMDisplay_KeyDown);
     QObject::connect(GMDisplay, &SelectAllField::edited, gm, &GameManagerPage::GMDisplay_Edited);
 
     fitCaptions(page);

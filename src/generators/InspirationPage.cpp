@@ -200,6 +200,11 @@ void InspirationPage::markChanged()
     m_context.files->Changed(FileKindIdeas) = true;
 }
 
+void InspirationPage::IdeaOutput_KeyDown()
+{
+    markChanged();
+}
+
 void InspirationPage::IdeaOutput_UserEdit()
 {
     markChanged();

@@ -51,8 +51,12 @@ public:
     bool InspirationListBox_CellClick(const ListBox::Click &click);
     void InspirationListBox_CellAction(int row, int column);
     bool InspirationListBox_CellBackgroundPaint(int row, int column, ListBox::CellPaint &paint);
-    // The sheet's text changed by the user, however: a key that changes
-    // nothing (a modifier, Ctrl+C, an arrow) does not count.
+    // Every key pressed in the sheet marks it changed, whether or not the
+    // key changes the text (an arrow, Ctrl+End, Ctrl+C), and is then handled
+    // as usual.
+    void IdeaOutput_KeyDown();
+    // The sheet's text changed by the user without a key (a paste or cut
+    // from the menus, a drop, the context menu).
     void IdeaOutput_UserEdit();
 
     static const QString SaveQuestion;

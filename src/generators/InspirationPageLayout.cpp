@@ -68,6 +68,7 @@ void InspirationPageControls::build(QWidget *page, InspirationPage *ip)
                  &InspirationPage::InspirationStartButton_MouseExit);
 
     IdeaOutput = textArea(page, QStringLiteral("IdeaOutput"), QRect(162, 102, 450, 300));
+    QObject::connect(IdeaOutput, &SelectAllField::keyPressed, ip, &InspirationPage::IdeaOutput_KeyDown);
     QObject::connect(IdeaOutput, &SelectAllField::edited, ip, &InspirationPage::IdeaOutput_UserEdit);
 
     fitCaptions(page);

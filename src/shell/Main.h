@@ -154,6 +154,11 @@ private:
     void buildStrip();
     void buildAboutAndWelcome();
     void requestQuit();
+    // The quit's questions, then the end. The close box asks them too, so
+    // nothing unsaved goes unasked, but leaves the preferences file as it is:
+    // only File > Quit (and a quit after an error) writes it.
+    enum class PreferencesAtQuit { Written, Kept };
+    void runQuitSequence(PreferencesAtQuit preferences);
     // Start-up went wrong: the message, then the quit sequence.
     void failStartUp(const QString &message);
 

@@ -37,6 +37,11 @@ QString saveQuestion(int kind)
 
 void Main::QuitBrevicor()
 {
+    runQuitSequence(PreferencesAtQuit::Written);
+}
+
+void Main::runQuitSequence(PreferencesAtQuit preferences)
+{
     // A second quit while the first one is still asking (the close box
     // behind a save dialog) would ask everything twice.
     if (m_inQuitSequence || m_quitting)
@@ -76,7 +81,7 @@ void Main::QuitBrevicor()
     row.goThrough();
 
     // Values a start-up never read would replace the user's own.
-    if (m_preferencesRead)
+    if (m_preferencesRead && preferences == PreferencesAtQuit::Written)
         PreferencesFile().SavePreferences(page());
     m_quitting = true;
     close();
@@ -85,14 +90,16 @@ void Main::QuitBrevicor()
 
 void Main::closeEvent(QCloseEvent *event)
 {
-    // The close box ends the program through the quit sequence, so the
-    // evening's work is offered for saving first; only a failing start-up
-    // or the quit sequence itself closes the window directly.
+    // The close box ends the program through the quit's questions, so the
+    // evening's work is offered for saving first, but it writes no
+    // preferences: the page shown and the rest stay as File > Quit last left
+    // them. Only a failing start-up or the quit sequence itself closes the
+    // window directly.
     if (m_startupFailed || m_quitting) {
         event->accept();
         return;
     }
-    QuitBrevicor();
+    runQuitSequence(PreferencesAtQuit::Kept);
     // The quit sequence's own close() came while this one was under way and
     // so did nothing; this close finishes the job unless the user stayed.
     if (m_quitting)

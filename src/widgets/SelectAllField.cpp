@@ -1,5 +1,6 @@
 #include "widgets/SelectAllField.h"
 
+#include "core/KeyCode.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "widgets/KeptClick.h"
@@ -381,7 +382,13 @@ void SelectAllField::focusInEvent(QFocusEvent *event)
 
 bool SelectAllField::event(QEvent *event)
 {
-    return Menu::leavesKeyToMenu(event) || QPlainTextEdit::event(event);
+    if (Menu::leavesKeyToMenu(event))
+        return true;
+    // Here rather than in keyPressEvent, which never sees the Tab that
+    // moves the focus on.
+    if (event->type() == QEvent::KeyPress && !isModifierKey(static_cast<QKeyEvent *>(event)))
+        emit keyPressed();
+    return QPlainTextEdit::event(event);
 }
 
 void SelectAllField::focusOutEvent(QFocusEvent *event)

@@ -81,6 +81,11 @@ signals:
     // The user changed the text, however (typing, paste, cut, drop, undo,
     // the context menu); not for setText, nor for a key that changes nothing.
     void edited();
+    // A key was pressed in the field, whether or not it changes the text (an
+    // arrow, Ctrl+C, Tab moving the focus on), before the field handles it.
+    // Not for a modifier key pressed alone, nor for a menu command's shortcut,
+    // which the menu takes before the field sees it.
+    void keyPressed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

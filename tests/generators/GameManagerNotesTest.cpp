@@ -3,6 +3,7 @@
 #include "generators/GameManagerFolder.h"
 #include "support/FileBytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -144,14 +145,19 @@ TEST_F(GameManagerTest, ProgramsAndLaunchersAreNotStarted)
 
 // --- The memo and its question.
 
-TEST_F(GameManagerTest, TypingMarksTheMemoChangedAndIsTypedAsUsualAMoveDoesNot)
+TEST_F(GameManagerTest, EveryKeyMarksTheMemoChangedArrowsIncludedAndIsHandledAsUsual)
 {
+    setMemo(QStringLiteral("ab"));
     display()->setFocus();
     QTest::keyClick(display(), Qt::Key_Right);
-    EXPECT_FALSE(changed()) << "an arrow key changes nothing";
-    typeInMemo(QStringLiteral("ab"));
-    EXPECT_TRUE(changed());
+    EXPECT_TRUE(changed()) << "an arrow key";
+    EXPECT_EQ(display()->textCursor().position(), 1) << "the arrow still moves";
     EXPECT_EQ(memo(), QStringLiteral("ab"));
+
+    changed() = false;
+    typeInMemo(QStringLiteral("cd"));
+    EXPECT_TRUE(changed());
+    EXPECT_EQ(memo(), QStringLiteral("abcd"));
 }
 
 TEST_F(GameManagerTest, AnEditWithoutAKeyMarksTheMemoChangedButTextSetByTheProgramDoesNot)
@@ -264,16 +270,31 @@ TEST_F(GameManagerTest, ClickingAFolderWithUnsavedChangesAsksAndKeepsTheText)
     EXPECT_EQ(list()->selectedRow(), rowOf(QStringLiteral("Campaign")));
 }
 
-TEST_F(GameManagerTest, WithoutTheWarningPreferenceAClickReplacesTheTextWithoutAsking)
+// Nothing is asked, so nothing gives the memo's changes up: the flag stays
+// as it was, and the memo now stands for the note it shows.
+TEST_F(GameManagerTest, WithoutTheWarningPreferenceAClickReplacesTheTextAndLeavesTheFlagAsItWas)
 {
     globalModule().prefWarnIfChangesMade = false;
-    typeInMemo(Typed);
-    click(rowOf(QStringLiteral("Adventure Log.txt")));
-    EXPECT_TRUE(scripted().requests().isEmpty());
-    EXPECT_EQ(memo(), AdventureLog);
-    // As after "Don't Save": the typed text is gone, so nothing is left to
-    // offer once warnings are turned back on.
-    EXPECT_FALSE(changed());
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed in" : "untouched");
+        click(rowOf(QStringLiteral("readme")));
+        changed() = false;
+        if (typed)
+            typeInMemo(Typed);
+        const qsizetype asked = scripted().requests().size();
+        click(rowOf(QStringLiteral("Adventure Log.txt")));
+        EXPECT_EQ(scripted().requests().size(), asked) << "no question";
+        EXPECT_EQ(memo(), AdventureLog);
+        EXPECT_EQ(changed(), typed);
+
+        scripted().cancelFileDialog();
+        ASSERT_TRUE(choose("FileSave"));
+        ASSERT_EQ(scripted().requests().size(), asked + 1);
+        const Prompts::Request &dialog = scripted().requests().last();
+        EXPECT_EQ(QDir::cleanPath(dialog.folder), QDir::cleanPath(root));
+        EXPECT_EQ(dialog.name, QStringLiteral("Adventure Log.txt"));
+        EXPECT_EQ(changed(), typed) << "a cancelled save keeps the flag";
+    }
 }
 
 TEST_F(GameManagerTest, AClickOnTheNoteShownKeepsWhatWasTypedSince)

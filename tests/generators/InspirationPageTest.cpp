@@ -177,16 +177,30 @@ TEST_F(InspirationPageTest, OverwriteTextOnTheMenuTurnsTheOptionOverAndRollRuns)
     EXPECT_TRUE(sheet().startsWith(OneIdea));
 }
 
-TEST_F(InspirationPageTest, TypingAndMenuEditsMarkTheSheetChangedMovesAndPlacedIdeasDoNot)
+TEST_F(InspirationPageTest, EveryKeyAndMenuEditMarksTheSheetChangedPlacedIdeasDoNot)
 {
     useCustomFile(QStringLiteral("One Idea"), OneIdeaRecipe);
     run();
     EXPECT_FALSE(changed());
+    const QString placed = sheet();
 
-    QTest::keyClick(inspiration().IdeaOutput, Qt::Key_Right);
-    EXPECT_FALSE(changed()) << "an arrow key changes nothing";
-    QTest::keyClick(inspiration().IdeaOutput, Qt::Key_X);
-    EXPECT_TRUE(changed());
+    // A key that changes nothing marks the sheet too, and still does its work.
+    SelectAllField *field = inspiration().IdeaOutput;
+    QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(changed()) << "Ctrl+Home";
+    EXPECT_EQ(field->textCursor().position(), 0);
+    main->Files.Changed(FileKindIdeas) = false;
+    QTest::keyClick(field, Qt::Key_Right);
+    EXPECT_TRUE(changed()) << "an arrow key";
+    EXPECT_EQ(field->textCursor().position(), 1);
+    EXPECT_EQ(sheet(), placed);
+
+    main->Files.Changed(FileKindIdeas) = false;
+    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(changed()) << "Ctrl+End";
+    EXPECT_EQ(sheet(), placed);
+    QTest::keyClick(field, Qt::Key_X);
+    EXPECT_TRUE(sheet().endsWith(QLatin1Char('x')));
 
     main->Files.Changed(FileKindIdeas) = false;
     QApplication::clipboard()->setText(QStringLiteral("a note"));
@@ -270,6 +284,28 @@ TEST_F(InspirationPageTest, NoQuestionWhenTheSheetIsUnchangedOrWarningsAreOff)
     run();
     EXPECT_TRUE(scripted().requests().isEmpty());
     EXPECT_EQ(sheet(), OneIdea + QStringLiteral("\n") + Sep + QStringLiteral("\n"));
+}
+
+// A placed idea is no change of the user's, but a key pressed in the sheet
+// after it is: the quit asks about the sheet then, and only then.
+TEST_F(InspirationPageTest, AQuitAfterAnIdeaAsksAboutTheSheetOnlyOnceAKeyWasPressedInIt)
+{
+    const QString quitQuestion = QStringLiteral("Do you want to save changes in Inspiration Text?");
+    useCustomFile(QStringLiteral("One Idea"), OneIdeaRecipe);
+    main->InspirationCheck = true;
+    run();
+    QTest::keyClick(inspiration().IdeaOutput, Qt::Key_End, Qt::ControlModifier);
+    scripted().clickButton(Prompts::Button::Cancel);
+    ASSERT_TRUE(choose("FileQuit"));
+    EXPECT_EQ(scripted().messages(), QStringList{quitQuestion});
+    EXPECT_FALSE(main->quitRequested());
+
+    // "Don't Save" at the run gives the sheet up; the new idea is no change.
+    scripted().clickButton(Prompts::Button::Alternate);
+    run();
+    ASSERT_TRUE(choose("FileQuit"));
+    EXPECT_EQ(scripted().messages(), (QStringList{quitQuestion, QStringLiteral("Do you want to save your changes?")}));
+    EXPECT_TRUE(main->quitRequested());
 }
 
 TEST_F(InspirationPageTest, AFaultyRecipeGivesItsMessageAndLeavesTheSheet)

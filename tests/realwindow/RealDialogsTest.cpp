@@ -98,6 +98,23 @@ TEST_F(RealDialogs, QuitWithUnsavedWorkAndDontSaveQuitsWritingNothing)
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
+// The main window's close box asks the quit's questions in real boxes and
+// ends the program, but writes no preferences.
+TEST_F(RealDialogs, TheCloseBoxAsksTheQuitsQuestionsAndWritesNoPreferences)
+{
+    globalModule().prefWarnIfChangesMade = true;
+    // Start-up wrote it; only File > Quit may write it again.
+    ASSERT_TRUE(QFile::remove(prefsFile()));
+    main->Files.Changed(2) = true;
+    test::RealMessageBox question(
+        [](QMessageBox *box) { return test::RealMessageBox::button(box, QStringLiteral("Don't Save")); });
+    ASSERT_TRUE(real::closeBox(main));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main->quitRequested() && !main->isVisible(); }, 10000));
+    EXPECT_EQ(question.text(), QStringLiteral("Do you want to save your Phase Tracker Combat Record?"));
+    EXPECT_FALSE(QFile::exists(prefsFile()));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 TEST_F(RealDialogs, EscapeAndTheCloseBoxOnADueReminderKeepIt)
 {
     globalModule().prefShowPost12Message = false;

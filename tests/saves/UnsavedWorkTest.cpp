@@ -1,6 +1,7 @@
 // Nothing a user typed is lost: every way out of unsaved work asks first,
 // a save that fails keeps the work, a save from the menu takes the field
-// being typed in, and only a real change of the text counts as a change.
+// being typed in, and only a real change of the text counts as a change
+// (but in the memo and the idea sheet, which every key pressed marks).
 // The table of every editor and every way out is EveryWayOutTest.cpp.
 
 #include "ReadOnlyFolder.h"
@@ -12,6 +13,10 @@
 #include "phase/TrackerRow.h"
 #include "widgets/PictureButton.h"
 
+#include <QApplication>
+#include <QClipboard>
+
+#include <functional>
 #include <optional>
 
 using namespace brevicor;
@@ -356,21 +361,41 @@ TEST_F(UnsavedWorkTest, ClosingTheImporterTakesTheCellBeingEditedFirst)
     EXPECT_TRUE(contents(target)->contains("Ajax the Bold")) << contents(target)->constData();
 }
 
-// --- Only a change of the text marks the memo or the idea sheet changed.
+// --- Every key pressed in the memo or the idea sheet marks it changed, and
+// is handled as usual; a modifier key pressed alone is no key of its own.
 
 struct KeyCase
 {
     const char *name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
+    bool selectedFirst; // the whole text selected before the key
+    bool marks;
+    // What the key did to the field, as the user sees it.
+    std::function<bool(const SelectAllField *)> handled;
 };
 
-TEST_F(UnsavedWorkTest, KeysThatChangeNothingLeaveTheMemoAndTheIdeaSheetUnchanged)
+TEST_F(UnsavedWorkTest, EveryKeyPressedInTheMemoOrTheIdeaSheetMarksItAndIsHandledAsUsual)
 {
-    const KeyCase unchanging[] = {
-        {"Shift", Qt::Key_Shift, Qt::ShiftModifier},    {"Control", Qt::Key_Control, Qt::ControlModifier},
-        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},     {"Right", Qt::Key_Right, Qt::NoModifier},
-        {"PageDown", Qt::Key_PageDown, Qt::NoModifier}, {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+    const QString text = QStringLiteral("Saved text\nover two lines");
+    const auto cursorAt = [](int position) {
+        return [position](const SelectAllField *field) {
+            return field->selectionStart() == position && field->selectionLength() == 0;
+        };
+    };
+    const auto allSelected = [text](const SelectAllField *field) {
+        return field->selectionStart() == 0 && field->selectionLength() == text.size();
+    };
+    const KeyCase keys[] = {
+        {"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, false, false, cursorAt(0)},
+        {"Control alone", Qt::Key_Control, Qt::ControlModifier, false, false, cursorAt(0)},
+        {"Right", Qt::Key_Right, Qt::NoModifier, false, true, cursorAt(1)},
+        {"Down", Qt::Key_Down, Qt::NoModifier, false, true, cursorAt(11)},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, false, true, cursorAt(int(text.size()))},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, false, true, allSelected},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, true, true,
+         [text](const SelectAllField *) { return QApplication::clipboard()->text() == text; }},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, false, true, [](const SelectAllField *field) { return !field->hasFocus(); }},
     };
     const struct
     {
@@ -382,29 +407,39 @@ TEST_F(UnsavedWorkTest, KeysThatChangeNothingLeaveTheMemoAndTheIdeaSheetUnchange
     for (const auto &editor : editors) {
         showPage(editor.page);
         auto *field = onMain<SelectAllField>(QString::fromLatin1(editor.field));
-        field->setText(QStringLiteral("Saved text\nover two lines"));
-        field->setFocus(Qt::MouseFocusReason);
+        field->setText(text);
         bool &changed = main->Files.Changed(editor.kind);
-        changed = false;
-        for (const KeyCase &key : unchanging) {
+        for (const KeyCase &key : keys) {
             SCOPED_TRACE(std::string(editor.field) + " " + key.name);
+            QApplication::clipboard()->clear();
+            field->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
+            field->setSelectionStart(0);
+            if (key.selectedFirst)
+                field->setSelectionLength(int(text.size()));
+            changed = false;
             QTest::keyClick(field, key.key, key.modifiers);
-            EXPECT_FALSE(changed);
+            EXPECT_EQ(changed, key.marks);
+            EXPECT_TRUE(key.handled(field));
+            EXPECT_EQ(field->text(), text);
         }
         SCOPED_TRACE(editor.field);
-        QTest::keyClick(field, Qt::Key_End);
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(field, QStringLiteral("!"));
-        EXPECT_TRUE(changed) << "typing";
         changed = false;
         field->undo();
-        EXPECT_TRUE(changed) << "undo";
-        EXPECT_EQ(field->text(), QStringLiteral("Saved text\nover two lines"));
+        EXPECT_TRUE(changed) << "undo from the menu, without a key";
+        EXPECT_EQ(field->text(), text);
     }
 }
 
-// --- With warnings off, work left unasked is not asked about later.
+// --- With warnings off, nothing is asked and nothing is given up.
 
-TEST_F(UnsavedWorkTest, AMemoReplacedWhileWarningsWereOffIsNotOfferedOnceTheyAreOn)
+// The memo a note replaced unasked stays marked changed: once warnings are
+// back on the quit offers it, proposing the note it now shows; while they
+// are off the quit asks nothing.
+TEST_F(UnsavedWorkTest, AMemoReplacedWhileWarningsWereOffIsOfferedOnceTheyAreOn)
 {
     globalModule().prefWarnIfChangesMade = false;
     showPage(Main::PageGameManager);
@@ -414,10 +449,22 @@ TEST_F(UnsavedWorkTest, AMemoReplacedWhileWarningsWereOffIsNotOfferedOnceTheyAre
     clickWelcomeNote();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(memo->text().contains(Marker)) << "the note did not replace the memo";
+    const QString note = memo->text();
+    EXPECT_TRUE(main->Files.Changed(FileKindGameNotes));
 
     globalModule().prefWarnIfChangesMade = true;
+    scripted().clickButton(Prompts::Button::Action).cancelFileDialog();
     ASSERT_TRUE(choose("FileQuit"));
-    EXPECT_EQ(dialogMessages(), QStringList()) << "asked about the memo the note replaced";
+    EXPECT_EQ(dialogMessages(), QStringList{QStringLiteral("Do you want to save changes in Game Manager?")});
+    const Prompts::Request &dialog = scripted().requests().constLast();
+    EXPECT_EQ(dialog.kind, Prompts::Kind::SaveFile);
+    EXPECT_EQ(dialog.name, QStringLiteral("Welcome.txt"));
+    EXPECT_FALSE(main->quitRequested());
+    EXPECT_EQ(memo->text(), note);
+
+    globalModule().prefWarnIfChangesMade = false;
+    ASSERT_TRUE(choose("FileQuit"));
+    EXPECT_EQ(dialogMessages().size(), 1) << "asked with warnings off";
     EXPECT_TRUE(main->quitRequested());
 }
 

@@ -228,15 +228,49 @@ TEST_F(QuitTest, WithoutTheWarningPreferenceUnsavedWorkIsDropped)
     EXPECT_TRUE(QFile::exists(prefsFile()));
 }
 
-TEST_F(QuitTest, ThePreferencesRememberThePageShown)
+// File > Quit writes the preferences, the page shown among them; the close
+// box asks the same questions but leaves the preferences file as it was.
+struct WayOutCase
 {
+    const char *name;
+    std::function<void(Main *)> leave;
+    bool writesPreferences;
+};
+
+const WayOutCase wayOutCases[] = {
+    {"FileQuit", [](Main *) { ASSERT_TRUE(CommandsTest::choose("FileQuit")); }, true},
+    {"CloseBox", [](Main *main) { EXPECT_TRUE(main->close()); }, false},
+};
+
+class QuitWayOut : public QuitTest, public testing::WithParamInterface<WayOutCase>
+{
+};
+
+TEST_P(QuitWayOut, OnlyFileQuitWritesThePreferences)
+{
+    const WayOutCase &c = GetParam();
     globalModule().prefOpenToLastLocation = true;
+    PreferencesFile().SavePreferences(Main::PageGameManager);
+    const std::optional<QByteArray> before = contents(prefsFile());
+    ASSERT_TRUE(before.has_value());
     showPage(Main::PageDiceRoller);
-    main->QuitBrevicor();
+    main->Files.Changed(FileKindDiceRolls) = true;
+    scripted().clickButton(Prompts::Button::Alternate);
+
+    c.leave(main);
+
+    EXPECT_EQ(scripted().messages(), QStringList{diceQuestion});
+    EXPECT_TRUE(quitCompleted());
     PreferencesFile written;
     written.ReadInPreferences();
-    EXPECT_EQ(written.startPage(), std::optional<int>(Main::PageDiceRoller));
+    EXPECT_EQ(written.startPage(),
+              std::optional<int>(c.writesPreferences ? Main::PageDiceRoller : Main::PageGameManager));
+    if (!c.writesPreferences)
+        EXPECT_EQ(contents(prefsFile()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitWayOut, testing::ValuesIn(wayOutCases),
+                         [](const testing::TestParamInfo<WayOutCase> &info) { return info.param.name; });
 
 TEST_F(QuitTest, AnErrorInsideTheSequenceLeavesTheProgramAbleToQuit)
 {
@@ -276,7 +310,7 @@ TEST_F(QuitTest, TheCloseBoxAsksLikeQuitAndCancelKeepsTheWindowOpen)
     EXPECT_TRUE(main->close());
     EXPECT_EQ(scripted().messages(), (QStringList{ideaQuestion, ideaQuestion}));
     EXPECT_TRUE(quitCompleted());
-    EXPECT_TRUE(QFile::exists(prefsFile()));
+    EXPECT_FALSE(QFile::exists(prefsFile())) << "the close box writes no preferences";
 }
 
 TEST_F(QuitTest, TheCloseBoxSavesWhenAsked)

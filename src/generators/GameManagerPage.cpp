@@ -302,14 +302,10 @@ QString GameManagerPage::cell(int row, int column) const
     return m_controls.GMFileList->cell(row, column);
 }
 
-void GameManagerPage::selectSavedNote()
+void GameManagerPage::selectNothing()
 {
-    const QString saved = QFileInfo(memoFile()).canonicalFilePath();
-    int found = -1;
-    for (int row = 0; row < rowCount() && !saved.isEmpty() && found < 0; ++row)
-        if (cell(row, KindColumn) == KindFile && QFileInfo(cell(row, PathColumn)).canonicalFilePath() == saved)
-            found = row;
-    m_controls.GMFileList->setSelectedRow(found);
+    // The memo remembers its own file, so no row has to stand for it.
+    m_controls.GMFileList->setSelectedRow(-1);
     m_context.refreshMenus();
 }
 

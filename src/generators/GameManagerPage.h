@@ -55,10 +55,8 @@ public:
     int rowCount() const;
     int selectedRow() const;
     QString cell(int row, int column) const;
-    // After the tree was read again following a save: the note just saved
-    // is selected when the tree shows it, so its next save proposes its own
-    // folder and name rather than the memo's defaults.
-    void selectSavedNote();
+    // After the tree was read again following a save: no row is selected.
+    void selectNothing();
     // The row selected at the last selection change; 0 before the first.
     int GMRow() const { return m_GMRow; }
     // How far a row's name is drawn to the right of where the list puts it.

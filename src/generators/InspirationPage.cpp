@@ -144,8 +144,7 @@ bool InspirationPage::offerToSave()
     // A save that was cancelled or could not be written keeps the notes and
     // their flag, and no idea replaces them. "Don't Save" gives the notes up
     // at once, also where they stay on screen below the new idea; without
-    // the warning nothing is asked, and only an idea put in the notes' place
-    // marks them gone (InspirationOutputSub).
+    // the warning nothing is asked and the flag stays as it is.
     return SaveChangesQuestion::allowsLeavingAlone(
         prompts(), SaveChangesQuestion::dialog(SaveQuestion),
         [&] { return m_context.saveKind(FileKindIdeas, ideaText()); }, files.Changed(FileKindIdeas));
@@ -179,13 +178,10 @@ void InspirationPage::InspirationOutputSub(const QString &text)
 {
     SelectAllField *sheet = m_controls.IdeaOutput;
     const bool replaces = m_overwrite && *m_overwrite;
+    // Placing an idea is no edit of the user's and leaves the flag alone:
+    // the run's question has already cleared it where the notes were saved
+    // or given up, and without the warning nothing gave them up.
     sheet->setText(IdeaSheet::place(sheet->text(), text, replaces));
-    // Placing an idea is no edit of the user's. One that replaces the sheet
-    // leaves none of the notes given up before the run; one placed above
-    // them keeps the notes on screen, still to be saved unless "Don't Save"
-    // gave them up.
-    if (replaces)
-        m_context.files->Changed(FileKindIdeas) = false;
     sheet->setFocus(Qt::OtherFocusReason);
     sheet->moveCursor(QTextCursor::End);
 }

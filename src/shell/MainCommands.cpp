@@ -131,14 +131,15 @@ bool Main::FileSave_Action()
 void Main::rebuildGMBrowserAfterSave()
 {
     // The new file has to show in the browser, which a reload does; the
-    // folders the user had open are opened again so the place is not lost.
+    // folders the user had open are opened again so the place is not lost,
+    // and no row is left selected.
     GMOpenFolders open;
     for (int row = 0; row < gmRowCount(); ++row)
         open.record(gmCell(row, 0), gmCell(row, 2));
     LoadGMFiles();
     open.reopen([this] { return gmRowCount(); }, [this](int row, int column) { return gmCell(row, column); },
                 [this](int row) { expandGMFolderRow(row); });
-    gameManagerPage()->selectSavedNote();
+    gameManagerPage()->selectNothing();
 }
 
 bool Main::ControlsDelete_Action()

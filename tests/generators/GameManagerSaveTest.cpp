@@ -200,7 +200,7 @@ TEST_F(GameManagerTest, AfterASaveTheTreeShowsTheNewFileWithTheSameFoldersOpen)
     ASSERT_GE(epilogue, 0);
     EXPECT_EQ(list()->cell(epilogue, 3), QStringLiteral("2"));
     EXPECT_EQ(list()->parentRow(epilogue), rowOf(QStringLiteral("Arc 1")));
-    EXPECT_EQ(list()->selectedRow(), epilogue) << "the note just saved stays selected";
+    EXPECT_EQ(list()->selectedRow(), -1) << "a row is left selected";
 }
 
 TEST_F(GameManagerTest, ASecondSaveOfANoteProposesTheNoteItselfNotTheMemoDefaults)
@@ -230,9 +230,7 @@ TEST_F(GameManagerTest, ASecondSaveOfANoteProposesTheNoteItselfNotTheMemoDefault
         const Prompts::Request &dialog = scripted().requests().last();
         EXPECT_EQ(QDir::cleanPath(dialog.folder), QDir::cleanPath(arc));
         EXPECT_EQ(dialog.name, QLatin1String(c.name));
-        if (c.folderOpen) {
-            EXPECT_EQ(list()->selectedRow(), rowOf(QLatin1String(c.name)));
-        }
+        EXPECT_EQ(list()->selectedRow(), -1) << "the proposal does not hang on a selected row";
     }
 }
 

@@ -468,4 +468,26 @@ TEST_F(UnsavedWorkTest, AMemoReplacedWhileWarningsWereOffIsOfferedOnceTheyAreOn)
     EXPECT_TRUE(main->quitRequested());
 }
 
+// Notes an idea replaced unasked stay marked changed too: placing an idea
+// clears no flag, so once warnings are back on the quit offers the sheet.
+TEST_F(UnsavedWorkTest, IdeaNotesReplacedWhileWarningsWereOffAreOfferedOnceTheyAreOn)
+{
+    globalModule().prefWarnIfChangesMade = false;
+    main->InspirationCheck = true;
+    showPage(Main::PageInspiration);
+    auto *sheet = onMain<SelectAllField>(QStringLiteral("IdeaOutput"));
+    sheet->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(sheet, Marker);
+    ASSERT_TRUE(choose("ControlsRoll"));
+    ASSERT_FALSE(sheet->text().contains(Marker)) << "no idea replaced the notes";
+    EXPECT_TRUE(main->Files.Changed(FileKindIdeas));
+    EXPECT_TRUE(scripted().requests().isEmpty()) << "asked with warnings off";
+
+    globalModule().prefWarnIfChangesMade = true;
+    scripted().clickButton(Prompts::Button::Cancel);
+    ASSERT_TRUE(choose("FileQuit"));
+    EXPECT_EQ(dialogMessages(), QStringList{QStringLiteral("Do you want to save changes in Inspiration Text?")});
+    EXPECT_FALSE(main->quitRequested());
+}
+
 } // namespace

@@ -76,8 +76,8 @@ bool panelHasName(const QList<PanelListRow> &panel, const QString &name)
 } // namespace
 
 const Prompts::MessageDialog PTLoadList::ModeQuestion = modeQuestion();
-const Prompts::MessageDialog PTLoadList::SaveQuestion =
-    ControlPanelQuestions::saveQuestion(QStringLiteral("Do you want to save changes to your Character List?"));
+const Prompts::MessageDialog PTLoadList::SaveQuestion = ControlPanelQuestions::saveQuestion(
+    QStringLiteral("Do you want to save changes to your Character List?"), SaveChangesQuestion::Buttons::WithoutCancel);
 
 std::optional<PTLoadList::Mode> PTLoadList::askMode(const Phases &pt)
 {
@@ -102,14 +102,12 @@ PTLoadList::Answer PTLoadList::askSaveEntry()
 bool PTLoadList::run(Phases &pt, const Panel &panel)
 {
     // Both questions before anything is written or loaded, so that a
-    // Cancel at either leaves the panel, its file and the combat as they
+    // Cancel at the first leaves the panel, its file and the combat as they
     // were.
     const auto mode = askMode(pt);
     if (!mode)
         return false;
     const Answer entry = panel.entryUnsaved ? askSaveEntry() : Answer::Save;
-    if (entry == Answer::Cancel)
-        return false;
     if (panel.settleEditing)
         panel.settleEditing();
     if (panel.entryUnsaved && panel.storeEntry)

@@ -55,9 +55,10 @@ public:
     // an unsaved entry, and no other (the mode question already warns that
     // Overwrite gives the combat's changes up); then the list file
     // rewritten where the answers say and transfer(). False when the user
-    // cancelled either question; nothing is written or loaded then, and the
-    // panel keeps its entry. False too when the list would be too large to
-    // open again: nothing is written or loaded, and the panel stays,
+    // cancelled the mode question; nothing is written or loaded then, and
+    // the panel keeps its entry. The save question cannot be cancelled: its
+    // way out is "Don't Save". False too when the list would be too large
+    // to open again: nothing is written or loaded, and the panel stays,
     // unsaved, with its list (the user is told why).
     static bool run(Phases &pt, const Panel &panel);
 
@@ -65,9 +66,10 @@ public:
     // has rows; an empty tracker loads as Overwrite. Nothing on Cancel.
     static std::optional<Mode> askMode(const Phases &pt);
     // "Do you want to save changes to your Character List?" for an unsaved
-    // entry, with "Save", "Don't Save" and Cancel. With "Warn If Changes
-    // Made" off nothing is asked and the answer is DontSave: the entry is
-    // stored without rewriting the file.
+    // entry, with "Save" and "Don't Save" alone; Escape and the close box
+    // answer "Don't Save". With "Warn If Changes Made" off nothing is asked
+    // and the answer is DontSave. Either way the entry is stored into the
+    // panel list; only Save rewrites the file.
     static Answer askSaveEntry();
 
     struct Result

@@ -441,9 +441,10 @@ class LoadListUnsavedEntry : public PTLoadListTest, public testing::WithParamInt
 
 } // namespace
 
-// Save stores the entry and rewrites the file; Don't Save, and no question
-// with warnings off, stores it without the file; the way out stops the Load
-// List with the entry still unsaved in the panel.
+// The question has "Save" and "Don't Save" alone, "Don't Save" in the
+// Cancel button's place. Save stores the entry and rewrites the file; Don't
+// Save, its way out (Escape, the close box), and no question with warnings
+// off store it without the file. Every answer loads the list.
 TEST_P(LoadListUnsavedEntry, TheAnswerDecidesTheEntryTheFileAndTheLoad)
 {
     const UnsavedCase c = GetParam();
@@ -453,27 +454,33 @@ TEST_P(LoadListUnsavedEntry, TheAnswerDecidesTheEntryTheFileAndTheLoad)
     if (c.answer == EntryAnswer::Save)
         prompts().clickButton(Button::Action);
     else if (c.answer == EntryAnswer::DontSave)
-        prompts().clickButton(Button::Alternate);
+        prompts().clickButton(Button::Cancel);
     else if (c.answer == EntryAnswer::Escape)
         prompts().pressEscape();
-    const bool loads = c.answer != EntryAnswer::Escape;
-    EXPECT_EQ(PTLoadList::run(pt(), {file, true, {}, [&] { list.append(entry("Brute", "18", "4")); }, [&] { return list; }}),
-              loads);
+    int settled = 0;
+    EXPECT_TRUE(PTLoadList::run(pt(), {file, true, [&] { ++settled; },
+                                       [&] {
+                                           EXPECT_EQ(settled, 1) << "the field being edited settles first";
+                                           list.append(entry("Brute", "18", "4"));
+                                       },
+                                       [&] { return list; }}));
     if (c.answer == EntryAnswer::NotAsked) {
         EXPECT_TRUE(prompts().requests().isEmpty());
     } else {
         ASSERT_EQ(prompts().requests().size(), 1);
-        EXPECT_EQ(prompts().requests()[0].message, "Do you want to save changes to your Character List?");
-        EXPECT_EQ(prompts().requests()[0].explanation, "If you don't save, your changes will be lost.");
-        EXPECT_EQ(prompts().requests()[0].buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
+        const Prompts::Request &asked = prompts().requests()[0];
+        EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+        EXPECT_EQ(asked.message, "Do you want to save changes to your Character List?");
+        EXPECT_EQ(asked.explanation, "If you don't save, your changes will be lost.");
+        EXPECT_EQ(asked.buttons, (QStringList{"Save", "Don't Save"}));
     }
     EXPECT_EQ(QFile::exists(file), c.answer == EntryAnswer::Save);
     if (c.answer == EntryAnswer::Save) {
         EXPECT_EQ(contents(file),
                   QByteArray("true\tAjax\t23\t4\t30\t40\t12\t8\t\ntrue\tBrute\t18\t4\t30\t40\t12\t8\t\n"));
     }
-    EXPECT_EQ(list.size(), loads ? 2 : 1) << "the entry stored in the panel list";
-    EXPECT_EQ(names(pt().Rows).join('|').toStdString(), loads ? "Ajax|Brute" : "");
+    EXPECT_EQ(list.size(), 2) << "the entry stored in the panel list";
+    EXPECT_EQ(names(pt().Rows).join('|').toStdString(), "Ajax|Brute");
 }
 
 INSTANTIATE_TEST_SUITE_P(PTLoadList, LoadListUnsavedEntry,

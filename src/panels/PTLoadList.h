@@ -82,17 +82,17 @@ public:
         // characters that are not carried on (with Add/Remove, those the
         // panel lacks).
         QStringList resetNames;
-        // The reminder ids of the old rows that are not carried on.
-        QStringList droppedReminders;
     };
     // The new tracker rows from the old ones and the panel list; pure.
     static Result build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &panel, Mode mode);
 
     // Puts the panel's checked rows into the engine: drops the phase events
-    // and reminders of the characters left out or started afresh, replaces
-    // the rows (so the engine's records
-    // follow the characters), makes segment 0 segment 12 and recomputes who
-    // acts.
+    // of the characters left out or started afresh, replaces the rows (so
+    // the engine's records follow the characters), makes segment 0 segment
+    // 12 and recomputes who acts. The timed reminders stay as they are: a
+    // reminder shows only through the ids in a row's reminder cell, so one
+    // whose row is gone, or was started afresh with an empty cell, waits
+    // unseen and never comes up for another character.
     static void transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mode);
 
     static const Prompts::MessageDialog ModeQuestion;

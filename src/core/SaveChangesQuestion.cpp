@@ -4,15 +4,19 @@
 
 namespace brevicor {
 
-Prompts::MessageDialog SaveChangesQuestion::dialog(const QString &message, const QString &explanation)
+Prompts::MessageDialog SaveChangesQuestion::dialog(const QString &message, const QString &explanation, Buttons buttons)
 {
     Prompts::MessageDialog question;
     question.icon = Prompts::Icon::Caution;
     question.message = message;
     question.explanation = explanation;
     question.actionCaption = QStringLiteral("Save");
-    question.alternateCaption = QStringLiteral("Don't Save");
-    question.cancelCaption = QStringLiteral("Cancel");
+    if (buttons == Buttons::WithoutCancel) {
+        question.cancelCaption = QStringLiteral("Don't Save");
+    } else {
+        question.alternateCaption = QStringLiteral("Don't Save");
+        question.cancelCaption = QStringLiteral("Cancel");
+    }
     return question;
 }
 
@@ -34,7 +38,9 @@ SaveChangesQuestion::Answer SaveChangesQuestion::ask(Prompts &prompts, const Pro
     case Prompts::Button::Cancel:
         break;
     }
-    return Answer::Cancel;
+    // Without a third button "Don't Save" stands in the Cancel button's
+    // place (Buttons::WithoutCancel).
+    return question.alternateCaption.isEmpty() ? Answer::DontSave : Answer::Cancel;
 }
 
 bool SaveChangesQuestion::allowsLeaving(Prompts &prompts, const Prompts::MessageDialog &question,

@@ -20,8 +20,13 @@ public:
     enum class Answer { Save, DontSave, Cancel };
     // Most questions follow "Warn If Changes Made"; a few are always asked.
     enum class Asking { WhenWarned, Always };
+    // Most questions can be cancelled. One that cannot has two buttons,
+    // "Save" and "Don't Save", and "Don't Save" stands in the Cancel
+    // button's place: Escape and the close box answer it.
+    enum class Buttons { WithCancel, WithoutCancel };
 
-    static Prompts::MessageDialog dialog(const QString &message, const QString &explanation = QString());
+    static Prompts::MessageDialog dialog(const QString &message, const QString &explanation = QString(),
+                                         Buttons buttons = Buttons::WithCancel);
     static Answer ask(Prompts &prompts, const Prompts::MessageDialog &question, Asking asking = Asking::WhenWarned);
 
     // The whole way out: asks, and on "Save" runs save. True when the way

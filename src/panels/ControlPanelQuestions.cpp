@@ -9,9 +9,9 @@ QString ControlPanelQuestions::loseChangesExplanation()
     return QStringLiteral("If you don't save, your changes will be lost.");
 }
 
-Prompts::MessageDialog ControlPanelQuestions::saveQuestion(const QString &message)
+Prompts::MessageDialog ControlPanelQuestions::saveQuestion(const QString &message, SaveChangesQuestion::Buttons buttons)
 {
-    return SaveChangesQuestion::dialog(message, loseChangesExplanation());
+    return SaveChangesQuestion::dialog(message, loseChangesExplanation(), buttons);
 }
 
 const Prompts::MessageDialog ControlPanelQuestions::SwitchQuestion =

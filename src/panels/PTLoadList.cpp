@@ -76,8 +76,8 @@ bool panelHasName(const QList<PanelListRow> &panel, const QString &name)
 } // namespace
 
 const Prompts::MessageDialog PTLoadList::ModeQuestion = modeQuestion();
-const Prompts::MessageDialog PTLoadList::SaveQuestion =
-    ControlPanelQuestions::saveQuestion(QStringLiteral("Do you want to save changes to your Character List?"));
+const Prompts::MessageDialog PTLoadList::SaveQuestion = ControlPanelQuestions::saveQuestion(
+    QStringLiteral("Do you want to save changes to your Character List?"), SaveChangesQuestion::Buttons::WithoutCancel);
 
 std::optional<PTLoadList::Mode> PTLoadList::askMode(const Phases &pt)
 {
@@ -102,14 +102,12 @@ PTLoadList::Answer PTLoadList::askSaveEntry()
 bool PTLoadList::run(Phases &pt, const Panel &panel)
 {
     // Both questions before anything is written or loaded, so that a
-    // Cancel at either leaves the panel, its file and the combat as they
+    // Cancel at the first leaves the panel, its file and the combat as they
     // were.
     const auto mode = askMode(pt);
     if (!mode)
         return false;
     const Answer entry = panel.entryUnsaved ? askSaveEntry() : Answer::Save;
-    if (entry == Answer::Cancel)
-        return false;
     if (panel.settleEditing)
         panel.settleEditing();
     if (panel.entryUnsaved && panel.storeEntry)
@@ -175,8 +173,8 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
         result.carriedFrom.append(old);
     }
     // A character that leaves the tracker, or that Overwrite starts afresh,
-    // loses its events with its old row, so that what the segment list
-    // shows and a save writes is the new row's alone.
+    // loses its phase events with its old row, so that what the segment
+    // list shows is the new row's alone.
     const QSet<int> carried(result.carriedFrom.cbegin(), result.carriedFrom.cend());
     for (int i = 0; i < oldRows.size(); ++i) {
         const TrackerRow &row = oldRows.at(i);
@@ -184,7 +182,6 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
             continue;
         if (mode == Mode::Overwrite || !panelHasName(panel, row.name()))
             result.resetNames.append(row.name());
-        result.droppedReminders += row.cell(TrackerRow::Reminders).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     }
     return result;
 }
@@ -193,7 +190,6 @@ void PTLoadList::transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mod
 {
     const Result result = build(pt.Rows, panel, mode);
     pt.ResetPhaseEvents(result.resetNames);
-    pt.removeReminders(result.droppedReminders);
     pt.replaceRows(result.rows, result.carriedFrom);
     if (pt.CurrentPhase == 0)
         pt.CurrentPhase = 12;

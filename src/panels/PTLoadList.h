@@ -55,9 +55,10 @@ public:
     // an unsaved entry, and no other (the mode question already warns that
     // Overwrite gives the combat's changes up); then the list file
     // rewritten where the answers say and transfer(). False when the user
-    // cancelled either question; nothing is written or loaded then, and the
-    // panel keeps its entry. False too when the list would be too large to
-    // open again: nothing is written or loaded, and the panel stays,
+    // cancelled the mode question; nothing is written or loaded then, and
+    // the panel keeps its entry. The save question cannot be cancelled: its
+    // way out is "Don't Save". False too when the list would be too large
+    // to open again: nothing is written or loaded, and the panel stays,
     // unsaved, with its list (the user is told why).
     static bool run(Phases &pt, const Panel &panel);
 
@@ -65,9 +66,10 @@ public:
     // has rows; an empty tracker loads as Overwrite. Nothing on Cancel.
     static std::optional<Mode> askMode(const Phases &pt);
     // "Do you want to save changes to your Character List?" for an unsaved
-    // entry, with "Save", "Don't Save" and Cancel. With "Warn If Changes
-    // Made" off nothing is asked and the answer is DontSave: the entry is
-    // stored without rewriting the file.
+    // entry, with "Save" and "Don't Save" alone; Escape and the close box
+    // answer "Don't Save". With "Warn If Changes Made" off nothing is asked
+    // and the answer is DontSave. Either way the entry is stored into the
+    // panel list; only Save rewrites the file.
     static Answer askSaveEntry();
 
     struct Result
@@ -80,17 +82,17 @@ public:
         // characters that are not carried on (with Add/Remove, those the
         // panel lacks).
         QStringList resetNames;
-        // The reminder ids of the old rows that are not carried on.
-        QStringList droppedReminders;
     };
     // The new tracker rows from the old ones and the panel list; pure.
     static Result build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &panel, Mode mode);
 
     // Puts the panel's checked rows into the engine: drops the phase events
-    // and reminders of the characters left out or started afresh, replaces
-    // the rows (so the engine's records
-    // follow the characters), makes segment 0 segment 12 and recomputes who
-    // acts.
+    // of the characters left out or started afresh, replaces the rows (so
+    // the engine's records follow the characters), makes segment 0 segment
+    // 12 and recomputes who acts. The timed reminders stay as they are: a
+    // reminder shows only through the ids in a row's reminder cell, so one
+    // whose row is gone, or was started afresh with an empty cell, waits
+    // unseen and never comes up for another character.
     static void transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mode);
 
     static const Prompts::MessageDialog ModeQuestion;

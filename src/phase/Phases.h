@@ -115,10 +115,6 @@ public:
     // reminder id, empty when the row does not exist.
     void TimedNotes(const QString &name, int row);
     QString saveTimedReminder(int row, const TimedReminderEntry &entry);
-    // Removes the reminders of those ids (the ids of a row's reminder cell)
-    // from TIMEDREMINDERS, for a character whose reminders go with it; the
-    // rows' cells are the caller's.
-    void removeReminders(const QStringList &ids);
     // Sets NewSegment and NewTurn from TimeFreq and the clock; a word outside
     // the known frequencies leaves them as they were.
     void TimedOff(int row);

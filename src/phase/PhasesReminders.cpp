@@ -51,12 +51,6 @@ QString Phases::saveTimedReminder(int row, const TimedReminderEntry &entry)
     return id;
 }
 
-void Phases::removeReminders(const QStringList &ids)
-{
-    if (reminders().removeKeys(ids) > 0)
-        announceCombatChanged();
-}
-
 bool Phases::reminderIdTaken(const QString &id) const
 {
     if (reminders().hasKey(id))

@@ -51,6 +51,30 @@ TEST(SaveChangesQuestion, IsACautionWithSaveDontSaveAndCancel)
     EXPECT_EQ(asked.buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
 }
 
+// Without Cancel the question has two buttons and "Don't Save" stands in the
+// Cancel button's place: that button, Escape and the close box all answer
+// "Don't Save", so the way out goes on without saving.
+TEST(SaveChangesQuestion, WithoutCancelDontSaveIsTheCancelButtonAndTheWayOut)
+{
+    const Prompts::MessageDialog dialog = SaveChangesQuestion::dialog(
+        QStringLiteral("Keep it?"), QStringLiteral("It goes otherwise."), SaveChangesQuestion::Buttons::WithoutCancel);
+    EXPECT_EQ(Prompts::wayOutOf(dialog), Button::Cancel);
+    globalModule().prefWarnIfChangesMade = true;
+    ScriptedPrompts &scripted = ScriptedPrompts::installed();
+    scripted.clickButton(Button::Action).clickButton(Button::Cancel).pressEscape();
+    EXPECT_EQ(SaveChangesQuestion::ask(scripted, dialog), SaveChangesQuestion::Answer::Save);
+    EXPECT_EQ(SaveChangesQuestion::ask(scripted, dialog), SaveChangesQuestion::Answer::DontSave);
+    bool saved = false;
+    EXPECT_TRUE(SaveChangesQuestion::allowsLeaving(scripted, dialog, [&] { return saved = true; }));
+    EXPECT_FALSE(saved);
+    const Prompts::Request &asked = scripted.requests().first();
+    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+    EXPECT_EQ(asked.message, QStringLiteral("Keep it?"));
+    EXPECT_EQ(asked.explanation, QStringLiteral("It goes otherwise."));
+    EXPECT_EQ(asked.buttons, (QStringList{"Save", "Don't Save"}));
+    scripted.checkAllAnswersUsed();
+}
+
 TEST_P(SaveChangesLeaving, OnlyAWrittenSaveOrDontSaveLetTheWorkGo)
 {
     const LeavingCase &c = GetParam();

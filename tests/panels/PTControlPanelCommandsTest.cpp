@@ -239,12 +239,12 @@ TEST_F(PTControlPanelTest, LoadListPutsTheCheckedRowsIntoTheTrackerAndCloses)
 TEST_F(PTControlPanelTest, LoadListWithAnUnsavedEntryAsksAndTheAnswerDecidesTheFile)
 {
     pt().replaceRows({character("Ajax", 23, 5)});
-    for (const Button answer : {Button::Alternate, Button::Action}) {
+    for (const Button answer : {Button::Cancel, Button::Action}) {
         SCOPED_TRACE(int(answer));
         open(heroesFile);
         typeName(QStringLiteral("Dart"));
         scripted().clickButton(Button::Alternate); // Overwrite
-        scripted().clickButton(answer);            // Save, or Don't Save
+        scripted().clickButton(answer);            // Save, or Don't Save in Cancel's place
         press(Panel::LoadListButton);
         EXPECT_EQ(Panel::existing(), nullptr);
         EXPECT_EQ(scripted().messages().mid(scripted().messages().size() - 2),

@@ -156,12 +156,21 @@ struct OverwriteCase
 class LoadListOverwrite : public PTLoadListTest, public testing::WithParamInterface<OverwriteCase>
 {
 protected:
-    // The end of a record without phase keys or reminders.
-    static inline const QString NoEvents = QStringLiteral("\n***Keys***\n***Reminders***\n");
+    // No phase keys: the lines between the rows and the reminders.
+    static inline const QString NoKeys = QStringLiteral("\n***Keys***\n***Reminders***\n");
+    QStringList reminderLines()
+    {
+        QStringList out;
+        for (const auto &entry : reminders().entries())
+            out.append(entry.key + QLatin1Char('=') + entry.value);
+        return out;
+    }
 };
 
 } // namespace
 
+// The fresh row has none of the old one's phase events or reminder ids; the
+// timed reminders themselves stay, and none of them ever comes up for it.
 TEST_P(LoadListOverwrite, StartsEveryCharacterAfreshWithoutTheEventsOfTheOneItReplaces)
 {
     const OverwriteCase c = GetParam();
@@ -173,8 +182,10 @@ TEST_P(LoadListOverwrite, StartsEveryCharacterAfreshWithoutTheEventsOfTheOneItRe
     if (*c.reminder)
         pt().saveTimedReminder(0, {c.reminder, "Look out"});
     const QString fight = CombatRecord::write(pt());
-    ASSERT_FALSE(fight.endsWith(NoEvents)) << "the fight holds no event";
+    ASSERT_FALSE(fight.endsWith(NoKeys)) << "the fight holds no event";
     ASSERT_TRUE(CombatRecord::load(pt(), fight, "Fight").loaded());
+    const QStringList timed = reminderLines();
+    ASSERT_EQ(timed.size(), *c.reminder ? 1 : 0);
 
     QList<PanelListRow> list{entry("Zed", "10", "12")};
     if (c.inList)
@@ -186,12 +197,17 @@ TEST_P(LoadListOverwrite, StartsEveryCharacterAfreshWithoutTheEventsOfTheOneItRe
               std::string(c.inList ? "DEX: 23|DEX|Dex\nAjax||Ajax\n||\n" : "") + "DEX: 10|DEX|Dex\nZed||Zed");
     const QString record = CombatRecord::write(pt());
     EXPECT_TRUE(record.startsWith("6##2##PhaseTurn\n")) << "the clock stays";
-    EXPECT_TRUE(record.endsWith(NoEvents)) << record.toStdString();
+    EXPECT_TRUE(record.contains(NoKeys)) << record.toStdString();
+    EXPECT_EQ(reminderLines(), timed) << "the timed reminders stay as they were";
     if (c.inList) {
         const TrackerRow &ajax = pt().Rows.at(0);
         EXPECT_EQ((QStringList{ajax.cell(TrackerRow::Stun), ajax.state(), ajax.cell(TrackerRow::Reminders)}),
                   (QStringList{"30:30", "Normal::0", ""}));
     }
+    // At the time the old reminder is due, nobody is reminded.
+    setClock(6, 3);
+    pt().WhoGoes();
+    EXPECT_EQ(pt().reminderCalls(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OverwriteCase> &info) { return std::string(info.param.what); });
 
 // Add/Remove: the character it keeps keeps its events and reminder, the one
-// it adds starts without any, the one the list lacks takes its own along.
+// it adds starts without any, the one the list lacks takes its phase events
+// along. Every timed reminder stays; only those of a row in the tracker come
+// up, so the one of the character gone waits unseen, also when a character
+// of that name comes back afresh.
 TEST_F(PTLoadListTest, AddRemoveKeepsTheEventsOfTheCharactersItKeeps)
 {
     setClock(6, 2);
@@ -212,22 +231,32 @@ TEST_F(PTLoadListTest, AddRemoveKeepsTheEventsOfTheCharactersItKeeps)
     pt().applyCharacterAction(0, "Knocked Out: Recover Every Phase", 6);
     const QString kept = pt().saveTimedReminder(0, {"Turn", "Wake up"});
     pt().applyCharacterAction(1, "Stunned: Has Not Acted", 6);
-    pt().saveTimedReminder(1, {"Turn", "Zed again"});
+    const QString gone = pt().saveTimedReminder(1, {"Turn", "Zed again"});
     ASSERT_TRUE(CombatRecord::load(pt(), CombatRecord::write(pt()), "Fight").loaded());
     const QStringList events = modifierLines();
 
-    prompts().clickButton(Button::Action);
-    ASSERT_TRUE(PTLoadList::run(pt(), {dir.filePath("Heroes.txt"), false, {}, {}, [] {
-                                           return QList<PanelListRow>{entry("Ajax", "23", "12"), entry("Nova", "15", "12")};
-                                       }}));
-    EXPECT_EQ(names(pt().Rows), (QStringList{"Ajax", "Nova"}));
-    EXPECT_EQ(pt().Rows.at(0).cell(TrackerRow::Reminders), ":" + kept);
-    EXPECT_EQ(pt().Rows.at(1).state(), "Normal::0");
+    auto load = [&](const QList<PanelListRow> &list) {
+        prompts().clickButton(Button::Action);
+        return PTLoadList::run(pt(), {dir.filePath("Heroes.txt"), false, {}, {}, [&] { return list; }});
+    };
+    ASSERT_TRUE(load({entry("Nova", "15", "12"), entry("Ajax", "23", "12")}));
+    EXPECT_EQ(names(pt().Rows), (QStringList{"Nova", "Ajax"}));
+    EXPECT_EQ(pt().Rows.at(1).cell(TrackerRow::Reminders), ":" + kept);
+    EXPECT_EQ(pt().Rows.at(0).state(), "Normal::0");
     EXPECT_EQ(entryTexts().join('|').toStdString(), "Ajax -- Knocked Out: Recover Every Phase|Nova");
     const QStringList ajaxEvents = events.filter(QRegularExpression("^AjaxTurn:"));
     ASSERT_FALSE(ajaxEvents.isEmpty());
     EXPECT_EQ(modifierLines(), ajaxEvents);
-    EXPECT_EQ(reminders().keys(), QStringList{kept});
+    EXPECT_EQ(reminders().keys(), (QStringList{kept, gone}));
+
+    ASSERT_TRUE(load({entry("Nova", "15", "12"), entry("Ajax", "23", "12"), entry("Zed", "10", "12")}));
+    EXPECT_EQ(pt().Rows.at(2).cells(), PTLoadList::build({}, {entry("Zed", "10", "12")}, Mode::Overwrite).rows.at(0).cells());
+    EXPECT_EQ(reminders().keys(), (QStringList{kept, gone}));
+
+    // Due in segment 6 of turn 3: Ajax's comes up on Ajax's row, and no other.
+    setClock(6, 3);
+    pt().WhoGoes();
+    EXPECT_EQ(pt().reminderCalls(), QStringList{kept + ":1"});
 }
 
 TEST_F(PTLoadListTest, UncheckedAndMissingCharactersLoseTheirPhaseModifiersWithAddRemove)
@@ -441,9 +470,10 @@ class LoadListUnsavedEntry : public PTLoadListTest, public testing::WithParamInt
 
 } // namespace
 
-// Save stores the entry and rewrites the file; Don't Save, and no question
-// with warnings off, stores it without the file; the way out stops the Load
-// List with the entry still unsaved in the panel.
+// The question has "Save" and "Don't Save" alone, "Don't Save" in the
+// Cancel button's place. Save stores the entry and rewrites the file; Don't
+// Save, its way out (Escape, the close box), and no question with warnings
+// off store it without the file. Every answer loads the list.
 TEST_P(LoadListUnsavedEntry, TheAnswerDecidesTheEntryTheFileAndTheLoad)
 {
     const UnsavedCase c = GetParam();
@@ -453,27 +483,33 @@ TEST_P(LoadListUnsavedEntry, TheAnswerDecidesTheEntryTheFileAndTheLoad)
     if (c.answer == EntryAnswer::Save)
         prompts().clickButton(Button::Action);
     else if (c.answer == EntryAnswer::DontSave)
-        prompts().clickButton(Button::Alternate);
+        prompts().clickButton(Button::Cancel);
     else if (c.answer == EntryAnswer::Escape)
         prompts().pressEscape();
-    const bool loads = c.answer != EntryAnswer::Escape;
-    EXPECT_EQ(PTLoadList::run(pt(), {file, true, {}, [&] { list.append(entry("Brute", "18", "4")); }, [&] { return list; }}),
-              loads);
+    int settled = 0;
+    EXPECT_TRUE(PTLoadList::run(pt(), {file, true, [&] { ++settled; },
+                                       [&] {
+                                           EXPECT_EQ(settled, 1) << "the field being edited settles first";
+                                           list.append(entry("Brute", "18", "4"));
+                                       },
+                                       [&] { return list; }}));
     if (c.answer == EntryAnswer::NotAsked) {
         EXPECT_TRUE(prompts().requests().isEmpty());
     } else {
         ASSERT_EQ(prompts().requests().size(), 1);
-        EXPECT_EQ(prompts().requests()[0].message, "Do you want to save changes to your Character List?");
-        EXPECT_EQ(prompts().requests()[0].explanation, "If you don't save, your changes will be lost.");
-        EXPECT_EQ(prompts().requests()[0].buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
+        const Prompts::Request &asked = prompts().requests()[0];
+        EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+        EXPECT_EQ(asked.message, "Do you want to save changes to your Character List?");
+        EXPECT_EQ(asked.explanation, "If you don't save, your changes will be lost.");
+        EXPECT_EQ(asked.buttons, (QStringList{"Save", "Don't Save"}));
     }
     EXPECT_EQ(QFile::exists(file), c.answer == EntryAnswer::Save);
     if (c.answer == EntryAnswer::Save) {
         EXPECT_EQ(contents(file),
                   QByteArray("true\tAjax\t23\t4\t30\t40\t12\t8\t\ntrue\tBrute\t18\t4\t30\t40\t12\t8\t\n"));
     }
-    EXPECT_EQ(list.size(), loads ? 2 : 1) << "the entry stored in the panel list";
-    EXPECT_EQ(names(pt().Rows).join('|').toStdString(), loads ? "Ajax|Brute" : "");
+    EXPECT_EQ(list.size(), 2) << "the entry stored in the panel list";
+    EXPECT_EQ(names(pt().Rows).join('|').toStdString(), "Ajax|Brute");
 }
 
 INSTANTIATE_TEST_SUITE_P(PTLoadList, LoadListUnsavedEntry,

@@ -1,12 +1,15 @@
 #include "RealWindowFixture.h"
 
+#include "panels/PTControlPanel.h"
 #include "phase/Phases.h"
 #include "phase/TrackerRow.h"
 #include "phasepage/PTCharacterAction.h"
+#include "support/FileBytes.h"
 #include "support/RealFileDialog.h"
 #include "widgets/QtPrompts.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -25,6 +28,12 @@ protected:
         ASSERT_TRUE(dir.isValid());
         main->setPage(Main::PagePhaseTracker);
         setCharacters({QStringLiteral("Ajax"), QStringLiteral("Brute")}, 0);
+    }
+
+    void TearDown() override
+    {
+        delete PTControlPanel::existing();
+        RealWindowTest::TearDown();
     }
 
     QStringList trackerNames() const
@@ -144,6 +153,43 @@ TEST_F(RealDialogs, EscapeAndTheCloseBoxOnADueReminderKeepIt)
         EXPECT_EQ(globalModule().TIMEDREMINDERS->value(QStringLiteral("5")),
                   QStringLiteral("Segment:1:%1:").arg(segment + 1) + text);
         EXPECT_EQ(pt.Rows[0].cell(TrackerRow::Reminders), QStringLiteral(":5"));
+    }
+}
+
+// The Phase Tracker panel's Load List over an unsaved entry asks with "Save"
+// and "Don't Save" alone; Escape and the close box answer "Don't Save": the
+// entry goes into the tracker with the list, and the list file stays as it was.
+TEST_F(RealDialogs, EscapeAndTheCloseBoxOnLoadListsSaveQuestionAnswerDontSave)
+{
+    const QString path = dir.filePath(QStringLiteral("Heroes"));
+    const QByteArray ajax = "true\tAjax\t23\t6\t30\t40\t12\t8\t\n";
+    const QString saveQuestion = QStringLiteral("Do you want to save changes to your Character List?");
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Escape" : "the close box");
+        setCharacters({QStringLiteral("Ajax"), QStringLiteral("Brute")}, 0);
+        test::writeRaw(path, ajax);
+        PTControlPanel::showWindow(QString::fromLatin1(ajax).split(QLatin1Char('\n'), Qt::SkipEmptyParts), path);
+        PTControlPanel *panel = PTControlPanel::existing();
+        ASSERT_TRUE(panel && focusIn(panel->PTControlName));
+        ASSERT_TRUE(real::type(QStringLiteral("Dart")));
+        ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->entryUnsaved(); }, 5000));
+
+        test::RealMessageBox mode(QStringLiteral("Do you want to add/remove OR overwrite?"), [](QMessageBox *box) {
+            return test::RealMessageBox::button(box, QStringLiteral("Add/Remove"));
+        });
+        std::optional<test::RealMessageBox> question;
+        if (byKey)
+            question.emplace(test::RealMessageBox::Keys{QStringLiteral("Escape")}, saveQuestion);
+        else
+            question.emplace(test::RealMessageBox::CloseBox{}, saveQuestion);
+        ASSERT_TRUE(real::click(panel->PTControlButton[PTControlPanel::LoadListButton]));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !PTControlPanel::existing(); }, 10000));
+        EXPECT_TRUE(mode.answered());
+        EXPECT_TRUE(question->answered());
+        EXPECT_EQ(question->buttons(), (QStringList{QStringLiteral("Save"), QStringLiteral("Don't Save")}));
+        EXPECT_EQ(trackerNames(), (QStringList{QStringLiteral("Ajax"), QStringLiteral("Dart")}));
+        EXPECT_EQ(test::contents(path), ajax);
+        ASSERT_TRUE(real::activate(main));
     }
 }
 

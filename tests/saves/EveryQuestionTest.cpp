@@ -1,5 +1,6 @@
 // Every question the program asks, answered by its way out (Escape or the
-// close box): no file changes, the work stays on screen and stays unsaved.
+// close box): no file changes, the work stays on screen and stays unsaved;
+// where a question has no Cancel, its way out is the answer in Cancel's place.
 
 #include "UnsavedWorkFixture.h"
 
@@ -276,9 +277,6 @@ const std::vector<Question> &questions()
          [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::importer(), "PTHeaderButton"); },
          [](UnsavedWorkTest &) { return UnsavedWorkTest::importer() && !Header::existing(); },
          [](UnsavedWorkTest &t) { return !importUnsaved(t); }},
-        {"TrackerPanelLoadListEntry", openPanel(0),
-         [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::ptPanel(), "PTControlButton0"); }, panelKept(0),
-         panelUnsaved(0)},
         {"TrackerPanelDelete", panelOnEntry(0, "Ajax"),
          [](UnsavedWorkTest &) { clickIn(UnsavedWorkTest::ptPanel(), "PTControlButton3"); }, panelHolds(0, "Ajax"),
          panelUnsaved(0)},
@@ -352,6 +350,36 @@ TEST_P(EveryQuestion, ItsWayOutChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryQuestion, testing::ValuesIn(questions()),
                          [](const testing::TestParamInfo<Question> &info) { return std::string(info.param.name); });
+
+// The one question without Cancel: the Phase Tracker panel's Load List asks
+// about its unsaved entry with "Save" and "Don't Save" alone, and its way out
+// is "Don't Save". The list loads with the entry, and no file changes.
+class LoadListWayOut : public UnsavedWorkTest
+{
+};
+
+TEST_F(LoadListWayOut, IsDontSaveTheEntryReachesTheTrackerAndNoFileChanges)
+{
+    openPanel(0)(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(panelUnsaved(0)(*this));
+    ASSERT_TRUE(globalModule().PT->Rows.isEmpty()) << "the tracker's mode question would come first";
+    const auto before = filesUnder(folder->path(QString()));
+    const qsizetype asked = dialogMessages().size();
+
+    scripted().pressEscape();
+    clickIn(UnsavedWorkTest::ptPanel(), "PTControlButton0");
+
+    EXPECT_EQ(dialogMessages().mid(asked),
+              QStringList{QStringLiteral("Do you want to save changes to your Character List?")});
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+    EXPECT_TRUE(filesUnder(folder->path(QString())) == before) << "a file changed";
+    EXPECT_EQ(PTControlPanel::existing(), nullptr);
+    QStringList names;
+    for (const TrackerRow &row : globalModule().PT->Rows)
+        names.append(row.name());
+    EXPECT_TRUE(names.contains(panelCases()[0].typed)) << names.join(QLatin1Char('|')).toStdString();
+}
 
 // Work given up where no question gives it up at once (the importer's Open
 // List, whose Save button is its flag; any way out while warnings are off)

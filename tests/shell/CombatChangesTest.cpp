@@ -128,7 +128,7 @@ const ChangeCase changeCases[] = {
      }},
     {"ReminderDeleted", false, reminderDueNext,
      [](CommandsTest &) {
-         prompts().clickButton(Prompts::Button::Cancel);
+         prompts().clickButton(Prompts::Button::Alternate); // Delete Reminder
          ASSERT_TRUE(CommandsTest::choose("ControlsRoll"));
      }},
     {"ResetAll", false, [](CommandsTest &) {},

@@ -178,8 +178,14 @@ Prompts::Button ScriptedPrompts::messageDialog(const MessageDialog &dialog)
     Answer a{};
     if (!take(r, AnswerKind::Button, &a))
         return dialog.cancelCaption.isEmpty() ? Button::Action : Button::Cancel;
-    if (!a.escape)
+    if (!a.escape) {
+        const QString &caption = a.button == Button::Action   ? dialog.actionCaption
+                                 : a.button == Button::Cancel ? dialog.cancelCaption
+                                                              : dialog.alternateCaption;
+        if (caption.isEmpty())
+            ADD_FAILURE() << "the dialog has no such button to click: " << dialog.message.toStdString();
         return a.button;
+    }
     const std::optional<Button> wayOut = wayOutOf(dialog);
     if (!wayOut) {
         ADD_FAILURE() << "Escape does not close this dialog: " << dialog.message.toStdString();

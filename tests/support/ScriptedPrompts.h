@@ -17,7 +17,9 @@ public:
 
     // Queue the answer to the next prompt, which must be of this kind.
     ScriptedPrompts &acceptMessageBox();
-    ScriptedPrompts &clickButton(Button button); // next message dialog
+    // A click on a button of the next message dialog; one the dialog does
+    // not have fails the test.
+    ScriptedPrompts &clickButton(Button button);
     // Escape (or the close box) on the next message dialog: it answers what
     // that dialog gives for a way out; one without a way out fails the test.
     ScriptedPrompts &pressEscape();

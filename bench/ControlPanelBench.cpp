@@ -1,7 +1,8 @@
 // Opening a Phase Tracker control-panel list of 1,000 rows: the file read and
 // checked, the panel built and shown with every row in its list; against
 // the same panel opened on a new, empty list. Combining two copies of a list
-// at the reader's bound; against writing the lines of one.
+// at the reader's bound, and two copies of a list of one name at the bound,
+// one reversed; against writing the lines of one.
 #include "core/FileKindTable.h"
 #include "core/TextFile.h"
 #include "panels/ListMerge.h"
@@ -101,9 +102,8 @@ const ThreeCopies &copiesAtTheBound()
     return copies;
 }
 
-void BM_CombineListsAtTheBound(benchmark::State &state)
+void combineCopies(benchmark::State &state, const ThreeCopies &copies)
 {
-    const ThreeCopies &copies = copiesAtTheBound();
     qsizetype rows = 0;
     for (auto _ : state) {
         const ListMerge::Combined combined = ListMerge::combine(copies.base, copies.own, copies.file);
@@ -112,7 +112,37 @@ void BM_CombineListsAtTheBound(benchmark::State &state)
     }
     state.counters["rows"] = double(rows);
 }
+
+void BM_CombineListsAtTheBound(benchmark::State &state)
+{
+    combineCopies(state, copiesAtTheBound());
+}
 BENCHMARK(BM_CombineListsAtTheBound)->Unit(benchmark::kMillisecond);
+
+// A list at the reader's bound whose rows all bear one name, each apart by
+// its fields: the window's copy as read, the file's reversed since.
+const ThreeCopies &oneNameAtTheBound()
+{
+    static const ThreeCopies copies = [] {
+        ThreeCopies three;
+        const int rows = int(FileKindTable::readerBound(FileKindPhaseTrackerControl)->lines);
+        for (int row = 0; row < rows; ++row)
+            three.base.append(PanelListRow(true, {QStringLiteral("Thug"), QString::number(8 + row % 23),
+                                                  QString::number(2 + row % 7), QStringLiteral("30"),
+                                                  QStringLiteral("40"), QStringLiteral("12"), QStringLiteral("6"),
+                                                  QStringLiteral("Mook %1").arg(row)}));
+        three.own = three.base;
+        three.file = QList<PanelListRow>(three.base.crbegin(), three.base.crend());
+        return three;
+    }();
+    return copies;
+}
+
+void BM_CombineOneNameReversedAtTheBound(benchmark::State &state)
+{
+    combineCopies(state, oneNameAtTheBound());
+}
+BENCHMARK(BM_CombineOneNameReversedAtTheBound)->Unit(benchmark::kMillisecond);
 
 void BM_ListLinesAtTheBound(benchmark::State &state)
 {
@@ -126,6 +156,7 @@ BENCHMARK(BM_ListLinesAtTheBound)->Unit(benchmark::kMillisecond);
 const bool registered = [] {
     compare("BM_OpenControlPanel1000", "BM_OpenEmptyControlPanel");
     compare("BM_CombineListsAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombineOneNameReversedAtTheBound", "BM_ListLinesAtTheBound");
     return true;
 }();
 

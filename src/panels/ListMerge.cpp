@@ -4,57 +4,171 @@
 
 #include <QHash>
 
+#include <numeric>
+
 namespace brevicor {
 
 namespace {
 
-// The rows of one list by name: a row's key is its folded name and how many
-// rows of that name stand before it.
-class NameIndex
+// A row's fields, its include tick apart, as a hash key.
+struct Fields
+{
+    const PanelListRow *row = nullptr;
+    bool operator==(const Fields &other) const { return ListMerge::sameFields(*row, *other.row); }
+};
+
+size_t qHash(const Fields &key, size_t seed = 0)
+{
+    for (int column = PanelListRow::NameColumn; column <= key.row->lastColumn(); ++column)
+        seed = qHash(key.row->column(column), seed);
+    return seed;
+}
+
+// Rows of a list in queues by a key, each queue in the list's order, each
+// row taken once. The queues are chained through the rows, so a key costs
+// one hash entry however many rows share it.
+template <class Key>
+class Queues
 {
 public:
-    explicit NameIndex(const QList<PanelListRow> &rows)
+    // rows: the list's size; queued: its rows to queue, in order.
+    template <class KeyOf>
+    Queues(qsizetype rows, const QList<int> &queued, KeyOf keyOf) : m_next(rows, -1)
     {
-        m_byName.reserve(rows.size());
-        m_folded.reserve(rows.size());
-        m_occurrence.reserve(rows.size());
-        for (int row = 0; row < rows.size(); ++row) {
-            const QString folded = CaseFold::folded(rows.at(row).name());
-            QList<int> &same = m_byName[folded];
-            m_occurrence.append(int(same.size()));
-            same.append(row);
-            m_folded.append(folded);
+        m_heads.reserve(queued.size());
+        for (auto row = queued.crbegin(); row != queued.crend(); ++row) {
+            const Key key = keyOf(*row);
+            const auto head = m_heads.constFind(key);
+            m_next[*row] = head == m_heads.constEnd() ? -1 : *head;
+            m_heads.insert(key, *row);
         }
     }
 
-    // The row of this list that matches row of other; -1 for none.
-    int match(const NameIndex &other, int row) const
+    // The first row not yet taken of the key's queue; -1 for none.
+    int take(const Key &key)
     {
-        const auto it = m_byName.constFind(other.m_folded.at(row));
-        const int occurrence = other.m_occurrence.at(row);
-        return it == m_byName.constEnd() || occurrence >= it->size() ? -1 : it->at(occurrence);
+        const auto head = m_heads.find(key);
+        if (head == m_heads.end() || *head < 0)
+            return -1;
+        const int row = *head;
+        *head = m_next.at(row);
+        return row;
     }
 
 private:
-    QHash<QString, QList<int>> m_byName;
-    QList<QString> m_folded;
-    QList<int> m_occurrence;
+    QHash<Key, int> m_heads;
+    QList<int> m_next;
+};
+
+// A list with the folded name of each row.
+struct Named
+{
+    explicit Named(const QList<PanelListRow> &list) : rows(list)
+    {
+        folded.reserve(list.size());
+        for (const PanelListRow &row : list)
+            folded.append(CaseFold::folded(row.name()));
+    }
+    QList<int> all() const
+    {
+        QList<int> every(rows.size());
+        std::iota(every.begin(), every.end(), 0);
+        return every;
+    }
+
+    const QList<PanelListRow> &rows;
+    QList<QString> folded;
+};
+
+// One round of pairing: each row of `fromLeft` takes the first row of
+// `toLeft` with the same key, and the rows paired leave both.
+template <class KeyOf>
+void pairByKey(const Named &from, QList<int> &fromLeft, const Named &to, QList<int> &toLeft, QList<int> &fromTo,
+               QList<int> &toFrom, KeyOf keyOf)
+{
+    if (fromLeft.isEmpty() || toLeft.isEmpty())
+        return;
+    Queues<decltype(keyOf(to, 0))> queues(to.rows.size(), toLeft, [&](int row) { return keyOf(to, row); });
+    QList<int> stillLeft;
+    for (const int row : std::as_const(fromLeft)) {
+        if (const int other = queues.take(keyOf(from, row)); other >= 0) {
+            fromTo[row] = other;
+            toFrom[other] = row;
+        } else {
+            stillLeft.append(row);
+        }
+    }
+    fromLeft = std::move(stillLeft);
+    toLeft.removeIf([&toFrom](int row) { return toFrom.at(row) >= 0; });
+}
+
+// Pairs the rows `fromRows` of one list with the rows `toRows` of another,
+// each row at most once, and notes each pair in fromTo and toFrom. Rows
+// pair by what they hold first: the same fields and tick, then the same
+// fields; what is left pairs within its name (letter case ignored). Each
+// round goes in the lists' order.
+void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int> toRows, QList<int> &fromTo,
+              QList<int> &toFrom)
+{
+    pairByKey(from, fromRows, to, toRows, fromTo, toFrom, [](const Named &list, int row) {
+        return std::pair(Fields{&list.rows.at(row)}, list.rows.at(row).checked);
+    });
+    pairByKey(from, fromRows, to, toRows, fromTo, toFrom,
+              [](const Named &list, int row) { return Fields{&list.rows.at(row)}; });
+    pairByKey(from, fromRows, to, toRows, fromTo, toFrom,
+              [](const Named &list, int row) { return list.folded.at(row); });
+}
+
+// Which row is which in the three lists; -1 for none.
+struct Pairs
+{
+    Pairs(const QList<PanelListRow> &base, const QList<PanelListRow> &own, const QList<PanelListRow> &file)
+        : ownBase(own.size(), -1), fileBase(file.size(), -1), ownFile(own.size(), -1), fileOwn(file.size(), -1)
+    {
+        const Named baseRows(base);
+        const Named ownRows(own);
+        const Named fileRows(file);
+        QList<int> baseOwn(base.size(), -1);
+        QList<int> baseFile(base.size(), -1);
+        pairRows(ownRows, ownRows.all(), baseRows, baseRows.all(), ownBase, baseOwn);
+        pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile);
+        // Own and the file share a row through the base; rows both added
+        // pair among themselves.
+        QList<int> ownAdded;
+        for (int row = 0; row < own.size(); ++row) {
+            if (const int before = ownBase.at(row); before < 0) {
+                ownAdded.append(row);
+            } else if (const int there = baseFile.at(before); there >= 0) {
+                ownFile[row] = there;
+                fileOwn[there] = row;
+            }
+        }
+        QList<int> fileAdded;
+        for (int row = 0; row < file.size(); ++row)
+            if (fileBase.at(row) < 0)
+                fileAdded.append(row);
+        pairRows(ownRows, ownAdded, fileRows, fileAdded, ownFile, fileOwn);
+    }
+
+    QList<int> ownBase;  // own's rows in the base
+    QList<int> fileBase; // the file's rows in the base
+    QList<int> ownFile;  // own's rows in the file
+    QList<int> fileOwn;  // the file's rows in own
 };
 
 constexpr int NamesShown = 10;
 
-// Whether the rows of a list that the base holds too stand in another order
-// than there.
-bool reordered(const NameIndex &base, const NameIndex &list, qsizetype rows)
+// Whether the rows a list pairs with rows of another (given as the other's
+// indexes, -1 for none) stand in another order there.
+bool reordered(const QList<int> &paired)
 {
     int last = -1;
-    for (int row = 0; row < rows; ++row) {
-        const int before = base.match(list, row);
-        if (before < 0)
+    for (const int other : paired) {
+        if (other < 0)
             continue;
-        if (before < last)
+        if (other < last)
             return true;
-        last = before;
+        last = other;
     }
     return false;
 }
@@ -64,9 +178,7 @@ bool reordered(const NameIndex &base, const NameIndex &list, qsizetype rows)
 ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
                                        const QList<PanelListRow> &file)
 {
-    const NameIndex baseIndex(base);
-    const NameIndex ownIndex(own);
-    const NameIndex fileIndex(file);
+    const Pairs pairs(base, own, file);
     Combined combined;
 
     // Each row of own: kept as it is, taken from the file, or gone.
@@ -75,8 +187,8 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
     QList<bool> kept(own.size(), true);
     for (int row = 0; row < own.size(); ++row) {
         const PanelListRow &mine = own.at(row);
-        const int before = baseIndex.match(ownIndex, row);
-        const int there = fileIndex.match(ownIndex, row);
+        const int before = pairs.ownBase.at(row);
+        const int there = pairs.ownFile.at(row);
         Take take{Take::From::Own, row};
         if (before < 0) {
             // Added here, and perhaps there too under the same name.
@@ -108,9 +220,9 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
     // The file's rows that own lacks (those it keeps), in the file's order.
     QList<bool> fileOnly(file.size(), false);
     for (int row = 0; row < file.size(); ++row) {
-        if (ownIndex.match(fileIndex, row) >= 0)
+        if (pairs.fileOwn.at(row) >= 0)
             continue;
-        if (const int before = baseIndex.match(fileIndex, row); before >= 0) {
+        if (const int before = pairs.fileBase.at(row); before >= 0) {
             // Deleted here: gone, unless its fields changed there.
             if (sameFields(file.at(row), base.at(before)))
                 continue;
@@ -121,12 +233,14 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
 
     // The order is a change like any other: the file's stands only where
     // it moved rows and this side kept the order it read.
-    if (reordered(baseIndex, fileIndex, file.size()) && !reordered(baseIndex, ownIndex, own.size())) {
+    const bool movedThere = reordered(pairs.fileBase);
+    const bool movedHere = reordered(pairs.ownBase);
+    if (movedThere && !movedHere) {
         // Rows only own has go after the row they followed in own.
         QList<QList<Take>> after(own.size() + 1);
         int followed = -1;
         for (int row = 0; row < own.size(); ++row) {
-            if (fileIndex.match(ownIndex, row) >= 0)
+            if (pairs.ownFile.at(row) >= 0)
                 followed = row;
             else if (kept.at(row))
                 after[followed + 1].append(ownTakes.at(row));
@@ -135,20 +249,23 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
         for (int row = 0; row < file.size(); ++row) {
             if (fileOnly.at(row)) {
                 combined.rows.append({Take::From::File, row});
-            } else if (const int mine = ownIndex.match(fileIndex, row); mine >= 0) {
+            } else if (const int mine = pairs.fileOwn.at(row); mine >= 0) {
                 combined.rows.append(ownTakes.at(mine));
                 combined.rows += after.at(mine + 1);
             }
         }
         return combined;
     }
+    // Both moved rows: own's order stands, and the file's gave way where
+    // the two hold their shared rows in another order.
+    combined.orderGaveWay = movedThere && reordered(pairs.ownFile);
 
     // Own's order, each of the file's rows after the row it followed there:
     // after[0] before the first row of own, after[k] after row k - 1.
     QList<QList<Take>> after(own.size() + 1);
     int followed = -1;
     for (int row = 0; row < file.size(); ++row) {
-        if (const int mine = ownIndex.match(fileIndex, row); mine >= 0)
+        if (const int mine = pairs.fileOwn.at(row); mine >= 0)
             followed = mine; // a row of own that the file holds is always kept
         else if (fileOnly.at(row))
             after[followed + 1].append({Take::From::File, row});

@@ -13,10 +13,14 @@ namespace brevicor {
 // the writer last read or wrote there, row by row, so that neither loses
 // what the other changed.
 //
-// Rows are matched by name, letter case ignored; a name that stands more
-// than once is matched by its order: the second "Guard" of one list with the
-// second "Guard" of the other. Rows are compared as the file holds them, so
-// the caller passes each list as its lines would read back.
+// Rows are matched by name, letter case ignored. Where a name stands more
+// than once, its rows are matched first by what they hold, in order: the
+// same fields, the include tick apart (of rows alike in every field, those
+// with the same tick first); only the rows left are matched by their order.
+// So of three "Guard" rows, the one a window left as it was is the same row
+// in every list, whichever of the others were edited or deleted. Rows are
+// compared as the file holds them, so the caller passes each list as its
+// lines would read back.
 class ListMerge
 {
 public:
@@ -43,6 +47,9 @@ public:
         QStringList deletedHereChangedThere;
         // Changed here and deleted there: kept, as changed here.
         QStringList changedHereDeletedThere;
+        // Both sides moved rows, and not alike: the order here is kept, the
+        // one saved there is not.
+        bool orderGaveWay = false;
 
         // Whether a row of the other's change gave way (the user is to be
         // told which).
@@ -60,9 +67,9 @@ public:
     // side's version; a row both changed alike is one row; a row both
     // changed differently keeps own's. The include tick counts apart from
     // the row's fields: a tick changed on one side never undoes an edit or
-    // a deletion made on the other, and is kept where the row is. A row deleted on one side and changed
-    // on the other is kept as changed: the change is work, the deletion
-    // gives nothing up. The order is own's, unless only the file moved rows
+    // a deletion made on the other, and is kept where the row is. A row
+    // deleted on one side and changed on the other is kept as changed: the
+    // change is work, the deletion gives nothing up. The order is own's, unless only the file moved rows
     // (own holds the rows it shares with base in base's order): then it is
     // the file's. A row that only one list has goes after the row it
     // followed in that list (at the top when it followed none). Linear in

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace brevicor;
 
 namespace {
@@ -42,6 +44,8 @@ struct Case
     QStringList changedOnBothSides = {};
     QStringList deletedHereChangedThere = {};
     QStringList changedHereDeletedThere = {};
+    // Both sides moved rows, and the order saved there gave way.
+    bool orderGaveWay = false;
 };
 
 class Combine : public testing::TestWithParam<Case>
@@ -64,7 +68,8 @@ const Case cases[] = {
     {"EditedHereDeletedThere", "Ajax Brute Cinder", "Ajax Brute=9 Cinder", "Ajax Cinder", "Ajax Brute=9 Cinder",
      {}, {}, {"Brute"}},
     {"DeletedOnBothSides", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Cinder", "Ajax Cinder"},
-    // The second Guard of each list is the same row.
+    // The Guard nobody changed is the same row in each list; the first was
+    // edited there and the second here.
     {"RepeatedNames", "Guard Ajax Guard=8", "Guard Ajax Guard=9", "Guard=5 Ajax Guard=8 Guard=3",
      "Guard=5 Ajax Guard=9 Guard=3"},
     // Rows are matched whatever their letter case; a new spelling is a change.
@@ -77,7 +82,12 @@ const Case cases[] = {
     // row before that.
     {"AddedAfterARowDeletedHere", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Brute Dart Cinder", "Ajax Dart Cinder"},
     // The order here stands; only the rows the file adds follow its order.
-    {"OrderHere", "Ajax Brute Cinder", "Cinder Ajax Brute", "Brute Cinder Ajax Dart", "Cinder Ajax Dart Brute"},
+    // Both sides moved rows, so the order saved there gave way.
+    {"OrderHere", "Ajax Brute Cinder", "Cinder Ajax Brute", "Brute Cinder Ajax Dart", "Cinder Ajax Dart Brute",
+     {}, {}, {}, true},
+    // Both sides made the same move: nothing of the order gave way.
+    {"OrderAlike", "Ajax Brute Cinder", "Brute Ajax Cinder=5", "Brute Ajax Cinder Dart", "Brute Ajax Cinder=5 Dart"},
+    {"OrderHereRowsAddedOnBothSides", "Ajax Brute", "Brute Ajax Nova", "Brute Ajax Nova", "Brute Ajax Nova"},
     // A tick is a change apart from the row's fields: it never undoes an
     // edit or a deletion made on the other side.
     {"TickHereEditedThere", "Ajax Brute", "Ajax- Brute", "Ajax=7 Brute", "Ajax=7- Brute"},
@@ -89,7 +99,45 @@ const Case cases[] = {
     {"OrderThere", "Ajax Brute Cinder", "Ajax Brute=9 Cinder Nova", "Cinder Dart Ajax Brute",
      "Cinder Nova Dart Ajax Brute=9"},
     {"OrderThereRowAddedHereFirst", "Ajax Brute", "Nova Ajax Brute", "Brute Ajax", "Nova Brute Ajax"},
+
+    // A name that stands more than once: its rows are paired by what they
+    // hold first, by their order only for what is left.
+    // The Thugs nobody touched stay, whichever was edited or deleted.
+    {"NamesakesNobodyTouchedStay", "Thug=1 Thug=2 Thug=3", "Thug=9 Thug=2 Thug=3", "Thug=2 Thug=3",
+     "Thug=9 Thug=2 Thug=3", {}, {}, {"Thug"}},
+    {"NamesakesEachSideDeletedOne", "Ajax Thug=1 Thug=2", "Ajax Thug=2", "Ajax Thug=1", "Ajax"},
+    {"NamesakesEachSideDeletedOneOfThree", "Thug=1 Thug=2 Thug=3", "Thug=2 Thug=3", "Thug=1 Thug=3", "Thug=3"},
+    {"NamesakeDeletedOnBothSides", "Thug=1 Thug=2 Thug=3", "Thug=3", "Thug=1 Thug=3", "Thug=3"},
+    {"NamesakeDeletedHereEditedThere", "Thug=1 Thug=2", "Thug=2", "Thug=5 Thug=2", "Thug=5 Thug=2", {}, {"Thug"}},
+    // The edit there replaces the row it edited; no old copy beside it.
+    {"NamesakeEditedThere", "Thug=1 Thug=2 Thug=3", "Thug=2 Thug=3", "Thug=1 Thug=2 Thug=7", "Thug=2 Thug=7"},
+    {"NamesakeEditedHereNoOldCopy", "Thug=1 Thug=2", "Thug=1 Thug=9", "Thug=2", "Thug=9"},
+    {"NamesakesEditedOnBothSides", "Thug=1 Thug=2", "Thug=5 Thug=2", "Thug=1 Thug=8", "Thug=5 Thug=8"},
+    {"NamesakeChangedDifferently", "Thug=1 Thug=2", "Thug=1 Thug=5", "Thug=1 Thug=8", "Thug=1 Thug=5", {"Thug"}},
+    // Letter case aside, the name is one.
+    {"NamesakeRespeltThere", "Thug=1 Thug=2", "Thug=2", "THUG=1 Thug=2", "THUG=1 Thug=2", {}, {"THUG"}},
+    // A tick counts apart: it pairs the row by its fields, and never undoes
+    // a deletion or an edit made on the other side.
+    {"NamesakeTickHereDeletedThere", "Thug=1 Thug=2", "Thug=1 Thug=2-", "Thug=2", "Thug=2-"},
+    {"NamesakeTickHereEditedThere", "Thug=1 Thug=2 Thug=3", "Thug=2 Thug=3-", "Thug=1 Thug=2 Thug=7",
+     "Thug=2 Thug=7-"},
+    // Namesakes alike but for the tick: each side deleted a different one.
+    {"NamesakesApartByTheirTicks", "Ajax Thug Thug-", "Ajax Thug-", "Ajax Thug", "Ajax"},
+    // Rows both added are paired among themselves the same way.
+    {"NamesakesAddedOnBothSides", "Ajax", "Ajax Thug=1 Thug=2", "Ajax Thug=2", "Ajax Thug=1 Thug=2"},
+    // Moved only there: the file's order, each row where it went.
+    {"NamesakeMovedThere", "Thug=1 Ajax Thug=2", "Thug=1 Ajax Thug=9", "Thug=2 Thug=1 Ajax", "Thug=9 Thug=1 Ajax"},
+    // Moved only here: this order, with the edit made there.
+    {"NamesakesMovedHere", "Thug=1 Thug=2 Thug=3", "Thug=3 Thug=1 Thug=2", "Thug=1 Thug=5 Thug=3",
+     "Thug=3 Thug=1 Thug=5"},
+    // Dart followed the Thug deleted here: it goes after the row before.
+    {"NamesakeAddedAfterARowDeletedHere", "Thug=1 Thug=2", "Thug=2", "Thug=1 Dart Thug=2", "Dart Thug=2"},
 };
+
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.what;
+}
 
 INSTANTIATE_TEST_SUITE_P(ListMerge, Combine, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.what); });
@@ -106,6 +154,81 @@ TEST_P(Combine, TakesEachRowFromTheSideThatChangedItAndNamesTheRowsThatGaveWay)
     EXPECT_EQ(combined.changedOnBothSides, c.changedOnBothSides);
     EXPECT_EQ(combined.deletedHereChangedThere, c.deletedHereChangedThere);
     EXPECT_EQ(combined.changedHereDeletedThere, c.changedHereDeletedThere);
+    EXPECT_EQ(combined.orderGaveWay, c.orderGaveWay);
+}
+
+// Lists thick with namesakes, some rows alike in every field, changed at
+// random. Where one side changed nothing, or both made the same changes,
+// the combined list is the changed one exactly: every row, tick and place.
+TEST(ListMergeNamesakes, WhereOnlyOneSideChangedTheListTheCombinedListIsThatSides)
+{
+    std::mt19937 random(64);
+    const auto draw = [&random](int below) { return int(random() % unsigned(below)); };
+    const QStringList names{"Thug", "THUG", "Ajax"};
+    const auto someRow = [&] {
+        return PanelListRow(draw(4) != 0, {names.at(draw(3)), QString::number(1 + draw(3)), "5"});
+    };
+    const auto changed = [&](QList<PanelListRow> list) {
+        for (int change = draw(4); change > 0; --change) {
+            const int at = list.isEmpty() ? 0 : draw(int(list.size()));
+            switch (list.isEmpty() ? 0 : draw(5)) {
+            case 0: list.insert(at, someRow()); break;
+            case 1: list.removeAt(at); break;
+            case 2: list[at].setColumn(2, QString::number(1 + draw(3))); break;
+            case 3: list[at].checked = !list.at(at).checked; break;
+            default: list.move(at, draw(int(list.size()))); break;
+            }
+        }
+        return list;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        QList<PanelListRow> base;
+        for (int row = draw(7); row > 0; --row)
+            base.append(someRow());
+        const QList<PanelListRow> edited = changed(base);
+        const auto combined = [&](const QList<PanelListRow> &own, const QList<PanelListRow> &file) {
+            const ListMerge::Combined result = ListMerge::combine(base, own, file);
+            EXPECT_FALSE(result.anyNamed() || result.orderGaveWay) << text(base).toStdString();
+            return text(ListMerge::rowsOf(result, own, file));
+        };
+        const std::string what = (text(base) + " / " + text(edited)).toStdString();
+        EXPECT_EQ(combined(base, edited), text(edited)) << "changed there: " << what;
+        EXPECT_EQ(combined(edited, base), text(edited)) << "changed here: " << what;
+        EXPECT_EQ(combined(edited, edited), text(edited)) << "changed alike: " << what;
+    }
+}
+
+// Rows of few names, each row apart from the others by a field or its tick,
+// deleted at random on both sides: the combined list holds the rows neither
+// side deleted, and nothing is named.
+TEST(ListMergeNamesakes, EachRowEitherSideDeletedIsGone)
+{
+    std::mt19937 random(64);
+    const auto draw = [&random](int below) { return int(random() % unsigned(below)); };
+    const QStringList names{"Thug", "THUG", "Ajax"};
+    for (int round = 0; round < 2000; ++round) {
+        QList<PanelListRow> base;
+        for (int row = draw(8); row > 0; --row) {
+            const PanelListRow drawn(draw(2) != 0, {names.at(draw(3)), QString::number(1 + draw(2)), "5"});
+            if (!base.contains(drawn))
+                base.append(drawn);
+        }
+        QList<PanelListRow> own, file, neither;
+        for (const PanelListRow &row : std::as_const(base)) {
+            const bool here = draw(3) != 0;
+            const bool there = draw(3) != 0;
+            if (here)
+                own.append(row);
+            if (there)
+                file.append(row);
+            if (here && there)
+                neither.append(row);
+        }
+        const ListMerge::Combined combined = ListMerge::combine(base, own, file);
+        const std::string what = (text(base) + " / " + text(own) + " / " + text(file)).toStdString();
+        EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)), text(neither)) << what;
+        EXPECT_FALSE(combined.anyNamed() || combined.orderGaveWay) << what;
+    }
 }
 
 TEST(ListMergeText, SaysWhatGaveWayByNameAndHowManyMore)

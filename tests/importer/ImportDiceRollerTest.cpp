@@ -337,19 +337,43 @@ TEST_F(ImportDiceRoller, OpenListReadsADiceRollerFileUpToItsFirstBadLine)
     EXPECT_EQ(scripted().requests().last().name, QStringLiteral("Sixteen.txt"));
 }
 
-TEST_F(ImportDiceRoller, OpenListOverUnsavedChangesKeepsThemUnlessSavedOrReplaced)
+TEST_F(ImportDiceRoller, OpenListOverUnsavedChangesSavesOrGivesThemUp)
 {
+    const QString path = listPath(QStringLiteral("One.txt"));
+    writeRaw(path, "true\tBlast\t8\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t7\n");
     addPower(0);
-    scripted().clickButton(Button::Action).cancelFileDialog();
+
+    // Cancel: nothing happens.
+    scripted().clickButton(Button::Cancel);
     click(drButton(1));
+    EXPECT_EQ(scripted().requests().last().message,
+              QStringLiteral("Do you want to save changes made to your Export List?"));
     EXPECT_EQ(names(imports), QStringList{"Energy Blast"});
     EXPECT_TRUE(unsaved());
 
-    // Given up, but no list opened in its place: still to be saved.
+    // Save with its dialog cancelled still leads to the open dialog; the
+    // file chosen there replaces the rows, and Save stays enabled.
+    const qsizetype before = scripted().requests().size();
+    scripted().clickButton(Button::Action).cancelFileDialog().choosePath(path);
+    click(drButton(1));
+    EXPECT_EQ(kindsAskedSince(before),
+              (QList<Prompts::Kind>{Prompts::Kind::MessageDialog, Prompts::Kind::SaveFile, Prompts::Kind::OpenFile}));
+    EXPECT_EQ(names(imports), QStringList{"Blast"});
+    EXPECT_TRUE(unsaved());
+    EXPECT_TRUE(drButton(2)->isDefault());
+
+    // Don't Save gives the rows up at once: with the open dialog cancelled
+    // they stay, but Save is disabled and the next Open List asks nothing.
+    addPower(0);
     scripted().clickButton(Button::Alternate).cancelFileDialog();
     click(drButton(1));
-    EXPECT_EQ(names(imports), QStringList{"Energy Blast"});
-    EXPECT_TRUE(unsaved());
+    EXPECT_EQ(names(imports), (QStringList{"Blast", "Mind Scan"}));
+    EXPECT_FALSE(unsaved());
+    EXPECT_FALSE(drButton(2)->isDefault());
+    scripted().cancelFileDialog();
+    click(drButton(1));
+    EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenFile);
+    EXPECT_EQ(names(imports), (QStringList{"Blast", "Mind Scan"}));
 }
 
 TEST_F(ImportDiceRoller, MakeHeaderProposesTheExportsAttacks)

@@ -329,32 +329,48 @@ TEST_F(ImportPhaseTracker, OpenListOverUnsavedChangesOffersToSaveThem)
     EXPECT_EQ(asked.buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
     EXPECT_EQ(rows(ptList, 9), ajax);
     EXPECT_TRUE(unsaved());
+    EXPECT_TRUE(ptButton(2)->isDefault());
 
-    // Save, and the save dialog cancelled: the list and its changes stay, and
-    // no file is opened over them.
-    scripted().clickButton(Button::Action).cancelFileDialog();
+    // Save, the save dialog cancelled: the open dialog still comes, and a
+    // cancelled one leaves the list and its changes as they were.
+    const qsizetype before = scripted().requests().size();
+    scripted().clickButton(Button::Action).cancelFileDialog().cancelFileDialog();
     click(ptButton(1));
-    EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::SaveFile);
+    EXPECT_EQ(kindsAskedSince(before),
+              (QList<Prompts::Kind>{Prompts::Kind::MessageDialog, Prompts::Kind::SaveFile, Prompts::Kind::OpenFile}));
     EXPECT_EQ(rows(ptList, 9), ajax);
     EXPECT_TRUE(unsaved());
 
+    // Save, the save dialog cancelled, a file chosen: its rows replace the
+    // list, and Save stays enabled.
+    scripted().clickButton(Button::Action).cancelFileDialog().choosePath(other);
+    click(ptButton(1));
+    EXPECT_EQ(names(ptList), QStringList{"Zed"});
+    EXPECT_TRUE(unsaved());
+    EXPECT_TRUE(ptButton(2)->isDefault());
+
     // Save completed: then the file is opened.
     const QString saved = listPath(QStringLiteral("Ajax.txt"));
+    add(QStringLiteral("Ajax"));
     scripted().clickButton(Button::Action).choosePath(saved).choosePath(other);
     click(ptButton(1));
-    EXPECT_EQ(contents(saved), QByteArray("true\tAjax\t23\t5\t30\t40\t12\t8\t\n"));
+    EXPECT_EQ(contents(saved), QByteArray("true\tZed\t1\t2\t3\t4\t5\t6\t\n"
+                                          "true\tAjax\t23\t5\t30\t40\t12\t8\t\n"));
     EXPECT_EQ(names(ptList), QStringList{"Zed"});
     EXPECT_FALSE(unsaved());
 
-    // Don't Save, then no file chosen: the rows stay, and so do their
-    // changes, until a list is opened in their place.
+    // Don't Save gives the changes up at once: with the open dialog
+    // cancelled the rows stay, but Save is disabled and no longer the
+    // default button, and nothing asks about them again.
     add(QStringLiteral("Brute"));
     scripted().clickButton(Button::Alternate).cancelFileDialog();
     click(ptButton(1));
     EXPECT_EQ(names(ptList), (QStringList{"Zed", "Brute"}));
-    EXPECT_TRUE(unsaved());
-    scripted().clickButton(Button::Alternate).choosePath(other);
+    EXPECT_FALSE(unsaved());
+    EXPECT_FALSE(ptButton(2)->isDefault());
+    scripted().choosePath(other);
     click(ptButton(1));
+    EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenFile);
     EXPECT_EQ(names(ptList), QStringList{"Zed"});
     EXPECT_FALSE(unsaved());
 }

@@ -177,6 +177,15 @@ protected:
         return QDir(folder->dataDir()).filePath(QStringLiteral("Control Panel/") + kind);
     }
 
+    // The kinds of the prompts asked since the first `from` requests.
+    QList<Prompts::Kind> kindsAskedSince(qsizetype from)
+    {
+        QList<Prompts::Kind> kinds;
+        for (const Prompts::Request &request : scripted().requests().mid(from))
+            kinds.append(request.kind);
+        return kinds;
+    }
+
     // The importer open on Ajax.bvf (and Brute.bvf), Ajax chosen.
     void openOnAjax()
     {

@@ -23,7 +23,7 @@ protected:
         imports = list(QStringLiteral("DRExport"));
     }
 
-    SelectAllField *drEdit(int index) const { return field(QStringLiteral("DREdit%1").arg(index)); }
+    TextField *drEdit(int index) const { return field(QStringLiteral("DREdit%1").arg(index)); }
     QCheckBox *box(int index) const { return find<QCheckBox>(QStringLiteral("DRMoreInfo%1").arg(index)); }
     QRadioButton *radio(const char *array, int index) const
     {
@@ -158,6 +158,22 @@ TEST_F(ImportDiceRoller, ValueFieldsTakeDigitsAndSigns)
         drEdit(0)->setText(QString());
         type(drEdit(0), QString::fromLatin1(c.typed));
         EXPECT_EQ(drEdit(0)->text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+}
+
+TEST_F(ImportDiceRoller, SelectAllStaysDisabledInTheValueFieldsOverText)
+{
+    clickRow(powers, 0);
+    clickMark(box(1)); // Killing opens the 1d6 field
+    MenuItem *selectAll = Menu::instance().item(QStringLiteral("EditSelectAll"));
+    for (int i = 0; i < 5; ++i) {
+        drEdit(i)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), drEdit(i)) << i;
+        type(drEdit(i), QStringLiteral("7"));
+        Menu::instance().refresh();
+        EXPECT_FALSE(selectAll->isEnabled()) << i;
+        EXPECT_FALSE(Menu::instance().dispatch(selectAll)) << i;
+        EXPECT_EQ(drEdit(i)->selectionLength(), 0) << i;
     }
 }
 

@@ -26,7 +26,7 @@ protected:
         ptList = list(QStringLiteral("PTList"));
     }
 
-    SelectAllField *ptEdit(int index) const { return field(QStringLiteral("PTEdit%1").arg(index)); }
+    TextField *ptEdit(int index) const { return field(QStringLiteral("PTEdit%1").arg(index)); }
     QPushButton *ptButton(int index) const { return button(QStringLiteral("PTButton%1").arg(index)); }
     bool unsaved() const { return ptButton(2)->isEnabled(); }
 
@@ -79,13 +79,13 @@ TEST_F(ImportPhaseTracker, StatFieldsTakeDigitsUpToTheirLengthAndNothingElse)
         {6, "Dr. X-1", "Dr. X-1"}, // the name takes everything
     };
     for (const KeyCase &c : cases) {
-        SelectAllField *target = ptEdit(c.field);
+        TextField *target = ptEdit(c.field);
         target->setText(QString());
         type(target, QString::fromLatin1(c.typed));
         EXPECT_EQ(target->text(), QString::fromLatin1(c.shown)) << c.typed;
     }
     // Backspace and the arrows work.
-    SelectAllField *dex = ptEdit(0);
+    TextField *dex = ptEdit(0);
     dex->setText(QString());
     type(dex, QStringLiteral("12"));
     QTest::keyClick(dex, Qt::Key_Left);
@@ -97,7 +97,7 @@ TEST_F(ImportPhaseTracker, StatFieldsTakeDigitsUpToTheirLengthAndNothingElse)
 
 TEST_F(ImportPhaseTracker, APasteIntoAStatFieldKeepsItsDigits)
 {
-    SelectAllField *body = ptEdit(2);
+    TextField *body = ptEdit(2);
     body->setText(QString());
     QApplication::clipboard()->setText(QStringLiteral("1a\t2"));
     body->setFocus();
@@ -145,7 +145,7 @@ TEST_F(ImportPhaseTracker, NamesAndNotesKeepNeitherTabsNorTheRecordSeparator)
 {
     ptEdit(6)->setText(QStringLiteral("A\tB##C"));
     EXPECT_EQ(ptEdit(6)->text(), QStringLiteral("A B#C"));
-    SelectAllField *notes = ptEdit(7);
+    TextField *notes = ptEdit(7);
     notes->setText(QStringLiteral("x#"));
     notes->setFocus();
     notes->moveCursor(QTextCursor::End);

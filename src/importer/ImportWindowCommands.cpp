@@ -211,7 +211,8 @@ bool ImportWindow::askBeforeOpening(List list)
 {
     if (!isUnsaved(list))
         return true;
-    switch (SaveChangesQuestion::ask(prompts(), ImportRules::saveChangesQuestion(), SaveChangesQuestion::Asking::Always)) {
+    switch (
+        SaveChangesQuestion::ask(prompts(), ImportRules::saveChangesQuestion(), SaveChangesQuestion::Asking::Always)) {
     case SaveChangesQuestion::Answer::Cancel:
         return false;
     case SaveChangesQuestion::Answer::Save:

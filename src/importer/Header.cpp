@@ -5,8 +5,8 @@
 #include "importer/ImportRules.h"
 #include "importer/ImportWindow.h"
 #include "widgets/PageBuilding.h"
-#include "widgets/SelectAllField.h"
 #include "widgets/SystemFont.h"
+#include "widgets/TextField.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -60,7 +60,7 @@ Header::Header(ImportWindow *importer) : QDialog(importer), m_importer(importer)
 
     StaticText1 = control<QLabel>(this, QStringLiteral("StaticText1"), QRect(10, 10, 280, 22));
     pagebuild::setCaption(StaticText1, QStringLiteral("Make A Header"), systemFont(14, true), Qt::AlignHCenter);
-    EditField1 = control<SelectAllField>(this, QStringLiteral("EditField1"), QRect(20, 42, 260, 22));
+    EditField1 = control<TextField>(this, QStringLiteral("EditField1"), QRect(20, 42, 260, 22));
     EditField1->setFont(systemFont(12));
     pagebuild::setWhiteBackground(EditField1);
     PushButton2 = control<QPushButton>(this, QStringLiteral("PushButton2"), QRect(110, 82, 80, 24));

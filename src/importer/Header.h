@@ -8,7 +8,7 @@ class QPushButton;
 namespace brevicor {
 
 class ImportWindow;
-class SelectAllField;
+class TextField;
 
 // "Make A Header": asks for a group title and puts it as a header row into
 // one of the importer's import lists, below the selected row or at the end.
@@ -35,7 +35,7 @@ public:
     QString FromWhere;
 
     QLabel *StaticText1 = nullptr;
-    SelectAllField *EditField1 = nullptr;
+    TextField *EditField1 = nullptr;
     QPushButton *PushButton1 = nullptr; // OK
     QPushButton *PushButton2 = nullptr; // Cancel
 

@@ -63,7 +63,7 @@ ImportWindow::ImportWindow(QWidget *parent) : QDialog(parent)
     Layout();
     CreateControls();
     SetupBindings();
-    // The menu's shortcuts (Select All, Import Character...) work here too.
+    // The menu's shortcuts (Preferences, Import Character...) work here too.
     Menu::instance().addShortcutsTo(this);
 }
 

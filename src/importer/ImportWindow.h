@@ -202,9 +202,10 @@ private:
     // The unsaved state of an import list: its Save button enabled, and the
     // window's default button while its tab is in front.
     void setUnsaved(List list, bool unsaved);
-    // Before Open List replaces a list's rows: true when they may go,
-    // after the save question for unsaved rows.
-    bool mayReplaceList(List list);
+    // Open List's question over unsaved rows: false on Cancel. "Save" goes
+    // on whether or not the rows were written; "Don't Save" gives them up
+    // at once, though they stay on screen until a list takes their place.
+    bool askBeforeOpening(List list);
     void updateDefaultButton();
     QPushButton *saveButton(List list) const;
     QString &lastListName(List list);

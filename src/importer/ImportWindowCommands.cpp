@@ -183,8 +183,7 @@ void ImportWindow::openHeaderDialog(List list, const QString &title)
 
 void ImportWindow::openList(List list)
 {
-    // The rows are replaced only once they are safe in a file.
-    if (!mayReplaceList(list))
+    if (!askBeforeOpening(list))
         return;
     const QString path = prompts().openFile(ImportRules::openTitle(list), files().SaveFileLocation(fileKind(list)),
                                             files().SaveFileName(fileKind(list)), FileTypes::textPlain);
@@ -202,18 +201,31 @@ void ImportWindow::openList(List list)
     file.path = path;
     file.encoding = opened->encoding;
     file.guard.written(path, ImportList::panelRows(opened->rows));
-    // Only now are the rows given up ("Don't Save") gone: a cancelled open
-    // dialog or a refused file leaves them on screen, still to be saved.
-    setUnsaved(list, false);
+    // Reading a list leaves its Save button as the question left it: a list
+    // whose save was cancelled stays to be saved, rows read in its place.
     if (!opened->problem.isEmpty())
         prompts().messageBox(opened->problem);
 }
 
-bool ImportWindow::mayReplaceList(List list)
+bool ImportWindow::askBeforeOpening(List list)
 {
-    return !isUnsaved(list) || SaveChangesQuestion::allowsLeaving(
-                                   prompts(), ImportRules::saveChangesQuestion(),
-                                   [this, list] { return saveList(list); }, SaveChangesQuestion::Asking::Always);
+    if (!isUnsaved(list))
+        return true;
+    switch (
+        SaveChangesQuestion::ask(prompts(), ImportRules::saveChangesQuestion(), SaveChangesQuestion::Asking::Always)) {
+    case SaveChangesQuestion::Answer::Cancel:
+        return false;
+    case SaveChangesQuestion::Answer::Save:
+        // Rows the user chose to save are never read over unwritten: a save
+        // dialog cancelled, or a write that failed, stops Open List here.
+        return saveList(list);
+    case SaveChangesQuestion::Answer::DontSave:
+        // Given up at once: the rows stay on screen until a list is read in
+        // their place, with nothing left to save.
+        setUnsaved(list, false);
+        return true;
+    }
+    return false;
 }
 
 bool ImportWindow::closeAsking()

@@ -4,17 +4,17 @@
 
 namespace brevicor {
 
-ImportField::ImportField(int index, QWidget *parent) : SelectAllField(parent), m_index(index) {}
+ImportField::ImportField(int index, QWidget *parent) : TextField(parent), m_index(index) {}
 
 void ImportField::insertFromMimeData(const QMimeData *source)
 {
     if (!m_pasteFilter || !source || !source->hasText()) {
-        SelectAllField::insertFromMimeData(source);
+        TextField::insertFromMimeData(source);
         return;
     }
     QMimeData filtered;
     filtered.setText(m_pasteFilter(source->text()));
-    SelectAllField::insertFromMimeData(&filtered);
+    TextField::insertFromMimeData(&filtered);
 }
 
 } // namespace brevicor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/IndexedControl.h"
-#include "widgets/SelectAllField.h"
+#include "widgets/TextField.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,8 +14,9 @@
 namespace brevicor {
 
 // An edit field of one of the importer's control arrays. What is pasted
-// into it passes the same filter as the keys typed into it.
-class ImportField : public SelectAllField
+// into it passes the same filter as the keys typed into it. A plain field:
+// Edit > Select All stays disabled while it has the focus.
+class ImportField : public TextField
 {
     Q_OBJECT
 

@@ -40,7 +40,7 @@ void ImportWindow::connectDiceRollerTab()
         const int i = field->index();
         field->setKeyDownHook([this, i](QKeyEvent *key) { return DREdit_KeyDown(i, key); });
         field->setPasteFilter(&ImportRules::valuePasteFiltered);
-        connect(field, &SelectAllField::lostFocus, this, [this, i] { DREdit_LostFocus(i); });
+        connect(field, &TextField::lostFocus, this, [this, i] { DREdit_LostFocus(i); });
     }
     for (ImportDRMoreInfo *box : DRMoreInfo) {
         const int i = box->index();

@@ -32,8 +32,8 @@ void ImportWindow::connectPhaseTrackerTab()
     for (ImportPTEdit *field : PTEdit) {
         const int i = field->index();
         field->setKeyDownHook([this, i](QKeyEvent *key) { return PTEdit_KeyDown(i, key); });
-        connect(field, &SelectAllField::gotFocus, this, [this, i] { PTEdit_GotFocus(i); });
-        connect(field, &SelectAllField::lostFocus, this, [this, i] { PTEdit_LostFocus(i); });
+        connect(field, &TextField::gotFocus, this, [this, i] { PTEdit_GotFocus(i); });
+        connect(field, &TextField::lostFocus, this, [this, i] { PTEdit_LostFocus(i); });
         connect(field, &QPlainTextEdit::textChanged, this, [this, i] { PTEdit_TextChange(i); });
         if (i < NameField)
             field->setPasteFilter(&ImportRules::statPasteFiltered);

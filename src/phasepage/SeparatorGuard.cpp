@@ -1,7 +1,7 @@
 #include "phasepage/SeparatorGuard.h"
 
 #include "phasepage/SeparatorFilter.h"
-#include "widgets/SelectAllField.h"
+#include "widgets/TextField.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -18,7 +18,7 @@ struct Surroundings
     QString after;
 };
 
-Surroundings surroundings(const SelectAllField *field)
+Surroundings surroundings(const TextField *field)
 {
     const QString text = field->text();
     const QTextCursor cursor = field->textCursor();
@@ -27,12 +27,12 @@ Surroundings surroundings(const SelectAllField *field)
 
 } // namespace
 
-void refuseMarkers(SelectAllField *field, TypedMarkers::Field kind)
+void refuseMarkers(TextField *field, TypedMarkers::Field kind)
 {
     field->setChangeGuard(std::bind_front(&TypedMarkers::changeRefusal, kind));
 }
 
-bool typingMakesSeparator(const SelectAllField *field, const QKeyEvent *event)
+bool typingMakesSeparator(const TextField *field, const QKeyEvent *event)
 {
     if (event->text() != QLatin1String("#"))
         return false;
@@ -40,7 +40,7 @@ bool typingMakesSeparator(const SelectAllField *field, const QKeyEvent *event)
     return SeparatorFilter::refusesTyped(around.before + around.after, around.before.size(), QLatin1Char('#'));
 }
 
-QString pasted(const SelectAllField *field, const QString &inserted)
+QString pasted(const TextField *field, const QString &inserted)
 {
     const Surroundings around = surroundings(field);
     return SeparatorFilter::filteredInsert(inserted, around.before, around.after);

@@ -8,7 +8,7 @@ class QKeyEvent;
 
 namespace brevicor {
 
-class SelectAllField;
+class TextField;
 
 // Keeps the combat record's separator "##" out of a text field that feeds a
 // tracker cell, and the markers its kind refuses (TypedMarkers) out of a
@@ -17,14 +17,14 @@ class SelectAllField;
 namespace SeparatorGuard {
 
 // True when the key types a "#" beside another one.
-bool typingMakesSeparator(const SelectAllField *field, const QKeyEvent *event);
+bool typingMakesSeparator(const TextField *field, const QKeyEvent *event);
 
 // The inserted text with what would form "##" taken out.
-QString pasted(const SelectAllField *field, const QString &inserted);
+QString pasted(const TextField *field, const QString &inserted);
 
 // Has the field refuse, whichever way the user changes it, a change that
 // leaves one more marker its kind refuses.
-void refuseMarkers(SelectAllField *field, TypedMarkers::Field kind);
+void refuseMarkers(TextField *field, TypedMarkers::Field kind);
 
 } // namespace SeparatorGuard
 

@@ -1,5 +1,5 @@
 # Shared controls: picture buttons and captions, placement in window
-# coordinates, the select-all and edit fields, the one menu bar, and the
+# coordinates, the text, select-all and edit fields, the one menu bar, and the
 # helpers the pages are built with.
 target_sources(brevicor_widgets PRIVATE
   ClickableCaption.cpp ClickableCaption.h
@@ -18,5 +18,6 @@ target_sources(brevicor_widgets PRIVATE
   SelectAllField.cpp SelectAllField.h
   SideWindowHost.cpp SideWindowHost.h
   SystemFont.cpp SystemFont.h
+  TextField.cpp TextField.h
   UpDownArrows.cpp UpDownArrows.h
 )

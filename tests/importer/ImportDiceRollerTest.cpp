@@ -23,7 +23,7 @@ protected:
         imports = list(QStringLiteral("DRExport"));
     }
 
-    SelectAllField *drEdit(int index) const { return field(QStringLiteral("DREdit%1").arg(index)); }
+    TextField *drEdit(int index) const { return field(QStringLiteral("DREdit%1").arg(index)); }
     QCheckBox *box(int index) const { return find<QCheckBox>(QStringLiteral("DRMoreInfo%1").arg(index)); }
     QRadioButton *radio(const char *array, int index) const
     {
@@ -158,6 +158,22 @@ TEST_F(ImportDiceRoller, ValueFieldsTakeDigitsAndSigns)
         drEdit(0)->setText(QString());
         type(drEdit(0), QString::fromLatin1(c.typed));
         EXPECT_EQ(drEdit(0)->text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+}
+
+TEST_F(ImportDiceRoller, SelectAllStaysDisabledInTheValueFieldsOverText)
+{
+    clickRow(powers, 0);
+    clickMark(box(1)); // Killing opens the 1d6 field
+    MenuItem *selectAll = Menu::instance().item(QStringLiteral("EditSelectAll"));
+    for (int i = 0; i < 5; ++i) {
+        drEdit(i)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), drEdit(i)) << i;
+        type(drEdit(i), QStringLiteral("7"));
+        Menu::instance().refresh();
+        EXPECT_FALSE(selectAll->isEnabled()) << i;
+        EXPECT_FALSE(Menu::instance().dispatch(selectAll)) << i;
+        EXPECT_EQ(drEdit(i)->selectionLength(), 0) << i;
     }
 }
 
@@ -337,19 +353,48 @@ TEST_F(ImportDiceRoller, OpenListReadsADiceRollerFileUpToItsFirstBadLine)
     EXPECT_EQ(scripted().requests().last().name, QStringLiteral("Sixteen.txt"));
 }
 
-TEST_F(ImportDiceRoller, OpenListOverUnsavedChangesKeepsThemUnlessSavedOrReplaced)
+TEST_F(ImportDiceRoller, OpenListOverUnsavedChangesSavesOrGivesThemUp)
 {
+    const QString path = listPath(QStringLiteral("One.txt"));
+    writeRaw(path, "true\tBlast\t8\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t7\n");
     addPower(0);
-    scripted().clickButton(Button::Action).cancelFileDialog();
+
+    // Cancel: nothing happens.
+    scripted().clickButton(Button::Cancel);
     click(drButton(1));
+    EXPECT_EQ(scripted().requests().last().message,
+              QStringLiteral("Do you want to save changes made to your Export List?"));
     EXPECT_EQ(names(imports), QStringList{"Energy Blast"});
     EXPECT_TRUE(unsaved());
 
-    // Given up, but no list opened in its place: still to be saved.
-    scripted().clickButton(Button::Alternate).cancelFileDialog();
+    // Save with its dialog cancelled wrote nothing, so Open List stops
+    // there, with no open dialog, and the rows stay unsaved.
+    const qsizetype before = scripted().requests().size();
+    scripted().clickButton(Button::Action).cancelFileDialog();
     click(drButton(1));
+    EXPECT_EQ(kindsAskedSince(before), (QList<Prompts::Kind>{Prompts::Kind::MessageDialog, Prompts::Kind::SaveFile}));
     EXPECT_EQ(names(imports), QStringList{"Energy Blast"});
     EXPECT_TRUE(unsaved());
+    EXPECT_TRUE(drButton(2)->isDefault());
+
+    // Don't Save with a file chosen: its rows replace the list, saved.
+    scripted().clickButton(Button::Alternate).choosePath(path);
+    click(drButton(1));
+    EXPECT_EQ(names(imports), QStringList{"Blast"});
+    EXPECT_FALSE(unsaved());
+
+    // Don't Save gives the rows up at once: with the open dialog cancelled
+    // they stay, but Save is disabled and the next Open List asks nothing.
+    addPower(0);
+    scripted().clickButton(Button::Alternate).cancelFileDialog();
+    click(drButton(1));
+    EXPECT_EQ(names(imports), (QStringList{"Blast", "Mind Scan"}));
+    EXPECT_FALSE(unsaved());
+    EXPECT_FALSE(drButton(2)->isDefault());
+    scripted().cancelFileDialog();
+    click(drButton(1));
+    EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenFile);
+    EXPECT_EQ(names(imports), (QStringList{"Blast", "Mind Scan"}));
 }
 
 TEST_F(ImportDiceRoller, MakeHeaderProposesTheExportsAttacks)

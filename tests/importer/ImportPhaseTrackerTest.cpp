@@ -26,7 +26,7 @@ protected:
         ptList = list(QStringLiteral("PTList"));
     }
 
-    SelectAllField *ptEdit(int index) const { return field(QStringLiteral("PTEdit%1").arg(index)); }
+    TextField *ptEdit(int index) const { return field(QStringLiteral("PTEdit%1").arg(index)); }
     QPushButton *ptButton(int index) const { return button(QStringLiteral("PTButton%1").arg(index)); }
     bool unsaved() const { return ptButton(2)->isEnabled(); }
 
@@ -79,13 +79,13 @@ TEST_F(ImportPhaseTracker, StatFieldsTakeDigitsUpToTheirLengthAndNothingElse)
         {6, "Dr. X-1", "Dr. X-1"}, // the name takes everything
     };
     for (const KeyCase &c : cases) {
-        SelectAllField *target = ptEdit(c.field);
+        TextField *target = ptEdit(c.field);
         target->setText(QString());
         type(target, QString::fromLatin1(c.typed));
         EXPECT_EQ(target->text(), QString::fromLatin1(c.shown)) << c.typed;
     }
     // Backspace and the arrows work.
-    SelectAllField *dex = ptEdit(0);
+    TextField *dex = ptEdit(0);
     dex->setText(QString());
     type(dex, QStringLiteral("12"));
     QTest::keyClick(dex, Qt::Key_Left);
@@ -97,7 +97,7 @@ TEST_F(ImportPhaseTracker, StatFieldsTakeDigitsUpToTheirLengthAndNothingElse)
 
 TEST_F(ImportPhaseTracker, APasteIntoAStatFieldKeepsItsDigits)
 {
-    SelectAllField *body = ptEdit(2);
+    TextField *body = ptEdit(2);
     body->setText(QString());
     QApplication::clipboard()->setText(QStringLiteral("1a\t2"));
     body->setFocus();
@@ -145,7 +145,7 @@ TEST_F(ImportPhaseTracker, NamesAndNotesKeepNeitherTabsNorTheRecordSeparator)
 {
     ptEdit(6)->setText(QStringLiteral("A\tB##C"));
     EXPECT_EQ(ptEdit(6)->text(), QStringLiteral("A B#C"));
-    SelectAllField *notes = ptEdit(7);
+    TextField *notes = ptEdit(7);
     notes->setText(QStringLiteral("x#"));
     notes->setFocus();
     notes->moveCursor(QTextCursor::End);
@@ -329,14 +329,17 @@ TEST_F(ImportPhaseTracker, OpenListOverUnsavedChangesOffersToSaveThem)
     EXPECT_EQ(asked.buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
     EXPECT_EQ(rows(ptList, 9), ajax);
     EXPECT_TRUE(unsaved());
+    EXPECT_TRUE(ptButton(2)->isDefault());
 
-    // Save, and the save dialog cancelled: the list and its changes stay, and
-    // no file is opened over them.
+    // Save, the save dialog cancelled: the rows were not written, so Open
+    // List stops there, with no open dialog, and the list keeps its changes.
+    const qsizetype before = scripted().requests().size();
     scripted().clickButton(Button::Action).cancelFileDialog();
     click(ptButton(1));
-    EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::SaveFile);
+    EXPECT_EQ(kindsAskedSince(before), (QList<Prompts::Kind>{Prompts::Kind::MessageDialog, Prompts::Kind::SaveFile}));
     EXPECT_EQ(rows(ptList, 9), ajax);
     EXPECT_TRUE(unsaved());
+    EXPECT_TRUE(ptButton(2)->isDefault());
 
     // Save completed: then the file is opened.
     const QString saved = listPath(QStringLiteral("Ajax.txt"));
@@ -346,15 +349,18 @@ TEST_F(ImportPhaseTracker, OpenListOverUnsavedChangesOffersToSaveThem)
     EXPECT_EQ(names(ptList), QStringList{"Zed"});
     EXPECT_FALSE(unsaved());
 
-    // Don't Save, then no file chosen: the rows stay, and so do their
-    // changes, until a list is opened in their place.
+    // Don't Save gives the changes up at once: with the open dialog
+    // cancelled the rows stay, but Save is disabled and no longer the
+    // default button, and nothing asks about them again.
     add(QStringLiteral("Brute"));
     scripted().clickButton(Button::Alternate).cancelFileDialog();
     click(ptButton(1));
     EXPECT_EQ(names(ptList), (QStringList{"Zed", "Brute"}));
-    EXPECT_TRUE(unsaved());
-    scripted().clickButton(Button::Alternate).choosePath(other);
+    EXPECT_FALSE(unsaved());
+    EXPECT_FALSE(ptButton(2)->isDefault());
+    scripted().choosePath(other);
     click(ptButton(1));
+    EXPECT_EQ(scripted().requests().last().kind, Prompts::Kind::OpenFile);
     EXPECT_EQ(names(ptList), QStringList{"Zed"});
     EXPECT_FALSE(unsaved());
 }

@@ -11,7 +11,8 @@
 #include "support/TempAppFolder.h"
 #include "widgets/ListBox.h"
 #include "widgets/Menu.h"
-#include "widgets/SelectAllField.h"
+#include "widgets/MenuItem.h"
+#include "widgets/TextField.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,7 +89,7 @@ protected:
         return found;
     }
     ListBox *list(const QString &name) const { return find<ListBox>(name); }
-    SelectAllField *field(const QString &name) const { return find<SelectAllField>(name); }
+    TextField *field(const QString &name) const { return find<TextField>(name); }
     QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
     QTabWidget *tabs() const { return find<QTabWidget>(QStringLiteral("TabPanel1")); }
 
@@ -119,12 +120,12 @@ protected:
     }
 
     // The text typed into a field, key by key, after it took the focus.
-    static void type(SelectAllField *target, const QString &text)
+    static void type(TextField *target, const QString &text)
     {
         target->setFocus();
         QTest::keyClicks(target, text);
     }
-    static void setText(SelectAllField *target, const QString &text) { target->setText(text); }
+    static void setText(TextField *target, const QString &text) { target->setText(text); }
 
     // Every row of a list, its cells joined by "|" (columns 0..count-1).
     static QStringList rows(const ListBox *list, int count)
@@ -175,6 +176,15 @@ protected:
     QString controlPanelFolder(const QString &kind) const
     {
         return QDir(folder->dataDir()).filePath(QStringLiteral("Control Panel/") + kind);
+    }
+
+    // The kinds of the prompts asked since the first `from` requests.
+    QList<Prompts::Kind> kindsAskedSince(qsizetype from)
+    {
+        QList<Prompts::Kind> kinds;
+        for (const Prompts::Request &request : scripted().requests().mid(from))
+            kinds.append(request.kind);
+        return kinds;
     }
 
     // The importer open on Ajax.bvf (and Brute.bvf), Ajax chosen.

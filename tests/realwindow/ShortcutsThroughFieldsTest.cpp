@@ -1,122 +1,24 @@
 #include "RealWindowFixture.h"
 
-#include "importer/ImportWindow.h"
-#include "importer/ImportWindowControls.h"
-#include "panels/DiceControlPanel.h"
-#include "panels/PTControlPanel.h"
-#include "panels/PanelList.h"
-#include "preferences/PreferenceWindow.h"
-#include "preferences/PreferenceWindowControls.h"
-#include "widgets/EditField.h"
-
-#include <QStackedWidget>
+#include "importer/Header.h"
+#include "shell/FocusedFields.h"
 
 #include <QSignalSpy>
 
 using namespace brevicor;
+using brevicor::test::FocusedField;
+using brevicor::test::focusedFields;
+using brevicor::test::importerNamed;
+using brevicor::test::textOf;
 namespace real = brevicor::test::real;
 
 namespace {
-
-// A focused field of one kind, on a page or in a side window, made ready by
-// the case: the returned field is to have the focus.
-struct FieldCase
-{
-    const char *name;
-    std::function<QWidget *(CommandsTest &)> field;
-};
 
 // A caption of the page opened into its field by a real click.
 QWidget *opened(QWidget *caption, QWidget *field)
 {
     return real::click(caption) && QTest::qWaitFor([field] { return field->hasFocus(); }, 5000) ? field : nullptr;
 }
-
-// The field with every page panel around it turned to the page that holds it.
-QWidget *revealed(QWidget *field)
-{
-    for (QWidget *child = field, *parent = field->parentWidget(); parent; child = parent, parent = parent->parentWidget())
-        if (auto *stack = qobject_cast<QStackedWidget *>(parent))
-            stack->setCurrentWidget(child);
-    return field;
-}
-
-PhaseTrackerPage *phaseTracker(CommandsTest &t)
-{
-    t.window()->setPage(Main::PagePhaseTracker);
-    return t.window()->phaseTrackerPage();
-}
-
-const FieldCase fieldCases[] = {
-    {"PhaseTrackerStat",
-     [](CommandsTest &t) -> QWidget * {
-         PhaseTrackerPage *page = phaseTracker(t);
-         t.setCharacters({QStringLiteral("Ajax"), QStringLiteral("Brute")}, 0);
-         return opened(page->controls().PTStaticField[1], page->controls().PTEditField[1]);
-     }},
-    {"PhaseTrackerSegment",
-     [](CommandsTest &t) -> QWidget * {
-         PhaseTrackerPage *page = phaseTracker(t);
-         t.setCharacters({QStringLiteral("Ajax")}, 0);
-         return opened(page->controls().PTPhaseStatic[1], page->controls().PTPhaseEdit[1]);
-     }},
-    {"PhaseTrackerTurn",
-     [](CommandsTest &t) -> QWidget * {
-         PhaseTrackerPage *page = phaseTracker(t);
-         t.setCharacters({QStringLiteral("Ajax")}, 0);
-         return opened(page->controls().PTPhaseStatic[0], page->controls().PTPhaseEdit[0]);
-     }},
-    {"PhaseTrackerNotes",
-     [](CommandsTest &t) -> QWidget * {
-         PhaseTrackerPage *page = phaseTracker(t);
-         t.setCharacters({QStringLiteral("Ajax")}, 0);
-         return page->controls().PTNotesField;
-     }},
-    {"DiceRollerField",
-     [](CommandsTest &t) -> QWidget * {
-         t.window()->setPage(Main::PageDiceRoller);
-         DiceRollerPage *page = t.window()->diceRollerPage();
-         return opened(page->controls().DiceStatic[4], page->controls().DiceEdit[4]);
-     }},
-    {"GameManagerText",
-     [](CommandsTest &t) -> QWidget * {
-         t.window()->setPage(Main::PageGameManager);
-         t.setGMText(QStringLiteral("Notes"));
-         return t.window()->gameManagerPage()->controls().GMDisplay;
-     }},
-    {"InspirationText",
-     [](CommandsTest &t) -> QWidget * {
-         t.window()->setPage(Main::PageInspiration);
-         return t.window()->inspirationPage()->controls().IdeaOutput;
-     }},
-    {"PhaseTrackerPanelStat",
-     [](CommandsTest &t) -> QWidget * {
-         t.window()->setPage(Main::PagePhaseTracker);
-         PTControlPanel::showWindow({QStringLiteral("true\tAjax\t23\t5\t30\t40\t12\t8\t")},
-                                    QDir(t.window()->Files.SaveFileLocation(5)).filePath(QStringLiteral("Heroes")));
-         PTControlPanel *panel = PTControlPanel::existing();
-         // Ajax into the editor, whose fields open with him.
-         QTest::mouseClick(panel->PTControlList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           panel->PTControlList->cellRect(0, 1).center());
-         return panel->PTControlEdit[PTControlPanel::SpdField];
-     }},
-    {"DiceRollerPanelName",
-     [](CommandsTest &t) -> QWidget * {
-         t.window()->setPage(Main::PageDiceRoller);
-         DiceControlPanel::showWindow({}, QDir(t.window()->Files.SaveFileLocation(6)).filePath(QStringLiteral("Attacks")));
-         return DiceControlPanel::existing()->DiceControlName;
-     }},
-    {"PreferencesThreshold",
-     [](CommandsTest &) -> QWidget * {
-         PreferenceWindow::showWindow();
-         return revealed(PreferenceWindow::existing()->KnockoutSettings[0]);
-     }},
-    {"ImporterField",
-     [](CommandsTest &) -> QWidget * {
-         ImportWindow::showWindow();
-         return revealed(ImportWindow::existing()->PTEdit[6]);
-     }},
-};
 
 // The items whose command a text field carries out with its own keys.
 bool fieldsOwnItem(const QString &name)
@@ -125,22 +27,14 @@ bool fieldsOwnItem(const QString &name)
     return own.contains(name);
 }
 
-void PrintTo(const FieldCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 } // namespace
 
-class ShortcutTable : public RealWindowTest, public testing::WithParamInterface<FieldCase>
+class ShortcutTable : public RealWindowTest, public testing::WithParamInterface<FocusedField>
 {
 protected:
     void TearDown() override
     {
-        delete PTControlPanel::existing();
-        delete DiceControlPanel::existing();
-        delete PreferenceWindow::existing();
-        delete ImportWindow::existing();
+        brevicor::test::closeSideWindows();
         RealWindowTest::TearDown();
     }
 };
@@ -151,7 +45,7 @@ protected:
 // one key's command cannot change what the next key meets.
 TEST_P(ShortcutTable, EveryEnabledShortcutReachesItsItemFromTheField)
 {
-    QWidget *field = GetParam().field(*this);
+    QWidget *field = GetParam().field(*this, opened);
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(focusIn(field));
     refresh();
@@ -174,8 +68,58 @@ TEST_P(ShortcutTable, EveryEnabledShortcutReachesItsItemFromTheField)
     EXPECT_TRUE(missed.isEmpty()) << "taken by the field: " << missed.join(QStringLiteral(", ")).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, ShortcutTable, testing::ValuesIn(fieldCases),
-                         [](const testing::TestParamInfo<FieldCase> &info) { return info.param.name; });
+// Ctrl+A in a field is the field's own key (what it does with it is the
+// field's): the menu's Select All is offered only in a select-all field,
+// also where a plain field holds text, and from a plain field the key never
+// reaches it.
+TEST_P(ShortcutTable, SelectAllIsTheMenusOnlyInSelectAllFields)
+{
+    QWidget *field = GetParam().field(*this, opened);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(focusIn(field));
+    // Every field takes a digit; a name field that let its design text go
+    // on the focus then holds text again.
+    ASSERT_TRUE(real::type(QStringLiteral("7")));
+    ASSERT_TRUE(QTest::qWaitFor([field] { return textOf(field).contains(QLatin1Char('7')); }, 3000));
+
+    MenuItem *selectAll = Menu::instance().item(QStringLiteral("EditSelectAll"));
+    // Import Character, always offered, cut off from its command: the key
+    // typed after Ctrl+A, whose arrival shows that Ctrl+A was dealt with.
+    MenuItem *after = Menu::instance().item(QStringLiteral("Import"));
+    QObject::disconnect(after, &QAction::triggered, &Menu::instance(), nullptr);
+    QSignalSpy selected(selectAll, &QAction::triggered);
+    QSignalSpy reached(after, &QAction::triggered);
+    ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(real::pressKeys(after->shortcut()));
+    ASSERT_TRUE(QTest::qWaitFor([&reached] { return !reached.isEmpty(); }, 3000));
+
+    EXPECT_EQ(selectAll->isEnabled(), GetParam().selectAll);
+    if (!GetParam().selectAll) {
+        EXPECT_TRUE(selected.isEmpty()) << "Ctrl+A reached Select All from a plain field";
+    }
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ShortcutTable, testing::ValuesIn(focusedFields()),
+                         [](const testing::TestParamInfo<FocusedField> &info) { return info.param.name; });
+
+// Make A Header is modal: the menu's shortcuts wait for it. Ctrl+A in its
+// title field is the field's own and leaves Select All disabled.
+TEST_F(ShortcutTable, CtrlAInTheMakeAHeaderTitleIsTheFieldsOwn)
+{
+    Header *dialog =
+        Header::showFor(importerNamed(QStringLiteral("Ajax")), QStringLiteral("PT"), QStringLiteral("Heroes"));
+    TextField *title = dialog->EditField1;
+    ASSERT_TRUE(focusIn(title));
+    title->setSelectionStart(int(title->text().size()));
+    MenuItem *selectAll = Menu::instance().item(QStringLiteral("EditSelectAll"));
+    QSignalSpy selected(selectAll, &QAction::triggered);
+    ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(QTest::qWaitFor([title] { return title->selectionLength() == 6; }, 3000));
+    EXPECT_FALSE(selectAll->isEnabled());
+    EXPECT_TRUE(selected.isEmpty()) << "Ctrl+A reached Select All from a plain field";
+    EXPECT_EQ(title->text(), QStringLiteral("Heroes"));
+}
 
 // The case found in use: Reset Character from the Phase Tracker's open stat
 // field asks its question.

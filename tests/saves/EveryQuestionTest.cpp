@@ -381,10 +381,10 @@ TEST_F(LoadListWayOut, IsDontSaveTheEntryReachesTheTrackerAndNoFileChanges)
     EXPECT_TRUE(names.contains(panelCases()[0].typed)) << names.join(QLatin1Char('|')).toStdString();
 }
 
-// Work given up where no question gives it up at once (the importer's Open
-// List, whose Save button is its flag; any way out while warnings are off)
-// is gone only once something takes its place: while nothing does, it stays
-// on screen and stays unsaved, so the next way out offers it again.
+// Work given up where no question gives it up at once (any way out while
+// warnings are off) is gone only once something takes its place: while
+// nothing does, it stays on screen and stays unsaved, so the next way out
+// offers it again.
 void giveUp()
 {
     test::ScriptedPrompts::installed().clickButton(Prompts::Button::Alternate);
@@ -414,20 +414,6 @@ void unwarned()
 const std::vector<Question> &givenUpWork()
 {
     static const std::vector<Question> all = {
-        {"ImporterOpenListNoFile", importAjax,
-         [](UnsavedWorkTest &t) {
-             giveUp();
-             t.scripted().cancelFileDialog();
-             clickIn(UnsavedWorkTest::importer(), "PTButton1");
-         },
-         ajaxKept, importUnsaved},
-        {"ImporterOpenListRefusedFile", importAjax,
-         [](UnsavedWorkTest &t) {
-             giveUp();
-             t.scripted().choosePath(QFileInfo(t.savesPath(QStringLiteral("a folder"))).path()).acceptMessageBox();
-             clickIn(UnsavedWorkTest::importer(), "PTButton1");
-         },
-         ajaxKept, importUnsaved},
         // Inspiration run with no file checked: no idea follows.
         {"InspirationNoIdeaUnwarned", typeIdeaNotes,
          [](UnsavedWorkTest &t) {
@@ -482,8 +468,27 @@ struct GivenUpAtOnce
     Step setUp;
     std::array<Step, 3> waysOut; // the first asks
     Check kept;
-    int kind;
+    Check unsaved;
+    QString question = QStringLiteral("Do you want to save your changes?");
 };
+
+// Open List on the importer's Phase Tracker tab, its open dialog answered
+// by `answer`: a refused file, or none chosen.
+Step openListAnswered(const std::function<void(UnsavedWorkTest &)> &answer)
+{
+    return [answer](UnsavedWorkTest &t) {
+        answer(t);
+        clickIn(UnsavedWorkTest::importer(), "PTButton1");
+    };
+}
+void noFileChosen(UnsavedWorkTest &t)
+{
+    t.scripted().cancelFileDialog();
+}
+void refusedFileChosen(UnsavedWorkTest &t)
+{
+    t.scripted().choosePath(QFileInfo(t.savesPath(QStringLiteral("a folder"))).path()).acceptMessageBox();
+}
 
 const GivenUpAtOnce givenUpAtOnce[] = {
     {"GameManagerFolderClicks",
@@ -491,7 +496,7 @@ const GivenUpAtOnce givenUpAtOnce[] = {
      {[](UnsavedWorkTest &t) { clickFolder(t, "My Names"); }, [](UnsavedWorkTest &t) { clickFolder(t, "Game Notes"); },
       [](UnsavedWorkTest &t) { clickFolder(t, "My Dice Rolls"); }},
      shows("GMDisplay"),
-     FileKindGameNotes},
+     changed(FileKindGameNotes)},
     {"InspirationRollsAboveTheNotes",
      [](UnsavedWorkTest &t) {
          t.window()->InspirationCheck = false;
@@ -500,7 +505,19 @@ const GivenUpAtOnce givenUpAtOnce[] = {
      {[](UnsavedWorkTest &) { choose("ControlsRoll"); }, [](UnsavedWorkTest &) { choose("ControlsRoll"); },
       [](UnsavedWorkTest &) { choose("ControlsRoll"); }},
      shows("IdeaOutput"),
-     FileKindIdeas},
+     changed(FileKindIdeas)},
+    {"ImporterOpenListNoFile",
+     importAjax,
+     {openListAnswered(noFileChosen), openListAnswered(noFileChosen), openListAnswered(refusedFileChosen)},
+     ajaxKept,
+     importUnsaved,
+     ImportRules::saveChangesQuestion().message},
+    {"ImporterOpenListRefusedFile",
+     importAjax,
+     {openListAnswered(refusedFileChosen), openListAnswered(noFileChosen), openListAnswered(noFileChosen)},
+     ajaxKept,
+     importUnsaved,
+     ImportRules::saveChangesQuestion().message},
 };
 
 void PrintTo(const GivenUpAtOnce &row, std::ostream *out)
@@ -517,18 +534,20 @@ TEST_P(DontSaveAlone, GivesTheWorkUpAtOnceAndAsksNoMore)
     const GivenUpAtOnce &row = GetParam();
     row.setUp(*this);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(window()->Files.Changed(row.kind));
+    ASSERT_TRUE(row.unsaved(*this));
+    const qsizetype setUpQuestions = dialogMessages().size();
     giveUp();
     for (const Step &wayOut : row.waysOut) {
         wayOut(*this);
         ASSERT_FALSE(HasFatalFailure());
     }
-    EXPECT_EQ(dialogMessages(), QStringList{QStringLiteral("Do you want to save your changes?")});
+    EXPECT_EQ(dialogMessages().mid(setUpQuestions), QStringList{row.question});
     EXPECT_TRUE(row.kept(*this)) << "the work is gone from the screen";
-    EXPECT_FALSE(window()->Files.Changed(row.kind));
+    EXPECT_FALSE(row.unsaved(*this));
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
 
     quit(*this);
-    EXPECT_EQ(dialogMessages().size(), 1) << "the quit asked about the work given up";
+    EXPECT_EQ(dialogMessages().size(), setUpQuestions + 1) << "the quit asked about the work given up";
     EXPECT_TRUE(main->quitRequested());
 }
 

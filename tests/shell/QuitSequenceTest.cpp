@@ -265,8 +265,9 @@ TEST_P(QuitWayOut, OnlyFileQuitWritesThePreferences)
     written.ReadInPreferences();
     EXPECT_EQ(written.startPage(),
               std::optional<int>(c.writesPreferences ? Main::PageDiceRoller : Main::PageGameManager));
-    if (!c.writesPreferences)
+    if (!c.writesPreferences) {
         EXPECT_EQ(contents(prefsFile()), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, QuitWayOut, testing::ValuesIn(wayOutCases),

@@ -78,6 +78,8 @@ TEST_F(SelectAllFieldTest, SelectAllFollowsTheFocusedField)
     auto *spaces = add(new SelectAllField);
     spaces->setText(QStringLiteral(" "));
     auto *plain = add(new QLineEdit(QStringLiteral("plain text")));
+    auto *plainText = add(new TextField);
+    plainText->setText(QStringLiteral("text field"));
     auto *list = add(new QListWidget);
     list->addItem(QStringLiteral("a row"));
     showInFront();
@@ -89,9 +91,13 @@ TEST_F(SelectAllFieldTest, SelectAllFollowsTheFocusedField)
         bool selectAllEnabled;
     };
     const Case cases[] = {
-        {"select-all field with text", filled, true},       {"empty select-all field", empty, false},
-        {"field holding one line end", notes, true},        {"field holding a space", spaces, true},
-        {"plain edit field with text", plain, false},       {"list", list, false},
+        {"select-all field with text", filled, true},
+        {"empty select-all field", empty, false},
+        {"field holding one line end", notes, true},
+        {"field holding a space", spaces, true},
+        {"plain edit field with text", plain, false},
+        {"plain text field with text", plainText, false},
+        {"list", list, false},
         {"select-all field with text again", filled, true},
     };
     for (const Case &c : cases) {

@@ -99,10 +99,12 @@ void ControlPanelWindow::markStored(bool fileWritten)
         markUnsaved();
 }
 
-void ControlPanelWindow::guardList(const ControlListFile &format, const ListSide &side)
+void ControlPanelWindow::guardList(const ControlListFile &format, const QString &window, const ListSide &side)
 {
-    m_listGuard = std::make_unique<ListFileGuard>(format);
+    m_listGuard = std::make_unique<ListFileGuard>(format, window);
     m_list = side;
+    m_list.list->followRow(m_list.editedRow);
+    m_list.list->followRow(&m_editorRow);
 }
 
 void ControlPanelWindow::listOpened()
@@ -114,7 +116,7 @@ void ControlPanelWindow::listOpened()
 void ControlPanelWindow::listWritten()
 {
     if (m_listGuard)
-        m_listGuard->written(*m_list.path, m_list.list->rows());
+        m_listGuard->wrote(*m_list.path, m_list.list->rows());
 }
 
 void ControlPanelWindow::listCreated()
@@ -125,17 +127,21 @@ void ControlPanelWindow::listCreated()
 
 bool ControlPanelWindow::readListAgainIfChanged()
 {
-    return readListAgain(true);
+    return readListAgain(Reading::BeforeChange);
+}
+
+bool ControlPanelWindow::readListAgainBeforeStoring()
+{
+    return readListAgain(Reading::BeforeStoring);
 }
 
 void ControlPanelWindow::listFileSaved(const QString &path)
 {
-    // The user has just saved these rows there: nothing to tell.
     if (m_listGuard && !m_closing && ListFileGuard::sameFile(path, *m_list.path))
-        readListAgain(false);
+        readListAgain(Reading::Told);
 }
 
-bool ControlPanelWindow::readListAgain(bool tellUser)
+bool ControlPanelWindow::readListAgain(Reading reading)
 {
     if (!m_listGuard)
         return true;
@@ -145,30 +151,36 @@ bool ControlPanelWindow::readListAgain(bool tellUser)
     case ListFileGuard::Check::Outcome::AsRead:
         return true;
     case ListFileGuard::Check::Outcome::Unreadable:
-        if (tellUser)
+        if (reading != Reading::Told)
             prompts().messageBox(ControlListFile::SaveFailedMessage.arg(QFileInfo(*m_list.path).fileName()));
         return false;
     case ListFileGuard::Check::Outcome::ReadAgain:
         break;
     }
+    const ListMerge::Sides sides = m_listGuard->sides(check);
     *m_list.encoding = check.encoding;
-    *m_list.editedRow =
-        m_list.list->replaceEntries(ListMerge::rowsOf(check.combined, own, check.fileRows), *m_list.editedRow);
-    ++m_listReadings;
+    m_list.list->replaceEntries(ListMerge::rowsOf(check.combined, own, check.fileRows),
+                                [&check](int row) { return check.placeOf(row); });
     listReadAgain();
-    const QString editorNote = followEditorRow();
+    const EditorNote note = followEditorRow(reading, sides);
     // A save the user made in another window needs no word, unless
-    // something of it gave way here.
-    if (tellUser || check.combined.anyNamed() || !editorNote.isEmpty()) {
-        QString explanation = ListMerge::explanation(check.combined);
-        if (!editorNote.isEmpty())
-            explanation += QLatin1Char(' ') + editorNote;
-        prompts().messageDialog(ListFileGuard::savedElsewhereNotice(*m_list.path, explanation));
+    // something of it gave way here, or will at this panel's Save.
+    const bool gaveWay = check.combined.anyNamed() || check.combined.orderGaveWay;
+    if (reading != Reading::Told || gaveWay || !note.text.isEmpty()) {
+        QString explanation = ListMerge::explanation(check.combined, sides, note.gaveWay);
+        if (!note.text.isEmpty())
+            explanation += QLatin1Char(' ') + note.text;
+        prompts().messageDialog(ListFileGuard::savedElsewhereNotice(*m_list.path, sides, explanation, this));
     }
     return true;
 }
 
 // ---- the editor following its row ---------------------------------------------------
+
+void ControlPanelWindow::editorLoads(int row)
+{
+    m_editorRow = row;
+}
 
 void ControlPanelWindow::editorHolds(int row)
 {
@@ -176,13 +188,23 @@ void ControlPanelWindow::editorHolds(int row)
         editorHoldsNothing();
         return;
     }
-    const PanelListRow entry = m_list.list->entry(row);
-    m_editorSource = EditorSource{entry.name(), entry, editorValues()};
+    m_editorRow = row;
+    m_editorSource = EditorSource{m_list.list->entry(row), editorValues()};
 }
 
 void ControlPanelWindow::editorHoldsNothing()
 {
+    m_editorRow = -1;
     m_editorSource.reset();
+}
+
+int ControlPanelWindow::entryRow(const QString &name) const
+{
+    const PanelList *list = m_list.list;
+    if (m_editorRow >= 0 && m_editorRow < list->rowCount() &&
+        list->entry(m_editorRow).name().compare(name, Qt::CaseInsensitive) == 0)
+        return m_editorRow;
+    return list->findName(name);
 }
 
 namespace {
@@ -264,12 +286,42 @@ void ControlPanelWindow::setEditorValues(const QStringList &values)
             setValue(controls.at(index), values.at(index));
 }
 
-QString ControlPanelWindow::followEditorRow()
+QString ControlPanelWindow::captionOf(const QWidget *control) const
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    return button && !button->autoExclusive() ? button->text().remove(QLatin1Char('&')) : QString();
+}
+
+QString ControlPanelWindow::valueChange(int index, const QString &kept, const QString &gaveWay) const
+{
+    const QList<QList<QWidget *>> controls = editorValueControls(editorControls());
+    if (index < 0 || index >= controls.size())
+        return {};
+    const QList<QWidget *> &control = controls.at(index);
+    const auto *button = qobject_cast<const QAbstractButton *>(control.first());
+    const auto shown = [&](const QString &value) {
+        if (button && button->autoExclusive()) {
+            // A choice by the caption of the button chosen.
+            bool placed = false;
+            const qsizetype at = value.toLongLong(&placed);
+            if (placed && at >= 0 && at < control.size())
+                return static_cast<const QAbstractButton *>(control.at(at))->text().remove(QLatin1Char('&'));
+        } else if (button) {
+            return value == ControlListFile::TrueText ? QStringLiteral("on") : QStringLiteral("off");
+        }
+        return value;
+    };
+    QString text = QStringLiteral("'%1' in place of '%2'").arg(shown(kept), shown(gaveWay));
+    const QString caption = captionOf(control.first());
+    return caption.isEmpty() ? text : caption + QLatin1Char(' ') + text;
+}
+
+ControlPanelWindow::EditorNote ControlPanelWindow::followEditorRow(Reading reading, const ListMerge::Sides &sides)
 {
     if (!m_editorSource)
         return {};
     const EditorSource source = *m_editorSource;
-    const int row = m_list.list->findName(source.name);
+    const int row = m_editorRow;
     if (row >= 0 && ListMerge::sameFields(m_list.list->entry(row), source.row))
         return {};
     if (!entryUnsaved()) {
@@ -279,19 +331,34 @@ QString ControlPanelWindow::followEditorRow()
             showEntry(row);
         return {};
     }
+    const bool storing = reading == Reading::BeforeStoring;
     if (row < 0) {
         // Told once; the entry is the user's new one from now on.
         editorHoldsNothing();
-        return QStringLiteral("'%1', the entry being edited here, was deleted there: the editor keeps it, "
-                              "not yet saved, and Save puts it back into the list.")
-            .arg(source.name);
+        const QString text =
+            storing ? QStringLiteral("'%1', being edited in %2, was deleted by %3: this Save puts it back into the list.")
+                    : QStringLiteral("'%1', being edited in %2, was deleted by %3: the editor keeps it, not yet saved, "
+                                     "and Save puts it back into the list.");
+        return {text.arg(source.row.name(), sides.here, sides.there), storing};
     }
     // From here the editor holds the row as saved there.
     const QStringList now = editorValues();
     showEntry(row);
-    setEditorValues(ListMerge::fieldsFollowingRow(source.values, now, m_editorSource->values));
+    const QStringList saved = m_editorSource->values;
+    setEditorValues(ListMerge::fieldsFollowingRow(source.values, now, saved));
     markUnsaved();
-    return {};
+    const QList<int> changedOnBothSides = ListMerge::fieldsChangedOnBothSides(source.values, now, saved);
+    if (changedOnBothSides.isEmpty())
+        return {};
+    QStringList values;
+    for (const int index : changedOnBothSides)
+        values.append(valueChange(index, now.value(index), saved.value(index)));
+    const QString text =
+        storing ? QStringLiteral("The list takes what was typed for '%1' in %2, where %3 saved other values: %4.")
+                : QStringLiteral("The editor of %2 keeps what was typed for '%1', not yet saved, where %3 saved other "
+                                 "values: %4. Save puts what was typed into the list.");
+    return {text.arg(m_list.list->entry(row).name(), sides.here, sides.there, values.join(QStringLiteral(", "))),
+            storing};
 }
 
 } // namespace brevicor

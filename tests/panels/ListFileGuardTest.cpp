@@ -55,7 +55,7 @@ protected:
     const PanelListRow brute = character("Brute");
     QTemporaryDir dir;
     QString path;
-    ListFileGuard guard{PTListFile()};
+    ListFileGuard guard{PTListFile(), QStringLiteral("the Phase Tracker control panel")};
 };
 
 } // namespace

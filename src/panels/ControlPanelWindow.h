@@ -22,6 +22,9 @@ class QuestionRow;
 // whose unsaved-entry state is which of two push buttons is the default one:
 // the save button while the editor holds changes not yet in the list, so
 // that Return saves the entry, the "Load List" button while it does not.
+// It also keeps the list's file guarded against writing over another's save
+// (this file's .cpp), and which row the editor's entry came from
+// (ControlPanelEditorRow.cpp).
 class ControlPanelWindow : public QDialog
 {
     Q_OBJECT

@@ -147,7 +147,7 @@ QString ControlPanelWindow::valueChange(int index, const QString &kept, const QS
         }
         return value;
     };
-    QString text = QStringLiteral("'%1' in place of '%2'").arg(shown(kept), shown(gaveWay));
+    const QString text = QStringLiteral("'%1' in place of '%2'").arg(shown(kept), shown(gaveWay));
     const QString caption = captionOf(control.first());
     return caption.isEmpty() ? text : caption + QLatin1Char(' ') + text;
 }

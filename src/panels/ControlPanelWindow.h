@@ -116,8 +116,8 @@ protected:
     virtual void showEntry(int row) = 0;
     // Empties the editor: it holds no row's entry (editorHoldsNothing).
     virtual void clearEntry() = 0;
-    // The editor is being loaded from that row: from now on a name of that
-    // row's is that row's (entryRow).
+    // The editor is being loaded from that row: from now on its name means
+    // that row (entryRow), before the row's values are all in the editor.
     void editorLoads(int row);
     // The editor now holds the entry of that row as the list has it (loaded
     // from it, or just stored there); a list read again is followed from

@@ -33,7 +33,6 @@ public:
     // to the guards of the other windows.
     ListFileGuard(const ControlListFile &format, const QString &window);
 
-
     // The rows the panel opened on, from its hand-over. The file itself is
     // looked at by the first check(): another window may have saved it
     // since the hand-over was read.
@@ -89,7 +88,7 @@ public:
     // the other writer saved the file after the window read it, and the
     // explanation of what the list now holds. It is shown over the window.
     static Prompts::MessageDialog savedElsewhereNotice(const QString &path, const ListMerge::Sides &sides,
-                                                       const QString &explanation = {}, QObject *owner = nullptr);
+                                                       const QString &explanation, QObject *owner);
     // The writers a notice of that check names: this window, and the one
     // that saved the file since, "another program" when it was none of
     // this program's.

@@ -3,7 +3,6 @@
 #include "core/GlobalState.h"
 #include "core/GroupTitle.h"
 
-
 namespace brevicor {
 
 PanelList::PanelList(int columns, int nameWidth, QWidget *parent) : ListBox(parent)

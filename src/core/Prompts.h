@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QObject;
+
 namespace brevicor {
 
 // Everything that asks the user something, or hands a file to another
@@ -31,6 +33,7 @@ public:
         QString name;        // suggested file name
         QString filter;      // registered file type, "text/plain"
         QColor color;        // starting colour of the picker
+        const QObject *owner = nullptr; // a message dialog's window (MessageDialog::owner)
     };
 
     struct MessageDialog
@@ -46,6 +49,9 @@ public:
         // there is one, else the action button when it is the only one. A
         // way out must never be the answer that destroys something.
         std::optional<Button> wayOut;
+        // The window the dialog speaks for and is shown over; none: the
+        // window that is active.
+        QObject *owner = nullptr;
     };
 
     // The answer Escape and the close box give on that dialog; none when

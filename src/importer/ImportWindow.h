@@ -48,6 +48,8 @@ public:
     static constexpr int Height = 510;
     enum Tab { TabFileImport = 0, TabPhaseTracker = 1, TabDiceRoller = 2 };
     using List = ImportList::List;
+    // The window as the notices of a list file name it.
+    static inline const QString WindowName = QStringLiteral("the importer");
 
     // The open importer, or a new one built, placed and listing the import
     // folder (not yet shown).
@@ -268,8 +270,8 @@ private:
 
     int m_loadedPowerRow = -1;
     std::array<ListFile, 2> m_listFiles{
-        ListFile{{}, TextFile::Encoding::Utf8, ListFileGuard(ImportList::format(List::PhaseTracker))},
-        ListFile{{}, TextFile::Encoding::Utf8, ListFileGuard(ImportList::format(List::DiceRoller))}};
+        ListFile{{}, TextFile::Encoding::Utf8, ListFileGuard(ImportList::format(List::PhaseTracker), WindowName)},
+        ListFile{{}, TextFile::Encoding::Utf8, ListFileGuard(ImportList::format(List::DiceRoller), WindowName)}};
     bool m_opened = false;
     bool m_closed = false;
 };

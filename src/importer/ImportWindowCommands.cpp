@@ -273,7 +273,7 @@ bool ImportWindow::saveList(List list)
     if (!ImportList::save(list, path, rows, file.encoding))
         return false;
     file.path = path;
-    file.guard.written(path, ImportList::panelRows(rows));
+    file.guard.wrote(path, ImportList::panelRows(rows));
     setUnsaved(list, false);
     // A control panel open on that file would write its older copy over it.
     if (SideWindowHost *main = SideWindowHost::existing())
@@ -297,7 +297,9 @@ bool ImportWindow::takeRowsSavedElsewhere(List list, const QString &path)
     }
     file.encoding = check.encoding;
     showRows(list, ListMerge::rowsOf(check.combined, own, ImportList::listRows(list, check.fileRows)));
-    prompts().messageDialog(ListFileGuard::savedElsewhereNotice(path, ListMerge::explanation(check.combined)));
+    const ListMerge::Sides sides = file.guard.sides(check);
+    prompts().messageDialog(
+        ListFileGuard::savedElsewhereNotice(path, sides, ListMerge::explanation(check.combined, sides), this));
     return true;
 }
 

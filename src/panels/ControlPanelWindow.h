@@ -22,6 +22,9 @@ class QuestionRow;
 // whose unsaved-entry state is which of two push buttons is the default one:
 // the save button while the editor holds changes not yet in the list, so
 // that Return saves the entry, the "Load List" button while it does not.
+// It also keeps the list's file guarded against writing over another's save
+// (this file's .cpp), and which row the editor's entry came from
+// (ControlPanelEditorRow.cpp).
 class ControlPanelWindow : public QDialog
 {
     Q_OBJECT
@@ -70,7 +73,7 @@ protected:
 
     // The list the panel edits, the file it rewrites with the encoding that
     // file was read in, and the row of the entry being edited (which
-    // follows its entry when the list is read again).
+    // follows its row through every change of the list).
     struct ListSide
     {
         PanelList *list = nullptr;
@@ -78,69 +81,100 @@ protected:
         TextFile::Encoding *encoding = nullptr;
         int *editedRow = nullptr;
     };
-    void guardList(const ControlListFile &format, const ListSide &side);
+    // window: the panel as a notice names it ("the Phase Tracker control
+    // panel").
+    void guardList(const ControlListFile &format, const QString &window, const ListSide &side);
     // The list was filled from the hand-over; it was written to the file.
     void listOpened();
     void listWritten();
     // The panel was opened on a new list (File > New Control Panel), which
     // its first write makes, replacing a file that stood there.
     void listCreated();
-    // Before a change the panel writes to its file: when another window has
-    // saved the file since the panel read or wrote it, the list combines
-    // the rows saved there with its own, the editor follows its row and the
-    // user is told, so the change is made to them. False when the file
-    // changed and can no longer be read: nothing may be written over it
-    // (the user was told).
+    // Before a change the panel writes to its file (a delete, a move, Load
+    // List): when another window has saved the file since the panel read
+    // or wrote it, the list combines the rows saved there with its own, the
+    // editor follows its row and the user is told, so the change is made to
+    // them. False when the file changed and can no longer be read: nothing
+    // may be written over it (the user was told).
     bool readListAgainIfChanged();
-    // How many times the list was read again; a handler that asked a
-    // question in the middle of its work sees whether its row numbers hold.
-    int listReadings() const { return m_listReadings; }
+    // The same before Save stores the editor's entry into the list: what
+    // the user is told of the entry is what this Save does with it.
+    bool readListAgainBeforeStoring();
     // The list was read again: what the panel derives from its rows follows.
     virtual void listReadAgain() = 0;
 
     // The editor's controls whose values make the entry, the name field
     // first.
     virtual QList<QWidget *> editorControls() const = 0;
+    // What a notice calls the value of an editor control: "STUN". Empty for
+    // a choice of radio buttons, which its chosen button names. The caption
+    // of a box or button unless a panel says otherwise.
+    virtual QString captionOf(const QWidget *control) const;
     // Shows the entry of a row in the editor as a click on it does, clean,
     // without moving the focus or the selection; the editor then holds it
     // (editorHolds).
     virtual void showEntry(int row) = 0;
     // Empties the editor: it holds no row's entry (editorHoldsNothing).
     virtual void clearEntry() = 0;
+    // The editor is being loaded from that row: from now on its name means
+    // that row (entryRow), before the row's values are all in the editor.
+    void editorLoads(int row);
     // The editor now holds the entry of that row as the list has it (loaded
     // from it, or just stored there); a list read again is followed from
     // there.
     void editorHolds(int row);
     void editorHoldsNothing();
+    // The row an entry of that name goes into, or a command on it acts on:
+    // the row loaded into the editor while the name is still that row's
+    // (letter case ignored), so that of two rows of one name the one being
+    // edited is meant; else the first row of that name; -1 for none.
+    int entryRow(const QString &name) const;
 
     // True once the window is being taken apart.
     bool m_closing = false;
 
 private:
-    bool readListAgain(bool tellUser);
+    // Why the list is read again.
+    enum class Reading {
+        Told,          // another window of this program saved the file and said so
+        BeforeChange,  // a delete, a move or Load List is to rewrite it
+        BeforeStoring, // Save is to store the editor's entry and write it
+    };
+    bool readListAgain(Reading reading);
+    // What the user is told of the editor after the list was read again,
+    // and whether a value or a deletion saved there gives way to it.
+    struct EditorNote
+    {
+        QString text;
+        bool gaveWay = false;
+    };
     // After the list was read again: a clean editor shows its row as it is
-    // now (empties when it is gone); an unsaved one keeps the values the
-    // user changed and takes the rest from the row. What the user is to be
-    // told of it, or nothing.
-    QString followEditorRow();
+    // now (empties, without a word, when it is gone); an unsaved one keeps
+    // the values the user changed and takes the rest from the row, and the
+    // user is told of a value saved there that the user's stands over.
+    EditorNote followEditorRow(Reading reading, const ListMerge::Sides &sides);
     QStringList editorValues() const;
     void setEditorValues(const QStringList &values);
+    // How a notice tells of the editor's value of that index, kept over
+    // the one that gave way: "STUN '40' in place of '35'".
+    QString valueChange(int index, const QString &kept, const QString &gaveWay) const;
 
-    // The row the editor's entry came from: its name, its values as the list
-    // held them, and the editor's values right after it was shown.
+    // The row the editor's entry came from: its values as the list held
+    // them, and the editor's values right after it was shown.
     struct EditorSource
     {
-        QString name;
         PanelListRow row;
         QStringList values;
     };
     std::optional<EditorSource> m_editorSource;
+    // Its number in the list, followed through every change of the list;
+    // -1 while the editor holds no row's entry.
+    int m_editorRow = -1;
 
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_loadListButton = nullptr;
     std::unique_ptr<ListFileGuard> m_listGuard;
     ListSide m_list;
-    int m_listReadings = 0;
 };
 
 } // namespace brevicor

@@ -77,7 +77,8 @@ DiceControlPanel::DiceControlPanel(QWidget *parent)
 {
     CreateControls();
     setEntryButtons(DiceControlButton[SaveButton], DiceControlButton[LoadListButton]);
-    guardList(DiceListFile(), {DiceControlList, &m_filePath, &m_encoding, &QuickRollSelectHolder});
+    guardList(DiceListFile(), QStringLiteral("the Dice Roller control panel"),
+              {DiceControlList, &m_filePath, &m_encoding, &QuickRollSelectHolder});
 }
 
 void DiceControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding,
@@ -138,7 +139,7 @@ bool DiceControlPanel::storeEntryInFile()
     settleEditing();
     // The entry goes into the list as the file now holds it; a refused
     // entry stays unsaved in the editor, to be mended.
-    if (!readListAgainIfChanged() || !saveCharacterInList())
+    if (!readListAgainBeforeStoring() || !saveCharacterInList())
         return false;
     return writeStoredEntry();
 }

@@ -187,6 +187,7 @@ private:
     bool storeEntryInFile() override;
     void listReadAgain() override;
     QList<QWidget *> editorControls() const override;
+    QString captionOf(const QWidget *control) const override;
     void showEntry(int row) override;
     void clearEntry() override;
     // Writes the file once the entry is in the list; the entry is clean

@@ -47,8 +47,11 @@ void DiceControlPanel::loadList()
     panel.rows = [this] { return DiceControlList->rows(); };
     panel.encoding = m_encoding;
     const auto rows = DiceLoadList::run(panel);
-    if (rows)
-        CloseControlPanel(*rows);
+    if (!rows)
+        return;
+    // What Load List wrote is this panel's save.
+    listWritten();
+    CloseControlPanel(*rows);
 }
 
 void DiceControlPanel::CloseControlPanel(const QList<QuickRollPresetRow> &rows)
@@ -71,7 +74,7 @@ void DiceControlPanel::saveConfiguration()
     settleEditing();
     // The entry goes into the list as the file now holds it; a refused
     // entry stays unsaved in the editor, to be mended.
-    if (!readListAgainIfChanged() || !saveCharacterInList())
+    if (!readListAgainBeforeStoring() || !saveCharacterInList())
         return;
     DiceControlButton[LoadListButton]->setEnabled(true);
     // A file that cannot be written is reported; the list keeps the entry.
@@ -88,9 +91,9 @@ void DiceControlPanel::deletePreset()
     // The preset goes from the list as the file now holds it.
     if (!readListAgainIfChanged())
         return;
-    const int row = DiceControlList->findName(name);
+    const int row = entryRow(name);
     if (row >= 0) {
-        DiceControlList->removeRow(row);
+        DiceControlList->removeEntry(row);
         saveQuickRoll();
     }
     rebuildNameIndex();

@@ -146,7 +146,11 @@ bool DiceControlPanel::saveCharacterInList()
         return false;
     }
     const QString name = DiceControlName->text();
-    int row = DiceControlList->findName(name);
+    // The editor emptied when the list was read again (its row deleted
+    // there, nothing changed here): nothing to store.
+    if (name.isEmpty())
+        return false;
+    int row = entryRow(name);
     if (row < 0) {
         const int selected = DiceControlList->selectedRow();
         if (selected >= 0) {
@@ -250,7 +254,7 @@ void DiceControlPanel::DiceControlName_TextChange()
     // saving then overwrites it with what the editor shows.
     if (DiceListFile::nameIndexContains(DiceNameHolder, name)) {
         DiceControlButton[DeleteButton]->setEnabled(true);
-        makeHeader->setChecked(DiceControlList->isHeaderRow(DiceControlList->findName(name)));
+        makeHeader->setChecked(DiceControlList->isHeaderRow(entryRow(name)));
     } else {
         DiceControlButton[DeleteButton]->setEnabled(false);
         makeHeader->setChecked(false);

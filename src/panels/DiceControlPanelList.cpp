@@ -12,6 +12,7 @@
 #include "widgets/SelectAllField.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -35,18 +36,16 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
 
     // The edited row's own click too: it would load the row over the entry.
     if (entryUnsaved()) {
-        const int rowsBefore = DiceControlList->rowCount();
-        const QString clicked = DiceControlList->cell(row, DiceListFile::Name);
-        const int readings = listReadings();
+        const PanelList::HeldRow clicked(*DiceControlList, row);
         // An entry that cannot be stored or written stays in the editor,
         // on its own row, to be mended; Cancel keeps the list's selection,
         // as the click was consumed.
         if (!offerEntry(ControlPanelQuestions::SwitchQuestion))
             return true;
-        // When the save took the file's rows again and the clicked preset is
-        // gone, the saved one stays shown.
-        row = DiceControlList->clickedRowAfterSave(row, clicked, listReadings() != readings, rowsBefore,
-                                                   DiceControlList->findName(DiceControlName->text()));
+        // The save may have put a new row above the clicked one, or taken
+        // the file's rows again; when the clicked preset is gone, the saved
+        // one stays shown.
+        row = clicked.row();
         if (row < 0)
             return true;
     }
@@ -60,6 +59,7 @@ bool DiceControlPanel::DiceControlList_CellClick(const ListBox::Click &click)
 
 void DiceControlPanel::loadEntry(int row, bool focusName)
 {
+    editorLoads(row);
     ComingFromList = true;
     markClean();
     DiceControlButton[SaveButton]->setEnabled(true);
@@ -94,6 +94,21 @@ QList<QWidget *> DiceControlPanel::editorControls() const
         for (QRadioButton *radio : choice)
             controls.append(radio);
     return controls;
+}
+
+QString DiceControlPanel::captionOf(const QWidget *control) const
+{
+    if (control == DiceControlName)
+        return QStringLiteral("Name");
+    // The caption over the quick-roll value names the kind chosen now.
+    if (control == DiceControlEdit[DiceControlField::QuickRollValue])
+        return DiceControlStatic[6]->text();
+    if (control == DiceControlEdit[DiceControlField::StunMultiplier])
+        return DiceControlStatic[4]->text();
+    for (const int index : {DiceControlField::Dice, DiceControlField::Rolls, DiceControlField::PlusMinus})
+        if (control == DiceControlEdit[index])
+            return DiceControlStatic[index]->text();
+    return ControlPanelWindow::captionOf(control);
 }
 
 void DiceControlPanel::DiceControlList_Change()

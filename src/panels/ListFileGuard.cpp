@@ -2,10 +2,13 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QSet>
 
 namespace brevicor {
 
-ListFileGuard::ListFileGuard(const ControlListFile &format) : m_format(format) {}
+ListFileGuard::ListFileGuard(const ControlListFile &format, const QString &window) : m_format(format), m_window(window)
+{
+}
 
 void ListFileGuard::opened(const QList<PanelListRow> &rows)
 {
@@ -19,9 +22,28 @@ void ListFileGuard::written(const QString &path, const QList<PanelListRow> &rows
     m_rows = asWritten(rows);
 }
 
+void ListFileGuard::wrote(const QString &path, const QList<PanelListRow> &rows)
+{
+    const std::optional<Stamp> before = m_stamp;
+    written(path, rows);
+    // A write that left the file as it stood (a save that changed nothing)
+    // makes no other window's write this one's.
+    if (!before || !(*before == *m_stamp))
+        lastWrites().insert(fileKey(path), {*m_stamp, m_window});
+}
+
 void ListFileGuard::created(const QString &path)
 {
-    written(path, {});
+    // Read without a word: a file that is no list of this format holds no
+    // row to keep, and its first write replaces it all the same.
+    QList<PanelListRow> replaced;
+    const TextFile::Read file = TextFile::readDecoded(path, m_format.bound());
+    if (file.refusal == TextFile::Refusal::NotRefused) {
+        const QStringList lines = TextFile::linesOf(file.decoded.text);
+        if (m_format.formatProblem(QFileInfo(path).fileName(), lines).isEmpty())
+            replaced = ControlListFile::rowsFrom(lines);
+    }
+    written(path, replaced);
 }
 
 QList<PanelListRow> ListFileGuard::asWritten(const QList<PanelListRow> &rows) const
@@ -48,25 +70,85 @@ ListFileGuard::Stamp ListFileGuard::stampOf(const QString &path) const
 ListFileGuard::Check ListFileGuard::check(const QString &path, const QList<PanelListRow> &own)
 {
     const Stamp now = stampOf(path);
+    // Only touched (its time changed, its bytes not), the file holds what
+    // the window read, even when it is no list the window could read.
+    const bool sameBytes = m_stamp && !now.digest.isEmpty() && now.digest == m_stamp->digest;
     // Gone, or a folder in its place, the file holds no list of another's;
     // the write says whether it can be made.
-    if ((m_stamp && *m_stamp == now) || !TextFile::isPlainFile(path)) {
+    if ((m_stamp && *m_stamp == now) || sameBytes || !TextFile::isPlainFile(path)) {
         m_stamp = now;
         return {};
     }
     const auto opened = m_format.open(path);
-    if (!opened)
-        return {Check::Outcome::Unreadable, {}, {}, {}};
+    Check changed;
+    if (!opened) {
+        changed.outcome = Check::Outcome::Unreadable;
+        return changed;
+    }
     m_stamp = now;
-    Check changed{Check::Outcome::ReadAgain, ControlListFile::rowsFrom(opened->lines), {}, opened->encoding};
+    changed.outcome = Check::Outcome::ReadAgain;
+    changed.fileRows = ControlListFile::rowsFrom(opened->lines);
+    changed.encoding = opened->encoding;
     QList<PanelListRow> saved = asWritten(changed.fileRows);
-    // Only touched, or the window's first look at a file that holds what it
-    // opened on: a write would lose nothing of it.
+    // The window's first look at a file that holds what it opened on: a
+    // write would lose nothing of it.
     if (saved == m_rows)
         return {};
-    changed.combined = ListMerge::combine(m_rows, asWritten(own), saved);
-    m_rows = std::move(saved);
+    changed.writer = lastWriter(path, now);
+    changed.ownRows = asWritten(own);
+    changed.combined = ListMerge::combine(m_rows, changed.ownRows, saved);
+    changed.baseRows = std::exchange(m_rows, saved);
+    changed.savedRows = std::move(saved);
     return changed;
+}
+
+int ListFileGuard::Check::placeOf(int ownRow) const
+{
+    const QList<ListMerge::Take> &rows = combined.rows;
+    for (int at = 0; at < rows.size(); ++at)
+        if (rows.at(at).from == ListMerge::Take::From::Own && rows.at(at).index == ownRow)
+            return at;
+    if (ownRow < 0 || ownRow >= ownRows.size())
+        return -1;
+    // Not kept as it stands here: taken as the file holds it (changed
+    // only there), or deleted there. The file's row that stands for it is
+    // the one the combine leaves out once this row counts as changed here
+    // as well, its own version then winning; a TAB is in no row as written.
+    QList<PanelListRow> changedHere = ownRows;
+    PanelListRow &row = changedHere[ownRow];
+    row.setColumn(row.lastColumn() + 1, QStringLiteral("\t"));
+    QSet<int> stillTaken;
+    for (const ListMerge::Take &take : ListMerge::combine(baseRows, changedHere, savedRows).rows)
+        if (take.from == ListMerge::Take::From::File)
+            stillTaken.insert(take.index);
+    for (int at = 0; at < rows.size(); ++at)
+        if (rows.at(at).from == ListMerge::Take::From::File && !stillTaken.contains(rows.at(at).index))
+            return at;
+    return -1;
+}
+
+QHash<QString, std::pair<ListFileGuard::Stamp, QString>> &ListFileGuard::lastWrites()
+{
+    static QHash<QString, std::pair<Stamp, QString>> writes;
+    return writes;
+}
+
+QString ListFileGuard::fileKey(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QString ListFileGuard::lastWriter(const QString &path, const Stamp &stamp)
+{
+    const auto write = lastWrites().constFind(fileKey(path));
+    return write != lastWrites().constEnd() && write->first == stamp ? write->second : QString();
+}
+
+ListMerge::Sides ListFileGuard::sides(const Check &check) const
+{
+    return {m_window, check.writer.isEmpty() ? QStringLiteral("another program") : check.writer};
 }
 
 bool ListFileGuard::sameFile(const QString &first, const QString &second)
@@ -80,13 +162,15 @@ bool ListFileGuard::sameFile(const QString &first, const QString &second)
     return one.absoluteFilePath() == other.absoluteFilePath();
 }
 
-Prompts::MessageDialog ListFileGuard::savedElsewhereNotice(const QString &path, const QString &explanation)
+Prompts::MessageDialog ListFileGuard::savedElsewhereNotice(const QString &path, const ListMerge::Sides &sides,
+                                                           const QString &explanation, QObject *owner)
 {
     Prompts::MessageDialog notice;
     notice.icon = Prompts::Icon::Caution;
-    notice.message = QStringLiteral("'%1' was saved by another window or program after this one read it.")
-                         .arg(QFileInfo(path).fileName());
+    notice.message = ListMerge::sentence(QStringLiteral("%1 saved '%2' after %3 last read it.")
+                                             .arg(sides.there, QFileInfo(path).fileName(), sides.here));
     notice.explanation = explanation;
+    notice.owner = owner;
     return notice;
 }
 

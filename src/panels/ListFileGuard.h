@@ -8,10 +8,12 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace brevicor {
 
@@ -26,7 +28,10 @@ namespace brevicor {
 class ListFileGuard
 {
 public:
-    explicit ListFileGuard(const ControlListFile &format);
+    // window: the window that reads and writes through the guard, as a
+    // notice names it ("the importer"); its writes are known by that name
+    // to the guards of the other windows.
+    ListFileGuard(const ControlListFile &format, const QString &window);
 
     // The rows the panel opened on, from its hand-over. The file itself is
     // looked at by the first check(): another window may have saved it
@@ -34,8 +39,13 @@ public:
     void opened(const QList<PanelListRow> &rows);
     // The window wrote these rows to path, or read them from it.
     void written(const QString &path, const QList<PanelListRow> &rows);
-    // The window made a new list at path and owns it: whatever the file
-    // holds now is no row of another's, and its first write replaces it.
+    // The window wrote these rows to path: as written(), and the other
+    // windows' guards know the file as it now stands as this window's.
+    void wrote(const QString &path, const QList<PanelListRow> &rows);
+    // The window made a new list at path, replacing the file that stood
+    // there, and owns it: the rows that file holds now are the window's to
+    // drop, so a file only touched since is replaced at the first write,
+    // and a change saved there since is combined against those rows.
     void created(const QString &path);
 
     struct Check
@@ -51,6 +61,18 @@ public:
         // The window's rows combined with them.
         ListMerge::Combined combined;
         TextFile::Encoding encoding = TextFile::Encoding::Utf8;
+        // The window of this program whose write the file holds, as a
+        // notice names it; empty when none of them wrote it.
+        QString writer;
+
+        // Where the own row of that number stands in the combined list; -1
+        // when it is gone.
+        int placeOf(int ownRow) const;
+
+        // The three lists as the combine took them.
+        QList<PanelListRow> baseRows;
+        QList<PanelListRow> ownRows;
+        QList<PanelListRow> savedRows;
     };
     // Whether the file at path still holds what the window last read or
     // wrote. When another writer changed it, the window's rows (own, as it
@@ -62,9 +84,15 @@ public:
     // Whether two paths name the same file.
     static bool sameFile(const QString &first, const QString &second);
 
-    // What a window tells the user of a list it read again: that the file
-    // was saved elsewhere, and the explanation of what it now holds.
-    static Prompts::MessageDialog savedElsewhereNotice(const QString &path, const QString &explanation = {});
+    // What a window (owner) tells the user of a list it read again: that
+    // the other writer saved the file after the window read it, and the
+    // explanation of what the list now holds. It is shown over the window.
+    static Prompts::MessageDialog savedElsewhereNotice(const QString &path, const ListMerge::Sides &sides,
+                                                       const QString &explanation, QObject *owner);
+    // The writers a notice of that check names: this window, and the one
+    // that saved the file since, "another program" when it was none of
+    // this program's.
+    ListMerge::Sides sides(const Check &check) const;
 
 private:
     struct Stamp
@@ -81,7 +109,16 @@ private:
     // format's width, flags and fields as a write spells them.
     QList<PanelListRow> asWritten(const QList<PanelListRow> &rows) const;
 
+    // The last write of each file by a window of this program: the file as
+    // it was written, and the window.
+    static QHash<QString, std::pair<Stamp, QString>> &lastWrites();
+    static QString fileKey(const QString &path);
+    // Which window of this program wrote the file as it now stands; empty
+    // for none.
+    static QString lastWriter(const QString &path, const Stamp &stamp);
+
     ControlListFile m_format;
+    QString m_window;
     // Unset until the file was looked at.
     std::optional<Stamp> m_stamp;
     // The rows the file held when the panel last read or wrote it.

@@ -294,6 +294,19 @@ QStringList ListMerge::fieldsFollowingRow(const QStringList &loaded, const QStri
     return fields;
 }
 
+QList<int> ListMerge::fieldsChangedOnBothSides(const QStringList &loaded, const QStringList &now,
+                                               const QStringList &saved)
+{
+    QList<int> fields;
+    const qsizetype count = std::max({loaded.size(), now.size(), saved.size()});
+    for (int field = 0; field < count; ++field) {
+        const QString &read = loaded.value(field);
+        if (now.value(field) != read && saved.value(field) != read && saved.value(field) != now.value(field))
+            fields.append(field);
+    }
+    return fields;
+}
+
 QString ListMerge::namesInText(const QStringList &names)
 {
     QStringList shown;
@@ -305,22 +318,33 @@ QString ListMerge::namesInText(const QStringList &names)
     return text;
 }
 
-QString ListMerge::explanation(const Combined &combined)
+QString ListMerge::sentence(const QString &text)
 {
-    if (!combined.anyNamed())
-        return QStringLiteral("The list now holds every change saved there and every change made here.");
-    QStringList sentences{QStringLiteral("The list now holds the changes saved there and those made here, "
-                                          "except where both sides changed the same row.")};
+    return text.isEmpty() ? text : text.first(1).toUpper() + text.sliced(1);
+}
+
+QString ListMerge::explanation(const Combined &combined, const Sides &sides, bool moreGaveWay)
+{
+    const QString &here = sides.here;
+    const QString &there = sides.there;
+    if (!combined.anyNamed() && !combined.orderGaveWay && !moreGaveWay)
+        return QStringLiteral("The list now holds every change %1 saved and every change made in %2.").arg(there, here);
+    QStringList sentences{
+        QStringLiteral("The list now holds the changes %1 saved and those made in %2, except as follows.").arg(there, here)};
     if (!combined.changedOnBothSides.isEmpty())
-        sentences.append(QStringLiteral("Changed both there and here, so the list keeps the version made here, "
-                                        "not the one saved there: %1.")
-                             .arg(namesInText(combined.changedOnBothSides)));
+        sentences.append(QStringLiteral("Changed in both, so the list keeps the version made in %1, not the one %2 "
+                                        "saved: %3.")
+                             .arg(here, there, namesInText(combined.changedOnBothSides)));
     if (!combined.deletedHereChangedThere.isEmpty())
-        sentences.append(QStringLiteral("Deleted here but changed there, so the list keeps them as changed there: %1.")
-                             .arg(namesInText(combined.deletedHereChangedThere)));
+        sentences.append(QStringLiteral("Deleted in %1 but changed by %2, so the list keeps them as %2 saved them: %3.")
+                             .arg(here, there, namesInText(combined.deletedHereChangedThere)));
     if (!combined.changedHereDeletedThere.isEmpty())
-        sentences.append(QStringLiteral("Deleted there but changed here, so the list keeps them as changed here: %1.")
-                             .arg(namesInText(combined.changedHereDeletedThere)));
+        sentences.append(QStringLiteral("Deleted by %1 but changed in %2, so the list keeps them as changed in %2: %3.")
+                             .arg(there, here, namesInText(combined.changedHereDeletedThere)));
+    if (combined.orderGaveWay)
+        sentences.append(QStringLiteral("Rows were moved in both, so the list keeps the order of %1, not the order %2 "
+                                        "saved.")
+                             .arg(here, there));
     return sentences.join(QLatin1Char(' '));
 }
 

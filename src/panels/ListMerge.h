@@ -109,10 +109,28 @@ public:
     // loaded) keeps its value, every other field takes the saved row's.
     static QStringList fieldsFollowingRow(const QStringList &loaded, const QStringList &now,
                                           const QStringList &saved);
+    // The fields of such an editor whose value the user changed and which
+    // were saved there with another value: the user's value stays and the
+    // one saved there gives way. Their indexes, in order.
+    static QList<int> fieldsChangedOnBothSides(const QStringList &loaded, const QStringList &now,
+                                               const QStringList &saved);
 
-    // What the user is told of a combination: which rows gave way and how.
-    // "Here" is the window that combined, "there" the file as saved since.
-    static QString explanation(const Combined &combined);
+    // The two writers a notice names, as a sentence names them ("the
+    // importer"): here, the window that combined and speaks; there, the
+    // writer of the file as saved since.
+    struct Sides
+    {
+        QString here;
+        QString there;
+    };
+    // What the user is told of a combination: whether every change of both
+    // sides stands, else which rows, or the order, gave way and how.
+    // moreGaveWay: something the caller tells of besides gave way as well
+    // (an editor's value over the one saved there), so not every change
+    // saved there stands.
+    static QString explanation(const Combined &combined, const Sides &sides, bool moreGaveWay = false);
+    // The text with its first letter a capital, to open a sentence.
+    static QString sentence(const QString &text);
     // The names of rows in a message: each in quotes, the first few of a
     // long list and how many more.
     static QString namesInText(const QStringList &names);

@@ -88,7 +88,8 @@ PTControlPanel::PTControlPanel(QWidget *parent)
 {
     CreateControls();
     setEntryButtons(PTControlButton[SaveButton], PTControlButton[LoadListButton]);
-    guardList(PTListFile(), {PTControlList, &m_filePath, &m_encoding, &PTRowSelectedHolder});
+    guardList(PTListFile(), QStringLiteral("the Phase Tracker control panel"),
+              {PTControlList, &m_filePath, &m_encoding, &PTRowSelectedHolder});
 }
 
 void PTControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding,
@@ -143,7 +144,7 @@ bool PTControlPanel::storeEntryInFile()
 {
     settleEditing();
     // The entry goes into the list as the file now holds it.
-    if (!readListAgainIfChanged()) {
+    if (!readListAgainBeforeStoring()) {
         markUnsaved();
         return false;
     }

@@ -150,6 +150,7 @@ private:
     bool storeEntryInFile() override;
     void listReadAgain() override;
     QList<QWidget *> editorControls() const override;
+    QString captionOf(const QWidget *control) const override;
     void showEntry(int row) override;
     void clearEntry() override;
     // Writes the file after the list changed without the editor (a move);

@@ -54,6 +54,8 @@ void PTControlPanel::loadList()
     panel.keepUnsaved = [this] { markUnsaved(); };
     if (!PTLoadList::run(*pt, panel))
         return;
+    // What Load List wrote is this panel's save.
+    listWritten();
     if (SideWindowHost *main = SideWindowHost::existing())
         main->showTrackerRows();
     closePanel();
@@ -83,10 +85,10 @@ void PTControlPanel::deleteCharacter()
     // The entry goes from the list as the file now holds it.
     if (!readListAgainIfChanged())
         return;
-    const int row = PTControlList->findName(name);
+    const int row = entryRow(name);
     if (row >= 0) {
         removeFromTracker(PTControlList->cell(row, PTListFile::Name));
-        PTControlList->removeRow(row);
+        PTControlList->removeEntry(row);
         setNameText(QString());
         editorHoldsNothing();
         savePTList();

@@ -160,7 +160,7 @@ void PTControlPanel::PTControlName_TextChange()
     // its row is loaded.
     if (PTListFile::nameIndexContains(PTNameHolder, text)) {
         remove->setEnabled(true);
-        const int row = PTControlList->findName(text);
+        const int row = entryRow(text);
         PTControlCheck->setChecked(row >= 0 && PTControlList->isHeaderRow(row));
     } else {
         PTControlCheck->setChecked(false);
@@ -240,7 +240,7 @@ void PTControlPanel::saveCharacterList()
     const QString name = SeparatorFilter::filtered(PTListFile::fieldText(PTControlName->text()));
     if (name.isEmpty())
         return;
-    int row = PTControlList->findName(name);
+    int row = entryRow(name);
     if (row < 0) {
         const PanelListRow fresh(true, {});
         const int selected = PTControlList->selectedRow();

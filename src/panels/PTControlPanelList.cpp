@@ -9,6 +9,7 @@
 #include "widgets/SelectAllField.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace brevicor {
@@ -27,9 +28,7 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
     int row = click.row;
     // The edited row's own click too: it would load the row over the entry.
     if (entryUnsaved()) {
-        const int rowsBefore = PTControlList->rowCount();
-        const QString clicked = PTControlList->cell(row, PTListFile::Name);
-        const int readings = listReadings();
+        const PanelList::HeldRow clicked(*PTControlList, row);
         if (!offerEntry(ControlPanelQuestions::saveQuestion(SwitchQuestion))) {
             // Cancel, or a file that could not be written: the entry stays
             // as it is, name included, and so does the row it belongs to.
@@ -37,10 +36,10 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
                 PTControlList->setSelectedRow(PTRowSelectedHolder);
             return true;
         }
-        // When the save took the file's rows again and the clicked entry is
-        // gone, the saved entry stays shown.
-        row = PTControlList->clickedRowAfterSave(row, clicked, listReadings() != readings, rowsBefore,
-                                                 PTControlList->lastIndex());
+        // The save may have put a new row above the clicked one, or taken
+        // the file's rows again; when the clicked entry is gone, the saved
+        // entry stays shown.
+        row = clicked.row();
         if (row < 0)
             return true;
     }
@@ -56,6 +55,7 @@ bool PTControlPanel::PTControlList_CellClick(const ListBox::Click &click)
 
 void PTControlPanel::loadEntry(int row, bool focusName)
 {
+    editorLoads(row);
     ComingFromList = true;
     markClean();
     PTControlButton[SaveButton]->setEnabled(true);
@@ -89,6 +89,18 @@ QList<QWidget *> PTControlPanel::editorControls() const
     for (int index = DexField; index <= NotesField; ++index)
         controls.append(PTControlEdit[index]);
     return controls;
+}
+
+QString PTControlPanel::captionOf(const QWidget *control) const
+{
+    if (control == PTControlName)
+        return QStringLiteral("Name");
+    if (control == PTControlEdit[NotesField])
+        return QStringLiteral("Notes");
+    for (int index = DexField; index <= RecField; ++index)
+        if (control == PTControlEdit[index])
+            return PTControlStatic[index - 1]->text();
+    return ControlPanelWindow::captionOf(control);
 }
 
 void PTControlPanel::PTControlList_Change()

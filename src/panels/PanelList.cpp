@@ -3,8 +3,6 @@
 #include "core/GlobalState.h"
 #include "core/GroupTitle.h"
 
-#include <optional>
-
 namespace brevicor {
 
 PanelList::PanelList(int columns, int nameWidth, QWidget *parent) : ListBox(parent)
@@ -50,14 +48,23 @@ void PanelList::setEntries(const QList<PanelListRow> &entries)
 {
     removeAllRows();
     for (const PanelListRow &entry : entries)
-        insertEntry(rowCount(), entry);
+        setEntry(addRow(), entry);
 }
 
 int PanelList::insertEntry(int row, const PanelListRow &entry)
 {
     const int added = row >= rowCount() ? addRow() : insertRow(row);
+    moveFollowedRows([added](int followed) { return followed >= added ? followed + 1 : followed; });
     setEntry(added, entry);
     return added;
+}
+
+void PanelList::removeEntry(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    removeRow(row);
+    moveFollowedRows([row](int followed) { return followed == row ? -1 : followed > row ? followed - 1 : followed; });
 }
 
 void PanelList::swapEntries(int first, int second)
@@ -67,23 +74,45 @@ void PanelList::swapEntries(int first, int second)
     const PanelListRow held = entry(first);
     setEntry(first, entry(second));
     setEntry(second, held);
+    moveFollowedRows([first, second](int followed) {
+        return followed == first ? second : followed == second ? first : followed;
+    });
 }
 
-int PanelList::replaceEntries(const QList<PanelListRow> &entries, int row)
+void PanelList::replaceEntries(const QList<PanelListRow> &entries, const std::function<int(int)> &placeOf)
 {
-    // The row's new place by its entry's name; -1 for no row.
-    const auto follow = [this](int old) {
-        return old >= 0 && old < rowCount() ? std::optional<QString>(entry(old).name()) : std::nullopt;
-    };
-    const auto entryRow = follow(row);
-    const auto selected = follow(selectedRow());
-    const auto edited = follow(m_editedRow);
+    const int selected = selectedRow();
+    const auto place = [&placeOf](int row) { return row < 0 ? -1 : placeOf(row); };
+    QList<int> followedNow;
+    for (const int *row : std::as_const(m_followed))
+        followedNow.append(place(*row));
+    const int edited = place(m_editedRow);
     setEntries(entries);
-    const auto found = [this](const std::optional<QString> &name) { return name ? findName(*name) : -1; };
-    if (const int selectedNow = found(selected); selectedNow >= 0)
+    if (const int selectedNow = place(selected); selectedNow >= 0)
         setSelectedRow(selectedNow);
-    setEditedRow(found(edited));
-    return found(entryRow);
+    for (qsizetype at = 0; at < m_followed.size(); ++at)
+        *m_followed.at(at) = followedNow.at(at);
+    setEditedRow(edited);
+}
+
+void PanelList::followRow(int *row)
+{
+    if (!m_followed.contains(row))
+        m_followed.append(row);
+}
+
+void PanelList::stopFollowingRow(int *row)
+{
+    m_followed.removeAll(row);
+}
+
+void PanelList::moveFollowedRows(const std::function<int(int)> &move)
+{
+    for (int *row : std::as_const(m_followed))
+        if (*row >= 0)
+            *row = move(*row);
+    if (m_editedRow >= 0)
+        m_editedRow = move(m_editedRow);
 }
 
 int PanelList::findName(const QString &name) const
@@ -92,14 +121,6 @@ int PanelList::findName(const QString &name) const
         if (cell(row, PanelListRow::NameColumn).compare(name, Qt::CaseInsensitive) == 0)
             return row;
     return -1;
-}
-
-int PanelList::clickedRowAfterSave(int row, const QString &clickedName, bool readAgain, int rowsBefore,
-                                   int newRow) const
-{
-    if (readAgain)
-        return findName(clickedName);
-    return rowCount() > rowsBefore && newRow <= row ? row + 1 : row;
 }
 
 bool PanelList::isHeaderRow(int row) const

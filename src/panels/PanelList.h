@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace brevicor {
 
 // The list of a control panel: one PanelListRow a row, its include flag in
@@ -30,23 +32,42 @@ public:
     // Check box and every column of the row; columns the entry lacks are
     // emptied.
     void setEntry(int row, const PanelListRow &entry);
+    // The list's rows, all of them; followed row numbers are left alone.
     void setEntries(const QList<PanelListRow> &entries);
     // Before the row now at that number (at the end past the last row).
     int insertEntry(int row, const PanelListRow &entry);
+    void removeEntry(int row);
     // Exchanges two rows whole, check boxes included.
     void swapEntries(int first, int second);
-    // The rows of the file read again: the selection and the row painted as
-    // edited follow their entries by name, and go when their entry is gone.
-    // Where the entry of row now stands, -1 when it is gone.
-    int replaceEntries(const QList<PanelListRow> &entries, int row);
+    // The rows of the file read again: the selection, the row painted as
+    // edited and every followed row go where placeOf (a row's number now,
+    // -1 when it is gone) says their row went.
+    void replaceEntries(const QList<PanelListRow> &entries, const std::function<int(int)> &placeOf);
+
+    // A row number kept outside the list (the row the editor's entry came
+    // from, the row the arrows move) follows its row through every change
+    // made here: an insert or a removal above it, a swap, the rows read
+    // again. It becomes -1 when its row goes, and stays -1.
+    void followRow(int *row);
+    void stopFollowingRow(int *row);
+    // A row number followed for as long as it lives: a clicked row across
+    // the question that may save the entry before the row is loaded.
+    class HeldRow
+    {
+    public:
+        HeldRow(PanelList &list, int row) : m_list(list), m_row(row) { m_list.followRow(&m_row); }
+        ~HeldRow() { m_list.stopFollowingRow(&m_row); }
+        HeldRow(const HeldRow &) = delete;
+        HeldRow &operator=(const HeldRow &) = delete;
+        int row() const { return m_row; }
+
+    private:
+        PanelList &m_list;
+        int m_row;
+    };
 
     // The first row whose name is that name, letter case ignored; -1.
     int findName(const QString &name) const;
-    // Where a clicked row stands once the entry being edited was saved:
-    // found again by its name when the save read the list again (-1 when it
-    // is gone), else one lower when the save put a new row (at newRow) at or
-    // above it.
-    int clickedRowAfterSave(int row, const QString &clickedName, bool readAgain, int rowsBefore, int newRow) const;
     bool isHeaderRow(int row) const;
 
     // The row painted as the one being edited, -1 for none.
@@ -55,8 +76,11 @@ public:
 
 private:
     void paint(int row, ListBox::CellPaint &paint) const;
+    // Every followed row number, the painted row's too, moved as move says.
+    void moveFollowedRows(const std::function<int(int)> &move);
 
     int m_editedRow = -1;
+    QList<int *> m_followed;
 };
 
 } // namespace brevicor

@@ -156,8 +156,9 @@ void QtPrompts::messageBox(const QString &message)
 
 Prompts::Button QtPrompts::messageDialog(const MessageDialog &dialog)
 {
+    auto *owner = qobject_cast<QWidget *>(dialog.owner);
     QMessageBox box(toQt(dialog.icon), dialog.title.isEmpty() ? QApplication::applicationName() : dialog.title,
-                    dialog.message, QMessageBox::NoButton, QApplication::activeWindow());
+                    dialog.message, QMessageBox::NoButton, owner ? owner->window() : QApplication::activeWindow());
     box.setInformativeText(dialog.explanation);
     QPushButton *action = box.addButton(dialog.actionCaption, QMessageBox::AcceptRole);
     QPushButton *cancel = nullptr;

@@ -6,7 +6,6 @@
 
 #include "dice/DiceRollerPage.h"
 #include "dice/MiniDice.h"
-#include "panels/ListFileGuard.h"
 #include "widgets/ListBox.h"
 
 #include <QApplication>
@@ -434,7 +433,8 @@ TEST_P(DicePanelLoadAfterAnotherWriter, LoadListReadsTheFileAgainFirst)
     pressButton(DiceControlPanel::LoadListButton);
     flushDeletes();
 
-    EXPECT_EQ(scripted().messages().first(), brevicor::ListFileGuard::savedElsewhereNotice(file).message);
+    EXPECT_EQ(scripted().messages().first(),
+              QStringLiteral("Another program saved 'Attacks.txt' after the Dice Roller control panel last read it."));
     brevicor::ListBox *presets = main->diceRollerPage()->controls().QuickRollList;
     QStringList names;
     for (int r = 0; r < presets->rowCount(); ++r)

@@ -55,7 +55,7 @@ protected:
     const PanelListRow brute = character("Brute");
     QTemporaryDir dir;
     QString path;
-    ListFileGuard guard{PTListFile()};
+    ListFileGuard guard{PTListFile(), QStringLiteral("the Phase Tracker control panel")};
 };
 
 } // namespace
@@ -134,4 +134,66 @@ TEST_F(ListFileGuardTest, ARowWrittenBackAsItWasReadIsNoChange)
     EXPECT_FALSE(check.combined.anyNamed());
     const QList<PanelListRow> combined = ListMerge::rowsOf(check.combined, own, check.fileRows);
     EXPECT_EQ(combined, (QList<PanelListRow>{own.at(0), read.at(1), cider}));
+}
+
+// File > New over a list: the rows it held are the new list's to drop.
+TEST_F(ListFileGuardTest, ANewListOwnsTheRowsOfTheFileItReplaced)
+{
+    written();
+    ListFileGuard created{PTListFile(), QStringLiteral("the Phase Tracker control panel")};
+    created.created(path);
+    const PanelListRow nova = character("Nova");
+
+    // Only touched: nothing saved there to keep.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(created.check(path, {nova}).outcome, Outcome::AsRead);
+
+    // Brute changed there since: kept beside the new list, and named.
+    PanelListRow wounded = brute;
+    wounded.setColumn(4, QStringLiteral("12"));
+    writeRaw(path, lineOf(ajax) + lineOf(wounded));
+    const auto check = created.check(path, {nova});
+    ASSERT_EQ(check.outcome, Outcome::ReadAgain);
+    EXPECT_EQ(ListMerge::rowsOf(check.combined, QList<PanelListRow>{nova}, check.fileRows),
+              (QList<PanelListRow>{wounded, nova}));
+    EXPECT_EQ(check.combined.deletedHereChangedThere, QStringList{"Brute"});
+}
+
+// A file that is no list, only touched, is no change either: it is replaced.
+TEST_F(ListFileGuardTest, AFileOfAnotherKindOnlyTouchedIsNoChange)
+{
+    writeRaw(path, "a letter, not a list\n");
+    guard.created(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(guard.check(path, {ajax}).outcome, Outcome::AsRead);
+    EXPECT_EQ(scripted().requests().size(), 0);
+}
+
+// A check names the window of the program whose write the file holds; a
+// write of anything else since is another program's.
+TEST_F(ListFileGuardTest, TheWriterIsTheWindowWhoseWriteTheFileHolds)
+{
+    written();
+    ListFileGuard importer{PTListFile(), QStringLiteral("the importer")};
+    const PanelListRow cider = character("Cider");
+    writeRaw(path, lineOf(ajax) + lineOf(brute) + lineOf(cider));
+    importer.wrote(path, {ajax, brute, cider});
+
+    auto check = guard.check(path, {ajax, brute});
+    ASSERT_EQ(check.outcome, Outcome::ReadAgain);
+    EXPECT_EQ(check.writer, QStringLiteral("the importer"));
+    EXPECT_EQ(guard.sides(check).here, QStringLiteral("the Phase Tracker control panel"));
+    EXPECT_EQ(guard.sides(check).there, QStringLiteral("the importer"));
+
+    writeRaw(path, lineOf(cider));
+    check = guard.check(path, {ajax, brute, cider});
+    ASSERT_EQ(check.outcome, Outcome::ReadAgain);
+    EXPECT_EQ(check.writer, QString());
+    EXPECT_EQ(guard.sides(check).there, QStringLiteral("another program"));
 }

@@ -1,3 +1,4 @@
+#include "panels/ListFileGuard.h"
 #include "panels/ListMerge.h"
 
 #include <gtest/gtest.h>
@@ -231,25 +232,118 @@ TEST(ListMergeNamesakes, EachRowEitherSideDeletedIsGone)
     }
 }
 
-TEST(ListMergeText, SaysWhatGaveWayByNameAndHowManyMore)
+TEST(ListMergeText, NamesBothWritersAndWhatGaveWayByNameAndHowManyMore)
 {
+    const ListMerge::Sides sides{"the Phase Tracker control panel", "the importer"};
     ListMerge::Combined combined;
-    EXPECT_EQ(ListMerge::explanation(combined),
-              "The list now holds every change saved there and every change made here.");
+    EXPECT_EQ(ListMerge::explanation(combined, sides),
+              "The list now holds every change the importer saved and every change made in the Phase Tracker "
+              "control panel.");
     combined.changedHereDeletedThere = {"Ajax"};
+    combined.deletedHereChangedThere = {"Brute"};
     for (int hero = 1; hero <= 12; ++hero)
         combined.changedOnBothSides.append(QStringLiteral("Hero %1").arg(hero));
-    EXPECT_EQ(ListMerge::explanation(combined),
-              "The list now holds the changes saved there and those made here, except where both sides changed the "
-              "same row. Changed both there and here, so the list keeps the version made here, not the one saved "
-              "there: 'Hero 1', 'Hero 2', 'Hero 3', 'Hero 4', 'Hero 5', 'Hero 6', 'Hero 7', 'Hero 8', 'Hero 9', "
-              "'Hero 10' and 2 more. Deleted there but changed here, so the list keeps them as changed here: 'Ajax'.");
+    EXPECT_EQ(ListMerge::explanation(combined, sides),
+              "The list now holds the changes the importer saved and those made in the Phase Tracker control panel, "
+              "except as follows. Changed in both, so the list keeps the version made in the Phase Tracker control "
+              "panel, not the one the importer saved: 'Hero 1', 'Hero 2', 'Hero 3', 'Hero 4', 'Hero 5', 'Hero 6', "
+              "'Hero 7', 'Hero 8', 'Hero 9', 'Hero 10' and 2 more. Deleted in the Phase Tracker control panel but "
+              "changed by the importer, so the list keeps them as the importer saved them: 'Brute'. Deleted by the "
+              "importer but changed in the Phase Tracker control panel, so the list keeps them as changed in the "
+              "Phase Tracker control panel: 'Ajax'.");
 }
 
-TEST(ListMergeEditor, KeepsTheFieldsTheUserChangedAndTakesTheRestFromTheRowSavedThere)
+// Nothing is "every change" once something saved there gave way: the order,
+// or a value the caller tells of (an editor's).
+TEST(ListMergeText, NeverSaysEveryChangeWhenTheOrderOrAValueSavedThereGaveWay)
 {
-    const QStringList loaded{"Ajax", "20", "5", "notes"};
-    const QStringList now{"Ajax", "22", "5", "notes"};
-    const QStringList saved{"Ajax", "18", "6", "new notes"};
-    EXPECT_EQ(ListMerge::fieldsFollowingRow(loaded, now, saved), (QStringList{"Ajax", "22", "6", "new notes"}));
+    const ListMerge::Sides sides{"the importer", "another program"};
+    ListMerge::Combined moved;
+    moved.orderGaveWay = true;
+    EXPECT_EQ(ListMerge::explanation(moved, sides),
+              "The list now holds the changes another program saved and those made in the importer, except as "
+              "follows. Rows were moved in both, so the list keeps the order of the importer, not the order another "
+              "program saved.");
+    EXPECT_EQ(ListMerge::explanation({}, sides, true),
+              "The list now holds the changes another program saved and those made in the importer, except as "
+              "follows.");
 }
+
+struct EditorFields
+{
+    const char *what;
+    QStringList loaded, now, saved;
+    QStringList kept;
+    QList<int> changedOnBothSides;
+};
+
+class EditorFollowingItsRow : public testing::TestWithParam<EditorFields>
+{
+};
+
+// An unsaved editor keeps each field the user changed and takes the rest as
+// saved there; a field changed on both sides to different values is one
+// whose saved value gives way.
+TEST_P(EditorFollowingItsRow, KeepsTheFieldsTheUserChangedAndNamesThoseSavedDifferentlyThere)
+{
+    const EditorFields &c = GetParam();
+    EXPECT_EQ(ListMerge::fieldsFollowingRow(c.loaded, c.now, c.saved), c.kept);
+    EXPECT_EQ(ListMerge::fieldsChangedOnBothSides(c.loaded, c.now, c.saved), c.changedOnBothSides);
+}
+
+const EditorFields editorCases[] = {
+    {"ApartFields", {"Ajax", "20", "5", "notes"}, {"Ajax", "22", "5", "notes"}, {"Ajax", "20", "6", "new notes"},
+     {"Ajax", "22", "6", "new notes"}, {}},
+    {"OneFieldBothWays", {"Ajax", "20", "5", "notes"}, {"Ajax", "22", "5", "notes"}, {"Ajax", "18", "6", "notes"},
+     {"Ajax", "22", "6", "notes"}, {1}},
+    // Both changed it alike: nothing gave way.
+    {"OneFieldAlike", {"Ajax", "20", "5"}, {"Ajax", "22", "5"}, {"Ajax", "22", "5"}, {"Ajax", "22", "5"}, {}},
+    {"EveryField", {"Ajax", "20", "5"}, {"AJAX", "1", "2"}, {"ajax", "3", "4"}, {"AJAX", "1", "2"}, {0, 1, 2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ListMerge, EditorFollowingItsRow, testing::ValuesIn(editorCases),
+                         [](const testing::TestParamInfo<EditorFields> &info) { return std::string(info.param.what); });
+
+struct Following
+{
+    const char *what;
+    const char *base;
+    const char *own;
+    const char *file;
+    int ownRow;
+    // Where that row of own stands in the combined list; -1: gone.
+    int place;
+};
+
+class RowFollowedThroughTheCombine : public testing::TestWithParam<Following>
+{
+};
+
+// A row of the window's list is found in the combined list as itself, also
+// among rows of one name and where the file's version of it was taken.
+TEST_P(RowFollowedThroughTheCombine, IsWhereItsRowWent)
+{
+    const Following &c = GetParam();
+    ListFileGuard::Check check;
+    check.baseRows = rows(c.base);
+    check.ownRows = rows(c.own);
+    check.savedRows = rows(c.file);
+    check.combined = ListMerge::combine(check.baseRows, check.ownRows, check.savedRows);
+    EXPECT_EQ(check.placeOf(c.ownRow), c.place);
+}
+
+const Following followingCases[] = {
+    {"Kept", "Ajax Brute", "Ajax Brute", "Nova Ajax Brute", 1, 2},
+    {"ChangedHere", "Ajax Brute", "Ajax Brute=9", "Nova Ajax Brute", 1, 2},
+    {"ChangedThere", "Ajax Brute", "Ajax Brute", "Nova Ajax Brute=7", 1, 2},
+    {"DeletedThere", "Ajax Brute", "Ajax Brute", "Brute", 0, -1},
+    {"AddedHere", "Ajax", "Ajax Nova", "Brute Ajax", 1, 2},
+    {"SecondOfTwoNamesakesChangedThere", "Thug Thug=9", "Thug Thug=9", "Thug Thug=7", 1, 1},
+    {"FirstOfTwoNamesakesStays", "Thug Thug=9", "Thug Thug=9", "Thug Thug=7", 0, 0},
+    {"SecondOfTwoNamesakesDeletedThere", "Thug=8 Thug=9", "Thug=8 Thug=9", "Thug=8", 1, -1},
+    {"NamesakeChangedAndMovedThere", "Thug=8 Ajax Thug=9", "Thug=8 Ajax Thug=9", "Ajax Thug=8 Thug=7", 2, 2},
+    {"RowOutOfTheList", "Ajax", "Ajax", "Brute", 3, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(ListMerge, RowFollowedThroughTheCombine, testing::ValuesIn(followingCases),
+                         [](const testing::TestParamInfo<Following> &info) { return std::string(info.param.what); });

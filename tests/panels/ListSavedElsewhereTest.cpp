@@ -3,53 +3,9 @@
 // Delete, an arrow move) keeps what the other one saved, and a panel's
 // editor follows its row.
 
-#include "core/GlobalState.h"
-#include "importer/Header.h"
-#include "importer/ImportWindow.h"
-#include "panels/DiceControlPanel.h"
-#include "panels/PTControlPanel.h"
-#include "panels/PanelList.h"
-#include "shell/CommandsFixture.h"
-#include "shell/MainWindowFixture.h"
-#include "support/FileBytes.h"
-#include "widgets/ControlsTestSupport.h"
-#include "widgets/EditField.h"
-#include "widgets/PictureButton.h"
-#include "widgets/SelectAllField.h"
-
-#include <QDir>
-#include <QPushButton>
-#include <QTest>
-
-using namespace brevicor;
+#include "ListSavedElsewhereFixture.h"
 
 namespace {
-
-using Button = Prompts::Button;
-
-// What differs between the two panels and their tabs in the importer.
-struct PanelKind
-{
-    const char *folder; // under "Control Panel", as is the sample list
-    const char *sample;
-    const char *prefix; // of the panel's object names: "PTControl", "DiceControl"
-    const char *arrows;
-    const char *field;  // a value field of the editor, and the column it fills
-    int column;
-    const char *otherField; // another one, filling column 4
-    const char *unseenLine; // "Zephyr" as another program appends it
-    ControlPanelWindow *(*existing)();
-    void (*open)(SideWindowHost &);
-};
-
-const PanelKind PhaseTracker{"Phase Tracker", "Sample Characters", "PTControl", "PTScroll", "PTControlEdit1", 2,
-                             "PTControlEdit3", "true\tZephyr\t20\t5\t50\t50\t10\t8\t\n",
-                             [] { return static_cast<ControlPanelWindow *>(PTControlPanel::existing()); },
-                             &PTControlPanel::OpenPTControl};
-const PanelKind DiceRoller{"Dice Roller", "Sample Attacks", "DiceControl", "DiceScrolling", "DiceControlEdit2", 3,
-                           "DiceControlEdit3", "true\tZephyr\tHeader\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n",
-                           [] { return static_cast<ControlPanelWindow *>(DiceControlPanel::existing()); },
-                           &DiceControlPanel::OpenDiceControl};
 
 enum class Writer {
     ImporterAfterPanel,  // the panel open first, then the importer opens the list and saves
@@ -57,232 +13,12 @@ enum class Writer {
     Unseen,              // another program appends to the file
 };
 enum class Change { Save, Delete, MoveUp };
-// Who opens the list first, of the panel and the importer; or only the
-// importer, with another program writing the file.
-enum class Order { PanelFirst, ImporterFirst, OtherProgram };
 
 struct Case
 {
     const PanelKind *kind;
     Writer writer;
     Change change;
-};
-
-// The main window and the sample list of a panel's kind, the Phase
-// Tracker's unless a case says otherwise.
-class ListSavedElsewhereTest : public MainWindowTest
-{
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        main = Main::instance();
-        main->RefreshMain_Action();
-        main->show();
-        globalModule().prefWarnIfChangesMade = true;
-        path = QDir(folder->dataDir())
-                   .filePath(QStringLiteral("Control Panel/%1/%2").arg(QLatin1String(kind->folder),
-                                                                        QLatin1String(kind->sample)));
-    }
-
-    void TearDown() override
-    {
-        delete Header::existing();
-        delete ImportWindow::existing();
-        delete PTControlPanel::existing();
-        delete DiceControlPanel::existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainWindowTest::TearDown();
-    }
-
-    bool phaseTracker() const { return kind == &PhaseTracker; }
-
-    void openPanel()
-    {
-        scripted().choosePath(path);
-        kind->open(*main);
-        panel = kind->existing();
-        ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(test::bringToFront(panel));
-    }
-
-    // Add, Open List, Save, Delete of the importer's tab of the panel's kind.
-    QPushButton *importerButton(int index) const
-    {
-        return phaseTracker() ? static_cast<QPushButton *>(importer->PTButton[index]) : importer->DRButton[index];
-    }
-    // The importer's tab of the panel's kind, on the panel's file.
-    void importerOpensTheList()
-    {
-        ImportWindow::showWindow();
-        importer = ImportWindow::existing();
-        ASSERT_NE(importer, nullptr);
-        scripted().choosePath(path);
-        importerButton(1)->click();
-    }
-    // "Zephyr" added at the end of the importer's list: a character, or a
-    // group title made with Make A Header.
-    void importerAddsZephyr()
-    {
-        if (phaseTracker()) {
-            importer->PTEdit[6]->setText(QStringLiteral("Zephyr"));
-            importerButton(0)->click();
-        } else {
-            importer->DRHeaderButton->click();
-            Header *dialog = Header::existing();
-            ASSERT_NE(dialog, nullptr);
-            dialog->EditField1->setText(QStringLiteral("Zephyr"));
-            dialog->PushButton1->click();
-        }
-    }
-    void openInOrder(Order order)
-    {
-        if (order != Order::PanelFirst)
-            importerOpensTheList();
-        if (order != Order::OtherProgram)
-            openPanel();
-        if (order == Order::PanelFirst)
-            importerOpensTheList();
-    }
-    // The same, and the list saved over the file.
-    void importerAddsZephyrAndSaves()
-    {
-        importerAddsZephyr();
-        ASSERT_FALSE(HasFatalFailure());
-        scripted().choosePath(path);
-        importerButton(2)->click();
-        ASSERT_TRUE(fileNames().endsWith(QStringLiteral("Zephyr")));
-    }
-
-    PanelList *list() const { return panel->findChild<PanelList *>(QLatin1String(kind->prefix) + "List"); }
-    QPushButton *button(int index) const
-    {
-        return panel->findChild<QPushButton *>(QLatin1String(kind->prefix) + "Button" + QString::number(index));
-    }
-    void press(int index) { QTest::mouseClick(button(index), Qt::LeftButton); }
-    void clickRow(int row)
-    {
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, list()->cellRect(row, 1).center());
-    }
-    void setValueField(const QString &text, const char *which = nullptr)
-    {
-        const QString name = QLatin1String(which ? which : kind->field);
-        if (auto *field = panel->findChild<SelectAllField *>(name))
-            field->setText(text);
-        else if (auto *edit = panel->findChild<EditField *>(name))
-            edit->setText(text);
-        else
-            ADD_FAILURE() << "no field " << name.toStdString();
-    }
-    QString valueField(const char *which) const
-    {
-        const QString name = QLatin1String(which);
-        if (auto *field = panel->findChild<SelectAllField *>(name))
-            return field->text();
-        if (auto *edit = panel->findChild<EditField *>(name))
-            return edit->text();
-        ADD_FAILURE() << "no field " << which;
-        return {};
-    }
-    // The user types the text over a field's value.
-    void typeInto(const char *which, const QString &text)
-    {
-        QWidget *field = panel->findChild<QWidget *>(QLatin1String(which));
-        ASSERT_NE(field, nullptr);
-        field->setFocus(Qt::MouseFocusReason);
-        if (auto *plain = qobject_cast<SelectAllField *>(field))
-            plain->selectAll();
-        else if (auto *edit = qobject_cast<EditField *>(field))
-            edit->selectAll();
-        QTest::keyClicks(field, text);
-    }
-    SelectAllField *nameField() const
-    {
-        return panel->findChild<SelectAllField *>(QLatin1String(kind->prefix) + "Name");
-    }
-    QStringList shownNames() const
-    {
-        QStringList out;
-        for (int row = 0; row < list()->rowCount(); ++row)
-            out.append(list()->cell(row, 1));
-        return out;
-    }
-
-    QList<QStringList> fileLines() const
-    {
-        QList<QStringList> out;
-        for (const QByteArray &line : test::contents(path).split('\n'))
-            if (!line.isEmpty())
-                out.append(QString::fromUtf8(line).split(QLatin1Char('\t')));
-        return out;
-    }
-    QStringList fileNames() const
-    {
-        QStringList out;
-        for (const QStringList &fields : fileLines())
-            out.append(fields.value(1));
-        return out;
-    }
-    // Another program writes the file.
-    void writeLines(const QList<QStringList> &lines) const
-    {
-        QByteArray bytes;
-        for (const QStringList &fields : lines)
-            bytes += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
-        test::writeRaw(path, bytes);
-    }
-    ImportRules::List importerList() const
-    {
-        return phaseTracker() ? ImportRules::List::PhaseTracker : ImportRules::List::DiceRoller;
-    }
-    QStringList importerNames() const
-    {
-        ListBox *rows = phaseTracker() ? importer->PTList : importer->DRExport;
-        QStringList out;
-        for (int row = 0; row < rows->rowCount(); ++row)
-            out.append(rows->cell(row, 1));
-        return out;
-    }
-    // The importer deletes a row and saves its list into the file; the
-    // panel may tell of it (OK).
-    void importerDeletesAndSaves(int row, bool panelTells)
-    {
-        ASSERT_TRUE(test::bringToFront(importer));
-        (phaseTracker() ? importer->PTList : importer->DRExport)->setSelectedRow(row);
-        importerButton(3)->click();
-        scripted().choosePath(path);
-        if (panelTells)
-            scripted().clickButton(Button::Action);
-        importerButton(2)->click();
-        ASSERT_FALSE(importer->isUnsaved(importerList()));
-    }
-    // The notices of a list saved elsewhere, by their explanations.
-    QStringList noticesShown()
-    {
-        QStringList out;
-        for (const Prompts::Request &request : scripted().requests())
-            if (request.message == ListFileGuard::savedElsewhereNotice(path).message)
-                out.append(request.explanation);
-        return out;
-    }
-
-    Main *main = nullptr;
-    const PanelKind *kind = &PhaseTracker;
-    QString path;
-    ControlPanelWindow *panel = nullptr;
-    ImportWindow *importer = nullptr;
-};
-
-// A table of cases, each naming its panel's kind.
-template <class Param>
-class CasesOfKind : public ListSavedElsewhereTest, public testing::WithParamInterface<Param>
-{
-protected:
-    void SetUp() override
-    {
-        kind = this->GetParam().kind;
-        ListSavedElsewhereTest::SetUp();
-    }
 };
 
 using EveryWriterAndChange = CasesOfKind<Case>;
@@ -337,9 +73,14 @@ TEST_P(EveryWriterAndChange, ThePanelsRewriteKeepsTheEntrySavedElsewhere)
         EXPECT_EQ(fileLines().at(row).value(kind->column), QStringLiteral("7"));
     }
     if (c.writer == Writer::Unseen) {
+        // The panel speaks, over itself.
         const Prompts::Request told = scripted().requests().last();
-        EXPECT_EQ(told.message, ListFileGuard::savedElsewhereNotice(path).message);
+        EXPECT_EQ(told.message, noticeMessage("Another program", kind->window));
+        EXPECT_EQ(told.explanation,
+                  QStringLiteral("The list now holds every change another program saved and every change made in %1.")
+                      .arg(kind->window));
         EXPECT_EQ(told.icon, Prompts::Icon::Caution);
+        EXPECT_EQ(told.owner, panel);
     }
     EXPECT_EQ(scripted().messageBoxes(), QStringList());
 }
@@ -390,7 +131,7 @@ TEST_F(ListSavedElsewhereTest, ARowClickAfterSavingIntoAListReadAgainLoadsTheRow
     scripted().clickButton(Button::Action).clickButton(Button::Action);
     clickRow(3);
     EXPECT_EQ(scripted().messages().mid(1),
-              (QStringList{PTControlPanel::SwitchQuestion, ListFileGuard::savedElsewhereNotice(path).message}));
+              (QStringList{PTControlPanel::SwitchQuestion, noticeMessage("Another program", kind->window)}));
     EXPECT_EQ(fileNames(), (QStringList{"Zephyr"} + before + QStringList{"Nova"}));
     EXPECT_EQ(pt->PTControlName->text(), before.at(3));
     EXPECT_EQ(list()->selectedRow(), 4);
@@ -451,11 +192,13 @@ TEST_P(ImporterAfterThePanel, TheImportersSaveKeepsTheEntryThePanelSaved)
     withNova.insert(row + 1, QStringLiteral("Nova"));
     const QStringList withZephyr = sample + QStringList{QStringLiteral("Zephyr")};
     EXPECT_EQ(fileNames(), sameFile ? withNova + QStringList{QStringLiteral("Zephyr")} : withNova);
-    QStringList noticesShown;
-    for (const QString &message : scripted().messages())
-        if (message == ListFileGuard::savedElsewhereNotice(path).message)
-            noticesShown.append(message);
-    EXPECT_EQ(noticesShown.size(), sameFile ? 1 : 0);
+    // The importer speaks, over itself, and names the panel that saved.
+    const QList<Prompts::Request> told = notices();
+    ASSERT_EQ(told.size(), sameFile ? 1 : 0);
+    if (sameFile) {
+        EXPECT_EQ(told.first().message, noticeMessage(ListMerge::sentence(kind->window), "the importer"));
+        EXPECT_EQ(told.first().owner, importer);
+    }
     EXPECT_EQ(scripted().messageBoxes(), QStringList());
     if (c.save == ImporterSave::OtherFile) {
         const QString before = path;
@@ -575,7 +318,11 @@ TEST_P(ImporterSavesOverAChange, TheChangeMadeElsewhereStays)
         EXPECT_EQ(fileLines().at(row).value(kind->column), QStringLiteral("7"));
     }
     EXPECT_EQ(importerNames(), expected);
-    EXPECT_EQ(noticesShown(), QStringList{ListMerge::explanation({})});
+    const QString writer = panel ? QString::fromLatin1(kind->window) : QStringLiteral("another program");
+    EXPECT_EQ(noticesShown(),
+              QStringList{QStringLiteral("The list now holds every change %1 saved and every change made in the "
+                                         "importer.")
+                              .arg(writer)});
     EXPECT_EQ(scripted().messageBoxes(), QStringList());
     if (panel) {
         EXPECT_EQ(shownNames(), expected);
@@ -628,9 +375,12 @@ TEST_F(ListSavedElsewhereTest, ARowChangedInBothWindowsKeepsTheImportersAndIsNam
     EXPECT_EQ(line.value(1), name);
     EXPECT_EQ(line.value(2), importer->PTList->cell(1, 2));
     EXPECT_NE(line.value(2), QStringLiteral("7"));
-    ListMerge::Combined named;
-    named.changedOnBothSides = QStringList{name};
-    EXPECT_EQ(noticesShown(), QStringList{ListMerge::explanation(named)});
+    EXPECT_EQ(noticesShown(),
+              QStringList{QStringLiteral("The list now holds the changes the Phase Tracker control panel saved and "
+                                         "those made in the importer, except as follows. Changed in both, so the list "
+                                         "keeps the version made in the importer, not the one the Phase Tracker "
+                                         "control panel saved: '%1'.")
+                              .arg(name)});
     EXPECT_EQ(shownNames(), fileNames());
 }
 
@@ -681,7 +431,10 @@ TEST_P(EditorFollowsItsRow, AfterTheListWasReadAgain)
         EXPECT_EQ(fileLines().at(row).value(kind->column), QStringLiteral("33"));
         EXPECT_EQ(fileLines().at(row).value(4), unsaved ? QStringLiteral("44") : sampleLine.value(4));
         EXPECT_FALSE(panel->entryUnsaved());
-        EXPECT_EQ(noticesShown(), QStringList{ListMerge::explanation({})});
+        EXPECT_EQ(noticesShown(),
+                  QStringList{QStringLiteral("The list now holds every change another program saved and every change "
+                                             "made in %1.")
+                                  .arg(kind->window)});
         return;
     }
 
@@ -696,14 +449,17 @@ TEST_P(EditorFollowsItsRow, AfterTheListWasReadAgain)
     }
     EXPECT_EQ(nameField()->text(), name);
     EXPECT_EQ(valueField(kind->otherField), QStringLiteral("44"));
-    const QStringList notices = noticesShown();
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices.first().contains(
-        QStringLiteral("'%1', the entry being edited here, was deleted there").arg(name)));
-    // Save puts it back.
+    // The panel speaks at once, over itself: the entry stays unsaved.
+    expectOneNotice("The importer", kind->window, panel,
+                    QStringLiteral("The list now holds every change the importer saved and every change made in %1. "
+                                   "'%2', being edited in %1, was deleted by the importer: the editor keeps it, not "
+                                   "yet saved, and Save puts it back into the list.")
+                        .arg(kind->window, name));
+    // Save puts it back, without another word.
     ASSERT_TRUE(test::bringToFront(panel));
     press(PTControlPanel::SaveButton);
     EXPECT_TRUE(fileNames().contains(name));
+    EXPECT_EQ(notices().size(), 1);
     EXPECT_EQ(scripted().messageBoxes(), QStringList());
 }
 
@@ -726,41 +482,5 @@ std::string editorCaseName(const testing::TestParamInfo<EditorCase> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlPanels, EditorFollowsItsRow, testing::ValuesIn(everyEditorCase()), editorCaseName);
-
-// File > New Control Panel over a list that exists, Replace answered: the
-// panel's first save replaces the file, without a word.
-struct NewCase
-{
-    const PanelKind *kind;
-};
-
-using NewOverAnExistingList = CasesOfKind<NewCase>;
-
-TEST_P(NewOverAnExistingList, TheFirstSaveReplacesTheFile)
-{
-    ASSERT_FALSE(fileNames().isEmpty());
-    main->setPage(phaseTracker() ? Main::PagePhaseTracker : Main::PageDiceRoller);
-    scripted().choosePath(path);
-    ASSERT_TRUE(main->FileNew_Action());
-    panel = kind->existing();
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(test::bringToFront(panel));
-    ASSERT_EQ(list()->rowCount(), 0);
-
-    nameField()->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(nameField(), QStringLiteral("Nova"));
-    press(PTControlPanel::SaveButton);
-    EXPECT_EQ(fileNames(), QStringList{QStringLiteral("Nova")});
-    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Nova")});
-    EXPECT_EQ(scripted().requests().size(), 1) << "the save dialog alone";
-}
-
-std::string newCaseName(const testing::TestParamInfo<NewCase> &info)
-{
-    return info.param.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller";
-}
-
-INSTANTIATE_TEST_SUITE_P(ControlPanels, NewOverAnExistingList,
-                         testing::Values(NewCase{&PhaseTracker}, NewCase{&DiceRoller}), newCaseName);
 
 } // namespace

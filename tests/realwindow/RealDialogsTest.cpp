@@ -1,15 +1,19 @@
 #include "RealWindowFixture.h"
 
 #include "panels/PTControlPanel.h"
+#include "panels/PanelList.h"
 #include "phase/Phases.h"
 #include "phase/TrackerRow.h"
 #include "phasepage/PTCharacterAction.h"
 #include "support/FileBytes.h"
 #include "support/RealFileDialog.h"
 #include "widgets/QtPrompts.h"
+#include "widgets/SelectAllField.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -211,4 +215,49 @@ TEST_F(RealDialogs, ArrowKeysAndReturnInCharacterActionsApplyTheHighlightedState
     ASSERT_TRUE(real::pressKeys(QStringLiteral("Return")));
     ASSERT_TRUE(QTest::qWaitFor([] { return PTCharacterAction::existing() == nullptr; }, 10000));
     EXPECT_EQ(globalModule().PT->Rows.at(0).state(), QStringLiteral("No Recovery::3"));
+}
+
+// A panel's notice of its list saved elsewhere stands over the panel that
+// speaks, also while another window is the active one.
+TEST_F(RealDialogs, TheNoticeOfAListSavedElsewhereStandsOverThePanelThatSpeaks)
+{
+    const QString path = dir.filePath(QStringLiteral("Heroes"));
+    test::writeRaw(path, "true\tAjax\t23\t6\t30\t40\t12\t8\t\n");
+    PTControlPanel::showWindow({QStringLiteral("true\tAjax\t23\t6\t30\t40\t12\t8\t")}, path);
+    PTControlPanel *panel = PTControlPanel::existing();
+    ASSERT_NE(panel, nullptr);
+    // In the corner of the screen away from the main window's middle.
+    const QRect screen = panel->screen()->availableGeometry();
+    const QPoint middle = main->frameGeometry().center();
+    panel->move(middle.x() < screen.center().x() ? screen.right() - panel->frameGeometry().width() : screen.left(),
+                middle.y() < screen.center().y() ? screen.bottom() - panel->frameGeometry().height() : screen.top());
+    ASSERT_TRUE(real::activate(panel));
+    ASSERT_FALSE(panel->frameGeometry().contains(middle));
+    // Ajax's STUN typed in the panel, and saved otherwise elsewhere.
+    QTest::mouseClick(panel->PTControlList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      panel->PTControlList->cellRect(0, 1).center());
+    SelectAllField *stun = panel->PTControlEdit[PTControlPanel::StunField];
+    ASSERT_TRUE(focusIn(stun));
+    stun->selectAll();
+    ASSERT_TRUE(real::type(QStringLiteral("35")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stun->text() == QStringLiteral("35"); }, 5000));
+    test::writeRaw(path, "true\tAjax\t23\t6\t25\t40\t12\t8\t\n");
+
+    QWidget *over = nullptr;
+    QPoint boxMiddle;
+    test::RealMessageBox notice([&](QMessageBox *box) {
+        over = box->parentWidget();
+        boxMiddle = box->frameGeometry().center();
+        return test::RealMessageBox::button(box, QStringLiteral("OK"));
+    });
+    // As the importer's save tells the panel, the main window in front.
+    ASSERT_TRUE(real::activate(main));
+    main->listFileSaved(path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice.answered() && !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_EQ(notice.text(), QStringLiteral("Another program saved 'Heroes' after the Phase Tracker control panel "
+                                            "last read it."));
+    EXPECT_EQ(over, panel);
+    EXPECT_TRUE(panel->frameGeometry().contains(boxMiddle));
+    EXPECT_EQ(stun->text(), QStringLiteral("35"));
+    delete PTControlPanel::existing();
 }

@@ -172,6 +172,7 @@ Prompts::Button ScriptedPrompts::messageDialog(const MessageDialog &dialog)
     r.title = dialog.title;
     r.message = dialog.message;
     r.explanation = dialog.explanation;
+    r.owner = dialog.owner;
     for (const QString &caption : {dialog.actionCaption, dialog.cancelCaption, dialog.alternateCaption})
         if (!caption.isEmpty())
             r.buttons.append(caption);

@@ -1,0 +1,200 @@
+// The editor of a control panel and the row its entry came from: which row
+// that is through every change of the list, and how the editor follows the
+// row when the list is read again.
+
+#include "panels/ControlPanelWindow.h"
+
+#include "panels/PanelList.h"
+#include "widgets/SelectAllField.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QLineEdit>
+
+namespace brevicor {
+
+void ControlPanelWindow::editorLoads(int row)
+{
+    m_editorRow = row;
+}
+
+void ControlPanelWindow::editorHolds(int row)
+{
+    if (row < 0 || row >= m_list.list->rowCount()) {
+        editorHoldsNothing();
+        return;
+    }
+    m_editorRow = row;
+    m_editorSource = EditorSource{m_list.list->entry(row), editorValues()};
+}
+
+void ControlPanelWindow::editorHoldsNothing()
+{
+    m_editorRow = -1;
+    m_editorSource.reset();
+}
+
+int ControlPanelWindow::entryRow(const QString &name) const
+{
+    const PanelList *list = m_list.list;
+    if (m_editorRow >= 0 && m_editorRow < list->rowCount() &&
+        list->entry(m_editorRow).name().compare(name, Qt::CaseInsensitive) == 0)
+        return m_editorRow;
+    return list->findName(name);
+}
+
+namespace {
+
+// The editor's values, one a control, but for a choice: radio buttons that
+// exclude each other (those of one parent) are one value, the place of the
+// one chosen, so that a choice the user changed stays whole.
+QList<QList<QWidget *>> editorValueControls(const QList<QWidget *> &controls)
+{
+    QList<QList<QWidget *>> values;
+    QHash<const QWidget *, qsizetype> choices; // parent -> its value
+    for (QWidget *control : controls) {
+        const auto *button = qobject_cast<const QAbstractButton *>(control);
+        if (button && button->autoExclusive()) {
+            const auto choice = choices.constFind(control->parentWidget());
+            if (choice != choices.constEnd()) {
+                values[*choice].append(control);
+                continue;
+            }
+            choices.insert(control->parentWidget(), values.size());
+        }
+        values.append({control});
+    }
+    return values;
+}
+
+QString valueOf(const QList<QWidget *> &controls)
+{
+    const QWidget *control = controls.first();
+    if (const auto *field = qobject_cast<const SelectAllField *>(control))
+        return field->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    const auto *box = qobject_cast<const QAbstractButton *>(control);
+    if (box && box->autoExclusive()) {
+        for (qsizetype at = 0; at < controls.size(); ++at)
+            if (static_cast<const QAbstractButton *>(controls.at(at))->isChecked())
+                return QString::number(at);
+        return {};
+    }
+    if (box)
+        return box->isChecked() ? ControlListFile::TrueText : ControlListFile::FalseText;
+    return {};
+}
+
+void setValue(const QList<QWidget *> &controls, const QString &value)
+{
+    QWidget *control = controls.first();
+    if (auto *field = qobject_cast<SelectAllField *>(control)) {
+        field->setText(value);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(value);
+    } else if (auto *box = qobject_cast<QAbstractButton *>(control); box && box->autoExclusive()) {
+        // A choice is set by the one chosen; its others follow.
+        bool placed = false;
+        const qsizetype at = value.toLongLong(&placed);
+        if (placed && at >= 0 && at < controls.size())
+            static_cast<QAbstractButton *>(controls.at(at))->setChecked(true);
+    } else if (box) {
+        box->setChecked(value == ControlListFile::TrueText);
+    }
+}
+
+} // namespace
+
+QStringList ControlPanelWindow::editorValues() const
+{
+    QStringList values;
+    for (const QList<QWidget *> &controls : editorValueControls(editorControls()))
+        values.append(valueOf(controls));
+    return values;
+}
+
+void ControlPanelWindow::setEditorValues(const QStringList &values)
+{
+    const QList<QList<QWidget *>> controls = editorValueControls(editorControls());
+    for (int index = 0; index < controls.size() && index < values.size(); ++index)
+        if (valueOf(controls.at(index)) != values.at(index))
+            setValue(controls.at(index), values.at(index));
+}
+
+QString ControlPanelWindow::captionOf(const QWidget *control) const
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    return button && !button->autoExclusive() ? button->text().remove(QLatin1Char('&')) : QString();
+}
+
+QString ControlPanelWindow::valueChange(int index, const QString &kept, const QString &gaveWay) const
+{
+    const QList<QList<QWidget *>> controls = editorValueControls(editorControls());
+    if (index < 0 || index >= controls.size())
+        return {};
+    const QList<QWidget *> &control = controls.at(index);
+    const auto *button = qobject_cast<const QAbstractButton *>(control.first());
+    const auto shown = [&](const QString &value) {
+        if (button && button->autoExclusive()) {
+            // A choice by the caption of the button chosen.
+            bool placed = false;
+            const qsizetype at = value.toLongLong(&placed);
+            if (placed && at >= 0 && at < control.size())
+                return static_cast<const QAbstractButton *>(control.at(at))->text().remove(QLatin1Char('&'));
+        } else if (button) {
+            return value == ControlListFile::TrueText ? QStringLiteral("on") : QStringLiteral("off");
+        }
+        return value;
+    };
+    const QString text = QStringLiteral("'%1' in place of '%2'").arg(shown(kept), shown(gaveWay));
+    const QString caption = captionOf(control.first());
+    return caption.isEmpty() ? text : caption + QLatin1Char(' ') + text;
+}
+
+ControlPanelWindow::EditorNote ControlPanelWindow::followEditorRow(Reading reading, const ListMerge::Sides &sides)
+{
+    if (!m_editorSource)
+        return {};
+    const EditorSource source = *m_editorSource;
+    const int row = m_editorRow;
+    if (row >= 0 && ListMerge::sameFields(m_list.list->entry(row), source.row))
+        return {};
+    if (!entryUnsaved()) {
+        if (row < 0)
+            clearEntry();
+        else
+            showEntry(row);
+        return {};
+    }
+    const bool storing = reading == Reading::BeforeStoring;
+    if (row < 0) {
+        // Told once; the entry is the user's new one from now on.
+        editorHoldsNothing();
+        const QString text =
+            storing ? QStringLiteral("'%1', being edited in %2, was deleted by %3: this Save puts it back into the list.")
+                    : QStringLiteral("'%1', being edited in %2, was deleted by %3: the editor keeps it, not yet saved, "
+                                     "and Save puts it back into the list.");
+        return {text.arg(source.row.name(), sides.here, sides.there), storing};
+    }
+    // From here the editor holds the row as saved there.
+    const QStringList now = editorValues();
+    showEntry(row);
+    const QStringList saved = m_editorSource->values;
+    setEditorValues(ListMerge::fieldsFollowingRow(source.values, now, saved));
+    markUnsaved();
+    const QList<int> changedOnBothSides = ListMerge::fieldsChangedOnBothSides(source.values, now, saved);
+    if (changedOnBothSides.isEmpty())
+        return {};
+    QStringList values;
+    for (const int index : changedOnBothSides)
+        values.append(valueChange(index, now.value(index), saved.value(index)));
+    const QString text =
+        storing ? QStringLiteral("The list takes what was typed for '%1' in %2, where %3 saved other values: %4.")
+                : QStringLiteral("The editor of %2 keeps what was typed for '%1', not yet saved, where %3 saved other "
+                                 "values: %4. Save puts what was typed into the list.");
+    return {text.arg(m_list.list->entry(row).name(), sides.here, sides.there, values.join(QStringLiteral(", "))),
+            storing};
+}
+
+} // namespace brevicor

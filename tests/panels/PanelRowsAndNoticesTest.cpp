@@ -1,0 +1,387 @@
+// A control panel's editor goes back to the row it was loaded from, also
+// among rows of one name; File > New owns the file it replaced; and a value
+// the user typed over one saved elsewhere is named by the window that
+// speaks, over that window.
+
+#include "ListSavedElsewhereFixture.h"
+
+#include <QFile>
+
+namespace {
+
+// The fixture as this file's tests use it alone.
+class PanelRowsTest : public ListSavedElsewhereTest
+{
+};
+
+// A list of two namesakes with a row between: each "Thug" its own values
+// and, in the Phase Tracker's list, its own notes.
+QList<QStringList> namesakeLines(const PanelKind *kind)
+{
+    if (kind == &PhaseTracker)
+        return {{"true", "Thug", "20", "5", "50", "50", "10", "8", "the first"},
+                {"true", "Ajax", "23", "6", "60", "50", "12", "9", ""},
+                {"true", "Thug", "18", "4", "40", "40", "8", "6", "the second"}};
+    const QStringList tail{"false", "false", "true", "true", "false", "true", "true", "0", "0", "0"};
+    return {QStringList{"true", "Thug", "3", "1", "0", "-1"} + tail + QStringList{"8"},
+            QStringList{"true", "Ajax", "12", "1", "0", "-1"} + tail + QStringList{"7"},
+            QStringList{"true", "Thug", "4", "2", "+1", "-1"} + tail + QStringList{"9"}};
+}
+
+enum class Between {
+    Nothing,
+    AnotherProgramSaves, // a row above, and the first Thug changed, saved by another program
+    MovedUp,             // the second Thug moved up with the arrow
+};
+enum class Command { Save, Delete };
+
+struct NamesakeCase
+{
+    const PanelKind *kind;
+    Between between;
+    Command command;
+};
+
+using TheRowLoadedIntoTheEditor = CasesOfKind<NamesakeCase>;
+
+// The second of two rows of one name is clicked: Save stores into it and
+// Delete removes it, the first staying as it was, whatever moved the rows
+// in between.
+TEST_P(TheRowLoadedIntoTheEditor, IsTheRowItsEntryGoesBackTo)
+{
+    const NamesakeCase c = GetParam();
+    QList<QStringList> lines = namesakeLines(kind);
+    writeLines(lines);
+    openPanel();
+    ASSERT_EQ(shownNames(), (QStringList{"Thug", "Ajax", "Thug"}));
+    clickRow(2);
+    if (c.command == Command::Save)
+        typeInto(kind->field, QStringLiteral("7"));
+
+    switch (c.between) {
+    case Between::Nothing:
+        break;
+    case Between::AnotherProgramSaves: {
+        QStringList zephyr = lines.at(1);
+        zephyr[1] = QStringLiteral("Zephyr");
+        lines[0][4] = QStringLiteral("44");
+        lines.prepend(zephyr);
+        writeLines(lines);
+        scripted().clickButton(Button::Action); // the notice
+        break;
+    }
+    case Between::MovedUp: {
+        PictureButton *up = panel->findChild<PictureButton *>(QLatin1String(kind->arrows) + "0");
+        QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, up->rect().center());
+        lines.swapItemsAt(1, 2);
+        ASSERT_EQ(fileLines(), lines);
+        break;
+    }
+    }
+    const int second = c.between == Between::MovedUp ? 1 : int(lines.size()) - 1;
+    if (c.command == Command::Save) {
+        press(PTControlPanel::SaveButton);
+        lines[second][kind->column] = QStringLiteral("7");
+    } else {
+        scripted().clickButton(Button::Action); // "Delete"
+        press(PTControlPanel::DeleteButton);
+        lines.removeAt(second);
+    }
+    EXPECT_EQ(fileLines(), lines);
+    QStringList names;
+    for (const QStringList &line : lines)
+        names.append(line.value(1));
+    EXPECT_EQ(shownNames(), names);
+    EXPECT_EQ(scripted().messageBoxes(), QStringList());
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+}
+
+std::vector<NamesakeCase> everyNamesakeCase()
+{
+    std::vector<NamesakeCase> cases;
+    for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
+        for (Between between : {Between::Nothing, Between::AnotherProgramSaves, Between::MovedUp})
+            for (Command command : {Command::Save, Command::Delete})
+                cases.push_back({kind, between, command});
+    return cases;
+}
+
+std::string namesakeCaseName(const testing::TestParamInfo<NamesakeCase> &info)
+{
+    static const char *const betweens[] = {"Nothing", "AnotherProgramSaves", "MovedUp"};
+    const NamesakeCase &c = info.param;
+    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" + betweens[int(c.between)] +
+           "_" + (c.command == Command::Save ? "Save" : "Delete");
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, TheRowLoadedIntoTheEditor, testing::ValuesIn(everyNamesakeCase()),
+                         namesakeCaseName);
+
+// A clean editor on the second namesake follows that row as saved there,
+// not the first, when an arrow reads the list again.
+TEST_F(PanelRowsTest, ACleanEditorFollowsTheNamesakeItWasLoadedFrom)
+{
+    QList<QStringList> lines = namesakeLines(kind);
+    writeLines(lines);
+    openPanel();
+    clickRow(2);
+    ASSERT_EQ(valueField("PTControlEdit7"), QStringLiteral("the second"));
+
+    lines[2][8] = QStringLiteral("the second, wounded");
+    lines[2][4] = QStringLiteral("12");
+    writeLines(lines);
+    scripted().clickButton(Button::Action);
+    PictureButton *up = panel->findChild<PictureButton *>(QStringLiteral("PTScroll0"));
+    QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, up->rect().center());
+
+    lines.swapItemsAt(1, 2);
+    EXPECT_EQ(fileLines(), lines);
+    EXPECT_EQ(valueField("PTControlEdit7"), QStringLiteral("the second, wounded"));
+    EXPECT_EQ(valueField("PTControlEdit3"), QStringLiteral("12"));
+    EXPECT_FALSE(panel->entryUnsaved());
+    expectOneNotice("Another program", kind->window, panel,
+                    QStringLiteral("The list now holds every change another program saved and every change made in "
+                                   "the Phase Tracker control panel."));
+}
+
+// File > New Control Panel over a list that exists, Replace answered: the
+// rows that file held are the panel's to drop. Only touched since, it is
+// replaced at the first save without a word; changed since by another
+// program, the row changed there stays and is named, the rest of the old
+// list goes.
+enum class Since { Nothing, Touched, NotAListTouched, RowChanged };
+
+struct NewCase
+{
+    const PanelKind *kind;
+    Since since;
+};
+
+using NewOverAnExistingList = CasesOfKind<NewCase>;
+
+TEST_P(NewOverAnExistingList, TheFirstSaveReplacesWhatItReplaced)
+{
+    const Since since = GetParam().since;
+    if (since == Since::NotAListTouched)
+        test::writeRaw(path, "a letter, not a list\n");
+    const QList<QStringList> old = fileLines();
+    ASSERT_FALSE(old.isEmpty());
+    main->setPage(phaseTracker() ? Main::PagePhaseTracker : Main::PageDiceRoller);
+    scripted().choosePath(path);
+    ASSERT_TRUE(main->FileNew_Action());
+    panel = kind->existing();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(test::bringToFront(panel));
+    ASSERT_EQ(list()->rowCount(), 0);
+
+    const int row = 2;
+    QStringList changed;
+    if (since == Since::RowChanged) {
+        QList<QStringList> lines = old;
+        lines[row][kind->column] = QStringLiteral("33");
+        changed = lines.at(row);
+        writeLines(lines);
+        scripted().clickButton(Button::Action);
+    } else if (since != Since::Nothing) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
+
+    nameField()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(nameField(), QStringLiteral("Nova"));
+    press(PTControlPanel::SaveButton);
+
+    if (since != Since::RowChanged) {
+        EXPECT_EQ(fileNames(), QStringList{QStringLiteral("Nova")});
+        EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Nova")});
+        EXPECT_EQ(scripted().requests().size(), 1) << "the save dialog alone";
+        return;
+    }
+    const QString name = changed.value(1);
+    EXPECT_EQ(fileNames(), (QStringList{name, QStringLiteral("Nova")}));
+    EXPECT_EQ(fileLines().first(), changed);
+    EXPECT_EQ(shownNames(), fileNames());
+    expectOneNotice("Another program", kind->window, panel,
+                    QStringLiteral("The list now holds the changes another program saved and those made in %1, "
+                                   "except as follows. Deleted in %1 but changed by another program, so the list "
+                                   "keeps them as another program saved them: '%2'.")
+                        .arg(kind->window, name));
+}
+
+std::vector<NewCase> everyNewCase()
+{
+    std::vector<NewCase> cases;
+    for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
+        for (Since since : {Since::Nothing, Since::Touched, Since::NotAListTouched, Since::RowChanged})
+            cases.push_back({kind, since});
+    return cases;
+}
+
+std::string newCaseName(const testing::TestParamInfo<NewCase> &info)
+{
+    static const char *const sinces[] = {"Nothing", "Touched", "NotAListTouched", "RowChanged"};
+    return std::string(info.param.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" +
+           sinces[int(info.param.since)];
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, NewOverAnExistingList, testing::ValuesIn(everyNewCase()), newCaseName);
+
+// One value of a row changed in the panel's editor, not yet saved, and
+// saved with another value by the importer or by another program.
+struct BothSidesKind
+{
+    const PanelKind *kind;
+    QStringList line;  // the row as the file holds it first
+    int column;        // the value both change
+    const char *field; // its field in the panel's editor
+    const char *typed; // in the panel
+    const char *saved; // there
+    const char *named; // how the notice names it
+};
+
+const BothSidesKind BothSidesPhaseTracker{&PhaseTracker,
+                                          {"true", "Ajax", "20", "5", "25", "40", "12", "8", ""},
+                                          4,
+                                          "PTControlEdit3",
+                                          "35",
+                                          "30",
+                                          "STUN '35' in place of '30'"};
+// The importer's Energy Blast of Ajax.bvf but for its dice.
+const BothSidesKind BothSidesDiceRoller{
+    &DiceRoller,
+    {"true", "Energy Blast", "10", "1", "0", "-1", "false", "false", "true", "true", "false", "true", "true", "0", "0",
+     "0", "7"},
+    2,
+    "DiceControlEdit1",
+    "9",
+    "12",
+    "Dice '9' in place of '12'"};
+
+enum class SavedBy { Importer, AnotherProgram };
+
+struct BothSidesCase
+{
+    const BothSidesKind *both;
+    SavedBy by;
+    const PanelKind *kind = both->kind;
+};
+
+using AValueChangedOnBothSides = CasesOfKind<BothSidesCase>;
+
+// The editor keeps the user's value; the panel names the entry, the field
+// and the value saved there: at once, over itself, after the importer's
+// save (Save then stores the user's value without another word), and at
+// its Save after another program's, which it then writes over.
+TEST_P(AValueChangedOnBothSides, IsNamedByThePanelOverItself)
+{
+    const BothSidesCase c = GetParam();
+    const BothSidesKind &both = *c.both;
+    const QString window = QString::fromLatin1(kind->window);
+    QList<QStringList> lines{both.line};
+    writeLines(lines);
+    openPanel();
+    clickRow(0);
+    typeInto(both.field, QString::fromLatin1(both.typed));
+    ASSERT_TRUE(panel->entryUnsaved());
+
+    lines[0][both.column] = QString::fromLatin1(both.saved);
+    if (c.by == SavedBy::AnotherProgram) {
+        writeLines(lines);
+        scripted().clickButton(Button::Action);
+        press(PTControlPanel::SaveButton);
+    } else {
+        const QString importFolder = QDir(folder->appDir()).filePath(QStringLiteral("Import"));
+        ASSERT_TRUE(QDir().mkpath(importFolder));
+        ASSERT_TRUE(QFile::copy(test::fixture(QStringLiteral("importer/Ajax.bvf")),
+                                QDir(importFolder).filePath(QStringLiteral("Ajax.bvf"))));
+        importerOpensTheList();
+        ASSERT_EQ(importerNames(), QStringList{both.line.value(1)});
+        // "Overwrite", then the save and the panel's notice.
+        scripted().clickButton(Button::Action);
+        if (phaseTracker()) {
+            // Ajax's values as the user puts them into the importer's fields:
+            // DEX, SPD, BODY, STUN, END, REC, the name.
+            for (int field : {0, 1, 2, 3, 4, 5})
+                importer->PTEdit[field]->setText(lines[0].value(QList<int>{2, 3, 6, 4, 5, 7}.at(field)));
+            importer->PTEdit[6]->setText(QStringLiteral("Ajax"));
+        } else {
+            ListBox *exports = importer->ExportList;
+            QTest::mouseClick(exports->viewport(), Qt::LeftButton, Qt::NoModifier, exports->cellRect(0, 0).center());
+            importer->DRList->setSelectedRow(0);
+        }
+        importerButton(0)->click();
+        ASSERT_EQ(importer->isUnsaved(importerList()), true);
+        scripted().choosePath(path).clickButton(Button::Action);
+        importerButton(2)->click();
+        ASSERT_EQ(fileLines(), lines);
+        // The user's value stays in the editor, not yet saved.
+        EXPECT_EQ(valueField(both.field), QString::fromLatin1(both.typed));
+        EXPECT_TRUE(panel->entryUnsaved());
+        ASSERT_TRUE(test::bringToFront(panel));
+        press(PTControlPanel::SaveButton);
+    }
+
+    lines[0][both.column] = QString::fromLatin1(both.typed);
+    EXPECT_EQ(fileLines(), lines);
+    const QString entry = both.line.value(1);
+    if (c.by == SavedBy::Importer)
+        expectOneNotice("The importer", window, panel,
+                        QStringLiteral("The list now holds every change the importer saved and every change made in "
+                                       "%1. The editor of %1 keeps what was typed for '%2', not yet saved, where the "
+                                       "importer saved other values: %3. Save puts what was typed into the list.")
+                            .arg(window, entry, QString::fromLatin1(both.named)));
+    else
+        expectOneNotice("Another program", window, panel,
+                        QStringLiteral("The list now holds the changes another program saved and those made in %1, "
+                                       "except as follows. The list takes what was typed for '%2' in %1, where "
+                                       "another program saved other values: %3.")
+                            .arg(window, entry, QString::fromLatin1(both.named)));
+    EXPECT_EQ(scripted().messageBoxes(), QStringList());
+}
+
+std::vector<BothSidesCase> everyBothSidesCase()
+{
+    std::vector<BothSidesCase> cases;
+    for (const BothSidesKind *both : {&BothSidesPhaseTracker, &BothSidesDiceRoller})
+        for (SavedBy by : {SavedBy::Importer, SavedBy::AnotherProgram})
+            cases.push_back({both, by});
+    return cases;
+}
+
+std::string bothSidesCaseName(const testing::TestParamInfo<BothSidesCase> &info)
+{
+    return std::string(info.param.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" +
+           (info.param.by == SavedBy::Importer ? "Importer" : "AnotherProgram");
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, AValueChangedOnBothSides, testing::ValuesIn(everyBothSidesCase()),
+                         bothSidesCaseName);
+
+// The note of an entry deleted there fits its moment: at the panel's own
+// Save it has been put back.
+TEST_F(PanelRowsTest, AnEntryDeletedByAnotherProgramIsPutBackByTheSaveThatTellsOfIt)
+{
+    openPanel();
+    const int row = 2;
+    QList<QStringList> lines = fileLines();
+    const QString name = lines.at(row).value(1);
+    clickRow(row);
+    typeInto(kind->otherField, QStringLiteral("44"));
+    lines.removeAt(row);
+    writeLines(lines);
+
+    scripted().clickButton(Button::Action);
+    press(PTControlPanel::SaveButton);
+    EXPECT_TRUE(fileNames().contains(name));
+    expectOneNotice("Another program", kind->window, panel,
+                    QStringLiteral("The list now holds the changes another program saved and those made in the "
+                                   "Phase Tracker control panel, except as follows. '%1', being edited in the Phase "
+                                   "Tracker control panel, was deleted by another program: this Save puts it back "
+                                   "into the list.")
+                        .arg(name));
+    EXPECT_FALSE(panel->entryUnsaved());
+}
+
+} // namespace

@@ -156,12 +156,12 @@ bool ControlPanelWindow::readListAgain(Reading reading)
     const ListMerge::Sides sides = m_listGuard->sides(check);
     *m_list.encoding = check.encoding;
     m_list.list->replaceEntries(ListMerge::rowsOf(check.combined, own, check.fileRows),
-                                [&check](int row) { return check.placeOf(row); });
+                                [&check](int row) { return check.combined.placeOf(row); });
     listReadAgain();
     const EditorNote note = followEditorRow(reading, sides);
     // A save the user made in another window needs no word, unless
     // something of it gave way here, or will at this panel's Save.
-    const bool gaveWay = check.combined.anyNamed() || check.combined.orderGaveWay;
+    const bool gaveWay = check.combined.anyGaveWay();
     if (reading != Reading::Told || gaveWay || !note.text.isEmpty()) {
         QString explanation = ListMerge::explanation(check.combined, sides, note.gaveWay);
         if (!note.text.isEmpty())

@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QSet>
 
 namespace brevicor {
 
@@ -95,36 +94,9 @@ ListFileGuard::Check ListFileGuard::check(const QString &path, const QList<Panel
     if (saved == m_rows)
         return {};
     changed.writer = lastWriter(path, now);
-    changed.ownRows = asWritten(own);
-    changed.combined = ListMerge::combine(m_rows, changed.ownRows, saved);
-    changed.baseRows = std::exchange(m_rows, saved);
-    changed.savedRows = std::move(saved);
+    changed.combined = ListMerge::combine(m_rows, asWritten(own), saved);
+    m_rows = std::move(saved);
     return changed;
-}
-
-int ListFileGuard::Check::placeOf(int ownRow) const
-{
-    const QList<ListMerge::Take> &rows = combined.rows;
-    for (int at = 0; at < rows.size(); ++at)
-        if (rows.at(at).from == ListMerge::Take::From::Own && rows.at(at).index == ownRow)
-            return at;
-    if (ownRow < 0 || ownRow >= ownRows.size())
-        return -1;
-    // Not kept as it stands here: taken as the file holds it (changed
-    // only there), or deleted there. The file's row that stands for it is
-    // the one the combine leaves out once this row counts as changed here
-    // as well, its own version then winning; a TAB is in no row as written.
-    QList<PanelListRow> changedHere = ownRows;
-    PanelListRow &row = changedHere[ownRow];
-    row.setColumn(row.lastColumn() + 1, QStringLiteral("\t"));
-    QSet<int> stillTaken;
-    for (const ListMerge::Take &take : ListMerge::combine(baseRows, changedHere, savedRows).rows)
-        if (take.from == ListMerge::Take::From::File)
-            stillTaken.insert(take.index);
-    for (int at = 0; at < rows.size(); ++at)
-        if (rows.at(at).from == ListMerge::Take::From::File && !stillTaken.contains(rows.at(at).index))
-            return at;
-    return -1;
 }
 
 QHash<QString, std::pair<ListFileGuard::Stamp, QString>> &ListFileGuard::lastWrites()

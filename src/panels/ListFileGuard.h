@@ -64,15 +64,6 @@ public:
         // The window of this program whose write the file holds, as a
         // notice names it; empty when none of them wrote it.
         QString writer;
-
-        // Where the own row of that number stands in the combined list; -1
-        // when it is gone.
-        int placeOf(int ownRow) const;
-
-        // The three lists as the combine took them.
-        QList<PanelListRow> baseRows;
-        QList<PanelListRow> ownRows;
-        QList<PanelListRow> savedRows;
     };
     // Whether the file at path still holds what the window last read or
     // wrote. When another writer changed it, the window's rows (own, as it

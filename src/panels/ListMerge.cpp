@@ -173,6 +173,20 @@ bool reordered(const QList<int> &paired)
     return false;
 }
 
+// Where each row of own stands in the combined rows: a row taken from the
+// file stands for the row of own it is paired with there.
+QList<int> ownPlaces(const QList<ListMerge::Take> &rows, const Pairs &pairs, qsizetype ownCount)
+{
+    QList<int> places(ownCount, -1);
+    for (int at = 0; at < rows.size(); ++at) {
+        const ListMerge::Take &take = rows.at(at);
+        const int mine = take.from == ListMerge::Take::From::Own ? take.index : pairs.fileOwn.at(take.index);
+        if (mine >= 0)
+            places[mine] = at;
+    }
+    return places;
+}
+
 } // namespace
 
 ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
@@ -254,6 +268,7 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
                 combined.rows += after.at(mine + 1);
             }
         }
+        combined.ownPlaces = ownPlaces(combined.rows, pairs, own.size());
         return combined;
     }
     // Both moved rows: own's order stands, and the file's gave way where
@@ -276,6 +291,7 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
             combined.rows.append(ownTakes.at(row));
         combined.rows += after.at(row + 1);
     }
+    combined.ownPlaces = ownPlaces(combined.rows, pairs, own.size());
     return combined;
 }
 
@@ -327,7 +343,7 @@ QString ListMerge::explanation(const Combined &combined, const Sides &sides, boo
 {
     const QString &here = sides.here;
     const QString &there = sides.there;
-    if (!combined.anyNamed() && !combined.orderGaveWay && !moreGaveWay)
+    if (!combined.anyGaveWay() && !moreGaveWay)
         return QStringLiteral("The list now holds every change %1 saved and every change made in %2.").arg(there, here);
     QStringList sentences{
         QStringLiteral("The list now holds the changes %1 saved and those made in %2, except as follows.").arg(there, here)};

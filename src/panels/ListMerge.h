@@ -50,13 +50,19 @@ public:
         // Both sides moved rows, and not alike: the order here is kept, the
         // one saved there is not.
         bool orderGaveWay = false;
+        // For each row of own, its place in rows, whichever side's version
+        // stands there; -1 where it is gone.
+        QList<int> ownPlaces;
 
-        // Whether a row of the other's change gave way (the user is to be
-        // told which).
-        bool anyNamed() const
+        // The place in rows of a row of own; -1 where it is gone.
+        int placeOf(int ownRow) const { return ownPlaces.value(ownRow, -1); }
+
+        // Whether a row or the order of the other's change gave way (the
+        // user is to be told which).
+        bool anyGaveWay() const
         {
             return !changedOnBothSides.isEmpty() || !deletedHereChangedThere.isEmpty() ||
-                   !changedHereDeletedThere.isEmpty();
+                   !changedHereDeletedThere.isEmpty() || orderGaveWay;
         }
     };
 

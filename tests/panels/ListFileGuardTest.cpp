@@ -131,7 +131,7 @@ TEST_F(ListFileGuardTest, ARowWrittenBackAsItWasReadIsNoChange)
 
     const auto check = guard.check(path, own);
     ASSERT_EQ(check.outcome, Outcome::ReadAgain);
-    EXPECT_FALSE(check.combined.anyNamed());
+    EXPECT_FALSE(check.combined.anyGaveWay());
     const QList<PanelListRow> combined = ListMerge::rowsOf(check.combined, own, check.fileRows);
     EXPECT_EQ(combined, (QList<PanelListRow>{own.at(0), read.at(1), cider}));
 }

@@ -189,7 +189,7 @@ TEST(ListMergeNamesakes, WhereOnlyOneSideChangedTheListTheCombinedListIsThatSide
         const QList<PanelListRow> edited = changed(base);
         const auto combined = [&](const QList<PanelListRow> &own, const QList<PanelListRow> &file) {
             const ListMerge::Combined result = ListMerge::combine(base, own, file);
-            EXPECT_FALSE(result.anyNamed() || result.orderGaveWay) << text(base).toStdString();
+            EXPECT_FALSE(result.anyGaveWay()) << text(base).toStdString();
             return text(ListMerge::rowsOf(result, own, file));
         };
         const std::string what = (text(base) + " / " + text(edited)).toStdString();
@@ -228,7 +228,7 @@ TEST(ListMergeNamesakes, EachRowEitherSideDeletedIsGone)
         const ListMerge::Combined combined = ListMerge::combine(base, own, file);
         const std::string what = (text(base) + " / " + text(own) + " / " + text(file)).toStdString();
         EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)), text(neither)) << what;
-        EXPECT_FALSE(combined.anyNamed() || combined.orderGaveWay) << what;
+        EXPECT_FALSE(combined.anyGaveWay()) << what;
     }
 }
 
@@ -324,12 +324,7 @@ class RowFollowedThroughTheCombine : public testing::TestWithParam<Following>
 TEST_P(RowFollowedThroughTheCombine, IsWhereItsRowWent)
 {
     const Following &c = GetParam();
-    ListFileGuard::Check check;
-    check.baseRows = rows(c.base);
-    check.ownRows = rows(c.own);
-    check.savedRows = rows(c.file);
-    check.combined = ListMerge::combine(check.baseRows, check.ownRows, check.savedRows);
-    EXPECT_EQ(check.placeOf(c.ownRow), c.place);
+    EXPECT_EQ(ListMerge::combine(rows(c.base), rows(c.own), rows(c.file)).placeOf(c.ownRow), c.place);
 }
 
 const Following followingCases[] = {

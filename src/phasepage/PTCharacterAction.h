@@ -22,6 +22,10 @@ struct CharacterActionsView;
 // A sheet of the main window: window-modal, opened without waiting, so the
 // engine's request returns at once and OK applies the choice later. At most
 // one exists; closing it destroys it, and the next opening starts afresh.
+// Window-modal holds every window of the program, not the main window alone:
+// the side windows belong to the main window, and a sheet holds the whole
+// family. So nothing changes the tracker's rows while it is up, and the row
+// it was opened for is still its character's when OK applies.
 class PTCharacterAction : public QDialog
 {
     Q_OBJECT

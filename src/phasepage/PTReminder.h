@@ -26,6 +26,8 @@ struct TimedReminderView;
 //
 // A sheet of the main window: window-modal, opened without waiting. At most
 // one exists; closing it destroys it, and the next opening starts afresh.
+// Like Character Actions it holds the side windows too, so Save finds its
+// character on the row it was opened for.
 class PTReminder : public QDialog
 {
     Q_OBJECT

@@ -25,7 +25,9 @@ class SideWindowHost
 public:
     // The main window once it has started up, else null.
     static SideWindowHost *existing();
-    // The window a side window belongs to and goes with, or null.
+    // The window a side window belongs to and goes with, or null. Every side
+    // window belongs to it, so that a sheet on the main window holds the
+    // side windows too: none can change what the sheet works on while it is up.
     static QWidget *existingWindow();
 
     virtual QWidget *hostWindow() = 0;

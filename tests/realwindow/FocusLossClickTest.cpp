@@ -5,7 +5,6 @@
 #include "phase/Phases.h"
 #include "support/FileBytes.h"
 #include "widgets/PictureButton.h"
-#include "widgets/QtPrompts.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,9 +22,7 @@ protected:
     void SetUp() override
     {
         RealWindowTest::SetUp();
-        globalModule().prompts = std::make_unique<QtPrompts>();
-        globalModule().prefShowPost12Message = false;
-        globalModule().prefShowOnlyActionPhases = false;
+        useRealBoxesQuietClock();
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("Heroes"));
     }

@@ -2,6 +2,7 @@
 
 #include "RealInput.h"
 #include "shell/CommandsFixture.h"
+#include "widgets/QtPrompts.h"
 
 #include <QGuiApplication>
 
@@ -15,6 +16,15 @@ protected:
             << "the real-window tests run on an X display (QT_QPA_PLATFORM=xcb)";
         CommandsTest::SetUp();
         ASSERT_TRUE(brevicor::test::real::activate(main));
+    }
+
+    // Qt's real boxes in place of the scripted answers, and a step of the
+    // clock that lists every character and shows no box of its own.
+    static void useRealBoxesQuietClock()
+    {
+        globalModule().prompts = std::make_unique<brevicor::QtPrompts>();
+        globalModule().prefShowPost12Message = false;
+        globalModule().prefShowOnlyActionPhases = false;
     }
 
     // The page in front, the window active, and the focus in the field.

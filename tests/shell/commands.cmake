@@ -8,4 +8,5 @@ brevicor_test(test_commands WIDGETS
   CombatChangesTest.cpp
   GMOpenFoldersTest.cpp
   ListKeyboardTest.cpp
+  SideWindowsUnderTrackerDialogsTest.cpp
 )

@@ -4,7 +4,9 @@
 #include "core/Paths.h"
 #include "core/Ticks.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -100,6 +102,11 @@ struct GlobalState
     // The last rewrite of the window-positions file failed and the user was
     // told; the next failures of the same run say nothing more.
     bool windowPositionsFailureTold = false;
+    // Which window of this run last wrote each list file (by its full path),
+    // with what the file looked like after that write, so that a window
+    // reading it again can name the writer while the file still holds that
+    // write.
+    QHash<QString, std::pair<QByteArray, QString>> listWriters;
 
     // Services tests replace.
     std::unique_ptr<Prompts> prompts;

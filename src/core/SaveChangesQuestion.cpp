@@ -60,11 +60,18 @@ bool SaveChangesQuestion::allowsLeaving(Prompts &prompts, const Prompts::Message
 bool SaveChangesQuestion::allowsLeavingAlone(Prompts &prompts, const Prompts::MessageDialog &question,
                                              const std::function<bool()> &save, bool &changed)
 {
-    const bool asked = isAsked(Asking::WhenWarned);
-    if (!allowsLeaving(prompts, question, save))
+    return allowsLeavingAlone(prompts, question, save, [&changed] { changed = false; });
+}
+
+bool SaveChangesQuestion::allowsLeavingAlone(Prompts &prompts, const Prompts::MessageDialog &question,
+                                             const std::function<bool()> &save, const std::function<void()> &giveUp,
+                                             Asking asking)
+{
+    const bool asked = isAsked(asking);
+    if (!allowsLeaving(prompts, question, save, asking))
         return false;
     if (asked)
-        changed = false;
+        giveUp();
     return true;
 }
 

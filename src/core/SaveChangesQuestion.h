@@ -43,6 +43,11 @@ public:
     // nothing is asked and `changed` stays as it is.
     static bool allowsLeavingAlone(Prompts &prompts, const Prompts::MessageDialog &question,
                                    const std::function<bool()> &save, bool &changed);
+    // The same where the flag is cleared by giveUp (the importer's Save
+    // button), and for a question that may be asked always.
+    static bool allowsLeavingAlone(Prompts &prompts, const Prompts::MessageDialog &question,
+                                   const std::function<bool()> &save, const std::function<void()> &giveUp,
+                                   Asking asking = Asking::WhenWarned);
 
 private:
     static bool isAsked(Asking asking);

@@ -55,7 +55,7 @@ public:
     // key changes the text (an arrow, Ctrl+End, Ctrl+C), and is then handled
     // as usual.
     void IdeaOutput_KeyDown();
-    // The sheet's text changed by the user without a key (a paste or cut
+    // The sheet's text changed by the user, however (a key, a paste or cut
     // from the menus, a drop, the context menu).
     void IdeaOutput_UserEdit();
 

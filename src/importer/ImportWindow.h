@@ -204,9 +204,10 @@ private:
     // The unsaved state of an import list: its Save button enabled, and the
     // window's default button while its tab is in front.
     void setUnsaved(List list, bool unsaved);
-    // Open List's question over unsaved rows: false on Cancel. "Save" goes
-    // on whether or not the rows were written; "Don't Save" gives them up
-    // at once, though they stay on screen until a list takes their place.
+    // Open List's question over unsaved rows: false on Cancel, and after a
+    // "Save" that was not carried out (the save dialog cancelled, the write
+    // failed); "Don't Save" gives the rows up at once, though they stay on
+    // screen until a list takes their place.
     bool askBeforeOpening(List list);
     void updateDefaultButton();
     QPushButton *saveButton(List list) const;

@@ -201,31 +201,22 @@ void ImportWindow::openList(List list)
     file.path = path;
     file.encoding = opened->encoding;
     file.guard.written(path, ImportList::panelRows(opened->rows));
-    // Reading a list leaves its Save button as the question left it: a list
-    // whose save was cancelled stays to be saved, rows read in its place.
+    // Reading a list leaves the Save button alone: the question before it
+    // has already saved the rows or given them up.
     if (!opened->problem.isEmpty())
         prompts().messageBox(opened->problem);
 }
 
 bool ImportWindow::askBeforeOpening(List list)
 {
-    if (!isUnsaved(list))
-        return true;
-    switch (
-        SaveChangesQuestion::ask(prompts(), ImportRules::saveChangesQuestion(), SaveChangesQuestion::Asking::Always)) {
-    case SaveChangesQuestion::Answer::Cancel:
-        return false;
-    case SaveChangesQuestion::Answer::Save:
-        // Rows the user chose to save are never read over unwritten: a save
-        // dialog cancelled, or a write that failed, stops Open List here.
-        return saveList(list);
-    case SaveChangesQuestion::Answer::DontSave:
-        // Given up at once: the rows stay on screen until a list is read in
-        // their place, with nothing left to save.
-        setUnsaved(list, false);
-        return true;
-    }
-    return false;
+    // Rows the user chose to save are never read over unwritten: a save
+    // dialog cancelled, or a write that failed, stops Open List here. Rows
+    // given up stay on screen until a list is read in their place, with
+    // nothing left to save.
+    return !isUnsaved(list) ||
+           SaveChangesQuestion::allowsLeavingAlone(
+               prompts(), ImportRules::saveChangesQuestion(), [this, list] { return saveList(list); },
+               [this, list] { setUnsaved(list, false); }, SaveChangesQuestion::Asking::Always);
 }
 
 bool ImportWindow::closeAsking()

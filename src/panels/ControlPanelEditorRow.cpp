@@ -152,7 +152,7 @@ QString ControlPanelWindow::valueChange(int index, const QString &kept, const QS
     return caption.isEmpty() ? text : caption + QLatin1Char(' ') + text;
 }
 
-ControlPanelWindow::EditorNote ControlPanelWindow::followEditorRow(Reading reading, const ListMerge::Sides &sides)
+QString ControlPanelWindow::followEditorRow(Reading reading, const ListMerge::Sides &sides)
 {
     if (!m_editorSource)
         return {};
@@ -167,15 +167,19 @@ ControlPanelWindow::EditorNote ControlPanelWindow::followEditorRow(Reading readi
             showEntry(row);
         return {};
     }
-    const bool storing = reading == Reading::BeforeStoring;
+    const bool storing = reading == Reading::BeforeStoring || reading == Reading::BeforeLoadList;
     if (row < 0) {
         // Told once; the entry is the user's new one from now on.
         editorHoldsNothing();
         const QString text =
-            storing ? QStringLiteral("'%1', being edited in %2, was deleted by %3: this Save puts it back into the list.")
+            storing ? QStringLiteral("'%1', being edited in %2, was deleted by %3: %4 puts it back into the list.")
+                          .arg(source.row.name(), sides.here, sides.there,
+                               reading == Reading::BeforeLoadList ? QStringLiteral("Load List")
+                                                                  : QStringLiteral("this Save"))
                     : QStringLiteral("'%1', being edited in %2, was deleted by %3: the editor keeps it, not yet saved, "
-                                     "and Save puts it back into the list.");
-        return {text.arg(source.row.name(), sides.here, sides.there), storing};
+                                     "and Save puts it back into the list.")
+                          .arg(source.row.name(), sides.here, sides.there);
+        return text;
     }
     // From here the editor holds the row as saved there.
     const QStringList now = editorValues();
@@ -193,8 +197,7 @@ ControlPanelWindow::EditorNote ControlPanelWindow::followEditorRow(Reading readi
         storing ? QStringLiteral("The list takes what was typed for '%1' in %2, where %3 saved other values: %4.")
                 : QStringLiteral("The editor of %2 keeps what was typed for '%1', not yet saved, where %3 saved other "
                                  "values: %4. Save puts what was typed into the list.");
-    return {text.arg(m_list.list->entry(row).name(), sides.here, sides.there, values.join(QStringLiteral(", "))),
-            storing};
+    return text.arg(m_list.list->entry(row).name(), sides.here, sides.there, values.join(QStringLiteral(", ")));
 }
 
 } // namespace brevicor

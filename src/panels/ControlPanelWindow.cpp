@@ -131,6 +131,11 @@ bool ControlPanelWindow::readListAgainBeforeStoring()
     return readListAgain(Reading::BeforeStoring);
 }
 
+bool ControlPanelWindow::readListAgainBeforeLoadList()
+{
+    return readListAgain(Reading::BeforeLoadList);
+}
+
 void ControlPanelWindow::listFileSaved(const QString &path)
 {
     if (m_listGuard && !m_closing && ListFileGuard::sameFile(path, *m_list.path))
@@ -158,14 +163,16 @@ bool ControlPanelWindow::readListAgain(Reading reading)
     m_list.list->replaceEntries(ListMerge::rowsOf(check.combined, own, check.fileRows),
                                 [&check](int row) { return check.combined.placeOf(row); });
     listReadAgain();
-    const EditorNote note = followEditorRow(reading, sides);
+    // A value or a deletion saved there that the entry stands over gives
+    // way to it, now or at the next Save, so then the notice never says
+    // that every change saved there stands.
+    const QString note = followEditorRow(reading, sides);
     // A save the user made in another window needs no word, unless
     // something of it gave way here, or will at this panel's Save.
-    const bool gaveWay = check.combined.anyGaveWay();
-    if (reading != Reading::Told || gaveWay || !note.text.isEmpty()) {
-        QString explanation = ListMerge::explanation(check.combined, sides, note.gaveWay);
-        if (!note.text.isEmpty())
-            explanation += QLatin1Char(' ') + note.text;
+    if (reading != Reading::Told || check.combined.anyGaveWay() || !note.isEmpty()) {
+        QString explanation = ListMerge::explanation(check.combined, sides, !note.isEmpty());
+        if (!note.isEmpty())
+            explanation += QLatin1Char(' ') + note;
         prompts().messageDialog(ListFileGuard::savedElsewhereNotice(*m_list.path, sides, explanation, this));
     }
     return true;

@@ -100,6 +100,9 @@ protected:
     // The same before Save stores the editor's entry into the list: what
     // the user is told of the entry is what this Save does with it.
     bool readListAgainBeforeStoring();
+    // The same before Load List stores the editor's entry into the list,
+    // which it does whatever the user answered.
+    bool readListAgainBeforeLoadList();
     // The list was read again: what the panel derives from its rows follows.
     virtual void listReadAgain() = 0;
 
@@ -136,23 +139,18 @@ protected:
 private:
     // Why the list is read again.
     enum class Reading {
-        Told,          // another window of this program saved the file and said so
-        BeforeChange,  // a delete, a move or Load List is to rewrite it
-        BeforeStoring, // Save is to store the editor's entry and write it
+        Told,           // another window of this program saved the file and said so
+        BeforeChange,   // a delete or a move is to rewrite it
+        BeforeStoring,  // Save is to store the editor's entry and write it
+        BeforeLoadList, // Load List is to store the editor's entry
     };
     bool readListAgain(Reading reading);
-    // What the user is told of the editor after the list was read again,
-    // and whether a value or a deletion saved there gives way to it.
-    struct EditorNote
-    {
-        QString text;
-        bool gaveWay = false;
-    };
     // After the list was read again: a clean editor shows its row as it is
     // now (empties, without a word, when it is gone); an unsaved one keeps
-    // the values the user changed and takes the rest from the row, and the
-    // user is told of a value saved there that the user's stands over.
-    EditorNote followEditorRow(Reading reading, const ListMerge::Sides &sides);
+    // the values the user changed and takes the rest from the row. Returns
+    // what the user is to be told of a value or a deletion saved there that
+    // the entry stands over (and so gives way to it); empty for none.
+    QString followEditorRow(Reading reading, const ListMerge::Sides &sides);
     QStringList editorValues() const;
     void setEditorValues(const QStringList &values);
     // How a notice tells of the editor's value of that index, kept over

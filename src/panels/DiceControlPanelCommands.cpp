@@ -46,11 +46,11 @@ void DiceControlPanel::loadList()
     panel.storeEntry = [this] { return saveCharacterInList(); };
     panel.rows = [this] { return DiceControlList->rows(); };
     panel.encoding = m_encoding;
+    // What Load List wrote is this panel's save.
+    panel.wrote = [this] { listWritten(); };
     const auto rows = DiceLoadList::run(panel);
     if (!rows)
         return;
-    // What Load List wrote is this panel's save.
-    listWritten();
     CloseControlPanel(*rows);
 }
 

@@ -25,8 +25,16 @@ std::optional<QList<QuickRollPresetRow>> DiceLoadList::run(const Panel &panel)
             // loads; one too large to open again is not written, and the
             // panel stays on it.
             const QList<PanelListRow> rows = panel.rows ? panel.rows() : QList<PanelListRow>();
-            if (DiceListFile().saveRows(panel.filePath, rows, panel.encoding) == ControlListFile::Saved::TooLarge)
+            switch (DiceListFile().saveRows(panel.filePath, rows, panel.encoding)) {
+            case ControlListFile::Saved::TooLarge:
                 return std::nullopt;
+            case ControlListFile::Saved::Written:
+                if (panel.wrote)
+                    panel.wrote();
+                break;
+            case ControlListFile::Saved::NotWritten:
+                break;
+            }
         }
     }
     return build(panel.rows ? panel.rows() : QList<PanelListRow>());

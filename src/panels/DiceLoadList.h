@@ -37,6 +37,8 @@ public:
         std::function<QList<PanelListRow>()> rows;
         // The encoding the list file was read in, which its rewrite keeps.
         TextFile::Encoding encoding = TextFile::Encoding::Utf8;
+        // The list reached the file.
+        std::function<void()> wrote = {};
     };
 
     // The whole button: for an unsaved entry the save question, the entry

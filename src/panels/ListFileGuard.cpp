@@ -1,5 +1,7 @@
 #include "panels/ListFileGuard.h"
 
+#include "core/GlobalState.h"
+
 #include <QCryptographicHash>
 #include <QFileInfo>
 
@@ -28,7 +30,7 @@ void ListFileGuard::wrote(const QString &path, const QList<PanelListRow> &rows)
     // A write that left the file as it stood (a save that changed nothing)
     // makes no other window's write this one's.
     if (!before || !(*before == *m_stamp))
-        lastWrites().insert(fileKey(path), {*m_stamp, m_window});
+        globalModule().listWriters.insert(fileKey(path), {m_stamp->key(), m_window});
 }
 
 void ListFileGuard::created(const QString &path)
@@ -99,10 +101,11 @@ ListFileGuard::Check ListFileGuard::check(const QString &path, const QList<Panel
     return changed;
 }
 
-QHash<QString, std::pair<ListFileGuard::Stamp, QString>> &ListFileGuard::lastWrites()
+QByteArray ListFileGuard::Stamp::key() const
 {
-    static QHash<QString, std::pair<Stamp, QString>> writes;
-    return writes;
+    if (!exists)
+        return {};
+    return QByteArray::number(size) + '|' + QByteArray::number(modified.toMSecsSinceEpoch()) + '|' + digest;
 }
 
 QString ListFileGuard::fileKey(const QString &path)
@@ -114,8 +117,9 @@ QString ListFileGuard::fileKey(const QString &path)
 
 QString ListFileGuard::lastWriter(const QString &path, const Stamp &stamp)
 {
-    const auto write = lastWrites().constFind(fileKey(path));
-    return write != lastWrites().constEnd() && write->first == stamp ? write->second : QString();
+    const auto &writers = globalModule().listWriters;
+    const auto write = writers.constFind(fileKey(path));
+    return write != writers.constEnd() && write->first == stamp.key() ? write->second : QString();
 }
 
 ListMerge::Sides ListFileGuard::sides(const Check &check) const

@@ -94,15 +94,14 @@ private:
         QByteArray digest; // of the content; empty past the reader's bound
 
         bool operator==(const Stamp &other) const = default;
+        // The stamp as one value, as the record of the last writers keeps it.
+        QByteArray key() const;
     };
     Stamp stampOf(const QString &path) const;
     // The rows as a read of their written lines gives them back: each the
     // format's width, flags and fields as a write spells them.
     QList<PanelListRow> asWritten(const QList<PanelListRow> &rows) const;
 
-    // The last write of each file by a window of this program: the file as
-    // it was written, and the window.
-    static QHash<QString, std::pair<Stamp, QString>> &lastWrites();
     static QString fileKey(const QString &path);
     // Which window of this program wrote the file as it now stands; empty
     // for none.

@@ -41,21 +41,24 @@ void PTControlPanel::loadList()
     Phases *pt = globalModule().PT.get();
     if (!pt)
         return;
-    // Load List rewrites the file from the list.
-    if (!readListAgainIfChanged())
-        return;
     PTLoadList::Panel panel;
     panel.filePath = m_filePath;
     panel.entryUnsaved = entryUnsaved();
     panel.settleEditing = [this] { settleEditing(); };
+    // An unsaved entry goes into the list whatever the answer to Load
+    // List's question, so what the user is told of it is what Load List
+    // does with it.
+    panel.readAgain = [this, unsaved = panel.entryUnsaved] {
+        return unsaved ? readListAgainBeforeLoadList() : readListAgainIfChanged();
+    };
     panel.storeEntry = [this] { saveCharacterList(); };
     panel.rows = [this] { return PTControlList->rows(); };
     panel.encoding = m_encoding;
     panel.keepUnsaved = [this] { markUnsaved(); };
+    // What Load List wrote is this panel's save.
+    panel.wrote = [this] { listWritten(); };
     if (!PTLoadList::run(*pt, panel))
         return;
-    // What Load List wrote is this panel's save.
-    listWritten();
     if (SideWindowHost *main = SideWindowHost::existing())
         main->showTrackerRows();
     closePanel();

@@ -110,17 +110,30 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
     const Answer entry = panel.entryUnsaved ? askSaveEntry() : Answer::Save;
     if (panel.settleEditing)
         panel.settleEditing();
+    // The entry goes into the list as saved elsewhere since, whatever the
+    // answer, and the user is told what it stands over.
+    if (panel.readAgain && !panel.readAgain())
+        return false;
     if (panel.entryUnsaved && panel.storeEntry)
         panel.storeEntry();
     const QList<PanelListRow> rows = panel.rows ? panel.rows() : QList<PanelListRow>();
-    // A file that cannot be written is reported and the list still loads;
-    // one too large to open again keeps the panel open on it instead, so
-    // the user can shorten it rather than lose it with the panel.
-    if (entry == Answer::Save &&
-        PTListFile().saveRows(panel.filePath, rows, panel.encoding) == ControlListFile::Saved::TooLarge) {
-        if (panel.keepUnsaved)
-            panel.keepUnsaved();
-        return false;
+    if (entry == Answer::Save) {
+        // A file that cannot be written is reported and the list still
+        // loads; one too large to open again keeps the panel open on it
+        // instead, so the user can shorten it rather than lose it with the
+        // panel.
+        switch (PTListFile().saveRows(panel.filePath, rows, panel.encoding)) {
+        case ControlListFile::Saved::TooLarge:
+            if (panel.keepUnsaved)
+                panel.keepUnsaved();
+            return false;
+        case ControlListFile::Saved::Written:
+            if (panel.wrote)
+                panel.wrote();
+            break;
+        case ControlListFile::Saved::NotWritten:
+            break;
+        }
     }
     transfer(pt, rows, *mode);
     return true;

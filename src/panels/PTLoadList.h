@@ -49,14 +49,22 @@ public:
         TextFile::Encoding encoding = TextFile::Encoding::Utf8;
         // Marks the panel unsaved: its list did not reach the file.
         std::function<void()> keepUnsaved = {};
+        // The list reached the file.
+        std::function<void()> wrote = {};
+        // Reads the list file again where another window saved it since,
+        // before the entry is stored; false when it can no longer be read
+        // (the user told), which stops Load List.
+        std::function<bool()> readAgain = {};
+
     };
 
     // The whole button: the add/remove question and the save question for
     // an unsaved entry, and no other (the mode question already warns that
-    // Overwrite gives the combat's changes up); then the list file
+    // Overwrite gives the combat's changes up); then the list read again
+    // where it was saved elsewhere, the entry stored, the list file
     // rewritten where the answers say and transfer(). False when the user
-    // cancelled the mode question; nothing is written or loaded then, and
-    // the panel keeps its entry. The save question cannot be cancelled: its
+    // cancelled the mode question, or the file can no longer be read;
+    // nothing is written or loaded then, and the panel keeps its entry. The save question cannot be cancelled: its
     // way out is "Don't Save". False too when the list would be too large
     // to open again: nothing is written or loaded, and the panel stays,
     // unsaved, with its list (the user is told why).

@@ -451,9 +451,9 @@ TEST_P(EditorFollowsItsRow, AfterTheListWasReadAgain)
     EXPECT_EQ(valueField(kind->otherField), QStringLiteral("44"));
     // The panel speaks at once, over itself: the entry stays unsaved.
     expectOneNotice("The importer", kind->window, panel,
-                    QStringLiteral("The list now holds every change the importer saved and every change made in %1. "
-                                   "'%2', being edited in %1, was deleted by the importer: the editor keeps it, not "
-                                   "yet saved, and Save puts it back into the list.")
+                    QStringLiteral("The list now holds the changes the importer saved and those made in %1, except as "
+                                   "follows. '%2', being edited in %1, was deleted by the importer: the editor keeps "
+                                   "it, not yet saved, and Save puts it back into the list.")
                         .arg(kind->window, name));
     // Save puts it back, without another word.
     ASSERT_TRUE(test::bringToFront(panel));

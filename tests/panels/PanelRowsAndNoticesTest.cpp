@@ -328,9 +328,10 @@ TEST_P(AValueChangedOnBothSides, IsNamedByThePanelOverItself)
     const QString entry = both.line.value(1);
     if (c.by == SavedBy::Importer)
         expectOneNotice("The importer", window, panel,
-                        QStringLiteral("The list now holds every change the importer saved and every change made in "
-                                       "%1. The editor of %1 keeps what was typed for '%2', not yet saved, where the "
-                                       "importer saved other values: %3. Save puts what was typed into the list.")
+                        QStringLiteral("The list now holds the changes the importer saved and those made in %1, "
+                                       "except as follows. The editor of %1 keeps what was typed for '%2', not yet "
+                                       "saved, where the importer saved other values: %3. Save puts what was typed "
+                                       "into the list.")
                             .arg(window, entry, QString::fromLatin1(both.named)));
     else
         expectOneNotice("Another program", window, panel,
@@ -383,5 +384,67 @@ TEST_F(PanelRowsTest, AnEntryDeletedByAnotherProgramIsPutBackByTheSaveThatTellsO
                         .arg(name));
     EXPECT_FALSE(panel->entryUnsaved());
 }
+
+// The Phase Tracker panel's Load List stores an unsaved entry into the list
+// whatever is answered, so after another program's save the notice says
+// what Load List does with it: the value typed stands over the one saved
+// there, and an entry deleted there is put back. "Don't Save" writes no
+// file, and the tracker gets the entry.
+struct LoadListOverASave
+{
+    const char *name;
+    bool deletedThere; // else the same value was saved there otherwise
+    const char *note;
+};
+
+class LoadListAfterAnotherProgram : public ListSavedElsewhereTest,
+                                    public testing::WithParamInterface<LoadListOverASave>
+{
+};
+
+TEST_P(LoadListAfterAnotherProgram, SaysWhatLoadListDoesWithTheEntry)
+{
+    const LoadListOverASave &c = GetParam();
+    openPanel();
+    const int row = 2;
+    QList<QStringList> lines = fileLines();
+    const QString name = lines.at(row).value(1);
+    clickRow(row);
+    typeInto(kind->otherField, QStringLiteral("44"));
+    ASSERT_TRUE(panel->entryUnsaved());
+    if (c.deletedThere)
+        lines.removeAt(row);
+    else
+        lines[row][4] = QStringLiteral("30");
+    writeLines(lines);
+    const QList<QStringList> saved = fileLines();
+
+    // "Don't Save", in Cancel's place; then the notice, which follows the
+    // answer since Load List reads the list again only to store the entry.
+    scripted().clickButton(Button::Cancel).clickButton(Button::Action);
+    press(PTControlPanel::LoadListButton);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(fileLines(), saved) << "Don't Save wrote the list";
+    QStringList tracker;
+    for (const TrackerRow &trackerRow : globalModule().PT->Rows)
+        tracker.append(trackerRow.name());
+    EXPECT_TRUE(tracker.contains(name)) << tracker.join(QLatin1Char('|')).toStdString();
+    expectOneNotice("Another program", kind->window, panel,
+                    QStringLiteral("The list now holds the changes another program saved and those made in the "
+                                   "Phase Tracker control panel, except as follows. ") +
+                        QString::fromLatin1(c.note).arg(name));
+}
+
+const LoadListOverASave loadListCases[] = {
+    {"ValueSavedThere", false,
+     "The list takes what was typed for '%1' in the Phase Tracker control panel, where another program saved other "
+     "values: STUN '44' in place of '30'."},
+    {"DeletedThere", true,
+     "'%1', being edited in the Phase Tracker control panel, was deleted by another program: Load List puts it back "
+     "into the list."},
+};
+
+INSTANTIATE_TEST_SUITE_P(PhaseTracker, LoadListAfterAnotherProgram, testing::ValuesIn(loadListCases),
+                         [](const testing::TestParamInfo<LoadListOverASave> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "panels/ControlPanelWindow.h"
 
 #include "panels/PanelList.h"
-#include "widgets/SelectAllField.h"
+#include "widgets/TextField.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -70,7 +70,7 @@ QList<QList<QWidget *>> editorValueControls(const QList<QWidget *> &controls)
 QString valueOf(const QList<QWidget *> &controls)
 {
     const QWidget *control = controls.first();
-    if (const auto *field = qobject_cast<const SelectAllField *>(control))
+    if (const auto *field = qobject_cast<const TextField *>(control))
         return field->text();
     if (const auto *edit = qobject_cast<const QLineEdit *>(control))
         return edit->text();
@@ -89,7 +89,7 @@ QString valueOf(const QList<QWidget *> &controls)
 void setValue(const QList<QWidget *> &controls, const QString &value)
 {
     QWidget *control = controls.first();
-    if (auto *field = qobject_cast<SelectAllField *>(control)) {
+    if (auto *field = qobject_cast<TextField *>(control)) {
         field->setText(value);
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setText(value);

@@ -49,9 +49,8 @@ void DiceControlPanel::loadList()
     // What Load List wrote is this panel's save.
     panel.wrote = [this] { listWritten(); };
     const auto rows = DiceLoadList::run(panel);
-    if (!rows)
-        return;
-    CloseControlPanel(*rows);
+    if (rows)
+        CloseControlPanel(*rows);
 }
 
 void DiceControlPanel::CloseControlPanel(const QList<QuickRollPresetRow> &rows)

@@ -29,7 +29,7 @@ void ListFileGuard::wrote(const QString &path, const QList<PanelListRow> &rows)
     written(path, rows);
     // A write that left the file as it stood (a save that changed nothing)
     // makes no other window's write this one's.
-    if (!before || !(*before == *m_stamp))
+    if (before != m_stamp)
         globalModule().listWriters.insert(fileKey(path), {m_stamp->key(), m_window});
 }
 

@@ -345,8 +345,9 @@ QString ListMerge::explanation(const Combined &combined, const Sides &sides, boo
     const QString &there = sides.there;
     if (!combined.anyGaveWay() && !moreGaveWay)
         return QStringLiteral("The list now holds every change %1 saved and every change made in %2.").arg(there, here);
-    QStringList sentences{
-        QStringLiteral("The list now holds the changes %1 saved and those made in %2, except as follows.").arg(there, here)};
+    QStringList sentences{QStringLiteral("The list now holds the changes %1 saved and those made in %2, "
+                                         "except as follows.")
+                              .arg(there, here)};
     if (!combined.changedOnBothSides.isEmpty())
         sentences.append(QStringLiteral("Changed in both, so the list keeps the version made in %1, not the one %2 "
                                         "saved: %3.")

@@ -75,11 +75,11 @@ public:
     // the row's fields: a tick changed on one side never undoes an edit or
     // a deletion made on the other, and is kept where the row is. A row
     // deleted on one side and changed on the other is kept as changed: the
-    // change is work, the deletion gives nothing up. The order is own's, unless only the file moved rows
-    // (own holds the rows it shares with base in base's order): then it is
-    // the file's. A row that only one list has goes after the row it
-    // followed in that list (at the top when it followed none). Linear in
-    // the rows.
+    // change is work, the deletion gives nothing up. The order is own's,
+    // unless only the file moved rows (own holds the rows it shares with
+    // base in base's order): then it is the file's. A row that only one list
+    // has goes after the row it followed in that list (at the top when it
+    // followed none). Linear in the rows.
     static Combined combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
                             const QList<PanelListRow> &file);
 

@@ -55,7 +55,6 @@ public:
         // before the entry is stored; false when it can no longer be read
         // (the user told), which stops Load List.
         std::function<bool()> readAgain = {};
-
     };
 
     // The whole button: the add/remove question and the save question for
@@ -64,10 +63,11 @@ public:
     // where it was saved elsewhere, the entry stored, the list file
     // rewritten where the answers say and transfer(). False when the user
     // cancelled the mode question, or the file can no longer be read;
-    // nothing is written or loaded then, and the panel keeps its entry. The save question cannot be cancelled: its
-    // way out is "Don't Save". False too when the list would be too large
-    // to open again: nothing is written or loaded, and the panel stays,
-    // unsaved, with its list (the user is told why).
+    // nothing is written or loaded then, and the panel keeps its entry. The
+    // save question cannot be cancelled: its way out is "Don't Save". False
+    // too when the list would be too large to open again: nothing is
+    // written or loaded, and the panel stays, unsaved, with its list (the
+    // user is told why).
     static bool run(Phases &pt, const Panel &panel);
 
     // "Do you want to add/remove OR overwrite?", asked only when the tracker

@@ -3,12 +3,12 @@
 // show as written instead of being taken for markup that hides what follows.
 
 #include "ManualText.h"
+#include "support/FileBytes.h"
 #include "support/TempAppFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -17,11 +17,10 @@ namespace brevicor::test {
 
 namespace {
 
+// The source's text; one that cannot be read has none of its landmarks.
 QString readSource(const QString &path)
 {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(contents(path));
 }
 
 // Runs a program to its end; its standard output, or a null string (and a

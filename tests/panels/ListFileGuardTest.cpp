@@ -94,10 +94,7 @@ TEST_F(ListFileGuardTest, ASaveOfTheSameSizeWithinTheSameSecondIsToldByItsConten
 TEST_F(ListFileGuardTest, AFileOnlyTouchedOrGoneHoldsNothingToKeep)
 {
     written();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-    file.close();
+    test::touch(path);
     EXPECT_EQ(guard.check(path, {ajax, brute}).outcome, Outcome::AsRead);
 
     QFile::remove(path);
@@ -145,10 +142,7 @@ TEST_F(ListFileGuardTest, ANewListOwnsTheRowsOfTheFileItReplaced)
     const PanelListRow nova = character("Nova");
 
     // Only touched: nothing saved there to keep.
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-    file.close();
+    test::touch(path);
     EXPECT_EQ(created.check(path, {nova}).outcome, Outcome::AsRead);
 
     // Brute changed there since: kept beside the new list, and named.
@@ -167,10 +161,7 @@ TEST_F(ListFileGuardTest, AFileOfAnotherKindOnlyTouchedIsNoChange)
 {
     writeRaw(path, "a letter, not a list\n");
     guard.created(path);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-    file.close();
+    test::touch(path);
     EXPECT_EQ(guard.check(path, {ajax}).outcome, Outcome::AsRead);
     EXPECT_EQ(scripted().requests().size(), 0);
 }

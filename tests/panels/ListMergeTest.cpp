@@ -1,4 +1,3 @@
-#include "panels/ListFileGuard.h"
 #include "panels/ListMerge.h"
 
 #include <gtest/gtest.h>

@@ -33,6 +33,7 @@ using Button = Prompts::Button;
 // What differs between the two panels and their tabs in the importer.
 struct PanelKind
 {
+    const char *name;   // in the names of the test cases
     const char *folder; // under "Control Panel", as is the sample list
     const char *sample;
     const char *prefix; // of the panel's object names: "PTControl", "DiceControl"
@@ -46,13 +47,14 @@ struct PanelKind
     void (*open)(SideWindowHost &);
 };
 
-const PanelKind PhaseTracker{"Phase Tracker", "Sample Characters", "PTControl", "PTScroll", "PTControlEdit1", 2,
-                             "PTControlEdit3", "true\tZephyr\t20\t5\t50\t50\t10\t8\t\n",
+const PanelKind PhaseTracker{"PhaseTracker", "Phase Tracker", "Sample Characters", "PTControl", "PTScroll",
+                             "PTControlEdit1", 2, "PTControlEdit3", "true\tZephyr\t20\t5\t50\t50\t10\t8\t\n",
                              "the Phase Tracker control panel",
                              [] { return static_cast<ControlPanelWindow *>(PTControlPanel::existing()); },
                              &PTControlPanel::OpenPTControl};
-const PanelKind DiceRoller{"Dice Roller", "Sample Attacks", "DiceControl", "DiceScrolling", "DiceControlEdit2", 3,
-                           "DiceControlEdit3", "true\tZephyr\tHeader\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n",
+const PanelKind DiceRoller{"DiceRoller", "Dice Roller", "Sample Attacks", "DiceControl", "DiceScrolling",
+                           "DiceControlEdit2", 3, "DiceControlEdit3",
+                           "true\tZephyr\tHeader\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n",
                            "the Dice Roller control panel",
                            [] { return static_cast<ControlPanelWindow *>(DiceControlPanel::existing()); },
                            &DiceControlPanel::OpenDiceControl};
@@ -81,10 +83,7 @@ protected:
     void TearDown() override
     {
         delete Header::existing();
-        delete ImportWindow::existing();
-        delete PTControlPanel::existing();
-        delete DiceControlPanel::existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeSideWindows();
         MainWindowTest::TearDown();
     }
 
@@ -153,9 +152,24 @@ protected:
         return panel->findChild<QPushButton *>(QLatin1String(kind->prefix) + "Button" + QString::number(index));
     }
     void press(int index) { QTest::mouseClick(button(index), Qt::LeftButton); }
+    // The up arrow: moves the selected row one up.
+    void pressUp()
+    {
+        PictureButton *up = panel->findChild<PictureButton *>(QLatin1String(kind->arrows) + "0");
+        QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, up->rect().center());
+    }
     void clickRow(int row)
     {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, list()->cellRect(row, 1).center());
+    }
+    // Loads the row into the editor and types a value over its other
+    // field, so the entry is unsaved; the row's name.
+    QString editRowUnsaved(int row)
+    {
+        const QString name = fileLines().at(row).value(1);
+        clickRow(row);
+        typeInto(kind->otherField, QStringLiteral("44"));
+        return name;
     }
     void setValueField(const QString &text, const char *which = nullptr)
     {

@@ -59,8 +59,7 @@ TEST_P(EveryWriterAndChange, ThePanelsRewriteKeepsTheEntrySavedElsewhere)
         expected.removeAt(row);
         break;
     case Change::MoveUp: {
-        PictureButton *up = panel->findChild<PictureButton *>(QLatin1String(kind->arrows) + "0");
-        QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, up->rect().center());
+        pressUp();
         expected.swapItemsAt(row, row - 1);
         break;
     }
@@ -227,7 +226,7 @@ std::string importerCaseName(const testing::TestParamInfo<ImporterCase> &info)
 {
     static const char *const saves[] = {"SameFile", "OtherFile", "Quit"};
     const ImporterCase &c = info.param;
-    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" +
+    return std::string(c.kind->name) + "_" +
            (c.order == Order::PanelFirst ? "PanelFirst" : "ImporterFirst") + "_" + saves[int(c.save)];
 }
 
@@ -249,7 +248,7 @@ std::string caseName(const testing::TestParamInfo<Case> &info)
     static const char *const writers[] = {"ImporterAfterPanel", "ImporterBeforePanel", "Unseen"};
     static const char *const changes[] = {"Save", "Delete", "MoveUp"};
     const Case &c = info.param;
-    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" +
+    return std::string(c.kind->name) + "_" +
            writers[int(c.writer)] + "_" + changes[int(c.change)];
 }
 
@@ -287,8 +286,7 @@ TEST_P(ImporterSavesOverAChange, TheChangeMadeElsewhereStays)
             scripted().clickButton(Button::Action);
             press(PTControlPanel::DeleteButton);
         } else {
-            PictureButton *up = panel->findChild<PictureButton *>(QLatin1String(kind->arrows) + "0");
-            QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, up->rect().center());
+            pressUp();
         }
     } else {
         QList<QStringList> lines = fileLines();
@@ -344,7 +342,7 @@ std::string importerOverCaseName(const testing::TestParamInfo<ImporterOverCase> 
     static const char *const orders[] = {"PanelFirst", "ImporterFirst", "OtherProgram"};
     const ImporterOverCase &c = info.param;
     static const char *const changes[] = {"Edit", "Delete", "MoveUp"};
-    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" + orders[int(c.order)] +
+    return std::string(c.kind->name) + "_" + orders[int(c.order)] +
            "_" + changes[int(c.change)];
 }
 
@@ -476,7 +474,7 @@ std::vector<EditorCase> everyEditorCase()
 std::string editorCaseName(const testing::TestParamInfo<EditorCase> &info)
 {
     const EditorCase &c = info.param;
-    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" +
+    return std::string(c.kind->name) + "_" +
            (c.editor == Editor::Clean ? "Clean" : "Unsaved") + "_" +
            (c.there == There::EditedByAnotherProgram ? "EditedByAnotherProgram" : "DeletedByTheImporter");
 }

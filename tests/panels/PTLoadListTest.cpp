@@ -250,7 +250,10 @@ TEST_F(PTLoadListTest, AddRemoveKeepsTheEventsOfTheCharactersItKeeps)
     EXPECT_EQ(reminders().keys(), (QStringList{kept, gone}));
 
     ASSERT_TRUE(load({entry("Nova", "15", "12"), entry("Ajax", "23", "12"), entry("Zed", "10", "12")}));
-    EXPECT_EQ(pt().Rows.at(2).cells(), PTLoadList::build({}, {entry("Zed", "10", "12")}, Mode::Overwrite).rows.at(0).cells());
+    // Zed comes back afresh: no state and no reminder of the Zed before.
+    const TrackerRow &zed = pt().Rows.at(2);
+    EXPECT_EQ((QStringList{zed.name(), zed.state(), zed.cell(TrackerRow::Reminders)}),
+              (QStringList{"Zed", "Normal::0", ""}));
     EXPECT_EQ(reminders().keys(), (QStringList{kept, gone}));
 
     // Due in segment 6 of turn 3: Ajax's comes up on Ajax's row, and no other.

@@ -71,8 +71,7 @@ TEST_P(TheRowLoadedIntoTheEditor, IsTheRowItsEntryGoesBackTo)
         break;
     }
     case Between::MovedUp: {
-        PictureButton *up = panel->findChild<PictureButton *>(QLatin1String(kind->arrows) + "0");
-        QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, up->rect().center());
+        pressUp();
         lines.swapItemsAt(1, 2);
         ASSERT_EQ(fileLines(), lines);
         break;
@@ -110,7 +109,7 @@ std::string namesakeCaseName(const testing::TestParamInfo<NamesakeCase> &info)
 {
     static const char *const betweens[] = {"Nothing", "AnotherProgramSaves", "MovedUp"};
     const NamesakeCase &c = info.param;
-    return std::string(c.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" + betweens[int(c.between)] +
+    return std::string(c.kind->name) + "_" + betweens[int(c.between)] +
            "_" + (c.command == Command::Save ? "Save" : "Delete");
 }
 
@@ -131,8 +130,7 @@ TEST_F(PanelRowsTest, ACleanEditorFollowsTheNamesakeItWasLoadedFrom)
     lines[2][4] = QStringLiteral("12");
     writeLines(lines);
     scripted().clickButton(Button::Action);
-    PictureButton *up = panel->findChild<PictureButton *>(QStringLiteral("PTScroll0"));
-    QTest::mouseClick(up, Qt::LeftButton, Qt::NoModifier, up->rect().center());
+    pressUp();
 
     lines.swapItemsAt(1, 2);
     EXPECT_EQ(fileLines(), lines);
@@ -183,10 +181,7 @@ TEST_P(NewOverAnExistingList, TheFirstSaveReplacesWhatItReplaced)
         writeLines(lines);
         scripted().clickButton(Button::Action);
     } else if (since != Since::Nothing) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(
-            file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        test::touch(path);
     }
 
     nameField()->setFocus(Qt::MouseFocusReason);
@@ -222,7 +217,7 @@ std::vector<NewCase> everyNewCase()
 std::string newCaseName(const testing::TestParamInfo<NewCase> &info)
 {
     static const char *const sinces[] = {"Nothing", "Touched", "NotAListTouched", "RowChanged"};
-    return std::string(info.param.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" +
+    return std::string(info.param.kind->name) + "_" +
            sinces[int(info.param.since)];
 }
 
@@ -353,7 +348,7 @@ std::vector<BothSidesCase> everyBothSidesCase()
 
 std::string bothSidesCaseName(const testing::TestParamInfo<BothSidesCase> &info)
 {
-    return std::string(info.param.kind == &PhaseTracker ? "PhaseTracker" : "DiceRoller") + "_" +
+    return std::string(info.param.kind->name) + "_" +
            (info.param.by == SavedBy::Importer ? "Importer" : "AnotherProgram");
 }
 
@@ -367,9 +362,7 @@ TEST_F(PanelRowsTest, AnEntryDeletedByAnotherProgramIsPutBackByTheSaveThatTellsO
     openPanel();
     const int row = 2;
     QList<QStringList> lines = fileLines();
-    const QString name = lines.at(row).value(1);
-    clickRow(row);
-    typeInto(kind->otherField, QStringLiteral("44"));
+    const QString name = editRowUnsaved(row);
     lines.removeAt(row);
     writeLines(lines);
 
@@ -408,9 +401,7 @@ TEST_P(LoadListAfterAnotherProgram, SaysWhatLoadListDoesWithTheEntry)
     openPanel();
     const int row = 2;
     QList<QStringList> lines = fileLines();
-    const QString name = lines.at(row).value(1);
-    clickRow(row);
-    typeInto(kind->otherField, QStringLiteral("44"));
+    const QString name = editRowUnsaved(row);
     ASSERT_TRUE(panel->entryUnsaved());
     if (c.deletedThere)
         lines.removeAt(row);
@@ -425,9 +416,7 @@ TEST_P(LoadListAfterAnotherProgram, SaysWhatLoadListDoesWithTheEntry)
     press(PTControlPanel::LoadListButton);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(fileLines(), saved) << "Don't Save wrote the list";
-    QStringList tracker;
-    for (const TrackerRow &trackerRow : globalModule().PT->Rows)
-        tracker.append(trackerRow.name());
+    const QStringList tracker = trackerNames();
     EXPECT_TRUE(tracker.contains(name)) << tracker.join(QLatin1Char('|')).toStdString();
     expectOneNotice("Another program", kind->window, panel,
                     QStringLiteral("The list now holds the changes another program saved and those made in the "
@@ -445,6 +434,8 @@ const LoadListOverASave loadListCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(PhaseTracker, LoadListAfterAnotherProgram, testing::ValuesIn(loadListCases),
-                         [](const testing::TestParamInfo<LoadListOverASave> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LoadListOverASave> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

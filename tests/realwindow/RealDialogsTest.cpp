@@ -40,14 +40,6 @@ protected:
         RealWindowTest::TearDown();
     }
 
-    QStringList trackerNames() const
-    {
-        QStringList names;
-        for (const TrackerRow &row : globalModule().PT->Rows)
-            names.append(row.cells().at(0));
-        return names;
-    }
-
     QTemporaryDir dir;
 };
 
@@ -259,5 +251,4 @@ TEST_F(RealDialogs, TheNoticeOfAListSavedElsewhereStandsOverThePanelThatSpeaks)
     EXPECT_EQ(over, panel);
     EXPECT_TRUE(panel->frameGeometry().contains(boxMiddle));
     EXPECT_EQ(stun->text(), QStringLiteral("35"));
-    delete PTControlPanel::existing();
 }

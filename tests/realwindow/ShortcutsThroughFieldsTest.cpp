@@ -34,7 +34,7 @@ class ShortcutTable : public RealWindowTest, public testing::WithParamInterface<
 protected:
     void TearDown() override
     {
-        brevicor::test::closeSideWindows();
+        closeSideWindows();
         RealWindowTest::TearDown();
     }
 };

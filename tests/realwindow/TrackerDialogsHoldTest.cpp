@@ -90,14 +90,6 @@ protected:
 
     QPushButton *loadList() const { return panel->PTControlButton[PTControlPanel::LoadListButton]; }
 
-    static QStringList trackerNames()
-    {
-        QStringList shown;
-        for (const TrackerRow &row : globalModule().PT->Rows)
-            shown.append(row.name());
-        return shown;
-    }
-
     // The click on Load List, while `dialog` is up.
     void clickLoadListOver(QWidget *dialog)
     {

@@ -375,9 +375,7 @@ TEST_F(LoadListWayOut, IsDontSaveTheEntryReachesTheTrackerAndNoFileChanges)
     EXPECT_EQ(scripted().pendingAnswers(), 0);
     EXPECT_TRUE(filesUnder(folder->path(QString())) == before) << "a file changed";
     EXPECT_EQ(PTControlPanel::existing(), nullptr);
-    QStringList names;
-    for (const TrackerRow &row : globalModule().PT->Rows)
-        names.append(row.name());
+    const QStringList names = trackerNames();
     EXPECT_TRUE(names.contains(panelCases()[0].typed)) << names.join(QLatin1Char('|')).toStdString();
 }
 
@@ -511,13 +509,13 @@ const GivenUpAtOnce givenUpAtOnce[] = {
      {openListAnswered(noFileChosen), openListAnswered(noFileChosen), openListAnswered(refusedFileChosen)},
      ajaxKept,
      importUnsaved,
-     ImportRules::saveChangesQuestion().message},
+     QStringLiteral("Do you want to save changes made to your Export List?")},
     {"ImporterOpenListRefusedFile",
      importAjax,
      {openListAnswered(refusedFileChosen), openListAnswered(noFileChosen), openListAnswered(noFileChosen)},
      ajaxKept,
      importUnsaved,
-     ImportRules::saveChangesQuestion().message},
+     QStringLiteral("Do you want to save changes made to your Export List?")},
 };
 
 void PrintTo(const GivenUpAtOnce &row, std::ostream *out)

@@ -31,11 +31,7 @@ public:
 
     void TearDown() override
     {
-        delete PTControlPanel::existing();
-        delete DiceControlPanel::existing();
-        delete ImportWindow::existing();
-        delete PreferenceWindow::existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeSideWindows();
         CommandsTest::TearDown();
     }
 

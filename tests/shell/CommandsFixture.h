@@ -5,7 +5,11 @@
 #include "generators/GameManagerPage.h"
 #include "generators/InspirationPage.h"
 #include "generators/NameMakerPage.h"
+#include "importer/ImportWindow.h"
+#include "panels/DiceControlPanel.h"
+#include "panels/PTControlPanel.h"
 #include "phasepage/PhaseTrackerPage.h"
+#include "preferences/PreferenceWindow.h"
 #include "widgets/ControlsTestSupport.h"
 
 #include "core/PreferencesFile.h"
@@ -21,6 +25,26 @@
 #include <QTest>
 
 #include <optional>
+
+// The names of the tracker's characters, in its order.
+inline QStringList trackerNames()
+{
+    QStringList names;
+    for (const brevicor::TrackerRow &row : brevicor::globalModule().PT->Rows)
+        names.append(row.name());
+    return names;
+}
+
+// Closes the side windows a test opened: the control panels, the
+// preferences and the importer.
+inline void closeSideWindows()
+{
+    delete brevicor::PTControlPanel::existing();
+    delete brevicor::DiceControlPanel::existing();
+    delete brevicor::PreferenceWindow::existing();
+    delete brevicor::ImportWindow::existing();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The main window started up, shown and in front, so that the menu refresh
 // runs its enabling as it does for the user. The page-state helpers are the

@@ -185,14 +185,4 @@ inline const std::vector<FocusedField> &focusedFields()
     return all;
 }
 
-// Closes the side windows a case opened.
-inline void closeSideWindows()
-{
-    delete PTControlPanel::existing();
-    delete DiceControlPanel::existing();
-    delete PreferenceWindow::existing();
-    delete ImportWindow::existing();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace brevicor::test

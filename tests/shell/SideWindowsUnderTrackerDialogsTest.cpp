@@ -102,9 +102,7 @@ protected:
 
     void TearDown() override
     {
-        delete PTControlPanel::existing();
-        delete PreferenceWindow::existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeSideWindows();
         scripted().checkAllAnswersUsed();
         CommandsTest::TearDown();
     }

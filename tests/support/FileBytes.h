@@ -13,4 +13,9 @@ QByteArray contents(const QString &path);
 // a file the program then reads; the test fails when the file cannot be made.
 void writeRaw(const QString &path, const QByteArray &bytes);
 
+// Moves the file's modification time a minute on and leaves its bytes as they
+// are, as a sync tool or an editor's save without an edit does; the test
+// fails when the time cannot be set.
+void touch(const QString &path);
+
 } // namespace brevicor::test

@@ -5,9 +5,9 @@
 #include "core/WindowPositions.h"
 #include "importer/ExportFile.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 

@@ -9,41 +9,21 @@ const QString PageFolderNotice::Message =
     QStringLiteral("The %1 page has nothing to show: the folder \"%2\" is not in the data folder \"%3\".\n\n"
                    "Choose a data folder that holds it in Edit > Preferences.");
 
-namespace {
-
-struct PageFolder
-{
-    int page;
-    int kind;
-    const char *caption;
-};
-
-constexpr PageFolder PageFolders[] = {
-    {FileKindGameNotes, FileKindGameManagerRoot, "Game Manager"},
-    {FileKindMyNames, FileKindNameMakerData, "Name Maker"},
-    {FileKindIdeas, FileKindInspirationData, "Inspiration"},
-};
-
-} // namespace
-
 QString PageFolderNotice::noticeFor(int page, const FileKindTable &files)
 {
-    for (const PageFolder &entry : PageFolders) {
-        if (entry.page != page)
-            continue;
-        const QString folder = files.SaveFileLocation(entry.kind);
-        QString &reported = m_reported[page];
-        if (folder.isEmpty() || QFileInfo(folder).isDir()) {
-            reported.clear();
-            return {};
-        }
-        if (reported == folder)
-            return {};
-        reported = folder;
-        return Message.arg(QString::fromLatin1(entry.caption), QFileInfo(folder).fileName(),
-                           QDir::toNativeSeparators(files.SaveFileLocation(FileKindDataFolder)));
+    // The other pages show a missing folder as an empty list, without a word.
+    if (page != FileKindMyNames)
+        return {};
+    const QString folder = files.SaveFileLocation(FileKindNameMakerData);
+    if (folder.isEmpty() || QFileInfo(folder).isDir()) {
+        m_reported.clear();
+        return {};
     }
-    return {};
+    if (m_reported == folder)
+        return {};
+    m_reported = folder;
+    return Message.arg(QStringLiteral("Name Maker"), QFileInfo(folder).fileName(),
+                       QDir::toNativeSeparators(files.SaveFileLocation(FileKindDataFolder)));
 }
 
 } // namespace brevicor

@@ -27,8 +27,6 @@ bool hasLauncherName(const QString &path)
 
 } // namespace
 
-GameManagerFolder::GameManagerFolder(const QString &root) : m_root(QFileInfo(root).canonicalFilePath()) {}
-
 QList<GameManagerFolder::Entry> GameManagerFolder::entries(const QString &folder)
 {
     QList<Entry> out;
@@ -46,36 +44,22 @@ QList<GameManagerFolder::Entry> GameManagerFolder::entries(const QString &folder
     return out;
 }
 
-bool GameManagerFolder::contains(const QString &canonical, bool rootCounts) const
-{
-    if (m_root.isEmpty() || canonical.isEmpty())
-        return false;
-    if (canonical == m_root)
-        return rootCounts;
-    const QString prefix = m_root.endsWith(QLatin1Char('/')) ? m_root : m_root + QLatin1Char('/');
-    return canonical.startsWith(prefix);
-}
-
-QString GameManagerFolder::insideFile(const QString &path) const
+QString GameManagerFolder::fileAt(const QString &path)
 {
     if (path.isEmpty())
         return {};
     // Empty for a link loop or a dangling link as well as for a missing file.
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!contains(canonical, false))
-        return {};
     // Regular files only: a pipe or a device would block the read.
-    return TextFile::isPlainFile(canonical) ? canonical : QString();
+    return !canonical.isEmpty() && TextFile::isPlainFile(canonical) ? canonical : QString();
 }
 
-QString GameManagerFolder::insideFolder(const QString &path) const
+QString GameManagerFolder::folderAt(const QString &path)
 {
     if (path.isEmpty())
         return {};
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!contains(canonical, true))
-        return {};
-    return QFileInfo(canonical).isDir() ? canonical : QString();
+    return !canonical.isEmpty() && QFileInfo(canonical).isDir() ? canonical : QString();
 }
 
 bool GameManagerFolder::isLaunchable(const QString &rowPath, const QString &resolved)

@@ -23,19 +23,17 @@ public:
         bool folder = false;
     };
 
-    explicit GameManagerFolder(const QString &root);
-
     // The visible items of a folder in the program's listing order (letter
     // case and accents aside), names beginning with "." left out. Empty when the
     // folder is missing or unreadable.
     static QList<Entry> entries(const QString &folder);
 
-    // The regular file a row's path leads to once links are followed, when
-    // that file lies inside the root; empty for anything else (outside the
-    // root, a link loop, a file that has gone, a folder, a device).
-    QString insideFile(const QString &path) const;
-    // The same for a folder; the root itself counts as inside.
-    QString insideFolder(const QString &path) const;
+    // The regular file a row's path leads to once links are followed,
+    // wherever the links lead; empty for anything else (a link loop, a link
+    // or file that has gone, a folder, a pipe or a device).
+    static QString fileAt(const QString &path);
+    // The same for a folder.
+    static QString folderAt(const QString &path);
 
     // A program or launcher: the execute bit, or a name that the desktop
     // starts rather than opens (".desktop", ".exe", ...). Both the row's own
@@ -52,11 +50,6 @@ public:
     // Where a save next to a browser item goes: the item itself when it is a
     // folder, else the nearest folder above it that exists.
     static QString folderOf(const QString &path);
-
-private:
-    bool contains(const QString &canonical, bool rootCounts) const;
-
-    QString m_root; // canonical; empty when the root does not exist
 };
 
 } // namespace brevicor

@@ -60,11 +60,6 @@ GameManagerPage::GameManagerPage(QWidget *pageWidget, PageContext context, QObje
     m_context.refreshMenusOnSelection(m_controls.GMFileList);
 }
 
-GameManagerFolder GameManagerPage::folder() const
-{
-    return GameManagerFolder(m_context.files->SaveFileLocation(FileKindGameManagerRoot));
-}
-
 bool &GameManagerPage::memoChanged() const
 {
     return m_context.files->Changed(FileKindGameNotes);
@@ -113,10 +108,11 @@ void GameManagerPage::GMFileList_ExpandRow(int row)
     ListBox *list = m_controls.GMFileList;
     const int depth = int(TextFile::numericValue(list->cell(row, DepthColumn))) + 1;
     list->setCell(row, KindColumn, KindFolderOpen);
-    // A folder that has gone, lies outside the notes folder, or leads back to
-    // a folder it sits in (which would list itself without end, also when the
-    // open folders are opened again after a save) stays open and empty.
-    const QString canonical = folder().insideFolder(list->cell(row, PathColumn));
+    // A folder that has gone, or a link that leads back to a folder it sits
+    // in (which would list itself without end, also when the open folders
+    // are opened again after a save), stays open and empty. A link leading
+    // anywhere else opens as the folder it leads to.
+    const QString canonical = GameManagerFolder::folderAt(list->cell(row, PathColumn));
     if (canonical.isEmpty() || loopsBack(row, canonical))
         return;
     for (const GameManagerFolder::Entry &entry : GameManagerFolder::entries(list->cell(row, PathColumn)))
@@ -195,7 +191,7 @@ void GameManagerPage::loadNote(int row)
 {
     if (cell(row, KindColumn) != KindFile)
         return;
-    const QString file = folder().insideFile(cell(row, PathColumn));
+    const QString file = GameManagerFolder::fileAt(cell(row, PathColumn));
     if (file.isEmpty() || !GameManagerFolder::isNote(cell(row, PathColumn), file))
         return;
     // Notes beyond the bound are not loaded into the text area, which takes
@@ -235,14 +231,14 @@ void GameManagerPage::GMFileList_DoubleClick()
         return;
     }
     // A note was loaded by its click.
-    if (!GameManagerFolder::isNote(cell(row, PathColumn), folder().insideFile(cell(row, PathColumn))))
+    if (!GameManagerFolder::isNote(cell(row, PathColumn), GameManagerFolder::fileAt(cell(row, PathColumn))))
         openWithDefaultApplication(row);
 }
 
 void GameManagerPage::openWithDefaultApplication(int row)
 {
     const QString path = cell(row, PathColumn);
-    const QString file = folder().insideFile(path);
+    const QString file = GameManagerFolder::fileAt(path);
     if (file.isEmpty())
         return;
     const QString name = cell(row, NameColumn);

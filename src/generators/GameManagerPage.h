@@ -11,8 +11,6 @@ class QPainter;
 
 namespace brevicor {
 
-class GameManagerFolder;
-
 // The Game Manager page's behaviour: browsing the data folder's "Game
 // Manager" folder and keeping the memo of the note shown.
 //
@@ -78,7 +76,6 @@ public:
     void GMDisplay_Edited();
 
 private:
-    GameManagerFolder folder() const;
     // The note the memo was loaded from or last saved to; empty for a memo
     // of no file yet.
     QString memoFile() const;

@@ -61,12 +61,4 @@ QString ExportFolder::shownName(const QString &fileName)
     return fileName.chopped(qMin<qsizetype>(4, fileName.size()));
 }
 
-QString ExportFolder::emptyListMessage(const QString &folderPath)
-{
-    return QStringLiteral("No character-export files here.\n\nExport files, whose names end in \".bvf\", go in "
-                          "the folder\n%1\n\nCopy them there, or click \"Choose Import Folder\" to list "
-                          "another folder.")
-        .arg(QDir::toNativeSeparators(folderPath));
-}
-
 } // namespace brevicor

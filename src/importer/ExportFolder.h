@@ -43,10 +43,6 @@ public:
     static bool isExportFileName(const QString &fileName);
     static QString shownName(const QString &fileName);
 
-    // What the export list says while it lists nothing: where export files
-    // go, so that a first start shows the way.
-    static QString emptyListMessage(const QString &folderPath);
-
 private:
     QString m_path;
     bool m_exists = false;

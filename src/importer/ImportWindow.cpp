@@ -217,9 +217,6 @@ void ImportWindow::GetExportList()
     } else {
         ExportFolder.reset();
     }
-    ExportListEmpty->setText(brevicor::ExportFolder::emptyListMessage(folder.path()));
-    ExportListEmpty->setVisible(ExportList->rowCount() == 0);
-    ExportListEmpty->raise();
 }
 
 void ImportWindow::PushButton1_Action()

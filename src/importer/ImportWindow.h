@@ -74,8 +74,6 @@ public:
     QTabWidget *TabPanel1 = nullptr;
     QLabel *StaticText1 = nullptr;
     ListBox *ExportList = nullptr;
-    // Stands in the export list while it is empty and says where exports go.
-    QLabel *ExportListEmpty = nullptr;
     QPushButton *PushButton1 = nullptr; // Choose Import Folder
 
     // "Phase Tracker". PTEdit and PTStatic 0..5: DEX, SPD, BODY, STUN, END,

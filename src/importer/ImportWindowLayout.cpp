@@ -131,16 +131,6 @@ void ImportWindow::createFileImportTab(QWidget *tab)
     ExportList->setScrollBarVertical(true);
     ExportList->setCellClickHandler([this](const ListBox::Click &click) { return ExportList_CellClick(click); });
     pagebuild::setCellPaintHandlers(ExportList, std::bind_front(&ImportWindow::ExportList_CellBackgroundPaint, this));
-    // Over the list, so that the empty list itself says what belongs in it;
-    // clicks go through to the list.
-    ExportListEmpty = control<QLabel>(tab, QStringLiteral("ExportListEmpty"), QRect(130, 94, 241, 320));
-    ExportListEmpty->setFont(systemFont(12));
-    ExportListEmpty->setWordWrap(true);
-    ExportListEmpty->setAlignment(Qt::AlignCenter);
-    ExportListEmpty->setTextInteractionFlags(Qt::NoTextInteraction);
-    ExportListEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ExportListEmpty->setStyleSheet(QStringLiteral("color: #555555; background: transparent;"));
-    ExportListEmpty->hide();
     PushButton1 = pushButton(tab, QStringLiteral("PushButton1"), QStringLiteral("Choose Import Folder"),
                              QRect(160, 440, 181, 26));
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });

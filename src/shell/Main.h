@@ -321,8 +321,8 @@ private:
     void applyToPage(int page);
     void applyToBuiltPages();
     bool m_pagesLoadable = false;
-    // Tells the user once when the page in front finds its folder missing
-    // from the data folder.
+    // Tells the user once when the Name Maker page, in front, finds its
+    // folder missing from the data folder.
     void noticeMissingPageFolder();
     PageFolderNotice m_folderNotice;
     // The phase engine's host: the Phase Tracker page, or until it exists a

@@ -105,8 +105,8 @@ void Main::Open()
     // Started only now: a message box during start-up runs an event loop,
     // and the first tick must find the phase engine made.
     RefreshMain->start();
-    // Once the window is on screen, the start page says whether its folder
-    // is missing.
+    // Once the window is on screen, a Name Maker start page says whether its
+    // folder is missing.
     QTimer::singleShot(0, this, [this] { noticeMissingPageFolder(); });
 }
 

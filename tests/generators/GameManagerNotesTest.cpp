@@ -35,6 +35,7 @@ TEST_F(GameManagerTest, AClickLoadsATextFileAndNothingElse)
         {"readme", QStringLiteral("Read me first")},
         {"Cast.txt", QStringLiteral("Cast of the campaign")},
         {"Shortcut.txt", QStringLiteral("Cast of the campaign")}, // a link inside the folder
+        {"Secret.txt", QStringLiteral("Not a note of the game")}, // a link leading out of it
         {"Map.png", QStringLiteral("unchanged")},
         {"Campaign", QStringLiteral("unchanged")},
         {"Party.desktop", QStringLiteral("unchanged")},
@@ -51,22 +52,39 @@ TEST_F(GameManagerTest, AClickLoadsATextFileAndNothingElse)
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
 
-TEST_F(GameManagerTest, LinksOutOfTheFolderLoopsAndVanishedFilesDoNothing)
+TEST_F(GameManagerTest, LinkLoopsBrokenLinksAndVanishedFilesDoNothing)
 {
     test::writeRaw(root + QStringLiteral("/Vanishing.txt"), "soon gone");
-    main->LoadGMFiles();
-    ASSERT_TRUE(QFile::remove(root + QStringLiteral("/Vanishing.txt")));
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/Ring B.txt"), root + QStringLiteral("/Ring A.txt")));
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/Ring A.txt"), root + QStringLiteral("/Ring B.txt")));
     main->LoadGMFiles();
-    for (const char *name : {"Secret.txt", "Secret.png", "Broken.txt", "Ring A.txt"}) {
+    // Gone after its row was made.
+    ASSERT_TRUE(QFile::remove(root + QStringLiteral("/Vanishing.txt")));
+    for (const char *name : {"Broken.txt", "Ring A.txt", "Vanishing.txt"}) {
         SCOPED_TRACE(name);
         setMemo(QStringLiteral("kept"));
+        ASSERT_GE(rowOf(QString::fromLatin1(name)), 0);
         click(rowOf(QString::fromLatin1(name)));
         doubleClick(rowOf(QString::fromLatin1(name)));
         EXPECT_EQ(memo(), QStringLiteral("kept"));
     }
     EXPECT_TRUE(scripted().requests().isEmpty()) << scripted().messages().join(QLatin1Char('|')).toStdString();
+}
+
+// A link is followed wherever it leads: the note or document it reaches
+// opens as one lying in the folder would.
+TEST_F(GameManagerTest, ALinkLeadingOutOfTheFolderOpensLikeAnyOtherFile)
+{
+    setMemo(QStringLiteral("kept"));
+    click(rowOf(QStringLiteral("Secret.txt")));
+    EXPECT_EQ(memo(), QStringLiteral("Not a note of the game"));
+    EXPECT_FALSE(changed()) << "loading is not an edit";
+
+    scripted().openWithDefault();
+    doubleClick(rowOf(QStringLiteral("Secret.png")));
+    ASSERT_EQ(scripted().requests().size(), 1);
+    EXPECT_EQ(scripted().requests().first().kind, Prompts::Kind::OpenWithDefault);
+    EXPECT_EQ(scripted().requests().first().folder, canonical(outside + QStringLiteral("/Secret.png")));
 }
 
 TEST_F(GameManagerTest, ANoteLargerThanItsBoundIsNotLoaded)
@@ -129,7 +147,14 @@ TEST_F(GameManagerTest, AFileNoApplicationOpensIsReported)
 
 TEST_F(GameManagerTest, ProgramsAndLaunchersAreNotStarted)
 {
-    for (const char *name : {"roll-initiative", "Party.desktop"}) {
+    // A link to a program outside the folder, under a name that tells
+    // nothing, is no way round.
+    const QString program = outside + QStringLiteral("/deal-cards");
+    test::writeRaw(program, "#!/bin/sh\necho dealt\n");
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner | QFile::ExeUser));
+    ASSERT_TRUE(QFile::link(program, root + QStringLiteral("/Cards")));
+    main->LoadGMFiles();
+    for (const char *name : {"roll-initiative", "Party.desktop", "Cards"}) {
         SCOPED_TRACE(name);
         scripted().acceptMessageBox();
         doubleClick(rowOf(QString::fromLatin1(name)));

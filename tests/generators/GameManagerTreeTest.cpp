@@ -220,25 +220,40 @@ TEST_F(GameManagerTest, AFolderThatHasGoneOpensEmpty)
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
 
-TEST_F(GameManagerTest, AFolderLinkLeadingBackOrOutsideOpensEmpty)
+TEST_F(GameManagerTest, AFolderLinkLeadingBackOpensEmptyAndOneLeadingOutListsWhereItLeads)
 {
     ASSERT_TRUE(QFile::link(outside, root + QStringLiteral("/Campaign/Away")));
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/Campaign"), root + QStringLiteral("/Campaign/Arc 1/Up")));
+    // Out and back in again: still a folder it lies in.
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/Campaign"), outside + QStringLiteral("/Home")));
     const int rows = list()->rowCount();
     open(QStringLiteral("Loop"));
     EXPECT_EQ(list()->rowCount(), rows);
 
     open(QStringLiteral("Campaign"));
     open(QStringLiteral("Away"));
+    const int away = rowOf(QStringLiteral("Away"));
+    const QString awayPath = root + QStringLiteral("/Campaign/Away");
+    EXPECT_EQ(cells(away + 1), (QStringList{"Home", awayPath + QStringLiteral("/Home"), Closed, "2"}));
+    EXPECT_EQ(cells(away + 2), (QStringList{"Secret.png", awayPath + QStringLiteral("/Secret.png"), File, "2"}));
+    EXPECT_EQ(cells(away + 3), (QStringList{"Secret.txt", awayPath + QStringLiteral("/Secret.txt"), File, "2"}));
+    EXPECT_EQ(page()->textOffset(away + 3), 4);
+    // A note in the folder the link leads to reads as any other.
+    setMemo(QStringLiteral("kept"));
+    click(away + 3);
+    EXPECT_EQ(memo(), QStringLiteral("Not a note of the game"));
+    open(QStringLiteral("Home"));
     open(QStringLiteral("Arc 1"));
     open(QStringLiteral("Up"));
-    EXPECT_EQ(list()->rowCount(), rows + 3 + 3);
-    EXPECT_EQ(names().count(QStringLiteral("Secret.txt")), 1) << "nothing listed from outside";
+    // Campaign's three, Away's three, Arc 1's three; Home and Up stay empty.
+    EXPECT_EQ(list()->rowCount(), rows + 3 + 3 + 3);
+    EXPECT_EQ(list()->cell(rowOf(QStringLiteral("Home")), 2), Open);
     EXPECT_EQ(names().count(QStringLiteral("Cast.txt")), 1);
+    EXPECT_TRUE(scripted().requests().isEmpty());
 }
 
 // The rules the page applies to a path before it touches the file.
-TEST(GameManagerFolder, OnlyRegularFilesInsideTheRootPass)
+TEST(GameManagerFolder, RegularFilesAndFoldersPassWhereverTheirLinksLead)
 {
     QTemporaryDir temp;
     const QString root = temp.filePath(QStringLiteral("GM"));
@@ -249,12 +264,13 @@ TEST(GameManagerFolder, OnlyRegularFilesInsideTheRootPass)
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/Sub/a.txt"), root + QStringLiteral("/in.txt")));
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/b.txt"), root + QStringLiteral("/c.txt")));
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/c.txt"), root + QStringLiteral("/b.txt")));
-    // A sibling whose name starts like the root's is still outside it.
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/gone.txt"), root + QStringLiteral("/broken.txt")));
     ASSERT_TRUE(QDir().mkpath(temp.filePath(QStringLiteral("GM2"))));
     test::writeRaw(temp.filePath(QStringLiteral("GM2/x.txt")), "x");
+    ASSERT_TRUE(QFile::link(temp.filePath(QStringLiteral("GM2")), root + QStringLiteral("/Away")));
 
-    const GameManagerFolder folder(root);
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QString canonicalTemp = QFileInfo(temp.path()).canonicalFilePath();
     const struct
     {
         QString path;
@@ -263,20 +279,20 @@ TEST(GameManagerFolder, OnlyRegularFilesInsideTheRootPass)
     } cases[] = {
         {root + QStringLiteral("/Sub/a.txt"), canonicalRoot + QStringLiteral("/Sub/a.txt"), {}},
         {root + QStringLiteral("/in.txt"), canonicalRoot + QStringLiteral("/Sub/a.txt"), {}},
-        {root + QStringLiteral("/out.txt"), {}, {}},
+        {root + QStringLiteral("/out.txt"), canonicalTemp + QStringLiteral("/out.txt"), {}},
+        {root + QStringLiteral("/Away/x.txt"), canonicalTemp + QStringLiteral("/GM2/x.txt"), {}},
+        {root + QStringLiteral("/Sub/../../GM2/x.txt"), canonicalTemp + QStringLiteral("/GM2/x.txt"), {}},
         {root + QStringLiteral("/b.txt"), {}, {}}, // a link loop
+        {root + QStringLiteral("/broken.txt"), {}, {}},
         {root + QStringLiteral("/gone.txt"), {}, {}},
-        {root + QStringLiteral("/Sub/../../GM2/x.txt"), {}, {}},
-        {temp.filePath(QStringLiteral("GM2/x.txt")), {}, {}},
         {root + QStringLiteral("/Sub"), {}, canonicalRoot + QStringLiteral("/Sub")},
+        {root + QStringLiteral("/Away"), {}, canonicalTemp + QStringLiteral("/GM2")},
         {root, {}, canonicalRoot},
         {QString(), {}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        EXPECT_EQ(folder.insideFile(c.path), c.file);
-        EXPECT_EQ(folder.insideFolder(c.path), c.folder);
+        EXPECT_EQ(GameManagerFolder::fileAt(c.path), c.file);
+        EXPECT_EQ(GameManagerFolder::folderAt(c.path), c.folder);
     }
-    EXPECT_EQ(GameManagerFolder(temp.filePath(QStringLiteral("missing"))).insideFile(root + QStringLiteral("/in.txt")),
-              QString());
 }

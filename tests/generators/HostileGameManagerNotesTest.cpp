@@ -22,8 +22,7 @@ std::vector<HostileCase> cases()
                        "6 MB are shown here; open larger files with another application.");
     const TextFile::Bound &bound = *FileKindTable::readerBound(FileKindGameNotes);
     // A folder is a folder of the tree, which a click opens or closes; a
-    // pipe or a device is an item the page never reads, as it never reads
-    // one outside its folder.
+    // pipe or a device is an item the page never reads.
     std::vector<HostileCase> cases = hostile::boundCases(
         bound, [](int row, int padding) { return "Line " + QByteArray::number(row) + QByteArray(padding, ' '); },
         QStringLiteral("memo=<%1 chars> lines=%2 wrap=words").arg(bound.bytes).arg(bound.lines + 1),

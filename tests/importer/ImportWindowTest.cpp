@@ -5,10 +5,13 @@
 #include "core/WindowPositions.h"
 #include "importer/ExportFile.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+
+#include <functional>
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -108,27 +111,51 @@ TEST_F(ImportWindowTest, AMissingImportFolderGivesAnEmptyListWithoutAMessage)
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
 
-TEST_F(ImportWindowTest, AnEmptyExportListSaysWhereExportFilesGo)
+// An import folder without exports, or no folder at all, is an empty list
+// and nothing more: no text on the tab names the folder or says what goes in
+// it.
+TEST_F(ImportWindowTest, AnEmptyOrMissingImportFolderShowsTheEmptyListAlone)
 {
+    const auto shownTexts = [&] {
+        const QWidget *fileImport = tabs()->widget(ImportWindow::TabFileImport);
+        QStringList texts;
+        for (const QLabel *label : fileImport->findChildren<QLabel *>())
+            if (label->isVisibleTo(window) && !label->text().isEmpty())
+                texts.append(label->text());
+        for (const QAbstractButton *button : fileImport->findChildren<QAbstractButton *>())
+            if (button->isVisibleTo(window))
+                texts.append(button->text());
+        return texts;
+    };
+    const QStringList designed{QStringLiteral("Import Character Files"), QStringLiteral("Choose Import Folder")};
+
     plant(QStringLiteral("notes.txt"), {});
     openImporter();
-    auto *note = window->findChild<QLabel *>(QStringLiteral("ExportListEmpty"));
-    ASSERT_TRUE(note);
-    EXPECT_EQ(list(QStringLiteral("ExportList"))->rowCount(), 0);
-    EXPECT_TRUE(note->isVisible());
-    EXPECT_EQ(note->text(),
-              QStringLiteral("No character-export files here.\n\nExport files, whose names end in \".bvf\", go in "
-                             "the folder\n%1\n\nCopy them there, or click \"Choose Import Folder\" to list another "
-                             "folder.")
-                  .arg(QDir::toNativeSeparators(importFolder)));
-    EXPECT_TRUE(scripted().requests().isEmpty());
+    const struct
+    {
+        const char *name;
+        std::function<bool()> make;
+    } cases[] = {
+        {"only other files", [] { return true; }},
+        {"missing", [&] { return QDir(importFolder).removeRecursively(); }},
+        {"empty", [&] { return QDir().mkpath(importFolder); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        scripted().cancelFileDialog();
+        clickButton(QStringLiteral("PushButton1"));
+        EXPECT_EQ(list(QStringLiteral("ExportList"))->rowCount(), 0);
+        EXPECT_EQ(shownTexts(), designed);
+    }
+    EXPECT_EQ(scripted().messageBoxes(), QStringList());
 
-    // Once the folder holds an export, the list shows it instead.
+    // Once the folder holds an export, the list shows it.
     plant(QStringLiteral("Ajax.bvf"), {});
     scripted().cancelFileDialog();
     clickButton(QStringLiteral("PushButton1"));
     EXPECT_EQ(list(QStringLiteral("ExportList"))->rowCount(), 1);
-    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(shownTexts(), designed);
 }
 
 TEST_F(ImportWindowTest, AFileWhoseNameWasCutShortIsReadFromItsRealName)

@@ -65,15 +65,17 @@ struct DataPage
     int page;
     const char *folder;
     ListBox *(*list)(Main *);
+    // Whether the page says so, when shown, while its folder is missing.
+    bool saysMissing;
 };
 
 const DataPage dataPages[] = {
     {"GameManager", Main::PageGameManager, "Game Manager",
-     [](Main *m) { return m->gameManagerPage()->controls().GMFileList; }},
+     [](Main *m) { return m->gameManagerPage()->controls().GMFileList; }, false},
     {"NameMaker", Main::PageNameMaker, "Name Maker",
-     [](Main *m) { return static_cast<ListBox *>(m->nameMakerPage()->controls().NMControlList[0]); }},
+     [](Main *m) { return static_cast<ListBox *>(m->nameMakerPage()->controls().NMControlList[0]); }, true},
     {"Inspiration", Main::PageInspiration, "Inspiration",
-     [](Main *m) { return m->inspirationPage()->controls().InspirationListBox; }},
+     [](Main *m) { return m->inspirationPage()->controls().InspirationListBox; }, false},
 };
 
 } // namespace
@@ -112,30 +114,41 @@ TEST_P(PreferencesReachPages, APageBuiltBeforeTheSaveShowsWhatAPageBuiltAfterSho
 INSTANTIATE_TEST_SUITE_P(DataFolderPages, PreferencesReachPages, testing::ValuesIn(dataPages),
                          [](const testing::TestParamInfo<DataPage> &info) { return std::string(info.param.name); });
 
-// A data folder chosen by mistake is taken as it is; each page whose folder
-// it lacks says so, once, when it comes in front.
+// A data folder chosen by mistake is taken as it is. The Name Maker page
+// says once, when it comes in front, that its folder is missing; the Game
+// Manager and Inspiration pages show their empty lists without a word (the
+// scripted prompts fail a test on any message not answered).
 class MissingPageFolder : public DataFolderChange, public testing::WithParamInterface<DataPage>
 {
 };
 
-TEST_P(MissingPageFolder, APageWhoseFolderIsMissingSaysSoOnceWhenShown)
+TEST_P(MissingPageFolder, OnlyTheNameMakerSaysOnceWhenShownThatItsFolderIsMissing)
 {
     const DataPage &p = GetParam();
     const QString chosen = folder->path(QStringLiteral("Campaign Data"));
     ASSERT_TRUE(test::copyTree(folder->dataDir(), chosen));
     ASSERT_TRUE(QDir(QDir(chosen).filePath(QString::fromLatin1(p.folder))).removeRecursively());
+    const QString notice = QStringLiteral("The %1 page has nothing to show: the folder \"%1\" is not in the data "
+                                          "folder \"%2\".\n\nChoose a data folder that holds it in Edit > Preferences.")
+                               .arg(QString::fromLatin1(p.folder), QDir::toNativeSeparators(chosen));
+    // The messages the page has given by now, where it gives `count`.
+    const auto expectNotices = [&](qsizetype count) {
+        const QStringList said = scripted().messageBoxes();
+        EXPECT_EQ(said, p.saysMissing ? QStringList(count, notice) : QStringList());
+    };
+    const auto answerNotice = [&] {
+        if (p.saysMissing)
+            scripted().acceptMessageBox();
+    };
 
     Main *main = Main::instance();
     main->setPage(Main::PageAbout);
     saveDataFolder(chosen);
-    EXPECT_TRUE(scripted().messageBoxes().isEmpty()) << "nothing while another page is in front";
+    expectNotices(0); // nothing while another page is in front
 
-    scripted().acceptMessageBox();
+    answerNotice();
     main->setPage(p.page);
-    const QString notice = QStringLiteral("The %1 page has nothing to show: the folder \"%1\" is not in the data "
-                                          "folder \"%2\".\n\nChoose a data folder that holds it in Edit > Preferences.")
-                               .arg(QString::fromLatin1(p.folder), QDir::toNativeSeparators(chosen));
-    EXPECT_EQ(scripted().messageBoxes(), QStringList{notice});
+    expectNotices(1);
     EXPECT_EQ(p.list(main)->rowCount(), 0);
 
     // Once: coming back to the page, or saving the same folder again with the
@@ -143,18 +156,18 @@ TEST_P(MissingPageFolder, APageWhoseFolderIsMissingSaysSoOnceWhenShown)
     main->setPage(Main::PageAbout);
     main->setPage(p.page);
     saveDataFolder(chosen);
-    EXPECT_EQ(scripted().messageBoxes().size(), 1);
+    expectNotices(1);
 
     // The folder back and lost again is news again.
     ASSERT_TRUE(QDir(chosen).mkdir(QString::fromLatin1(p.folder)));
     main->setPage(Main::PageAbout);
     main->setPage(p.page);
-    ASSERT_EQ(scripted().messageBoxes().size(), 1);
+    expectNotices(1);
     ASSERT_TRUE(QDir(QDir(chosen).filePath(QString::fromLatin1(p.folder))).removeRecursively());
     main->setPage(Main::PageAbout);
-    scripted().acceptMessageBox();
+    answerNotice();
     main->setPage(p.page);
-    EXPECT_EQ(scripted().messageBoxes().size(), 2);
+    expectNotices(2);
 
     // A start on that page says so as the window comes up.
     globalModule().prefOpenToLastLocation = true;
@@ -163,10 +176,10 @@ TEST_P(MissingPageFolder, APageWhoseFolderIsMissingSaysSoOnceWhenShown)
     Menu::resetForTesting();
     Main *fresh = Main::instance();
     ASSERT_EQ(fresh->page(), p.page);
-    scripted().acceptMessageBox();
+    answerNotice();
     QCoreApplication::processEvents();
-    EXPECT_EQ(scripted().messageBoxes().size(), 3);
-    EXPECT_EQ(scripted().messageBoxes().last(), notice);
+    expectNotices(3);
+    EXPECT_EQ(p.list(fresh)->rowCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFolderPages, MissingPageFolder, testing::ValuesIn(dataPages),

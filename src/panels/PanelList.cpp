@@ -65,8 +65,9 @@ void PanelList::removeEntry(int row)
     if (row < 0 || row >= rowCount())
         return;
     removeRow(row);
-    moveFollowedRows([row](int followed) { return followed == row ? -1 : followed > row ? followed - 1 : followed; },
-                     [row](int place) { return place > row ? place - 1 : place; });
+    // A place stays where its row stood.
+    const auto above = [row](int place) { return place > row ? place - 1 : place; };
+    moveFollowedRows([row, &above](int followed) { return followed == row ? -1 : above(followed); }, above);
 }
 
 void PanelList::swapEntries(int first, int second)

@@ -72,7 +72,7 @@ TEST(ImportList, AnOverwriteReplacesTheSelectedRowOfTheNameElseTheFirst)
         int selected;
         int replaced;
     } cases[] = {
-        {"THUG", -1, 0}, {"THUG", 0, 0}, {"THUG", 1, 0}, {"THUG", 2, 2}, {"THUG", 3, 3},
+        {"THUG", -1, 0}, {"THUG", 0, 0}, {"THUG", 1, 0}, {"THUG", 2, 2},  {"THUG", 3, 3},
         {"THUG", 9, 0},  {"Ajax", 3, 1}, {"Ajax", 1, 1}, {"Nova", 2, -1},
     };
     for (const auto &c : cases)

@@ -145,7 +145,7 @@ std::vector<NamesakeCase> everyNamesakeCase()
     std::vector<NamesakeCase> cases;
     for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
         for (Between between : {Between::Nothing, Between::AnotherProgramSaves, Between::MovedUp,
-                                 Between::DeletedByAnotherProgram, Between::RenamedByAnotherProgram})
+                                Between::DeletedByAnotherProgram, Between::RenamedByAnotherProgram})
             for (Command command : {Command::Save, Command::Delete, Command::DeleteUnsaved, Command::LoadListSave})
                 cases.push_back({kind, between, command});
     return cases;
@@ -209,8 +209,7 @@ TEST_P(NewOverAnExistingList, TheFirstSaveReplacesWhatItReplaced)
     const Since since = GetParam().since;
     if (since == Since::NotAListTouched)
         test::writeRaw(path, "a letter, not a list\n");
-    if (since == Since::PastTheBoundTouched)
-    {
+    if (since == Since::PastTheBoundTouched) {
         const QByteArray sample = test::contents(path);
         const qint64 bound = (phaseTracker() ? PTListFile().bound() : DiceListFile().bound()).bytes;
         test::writeRaw(path, sample.repeated(int(bound / sample.size()) + 1));
@@ -262,8 +261,8 @@ std::vector<NewCase> everyNewCase()
 {
     std::vector<NewCase> cases;
     for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
-        for (Since since : {Since::Nothing, Since::Touched, Since::NotAListTouched, Since::PastTheBoundTouched,
-                            Since::RowChanged})
+        for (Since since :
+             {Since::Nothing, Since::Touched, Since::NotAListTouched, Since::PastTheBoundTouched, Since::RowChanged})
             cases.push_back({kind, since});
     return cases;
 }

@@ -44,6 +44,13 @@ int ImportList::rowNamed(const QStringList &names, const QString &name)
     return -1;
 }
 
+int ImportList::rowToReplace(const QStringList &names, const QString &name, int selectedRow)
+{
+    if (selectedRow >= 0 && selectedRow < names.size() && names.at(selectedRow).compare(name, Qt::CaseInsensitive) == 0)
+        return selectedRow;
+    return rowNamed(names, name);
+}
+
 int ImportList::insertionRow(int selectedRow, int rowCount)
 {
     return selectedRow >= 0 && selectedRow < rowCount ? selectedRow + 1 : rowCount;

@@ -162,7 +162,7 @@ bool ImportWindow::placeRow(List list, const QStringList &cells)
 {
     ListBox *rows = importList(list);
     const QString name = cells.value(1);
-    const int same = ImportList::rowNamed(rowNames(rows), name);
+    const int same = ImportList::rowToReplace(rowNames(rows), name, rows->selectedRow());
     if (same < 0) {
         insertListRow(rows, ImportList::insertionRow(rows->selectedRow(), rows->rowCount()), cells);
         return true;

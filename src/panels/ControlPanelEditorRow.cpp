@@ -11,11 +11,14 @@
 #include <QHash>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace brevicor {
 
 void ControlPanelWindow::editorLoads(int row)
 {
     m_editorRow = row;
+    m_editorPlace = row;
 }
 
 void ControlPanelWindow::editorHolds(int row)
@@ -24,14 +27,21 @@ void ControlPanelWindow::editorHolds(int row)
         editorHoldsNothing();
         return;
     }
-    m_editorRow = row;
+    editorLoads(row);
     m_editorSource = EditorSource{m_list.list->entry(row), editorValues()};
 }
 
 void ControlPanelWindow::editorHoldsNothing()
 {
     m_editorRow = -1;
+    m_editorPlace = -1;
     m_editorSource.reset();
+}
+
+bool ControlPanelWindow::editorRowGone(const QString &name) const
+{
+    return m_editorRow < 0 && m_editorSource && m_editorSource->gone &&
+           m_editorSource->row.name().compare(name, Qt::CaseInsensitive) == 0;
 }
 
 int ControlPanelWindow::entryRow(const QString &name) const
@@ -40,7 +50,40 @@ int ControlPanelWindow::entryRow(const QString &name) const
     if (m_editorRow >= 0 && m_editorRow < list->rowCount() &&
         list->entry(m_editorRow).name().compare(name, Qt::CaseInsensitive) == 0)
         return m_editorRow;
+    // Gone, the editor's row is no other row of its name.
+    if (editorRowGone(name))
+        return -1;
     return list->findName(name);
+}
+
+int ControlPanelWindow::entryPlace(const QString &name) const
+{
+    return editorRowGone(name) ? std::clamp(m_editorPlace, 0, m_list.list->rowCount()) : -1;
+}
+
+std::optional<int> ControlPanelWindow::rowToDelete(const QString &name)
+{
+    PanelList &list = *m_list.list;
+    // The editor's row, where the name is still its, followed through the
+    // reading; gone before or by it, no namesake is deleted in its place.
+    const int editor = entryRow(name);
+    const bool editorsRow = (editor >= 0 && editor == m_editorRow) || editorRowGone(name);
+    const PanelList::HeldRow held(list, editorsRow ? editor : -1);
+    if (!readListAgainIfChanged())
+        return std::nullopt;
+    if (!editorsRow)
+        return list.findName(name);
+    if (held.row() < 0) {
+        Prompts::MessageDialog gone;
+        gone.icon = Prompts::Icon::Caution;
+        gone.message = QStringLiteral("'%1' is no longer in the list: %2 deleted nothing.").arg(name, m_window);
+        gone.explanation = QStringLiteral("The row of '%1' loaded into the editor was deleted or renamed elsewhere "
+                                          "since. No other row of that name is deleted in its place.")
+                               .arg(name);
+        gone.owner = this;
+        prompts().messageDialog(gone);
+    }
+    return held.row();
 }
 
 namespace {
@@ -156,6 +199,8 @@ QString ControlPanelWindow::followEditorRow(Reading reading, const ListMerge::Si
 {
     if (!m_editorSource)
         return {};
+    if (m_editorSource->gone)
+        return {};
     const EditorSource source = *m_editorSource;
     const int row = m_editorRow;
     if (row >= 0 && ListMerge::sameFields(m_list.list->entry(row), source.row))
@@ -169,8 +214,9 @@ QString ControlPanelWindow::followEditorRow(Reading reading, const ListMerge::Si
     }
     const bool storing = reading == Reading::BeforeStoring || reading == Reading::BeforeLoadList;
     if (row < 0) {
-        // Told once; the entry is the user's new one from now on.
-        editorHoldsNothing();
+        // Told once. The entry goes back as a row of its own, where its row
+        // stood, never over another row of its name.
+        m_editorSource->gone = true;
         const QString text =
             storing ? QStringLiteral("'%1', being edited in %2, was deleted by %3: %4 puts it back into the list.")
                           .arg(source.row.name(), sides.here, sides.there,

@@ -98,9 +98,11 @@ void ControlPanelWindow::markStored(bool fileWritten)
 void ControlPanelWindow::guardList(const ControlListFile &format, const QString &window, const ListSide &side)
 {
     m_listGuard = std::make_unique<ListFileGuard>(format, window);
+    m_window = window;
     m_list = side;
     m_list.list->followRow(m_list.editedRow);
     m_list.list->followRow(&m_editorRow);
+    m_list.list->followPlace(&m_editorPlace);
 }
 
 void ControlPanelWindow::listOpened()

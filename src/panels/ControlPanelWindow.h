@@ -130,8 +130,21 @@ protected:
     // The row an entry of that name goes into, or a command on it acts on:
     // the row loaded into the editor while the name is still that row's
     // (letter case ignored), so that of two rows of one name the one being
-    // edited is meant; else the first row of that name; -1 for none.
+    // edited is meant; else the first row of that name; -1 for none. Where
+    // the editor's row is gone (deleted or renamed elsewhere) while its
+    // entry stays unsaved, that name has no row: the entry is no other row's.
     int entryRow(const QString &name) const;
+    // Where an entry of that name that has no row goes back to: the place
+    // its row stood, when the editor's row is gone and the name is still
+    // its; -1 for an entry that is new, which goes where new rows go.
+    int entryPlace(const QString &name) const;
+    // Reads the list again as before any change (readListAgainIfChanged)
+    // and gives the row Delete of that name removes: the row loaded into
+    // the editor while the name is still its, followed through the reading,
+    // else the first row of that name; -1 for none. Where the editor's row
+    // is gone, nothing is deleted and the user is told. Unset when nothing
+    // may be written.
+    std::optional<int> rowToDelete(const QString &name);
 
     // True once the window is being taken apart.
     bool m_closing = false;
@@ -163,16 +176,26 @@ private:
     {
         PanelListRow row;
         QStringList values;
+        // The row was deleted or renamed elsewhere, and the user told, while
+        // the editor kept its entry unsaved.
+        bool gone = false;
     };
     std::optional<EditorSource> m_editorSource;
     // Its number in the list, followed through every change of the list;
     // -1 while the editor holds no row's entry.
     int m_editorRow = -1;
+    // Where that row stands, or stood once it went.
+    int m_editorPlace = -1;
+    // Whether the row the editor's entry came from is gone while the entry
+    // of that name stays.
+    bool editorRowGone(const QString &name) const;
 
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_loadListButton = nullptr;
     std::unique_ptr<ListFileGuard> m_listGuard;
     ListSide m_list;
+    // The panel as a notice names it.
+    QString m_window;
 };
 
 } // namespace brevicor

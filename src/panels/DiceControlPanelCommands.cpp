@@ -88,9 +88,10 @@ void DiceControlPanel::deletePreset()
     if (!ControlPanelQuestions::askDelete(name))
         return;
     // The preset goes from the list as the file now holds it.
-    if (!readListAgainIfChanged())
+    const std::optional<int> found = rowToDelete(name);
+    if (!found)
         return;
-    const int row = entryRow(name);
+    const int row = *found;
     if (row >= 0) {
         DiceControlList->removeEntry(row);
         saveQuickRoll();

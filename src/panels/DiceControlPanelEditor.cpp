@@ -151,7 +151,10 @@ bool DiceControlPanel::saveCharacterInList()
     if (name.isEmpty())
         return false;
     int row = entryRow(name);
-    if (row < 0) {
+    if (const int place = entryPlace(name); row < 0 && place >= 0) {
+        // Its row gone from under the editor: back where it stood.
+        row = DiceControlList->insertEntry(place, PanelListRow(true, {}));
+    } else if (row < 0) {
         const int selected = DiceControlList->selectedRow();
         if (selected >= 0) {
             row = DiceControlList->insertEntry(selected + 1, PanelListRow(true, {}));

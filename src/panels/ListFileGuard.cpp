@@ -3,6 +3,7 @@
 #include "core/GlobalState.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
 namespace brevicor {
@@ -62,9 +63,15 @@ ListFileGuard::Stamp ListFileGuard::stampOf(const QString &path) const
     stamp.size = info.size();
     stamp.modified = info.lastModified();
     // Two saves within the clock's step can leave size and time as they
-    // were; the content tells them apart.
-    if (const auto bytes = TextFile::readBytes(path, m_format.bound().bytes))
-        stamp.digest = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256);
+    // were; the content tells them apart. Read through, past the reader's
+    // bound too: a file the window replaced and could not read, only
+    // touched since, still holds what the window knew it to hold.
+    if (!TextFile::isPlainFile(path))
+        return stamp;
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
+        stamp.digest = hash.result();
     return stamp;
 }
 

@@ -91,7 +91,7 @@ private:
         bool exists = false;
         qint64 size = -1;
         QDateTime modified;
-        QByteArray digest; // of the content; empty past the reader's bound
+        QByteArray digest; // of the whole content; empty when it cannot be read
 
         bool operator==(const Stamp &other) const = default;
         // The stamp as one value, as the record of the last writers keeps it.

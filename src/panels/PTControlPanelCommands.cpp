@@ -86,9 +86,10 @@ void PTControlPanel::deleteCharacter()
     if (!ControlPanelQuestions::askDelete(name))
         return;
     // The entry goes from the list as the file now holds it.
-    if (!readListAgainIfChanged())
+    const std::optional<int> found = rowToDelete(name);
+    if (!found)
         return;
-    const int row = entryRow(name);
+    const int row = *found;
     if (row >= 0) {
         removeFromTracker(PTControlList->cell(row, PTListFile::Name));
         PTControlList->removeEntry(row);

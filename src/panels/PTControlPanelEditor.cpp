@@ -241,7 +241,10 @@ void PTControlPanel::saveCharacterList()
     if (name.isEmpty())
         return;
     int row = entryRow(name);
-    if (row < 0) {
+    if (const int place = entryPlace(name); row < 0 && place >= 0) {
+        // Its row gone from under the editor: back where it stood.
+        row = PTControlList->insertEntry(place, PanelListRow(true, {}));
+    } else if (row < 0) {
         const PanelListRow fresh(true, {});
         const int selected = PTControlList->selectedRow();
         if (selected >= 0) {

@@ -54,7 +54,8 @@ void PanelList::setEntries(const QList<PanelListRow> &entries)
 int PanelList::insertEntry(int row, const PanelListRow &entry)
 {
     const int added = row >= rowCount() ? addRow() : insertRow(row);
-    moveFollowedRows([added](int followed) { return followed >= added ? followed + 1 : followed; });
+    const auto below = [added](int followed) { return followed >= added ? followed + 1 : followed; };
+    moveFollowedRows(below, below);
     setEntry(added, entry);
     return added;
 }
@@ -64,7 +65,9 @@ void PanelList::removeEntry(int row)
     if (row < 0 || row >= rowCount())
         return;
     removeRow(row);
-    moveFollowedRows([row](int followed) { return followed == row ? -1 : followed > row ? followed - 1 : followed; });
+    // A place stays where its row stood.
+    const auto above = [row](int place) { return place > row ? place - 1 : place; };
+    moveFollowedRows([row, &above](int followed) { return followed == row ? -1 : above(followed); }, above);
 }
 
 void PanelList::swapEntries(int first, int second)
@@ -74,9 +77,10 @@ void PanelList::swapEntries(int first, int second)
     const PanelListRow held = entry(first);
     setEntry(first, entry(second));
     setEntry(second, held);
-    moveFollowedRows([first, second](int followed) {
+    const auto swapped = [first, second](int followed) {
         return followed == first ? second : followed == second ? first : followed;
-    });
+    };
+    moveFollowedRows(swapped, swapped);
 }
 
 void PanelList::replaceEntries(const QList<PanelListRow> &entries, const std::function<int(int)> &placeOf)
@@ -87,11 +91,26 @@ void PanelList::replaceEntries(const QList<PanelListRow> &entries, const std::fu
     for (const int *row : std::as_const(m_followed))
         followedNow.append(place(*row));
     const int edited = place(m_editedRow);
+    // A place goes before the first of its rows and those after it that is
+    // still there.
+    const int before = rowCount();
+    QList<int> placesNow;
+    for (const int *at : std::as_const(m_followedPlaces)) {
+        int now = *at < 0 ? -1 : int(entries.size());
+        for (int row = std::max(*at, 0); now >= 0 && row < before; ++row)
+            if (const int moved = placeOf(row); moved >= 0) {
+                now = moved;
+                break;
+            }
+        placesNow.append(now);
+    }
     setEntries(entries);
     if (const int selectedNow = place(selected); selectedNow >= 0)
         setSelectedRow(selectedNow);
     for (qsizetype at = 0; at < m_followed.size(); ++at)
         *m_followed.at(at) = followedNow.at(at);
+    for (qsizetype at = 0; at < m_followedPlaces.size(); ++at)
+        *m_followedPlaces.at(at) = placesNow.at(at);
     setEditedRow(edited);
 }
 
@@ -106,11 +125,20 @@ void PanelList::stopFollowingRow(int *row)
     m_followed.removeAll(row);
 }
 
-void PanelList::moveFollowedRows(const std::function<int(int)> &move)
+void PanelList::followPlace(int *place)
+{
+    if (!m_followedPlaces.contains(place))
+        m_followedPlaces.append(place);
+}
+
+void PanelList::moveFollowedRows(const std::function<int(int)> &move, const std::function<int(int)> &place)
 {
     for (int *row : std::as_const(m_followed))
         if (*row >= 0)
             *row = move(*row);
+    for (int *at : std::as_const(m_followedPlaces))
+        if (*at >= 0)
+            *at = place(*at);
     if (m_editedRow >= 0)
         m_editedRow = move(m_editedRow);
 }

@@ -50,6 +50,10 @@ public:
     // again. It becomes -1 when its row goes, and stays -1.
     void followRow(int *row);
     void stopFollowingRow(int *row);
+    // A place in the list kept outside it, followed as a row number is while
+    // its row lives; when the row goes, the place stays where the row stood,
+    // before the row that came after it (past the last row when none did).
+    void followPlace(int *place);
     // A row number followed for as long as it lives: a clicked row across
     // the question that may save the entry before the row is loaded.
     class HeldRow
@@ -76,11 +80,13 @@ public:
 
 private:
     void paint(int row, ListBox::CellPaint &paint) const;
-    // Every followed row number, the painted row's too, moved as move says.
-    void moveFollowedRows(const std::function<int(int)> &move);
+    // Every followed row number, the painted row's too, moved as move says;
+    // every followed place as place says.
+    void moveFollowedRows(const std::function<int(int)> &move, const std::function<int(int)> &place);
 
     int m_editedRow = -1;
     QList<int *> m_followed;
+    QList<int *> m_followedPlaces;
 };
 
 } // namespace brevicor

@@ -207,6 +207,32 @@ TEST_F(ImportPhaseTracker, AddingANameAlreadyListedAsksToOverwriteIt)
     EXPECT_TRUE(unsaved());
 }
 
+// Two rows of one name: "Overwrite" replaces the selected one, else the
+// first; the other stays as it was.
+TEST_F(ImportPhaseTracker, AnOverwriteReplacesTheSelectedRowOfItsNameElseTheFirst)
+{
+    const struct
+    {
+        int selected;
+        int replaced;
+    } cases[] = {{-1, 0}, {0, 0}, {1, 0}, {2, 2}};
+    for (const auto &c : cases) {
+        ptList->removeAllRows();
+        const QStringList before{"true|Thug|20|5|50|50|10|8|the first", "true|Ajax|23|6|60|50|12|9|",
+                                 "true|Thug|18|4|40|40|8|6|the second"};
+        for (int row = 0; row < before.size(); ++row)
+            ImportWindow::insertListRow(ptList, row, before.at(row).split(QLatin1Char('|')));
+        ptList->setSelectedRow(c.selected);
+        ptEdit(0)->setText(QStringLiteral("18"));
+        scripted().clickButton(Button::Action);
+        add(QStringLiteral("THUG"));
+        QStringList expected = before;
+        expected[c.replaced] = QStringLiteral("true|THUG|18|5|30|40|12|8|");
+        EXPECT_EQ(rows(ptList, 9), expected) << c.selected;
+    }
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+}
+
 TEST_F(ImportPhaseTracker, AddPutsTheNewRowBelowTheSelectedOne)
 {
     for (const char *name : {"A", "B", "C", "D", "E"})

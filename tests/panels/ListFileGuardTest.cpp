@@ -156,13 +156,23 @@ TEST_F(ListFileGuardTest, ANewListOwnsTheRowsOfTheFileItReplaced)
     EXPECT_EQ(check.combined.deletedHereChangedThere, QStringList{"Brute"});
 }
 
-// A file that is no list, only touched, is no change either: it is replaced.
+// A file that is no list or that its reader refuses, only touched, is no
+// change either: it is replaced, at every write.
 TEST_F(ListFileGuardTest, AFileOfAnotherKindOnlyTouchedIsNoChange)
 {
-    writeRaw(path, "a letter, not a list\n");
-    guard.created(path);
-    test::touch(path);
-    EXPECT_EQ(guard.check(path, {ajax}).outcome, Outcome::AsRead);
+    const QByteArray contents[] = {
+        "a letter, not a list\n",
+        lineOf(ajax).repeated(int(PTListFile().bound().bytes / lineOf(ajax).size()) + 1), // past the bound
+    };
+    for (const QByteArray &bytes : contents) {
+        writeRaw(path, bytes);
+        ListFileGuard created{PTListFile(), QStringLiteral("the Phase Tracker control panel")};
+        created.created(path);
+        test::touch(path);
+        EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::AsRead) << bytes.size();
+        test::touch(path);
+        EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::AsRead) << bytes.size();
+    }
     EXPECT_EQ(scripted().requests().size(), 0);
 }
 

@@ -1,9 +1,13 @@
 // A control panel's editor goes back to the row it was loaded from, also
-// among rows of one name; File > New owns the file it replaced; and a value
+// among rows of one name, or to a row of its own where that row is gone;
+// File > New owns the file it replaced; and a value
 // the user typed over one saved elsewhere is named by the window that
 // speaks, over that window.
 
 #include "ListSavedElsewhereFixture.h"
+
+#include "panels/DiceListFile.h"
+#include "panels/PTListFile.h"
 
 #include <QFile>
 
@@ -30,10 +34,12 @@ QList<QStringList> namesakeLines(const PanelKind *kind)
 
 enum class Between {
     Nothing,
-    AnotherProgramSaves, // a row above, and the first Thug changed, saved by another program
-    MovedUp,             // the second Thug moved up with the arrow
+    AnotherProgramSaves,     // a row above, and the first Thug changed, saved by another program
+    MovedUp,                 // the second Thug moved up with the arrow
+    DeletedByAnotherProgram, // the second Thug gone from under the editor
+    RenamedByAnotherProgram, // the same, renamed "Brute"
 };
-enum class Command { Save, Delete };
+enum class Command { Save, Delete, DeleteUnsaved, LoadListSave };
 
 struct NamesakeCase
 {
@@ -44,19 +50,25 @@ struct NamesakeCase
 
 using TheRowLoadedIntoTheEditor = CasesOfKind<NamesakeCase>;
 
-// The second of two rows of one name is clicked: Save stores into it and
-// Delete removes it, the first staying as it was, whatever moved the rows
-// in between.
+// The second of two rows of one name is clicked: Save (directly or through
+// Load List's question) stores into it and Delete (of the entry as loaded
+// or changed) removes it, the first staying as it was, whatever moved the
+// rows in between. Gone from under the editor, the row is put back where it
+// stood as a row of its own, or Delete deletes nothing and says so: never
+// the other Thug.
 TEST_P(TheRowLoadedIntoTheEditor, IsTheRowItsEntryGoesBackTo)
 {
     const NamesakeCase c = GetParam();
+    const bool deleting = c.command == Command::Delete || c.command == Command::DeleteUnsaved;
+    const bool gone = c.between == Between::DeletedByAnotherProgram || c.between == Between::RenamedByAnotherProgram;
     QList<QStringList> lines = namesakeLines(kind);
     writeLines(lines);
     openPanel();
     ASSERT_EQ(shownNames(), (QStringList{"Thug", "Ajax", "Thug"}));
     clickRow(2);
-    if (c.command == Command::Save)
+    if (c.command != Command::Delete)
         typeInto(kind->field, QStringLiteral("7"));
+    const QStringList loaded = lines.at(2);
 
     switch (c.between) {
     case Between::Nothing:
@@ -76,21 +88,54 @@ TEST_P(TheRowLoadedIntoTheEditor, IsTheRowItsEntryGoesBackTo)
         ASSERT_EQ(fileLines(), lines);
         break;
     }
+    case Between::DeletedByAnotherProgram:
+    case Between::RenamedByAnotherProgram:
+        if (c.between == Between::DeletedByAnotherProgram)
+            lines.removeLast();
+        else
+            lines.last()[1] = QStringLiteral("Brute");
+        writeLines(lines);
+        scripted().clickButton(Button::Action); // the notice
+        break;
     }
     const int second = c.between == Between::MovedUp ? 1 : int(lines.size()) - 1;
-    if (c.command == Command::Save) {
-        press(PTControlPanel::SaveButton);
-        lines[second][kind->column] = QStringLiteral("7");
+    QStringList told;
+    if (!deleting) {
+        QStringList entry = loaded;
+        entry[kind->column] = QStringLiteral("7");
+        if (gone)
+            lines.append(entry);
+        else
+            lines[second] = entry;
+        if (c.command == Command::Save) {
+            press(PTControlPanel::SaveButton);
+        } else {
+            // The save question ("Save"), the notice where there is one.
+            scripted().clickButton(Button::Action);
+            press(PTControlPanel::LoadListButton);
+        }
     } else {
         scripted().clickButton(Button::Action); // "Delete"
+        if (gone) {
+            scripted().clickButton(Button::Action);
+            told.append(QStringLiteral("'Thug' is no longer in the list: %1 deleted nothing.").arg(kind->window));
+        } else {
+            lines.removeAt(second);
+        }
         press(PTControlPanel::DeleteButton);
-        lines.removeAt(second);
     }
     EXPECT_EQ(fileLines(), lines);
-    QStringList names;
-    for (const QStringList &line : lines)
-        names.append(line.value(1));
-    EXPECT_EQ(shownNames(), names);
+    if (c.command != Command::LoadListSave) {
+        QStringList names;
+        for (const QStringList &line : lines)
+            names.append(line.value(1));
+        EXPECT_EQ(shownNames(), names);
+    }
+    QStringList shown;
+    for (const Prompts::Request &request : scripted().requests())
+        if (request.message.startsWith(QLatin1String("'Thug'")))
+            shown.append(request.message);
+    EXPECT_EQ(shown, told);
     EXPECT_EQ(scripted().messageBoxes(), QStringList());
     EXPECT_EQ(scripted().pendingAnswers(), 0);
 }
@@ -99,18 +144,20 @@ std::vector<NamesakeCase> everyNamesakeCase()
 {
     std::vector<NamesakeCase> cases;
     for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
-        for (Between between : {Between::Nothing, Between::AnotherProgramSaves, Between::MovedUp})
-            for (Command command : {Command::Save, Command::Delete})
+        for (Between between : {Between::Nothing, Between::AnotherProgramSaves, Between::MovedUp,
+                                Between::DeletedByAnotherProgram, Between::RenamedByAnotherProgram})
+            for (Command command : {Command::Save, Command::Delete, Command::DeleteUnsaved, Command::LoadListSave})
                 cases.push_back({kind, between, command});
     return cases;
 }
 
 std::string namesakeCaseName(const testing::TestParamInfo<NamesakeCase> &info)
 {
-    static const char *const betweens[] = {"Nothing", "AnotherProgramSaves", "MovedUp"};
+    static const char *const betweens[] = {"Nothing", "AnotherProgramSaves", "MovedUp", "DeletedByAnotherProgram",
+                                           "RenamedByAnotherProgram"};
+    static const char *const commands[] = {"Save", "Delete", "DeleteUnsaved", "LoadListSave"};
     const NamesakeCase &c = info.param;
-    return std::string(c.kind->name) + "_" + betweens[int(c.between)] +
-           "_" + (c.command == Command::Save ? "Save" : "Delete");
+    return std::string(c.kind->name) + "_" + betweens[int(c.between)] + "_" + commands[int(c.command)];
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlPanels, TheRowLoadedIntoTheEditor, testing::ValuesIn(everyNamesakeCase()),
@@ -147,7 +194,7 @@ TEST_F(PanelRowsTest, ACleanEditorFollowsTheNamesakeItWasLoadedFrom)
 // replaced at the first save without a word; changed since by another
 // program, the row changed there stays and is named, the rest of the old
 // list goes.
-enum class Since { Nothing, Touched, NotAListTouched, RowChanged };
+enum class Since { Nothing, Touched, NotAListTouched, PastTheBoundTouched, RowChanged };
 
 struct NewCase
 {
@@ -162,6 +209,11 @@ TEST_P(NewOverAnExistingList, TheFirstSaveReplacesWhatItReplaced)
     const Since since = GetParam().since;
     if (since == Since::NotAListTouched)
         test::writeRaw(path, "a letter, not a list\n");
+    if (since == Since::PastTheBoundTouched) {
+        const QByteArray sample = test::contents(path);
+        const qint64 bound = (phaseTracker() ? PTListFile().bound() : DiceListFile().bound()).bytes;
+        test::writeRaw(path, sample.repeated(int(bound / sample.size()) + 1));
+    }
     const QList<QStringList> old = fileLines();
     ASSERT_FALSE(old.isEmpty());
     main->setPage(phaseTracker() ? Main::PagePhaseTracker : Main::PageDiceRoller);
@@ -209,14 +261,15 @@ std::vector<NewCase> everyNewCase()
 {
     std::vector<NewCase> cases;
     for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
-        for (Since since : {Since::Nothing, Since::Touched, Since::NotAListTouched, Since::RowChanged})
+        for (Since since :
+             {Since::Nothing, Since::Touched, Since::NotAListTouched, Since::PastTheBoundTouched, Since::RowChanged})
             cases.push_back({kind, since});
     return cases;
 }
 
 std::string newCaseName(const testing::TestParamInfo<NewCase> &info)
 {
-    static const char *const sinces[] = {"Nothing", "Touched", "NotAListTouched", "RowChanged"};
+    static const char *const sinces[] = {"Nothing", "Touched", "NotAListTouched", "PastTheBoundTouched", "RowChanged"};
     return std::string(info.param.kind->name) + "_" +
            sinces[int(info.param.since)];
 }

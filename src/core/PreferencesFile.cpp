@@ -85,19 +85,20 @@ bool PreferencesFile::exists() const
     return QFileInfo::exists(m_path);
 }
 
-void PreferencesFile::readOrCreate()
+bool PreferencesFile::readOrCreate()
 {
     if (!exists()) {
         DefaultPreferences();
-        return;
+        return true;
     }
     // A file that cannot be read (or is too large to be one) leaves the
     // defaults in force rather than the blank values the program starts
-    // with, which the quit would write back; the file stays as it is.
-    if (!readFile(true)) {
-        applyDefaultValues(globalModule());
-        m_startPage = WelcomePage;
-    }
+    // with; the file stays as it is.
+    if (readFile(true))
+        return true;
+    applyDefaultValues(globalModule());
+    m_startPage = WelcomePage;
+    return false;
 }
 
 void PreferencesFile::ReadInPreferences()

@@ -40,8 +40,10 @@ public:
     bool exists() const;
 
     // Start-up: reads the file when there is one, else writes the defaults
-    // and reads them back.
-    void readOrCreate();
+    // and reads them back. False when a file is there that could not be read
+    // (too large, not a file, not readable): the defaults are then in force
+    // and the file is left as it is, for no later write to replace.
+    bool readOrCreate();
 
     // Reads the file into the preference values. A file that cannot be read
     // changes nothing; one of another version is replaced by the defaults

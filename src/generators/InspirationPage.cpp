@@ -88,7 +88,12 @@ void InspirationPage::InspirationButton_MouseUp(int index)
     if (index < 0 || index >= int(m_controls.InspirationButton.size()))
         return;
     pagebuild::chooseTab(m_controls.InspirationButton, m_controls.InspirationButtonText, index);
+    listTab(index);
+    m_controls.InspirationChoice = index;
+}
 
+void InspirationPage::listTab(int index)
+{
     ListBox *list = m_controls.InspirationListBox;
     // A folder that is missing or empty leaves the controls as they were.
     if (fillList(m_controls.InspirationButtonText[index]->text()) == Listing::Listed) {
@@ -99,7 +104,16 @@ void InspirationPage::InspirationButton_MouseUp(int index)
             list->setEnabled(true);
         }
     }
-    m_controls.InspirationChoice = index;
+}
+
+int InspirationPage::chosenTab() const
+{
+    return qBound(0, m_controls.InspirationChoice, int(m_controls.InspirationButtonText.size()) - 1);
+}
+
+void InspirationPage::reloadChosenTab()
+{
+    listTab(chosenTab());
 }
 
 void InspirationPage::InspirationButton_MouseEnter(int index)
@@ -162,9 +176,9 @@ void InspirationPage::InspireMe()
     for (int row = 0; row < list->rowCount(); ++row) {
         if (!list->cellCheck(row, 0))
             continue;
-        const int choice = qBound(0, m_controls.InspirationChoice, int(m_controls.InspirationButtonText.size()) - 1);
-        const auto idea = g.Idea->IdeaPrintout(m_context.files->SaveFileLocation(FileKindInspirationData),
-                                               m_controls.InspirationButtonText[choice]->text(), list->cell(row, 1));
+        const auto idea =
+            g.Idea->IdeaPrintout(m_context.files->SaveFileLocation(FileKindInspirationData),
+                                 m_controls.InspirationButtonText[chosenTab()]->text(), list->cell(row, 1));
         if (idea)
             InspirationOutputSub(*idea);
         break;

@@ -28,8 +28,12 @@ public:
     void connectMainWindow(const bool *overwrite) { m_overwrite = overwrite; }
 
     // Entry points the menus and start-up call through Main.
-    // Lists the recipe files of the first tab, "Plot Seeds".
+    // Lists the recipe files of the first tab, "Plot Seeds", as at start-up.
     void LoadInspiration();
+    // Lists the recipe files of the tab chosen again, as a click on it does,
+    // the tab staying chosen: after a change of data folder the list and a
+    // run read the same subfolder.
+    void reloadChosenTab();
     // A new idea on the idea sheet, after the page's own save question.
     void InspireMe();
     // Puts an idea into the sheet: in place of everything (overwrite on) or
@@ -65,6 +69,11 @@ private:
     enum class Listing { FolderMissing, NoEntries, Listed };
     // Fills the file list with the files of the tab's subfolder.
     Listing fillList(const QString &caption);
+    // Lists the tab's files; the list and the start button follow where the
+    // folder has entries, else they stay as they were.
+    void listTab(int index);
+    // The tab last clicked, within the tabs there are.
+    int chosenTab() const;
     QString tabFolder(const QString &caption) const;
     // Asks to save unsaved notes first; false when the run must not go on.
     bool offerToSave();

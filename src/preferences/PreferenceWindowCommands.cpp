@@ -75,7 +75,10 @@ void PreferenceWindow::PushButton2_Action()
         main->preferencesSaved();
     }
 
-    PreferencesFile().SavePreferences(main ? main->currentPage() : PreferencesFile::WelcomePage);
+    // The user's own Save writes the file even where start-up could not read
+    // the one that stood there.
+    if (PreferencesFile().SavePreferences(main ? main->currentPage() : PreferencesFile::WelcomePage) && main)
+        main->preferencesFileWritten();
     accept();
 }
 

@@ -165,8 +165,11 @@ private:
     QWidget *m_content = nullptr;
     bool m_quitRequested = false;
     bool m_startupFailed = false;
-    // Until start-up has read the preferences, the quit must not write them.
-    bool m_preferencesRead = false;
+    // The quit writes the preferences file only over one the program read or
+    // wrote itself: until start-up has read it, and never over a file that
+    // start-up could not read, unless the Preferences window's Save has
+    // since written it.
+    bool m_preferencesWritable = false;
     bool m_opened = false;
     bool m_quitting = false;
 
@@ -260,6 +263,7 @@ public:
     void removeTrackerRow(int row) override;
     void showQuickRollPresets(const QList<QuickRollPresetRow> &rows) override;
     void preferencesSaved() override;
+    void preferencesFileWritten() override;
 
     // Page state read by the menus (MainPageState.cpp) -------------------
     // Every read or edit of page controls by the commands goes through these.

@@ -85,6 +85,12 @@ void Main::loadPage(int page)
             m_phaseTrackerPage->showEngineState();
         }
     }
+    // A page just built lists the files of its first tab, as at start-up;
+    // applyToPage lists the tab chosen since.
+    if (page == PageInspiration) {
+        m_inspirationPage->LoadInspiration();
+        return;
+    }
     applyToPage(page);
 }
 
@@ -107,7 +113,7 @@ void Main::applyToPage(int page)
         m_diceRollerPage->repaintDisplayColours();
         break;
     case PageInspiration:
-        m_inspirationPage->LoadInspiration();
+        m_inspirationPage->reloadChosenTab();
         break;
     default:
         break;

@@ -81,7 +81,7 @@ void Main::runQuitSequence(PreferencesAtQuit preferences)
     row.goThrough();
 
     // Values a start-up never read would replace the user's own.
-    if (m_preferencesRead && preferences == PreferencesAtQuit::Written)
+    if (m_preferencesWritable && preferences == PreferencesAtQuit::Written)
         PreferencesFile().SavePreferences(page());
     m_quitting = true;
     close();

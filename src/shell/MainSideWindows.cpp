@@ -59,4 +59,9 @@ void Main::preferencesSaved()
     noticeMissingPageFolder();
 }
 
+void Main::preferencesFileWritten()
+{
+    m_preferencesWritable = true;
+}
+
 } // namespace brevicor

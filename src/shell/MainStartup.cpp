@@ -56,8 +56,7 @@ void Main::Open()
 
     try {
         PreferencesFile preferences;
-        preferences.readOrCreate();
-        m_preferencesRead = true;
+        m_preferencesWritable = preferences.readOrCreate();
         if (const auto start = preferences.startPage(); start && *start >= 0 && *start < PageCount)
             setPage(*start);
         // Whatever page the file named, one of no page included, the page in

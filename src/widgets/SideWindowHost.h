@@ -59,6 +59,10 @@ public:
     // of the data folder follow, and lists painted by display state are
     // painted again.
     virtual void preferencesSaved() = 0;
+    // The Preferences window wrote the preferences file: it now holds what
+    // the program wrote, so the quit may write it again, also where start-up
+    // could not read the file that stood there.
+    virtual void preferencesFileWritten() = 0;
 
 protected:
     SideWindowHost() = default;

@@ -6,10 +6,13 @@
 
 #include "generators/GameManagerPage.h"
 #include "generators/InspirationPage.h"
+#include "generators/InspirationPageControls.h"
 #include "generators/NameMakerPage.h"
 #include "importer/ImportWindow.h"
 #include "phasepage/PhaseTrackerPage.h"
 #include "support/FileBytes.h"
+#include "widgets/PictureButton.h"
+#include "widgets/SelectAllField.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -204,6 +207,76 @@ TEST_F(DataFolderChange, InspireMeAfterADataFolderChangeDrawsFromTheNewFolder)
     EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(main->ideaText().isEmpty());
 }
+
+// Saving the Preferences lists again the files of the Inspiration tab chosen,
+// in the data folder saved: the tab stays chosen, and every file the list
+// shows runs from that tab's folder.
+struct ChosenTabCase
+{
+    const char *name;
+    bool newDataFolder; // a copy of the data folder chosen, its Background files renamed
+    QStringList listed;
+};
+
+class ChosenInspirationTab : public DataFolderChange, public testing::WithParamInterface<ChosenTabCase>
+{
+};
+
+TEST_P(ChosenInspirationTab, TheListShowsTheChosenTabsFilesAndEachOfThemRuns)
+{
+    const ChosenTabCase &c = GetParam();
+    const QString chosen = folder->path(QStringLiteral("Campaign Data"));
+    if (c.newDataFolder) {
+        ASSERT_TRUE(test::copyTree(folder->dataDir(), chosen));
+        renameEveryFile(QDir(chosen).filePath(QStringLiteral("Inspiration/Background")));
+    }
+
+    Main *main = Main::instance();
+    main->RefreshMain_Action(); // the first tick makes the dictionaries an idea uses
+    main->setPage(Main::PageInspiration);
+    InspirationPage *page = main->inspirationPage();
+    InspirationPageControls &controls = page->controls();
+    ASSERT_TRUE(page->InspirationButton_MouseDown(1));
+    page->InspirationButton_MouseUp(1); // "Background"
+    if (c.newDataFolder) {
+        saveDataFolder(chosen);
+    } else {
+        PreferenceWindow *w = openWindow();
+        ASSERT_TRUE(w);
+        click(w->PushButton2);
+        flushDeletes();
+    }
+
+    const ListBox *list = controls.InspirationListBox;
+    QStringList listed;
+    for (int row = 0; row < list->rowCount(); ++row)
+        listed.append(list->cell(row, 1));
+    EXPECT_EQ(listed.join(QLatin1Char('|')), c.listed.join(QLatin1Char('|')));
+    ASSERT_GT(list->rowCount(), 0);
+    EXPECT_TRUE(list->cellCheck(0, 0));
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_TRUE(controls.InspirationStartButton->isEnabled());
+    EXPECT_EQ(controls.InspirationChoice, 1);
+    for (int tab = 0; tab < int(controls.InspirationButtonText.size()); ++tab)
+        EXPECT_EQ(controls.InspirationButtonText[tab]->font().bold(), tab == 1) << tab;
+
+    for (int row = 0; row < list->rowCount(); ++row) {
+        page->InspirationListBox_CellAction(row, 0); // its box ticked
+        controls.IdeaOutput->setText(QString());
+        const qsizetype asked = scripted().messages().size();
+        main->InspireMe();
+        const QStringList said = scripted().messages().mid(asked);
+        EXPECT_TRUE(said.isEmpty()) << list->cell(row, 1).toStdString() << ": " << said.join('|').toStdString();
+        EXPECT_FALSE(main->ideaText().isEmpty()) << list->cell(row, 1).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ChosenInspirationTab,
+    testing::Values(ChosenTabCase{"SameDataFolder", false, {QStringLiteral("Fantasy"), QStringLiteral("Super Hero")}},
+                    ChosenTabCase{
+                        "NewDataFolder", true, {QStringLiteral("New Fantasy"), QStringLiteral("New Super Hero")}}),
+    [](const testing::TestParamInfo<ChosenTabCase> &info) { return std::string(info.param.name); });
 
 // With the tracker page not built, the importer's own "PTList" is no list of
 // the tracker's: Save leaves it alone and builds no page to find the real one.

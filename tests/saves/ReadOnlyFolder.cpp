@@ -11,13 +11,6 @@
 
 namespace brevicor::test {
 
-namespace {
-
-constexpr uid_t Nobody = 65534;
-constexpr gid_t NoGroup = 65534;
-
-} // namespace
-
 ReadOnlyFolder::ReadOnlyFolder(const QString &folder) : m_folder(QFile::encodeName(QDir(folder).absolutePath()))
 {
     struct stat info
@@ -28,56 +21,18 @@ ReadOnlyFolder::ReadOnlyFolder(const QString &folder) : m_folder(QFile::encodeNa
     chmod(m_folder.constData(), 0555);
     if (geteuid() != 0)
         return;
-    passableForOthers();
-    if (!becomeUnprivileged())
+    m_standIn.emplace(QFile::decodeName(m_folder));
+    if (!m_standIn->active())
         limitDescriptors();
 }
 
 ReadOnlyFolder::~ReadOnlyFolder()
 {
-    if (m_identityChanged) {
-        // The user first: only root may change the group back.
-        if (seteuid(0) != 0 || setegid(0) != 0)
-            std::abort(); // the rest of the run would test as somebody else
-    }
+    // Root again first: only root may change the folder's mode back.
+    m_standIn.reset();
     if (m_descriptorsLimited)
         setrlimit(RLIMIT_NOFILE, &m_oldLimit);
     chmod(m_folder.constData(), m_oldMode);
-    for (auto it = m_changedAbove.rbegin(); it != m_changedAbove.rend(); ++it)
-        chmod(it->first.constData(), it->second);
-}
-
-void ReadOnlyFolder::passableForOthers()
-{
-    // Temporary folders are made for their owner alone; the stand-in user
-    // must still reach the folder, as its owner would.
-    QString above = QFileInfo(QFile::decodeName(m_folder)).absolutePath();
-    while (true) {
-        const QByteArray path = QFile::encodeName(above);
-        struct stat info
-        {
-        };
-        if (stat(path.constData(), &info) == 0 && (info.st_mode & S_IXOTH) == 0) {
-            m_changedAbove.emplace_back(path, info.st_mode & 07777);
-            chmod(path.constData(), (info.st_mode & 07777) | S_IXOTH);
-        }
-        const QString up = QFileInfo(above).absolutePath();
-        if (up == above)
-            break;
-        above = up;
-    }
-}
-
-bool ReadOnlyFolder::becomeUnprivileged()
-{
-    if (setegid(NoGroup) != 0)
-        return false;
-    if (seteuid(Nobody) != 0) {
-        setegid(0);
-        return false;
-    }
-    m_identityChanged = true;
-    return true;
 }
 
 bool ReadOnlyFolder::limitDescriptors()
@@ -109,7 +64,7 @@ bool ReadOnlyFolder::effective() const
 
 QString ReadOnlyFolder::how() const
 {
-    if (m_identityChanged)
+    if (m_standIn && m_standIn->active())
         return QStringLiteral("mode 0555, files opened as user nobody");
     if (m_descriptorsLimited)
         return QStringLiteral("mode 0555, no free file descriptor");

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "StandInUser.h"
+
 #include <QString>
 
 #include <sys/resource.h>
 #include <sys/types.h>
 
-#include <utility>
-#include <vector>
+#include <optional>
 
 namespace brevicor::test {
 
@@ -14,14 +15,11 @@ namespace brevicor::test {
 // replaced either: the folder is made read-only (mode 0555).
 //
 // Root is not stopped by file modes. Run as root, the process therefore
-// also takes on an unprivileged user's identity for file access (effective
-// user and group "nobody", 65534) and gives it back afterwards, which the
-// saved root identity allows; the folders above are made passable for that
-// user, so the folder is reached as before and refused as a read-only folder
-// is. Where the identity cannot be changed (no CAP_SETUID, or a user
-// namespace that maps no such user), the descriptor limit is lowered to the
-// descriptors already open instead, so that no file can be opened at all,
-// which a save meets the same way: its file cannot be created.
+// also opens files as a StandInUser, so the folder is reached as before and
+// refused as a read-only folder is. Where the identity cannot be changed,
+// the descriptor limit is lowered to the descriptors already open instead,
+// so that no file can be opened at all, which a save meets the same way: its
+// file cannot be created.
 //
 // effective() tries to create a file in the folder and is false when that
 // still worked, so a test never passes on a folder that was writable.
@@ -38,14 +36,11 @@ public:
     QString how() const;
 
 private:
-    void passableForOthers();
-    bool becomeUnprivileged();
     bool limitDescriptors();
 
     QByteArray m_folder;
     mode_t m_oldMode = 0;
-    std::vector<std::pair<QByteArray, mode_t>> m_changedAbove;
-    bool m_identityChanged = false;
+    std::optional<StandInUser> m_standIn;
     bool m_descriptorsLimited = false;
     struct rlimit m_oldLimit
     {

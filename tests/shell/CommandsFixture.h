@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        main = brevicor::Main::instance();
+        main = startUp();
         ASSERT_FALSE(main->quitRequested());
         main->show();
         ASSERT_TRUE(brevicor::test::bringToFront(main));
@@ -63,6 +63,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return main->RefreshNow; }, 2000));
         globalModule().DieRoll->seed(7);
     }
+
+    // The start-up itself: a case that needs files in place first, or the
+    // start-up made otherwise, puts them there and then starts.
+    virtual brevicor::Main *startUp() { return brevicor::Main::instance(); }
 
 public:
     brevicor::Main *window() const { return main; }

@@ -7,7 +7,10 @@
 #include "phase/Phases.h"
 #include "phasepage/SeparatorFilter.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace brevicor {
 
@@ -54,26 +57,82 @@ TrackerRow freshRow(const PanelListRow &entry)
     return row;
 }
 
-// The first old character of that name, letter case ignored. Group titles
-// and spacers are not characters, so a character never takes a title's
-// cells and turns into one.
-int keptRow(const QList<TrackerRow> &oldRows, const QString &name)
+// A tracker row holds what Load List made of the panel row: a title the
+// title, a character the starting values and notes Load List took from it.
+bool madeFrom(const TrackerRow &row, const PanelListRow &entry)
 {
-    for (int i = 0; i < oldRows.size(); ++i)
-        if (oldRows.at(i).isCharacterRow() && oldRows.at(i).name().compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    if (entry.isHeader())
+        return true;
+    const TrackerRow fresh = freshRow(entry);
+    for (int cell = TrackerRow::Dex; cell <= TrackerRow::Rec; ++cell)
+        if (row.startText(cell) != fresh.startText(cell))
+            return false;
+    return row.startNotes() == fresh.startNotes();
 }
 
-bool panelHasName(const QList<PanelListRow> &panel, const QString &name)
+// The rows of one name and kind: titles and characters never pair, so a
+// character never takes a title's cells and turns into one.
+struct Namesakes
 {
-    for (const PanelListRow &entry : panel)
-        if (entry.name().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    QList<int> panel;
+    QList<int> tracker;
+};
+
+QString namesakeKey(bool title, const QString &name)
+{
+    return (title ? QLatin1Char('T') : QLatin1Char('C')) + name.toCaseFolded();
+}
+
+// Pairs the panel rows of one name with its tracker rows, into `paired`.
+void pairNamesakes(const QList<TrackerRow> &tracker, const QList<PanelListRow> &panel, Namesakes rows,
+                   QList<int> &paired)
+{
+    if (rows.tracker.size() < rows.panel.size())
+        std::stable_partition(rows.panel.begin(), rows.panel.end(), [&](int j) { return panel.at(j).checked; });
+    QList<bool> taken(rows.tracker.size(), false);
+    auto pair = [&](int k, int t) {
+        paired[rows.panel.at(k)] = rows.tracker.at(t);
+        taken[t] = true;
+    };
+    auto unpaired = [&](int k) { return paired.at(rows.panel.at(k)) < 0; };
+    auto sameValues = [&](int k, int t) { return madeFrom(tracker.at(rows.tracker.at(t)), panel.at(rows.panel.at(k))); };
+    // The same place among the name's rows, then any row of those values,
+    // then what is left in order.
+    for (int k = 0; k < rows.panel.size() && k < rows.tracker.size(); ++k)
+        if (sameValues(k, k))
+            pair(k, k);
+    for (int k = 0; k < rows.panel.size(); ++k)
+        for (int t = 0; unpaired(k) && t < rows.tracker.size(); ++t)
+            if (!taken.at(t) && sameValues(k, t))
+                pair(k, t);
+    int t = 0;
+    for (int k = 0; k < rows.panel.size(); ++k) {
+        if (!unpaired(k))
+            continue;
+        while (t < rows.tracker.size() && taken.at(t))
+            ++t;
+        if (t == rows.tracker.size())
+            break;
+        pair(k, t);
+    }
 }
 
 } // namespace
+
+QList<int> PTLoadList::fightRows(const QList<TrackerRow> &tracker, const QList<PanelListRow> &listed)
+{
+    const QList<PanelListRow> panel = trackerEntries(listed);
+    QHash<QString, Namesakes> names;
+    for (int j = 0; j < panel.size(); ++j)
+        names[namesakeKey(panel.at(j).isHeader(), panel.at(j).name())].panel.append(j);
+    for (int i = 0; i < tracker.size(); ++i)
+        if (!tracker.at(i).name().isEmpty())
+            names[namesakeKey(tracker.at(i).isHeaderRow(), tracker.at(i).name())].tracker.append(i);
+    QList<int> paired(panel.size(), -1);
+    for (const Namesakes &rows : std::as_const(names))
+        pairNamesakes(tracker, panel, rows, paired);
+    return paired;
+}
 
 const Prompts::MessageDialog PTLoadList::ModeQuestion = modeQuestion();
 const Prompts::MessageDialog PTLoadList::SaveQuestion = ControlPanelQuestions::saveQuestion(
@@ -142,7 +201,7 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
 PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &listed, Mode mode)
 {
     const QList<PanelListRow> panel = trackerEntries(listed);
-    const QList<TrackerRow> kept = mode == Mode::AddRemove ? oldRows : QList<TrackerRow>();
+    const QList<int> own = mode == Mode::AddRemove ? fightRows(oldRows, listed) : QList<int>(panel.size(), -1);
     Result result;
     for (int j = 0; j < panel.size(); ++j) {
         const PanelListRow &entry = panel.at(j);
@@ -159,9 +218,9 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
         }
 
         TrackerRow source = freshRow(entry);
-        const int old = header ? -1 : keptRow(kept, entry.name());
+        const int old = header ? -1 : own.at(j);
         if (old >= 0)
-            source = kept.at(old);
+            source = oldRows.at(old);
         else if (!header)
             result.resetNames.append(entry.name());
 
@@ -187,15 +246,25 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
     }
     // A character that leaves the tracker, or that Overwrite starts afresh,
     // loses its phase events with its old row, so that what the segment
-    // list shows is the new row's alone.
+    // list shows is the new row's alone. The events are the name's, shared
+    // by every row of that name: they stay while one of them carries on.
     const QSet<int> carried(result.carriedFrom.cbegin(), result.carriedFrom.cend());
-    for (int i = 0; i < oldRows.size(); ++i) {
-        const TrackerRow &row = oldRows.at(i);
-        if (!row.isCharacterRow() || carried.contains(i))
-            continue;
-        if (mode == Mode::Overwrite || !panelHasName(panel, row.name()))
-            result.resetNames.append(row.name());
+    QSet<QString> staying;
+    for (int i : carried)
+        if (i >= 0)
+            staying.insert(oldRows.at(i).name().toCaseFolded());
+    for (int i = 0; i < oldRows.size(); ++i)
+        if (oldRows.at(i).isCharacterRow() && !carried.contains(i))
+            result.resetNames.append(oldRows.at(i).name());
+    QStringList reset;
+    for (const QString &name : std::as_const(result.resetNames)) {
+        const QString key = name.toCaseFolded();
+        if (!staying.contains(key)) {
+            staying.insert(key); // once is enough
+            reset.append(name);
+        }
     }
+    result.resetNames = reset;
     return result;
 }
 

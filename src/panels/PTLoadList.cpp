@@ -57,25 +57,32 @@ TrackerRow freshRow(const PanelListRow &entry)
     return row;
 }
 
-// A tracker row holds what Load List made of the panel row: a title the
-// title, a character the starting values and notes Load List took from it.
-bool madeFrom(const TrackerRow &row, const PanelListRow &entry)
+// What Load List took from a panel row and a tracker row keeps unchanged:
+// the starting values DEX to REC and the starting notes. A title's is
+// empty, as titles hold nothing but their title.
+QString loadedValues(const TrackerRow &row)
 {
-    if (entry.isHeader())
-        return true;
-    const TrackerRow fresh = freshRow(entry);
+    if (row.isHeaderRow())
+        return QString();
+    QStringList values;
     for (int cell = TrackerRow::Dex; cell <= TrackerRow::Rec; ++cell)
-        if (row.startText(cell) != fresh.startText(cell))
-            return false;
-    return row.startNotes() == fresh.startNotes();
+        values.append(row.startText(cell));
+    values.append(row.startNotes());
+    return values.join(QChar(0));
 }
 
-// The rows of one name and kind: titles and characters never pair, so a
-// character never takes a title's cells and turns into one.
+// The rows of one name and kind, each with its loaded values: titles and
+// characters never pair, so a character never takes a title's cells and
+// turns into one.
 struct Namesakes
 {
-    QList<int> panel;
-    QList<int> tracker;
+    struct Row
+    {
+        int index;
+        QString values;
+    };
+    QList<Row> panel;
+    QList<Row> tracker;
 };
 
 QString namesakeKey(bool title, const QString &name)
@@ -83,31 +90,40 @@ QString namesakeKey(bool title, const QString &name)
     return (title ? QLatin1Char('T') : QLatin1Char('C')) + name.toCaseFolded();
 }
 
-// Pairs the panel rows of one name with its tracker rows, into `paired`.
-void pairNamesakes(const QList<TrackerRow> &tracker, const QList<PanelListRow> &panel, Namesakes rows,
-                   QList<int> &paired)
+// Pairs the panel rows of one name with its tracker rows, into `paired`:
+// where the values are the same, at the same place among the name's rows
+// first, then the first such row; then what is left, in order.
+void pairNamesakes(Namesakes rows, const QList<PanelListRow> &panel, QList<int> &paired)
 {
+    // Only checked rows were loaded: where the tracker holds fewer rows of
+    // the name, they are the checked rows'.
     if (rows.tracker.size() < rows.panel.size())
-        std::stable_partition(rows.panel.begin(), rows.panel.end(), [&](int j) { return panel.at(j).checked; });
+        std::stable_partition(rows.panel.begin(), rows.panel.end(),
+                              [&](const Namesakes::Row &row) { return panel.at(row.index).checked; });
     QList<bool> taken(rows.tracker.size(), false);
-    auto pair = [&](int k, int t) {
-        paired[rows.panel.at(k)] = rows.tracker.at(t);
+    QList<bool> done(rows.panel.size(), false);
+    auto pair = [&](qsizetype k, qsizetype t) {
+        paired[rows.panel.at(k).index] = rows.tracker.at(t).index;
+        done[k] = true;
         taken[t] = true;
     };
-    auto unpaired = [&](int k) { return paired.at(rows.panel.at(k)) < 0; };
-    auto sameValues = [&](int k, int t) { return madeFrom(tracker.at(rows.tracker.at(t)), panel.at(rows.panel.at(k))); };
-    // The same place among the name's rows, then any row of those values,
-    // then what is left in order.
-    for (int k = 0; k < rows.panel.size() && k < rows.tracker.size(); ++k)
-        if (sameValues(k, k))
-            pair(k, k);
-    for (int k = 0; k < rows.panel.size(); ++k)
-        for (int t = 0; unpaired(k) && t < rows.tracker.size(); ++t)
-            if (!taken.at(t) && sameValues(k, t))
-                pair(k, t);
-    int t = 0;
-    for (int k = 0; k < rows.panel.size(); ++k) {
-        if (!unpaired(k))
+    QHash<QString, QList<qsizetype>> byValues;
+    for (qsizetype t = 0; t < rows.tracker.size(); ++t) {
+        if (t < rows.panel.size() && rows.panel.at(t).values == rows.tracker.at(t).values)
+            pair(t, t);
+        else
+            byValues[rows.tracker.at(t).values].append(t);
+    }
+    for (qsizetype k = 0; k < rows.panel.size(); ++k) {
+        if (done.at(k))
+            continue;
+        auto same = byValues.find(rows.panel.at(k).values);
+        if (same != byValues.end() && !same->isEmpty())
+            pair(k, same->takeFirst());
+    }
+    qsizetype t = 0;
+    for (qsizetype k = 0; k < rows.panel.size(); ++k) {
+        if (done.at(k))
             continue;
         while (t < rows.tracker.size() && taken.at(t))
             ++t;
@@ -123,14 +139,19 @@ QList<int> PTLoadList::fightRows(const QList<TrackerRow> &tracker, const QList<P
 {
     const QList<PanelListRow> panel = trackerEntries(listed);
     QHash<QString, Namesakes> names;
-    for (int j = 0; j < panel.size(); ++j)
-        names[namesakeKey(panel.at(j).isHeader(), panel.at(j).name())].panel.append(j);
-    for (int i = 0; i < tracker.size(); ++i)
-        if (!tracker.at(i).name().isEmpty())
-            names[namesakeKey(tracker.at(i).isHeaderRow(), tracker.at(i).name())].tracker.append(i);
+    for (int j = 0; j < panel.size(); ++j) {
+        const PanelListRow &entry = panel.at(j);
+        const QString values = entry.isHeader() ? QString() : loadedValues(freshRow(entry));
+        names[namesakeKey(entry.isHeader(), entry.name())].panel.append({j, values});
+    }
+    for (int i = 0; i < tracker.size(); ++i) {
+        const TrackerRow &row = tracker.at(i);
+        if (!row.name().isEmpty())
+            names[namesakeKey(row.isHeaderRow(), row.name())].tracker.append({i, loadedValues(row)});
+    }
     QList<int> paired(panel.size(), -1);
     for (const Namesakes &rows : std::as_const(names))
-        pairNamesakes(tracker, panel, rows, paired);
+        pairNamesakes(rows, panel, paired);
     return paired;
 }
 

@@ -406,6 +406,29 @@ INSTANTIATE_TEST_SUITE_P(
                     NamesakeLoadCase{"OwnValuesUnticked", 3, {whole, "Ajax 23:23 10:10 Normal::0 ", hurt}}),
     [](const testing::TestParamInfo<NamesakeLoadCase> &info) { return std::string(info.param.what); });
 
+// A list at its bound of one name, every row its own: moved about in the
+// panel since the load, each row still finds its own, and the rows alike
+// pair in order.
+TEST_F(PTLoadListTest, EveryRowOfAListAtTheBoundFindsItsOwnRow)
+{
+    const int count = int(PTListFile().bound().lines);
+    QList<PanelListRow> loaded;
+    for (int i = 0; i < count; ++i)
+        loaded.append(thug(QString::number(i % (count / 2)), "4", true, i < count / 2 ? "left" : "right"));
+    const QList<TrackerRow> tracker = PTLoadList::build({}, loaded, Mode::Overwrite).rows;
+    QList<PanelListRow> panel(loaded.crbegin(), loaded.crend());
+    QList<int> expected;
+    for (int i = 0; i < count; ++i)
+        expected.append(count - 1 - i);
+    EXPECT_EQ(PTLoadList::fightRows(tracker, panel), expected);
+
+    const QList<PanelListRow> alike(count, thug("20", "4"));
+    QList<int> inOrder;
+    for (int i = 0; i < count; ++i)
+        inOrder.append(i);
+    EXPECT_EQ(PTLoadList::fightRows(PTLoadList::build({}, alike, Mode::Overwrite).rows, alike), inOrder);
+}
+
 // A Thug left out of the first load does not take the fight's Thug from the
 // one that was loaded, when the list loads again.
 TEST_F(PTLoadListTest, ANamesakeLeftOutOfTheFightTakesNoRowFromTheOneIn)

@@ -177,9 +177,9 @@ private:
     void cancel();
     void saveCharacter();
     void deleteCharacter();
-    // Removes the first Phase Tracker row of that name, with its phase
-    // events, and refreshes the segment list.
-    static void removeFromTracker(const QString &name);
+    // Removes the Phase Tracker row that Load List made from that panel row,
+    // if the tracker holds it, and refreshes the segment list.
+    void removeFromTracker(int panelRow) const;
 
     QString m_filePath;
     // The encoding the file was read in, which its saves keep.

@@ -91,7 +91,7 @@ void PTControlPanel::deleteCharacter()
         return;
     const int row = *found;
     if (row >= 0) {
-        removeFromTracker(PTControlList->cell(row, PTListFile::Name));
+        removeFromTracker(row);
         PTControlList->removeEntry(row);
         setNameText(QString());
         editorHoldsNothing();
@@ -101,25 +101,21 @@ void PTControlPanel::deleteCharacter()
     PTControlList->setEditedRow(-1);
 }
 
-void PTControlPanel::removeFromTracker(const QString &name)
+void PTControlPanel::removeFromTracker(int panelRow) const
 {
     Phases *pt = globalModule().PT.get();
     if (!pt)
         return;
-    for (int row = 0; row < pt->Rows.size(); ++row) {
-        if (pt->Rows.at(row).name().compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        // Through the engine, so its records of rows follow; the character's
-        // phase events go too, so the segment list names nobody who is gone
-        // and a later character of that name starts clean.
-        if (SideWindowHost *main = SideWindowHost::existing())
-            main->removeTrackerRow(row);
-        else
-            pt->removeRow(row);
-        pt->ResetPhaseEvents(name);
-        pt->WhoGoes();
+    const int row = PTLoadList::fightRows(pt->Rows, PTControlList->rows()).value(panelRow, -1);
+    if (row < 0)
         return;
-    }
+    // Through the engine, so its records of rows follow. The phase events
+    // stay: they are the name's, which a namesake in the fight may share.
+    if (SideWindowHost *main = SideWindowHost::existing())
+        main->removeTrackerRow(row);
+    else
+        pt->removeRow(row);
+    pt->WhoGoes();
 }
 
 } // namespace brevicor

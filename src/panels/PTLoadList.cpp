@@ -7,7 +7,10 @@
 #include "phase/Phases.h"
 #include "phasepage/SeparatorFilter.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace brevicor {
 
@@ -54,26 +57,103 @@ TrackerRow freshRow(const PanelListRow &entry)
     return row;
 }
 
-// The first old character of that name, letter case ignored. Group titles
-// and spacers are not characters, so a character never takes a title's
-// cells and turns into one.
-int keptRow(const QList<TrackerRow> &oldRows, const QString &name)
+// What Load List took from a panel row and a tracker row keeps unchanged:
+// the starting values DEX to REC and the starting notes. A title's is
+// empty, as titles hold nothing but their title.
+QString loadedValues(const TrackerRow &row)
 {
-    for (int i = 0; i < oldRows.size(); ++i)
-        if (oldRows.at(i).isCharacterRow() && oldRows.at(i).name().compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    if (row.isHeaderRow())
+        return QString();
+    QStringList values;
+    for (int cell = TrackerRow::Dex; cell <= TrackerRow::Rec; ++cell)
+        values.append(row.startText(cell));
+    values.append(row.startNotes());
+    return values.join(QChar(0));
 }
 
-bool panelHasName(const QList<PanelListRow> &panel, const QString &name)
+// The rows of one name and kind, each with its loaded values: titles and
+// characters never pair, so a character never takes a title's cells and
+// turns into one.
+struct Namesakes
 {
-    for (const PanelListRow &entry : panel)
-        if (entry.name().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    struct Row
+    {
+        int index;
+        QString values;
+    };
+    QList<Row> panel;
+    QList<Row> tracker;
+};
+
+QString namesakeKey(bool title, const QString &name)
+{
+    return (title ? QLatin1Char('T') : QLatin1Char('C')) + name.toCaseFolded();
+}
+
+// Pairs the panel rows of one name with its tracker rows, into `paired`:
+// where the values are the same, at the same place among the name's rows
+// first, then the first such row; then what is left, in order.
+void pairNamesakes(Namesakes rows, const QList<PanelListRow> &panel, QList<int> &paired)
+{
+    // Only checked rows were loaded: where the tracker holds fewer rows of
+    // the name, they are the checked rows'.
+    if (rows.tracker.size() < rows.panel.size())
+        std::stable_partition(rows.panel.begin(), rows.panel.end(),
+                              [&](const Namesakes::Row &row) { return panel.at(row.index).checked; });
+    QList<bool> taken(rows.tracker.size(), false);
+    QList<bool> done(rows.panel.size(), false);
+    auto pair = [&](qsizetype k, qsizetype t) {
+        paired[rows.panel.at(k).index] = rows.tracker.at(t).index;
+        done[k] = true;
+        taken[t] = true;
+    };
+    QHash<QString, QList<qsizetype>> byValues;
+    for (qsizetype t = 0; t < rows.tracker.size(); ++t) {
+        if (t < rows.panel.size() && rows.panel.at(t).values == rows.tracker.at(t).values)
+            pair(t, t);
+        else
+            byValues[rows.tracker.at(t).values].append(t);
+    }
+    for (qsizetype k = 0; k < rows.panel.size(); ++k) {
+        if (done.at(k))
+            continue;
+        auto same = byValues.find(rows.panel.at(k).values);
+        if (same != byValues.end() && !same->isEmpty())
+            pair(k, same->takeFirst());
+    }
+    qsizetype t = 0;
+    for (qsizetype k = 0; k < rows.panel.size(); ++k) {
+        if (done.at(k))
+            continue;
+        while (t < rows.tracker.size() && taken.at(t))
+            ++t;
+        if (t == rows.tracker.size())
+            break;
+        pair(k, t);
+    }
 }
 
 } // namespace
+
+QList<int> PTLoadList::fightRows(const QList<TrackerRow> &tracker, const QList<PanelListRow> &listed)
+{
+    const QList<PanelListRow> panel = trackerEntries(listed);
+    QHash<QString, Namesakes> names;
+    for (int j = 0; j < panel.size(); ++j) {
+        const PanelListRow &entry = panel.at(j);
+        const QString values = entry.isHeader() ? QString() : loadedValues(freshRow(entry));
+        names[namesakeKey(entry.isHeader(), entry.name())].panel.append({j, values});
+    }
+    for (int i = 0; i < tracker.size(); ++i) {
+        const TrackerRow &row = tracker.at(i);
+        if (!row.name().isEmpty())
+            names[namesakeKey(row.isHeaderRow(), row.name())].tracker.append({i, loadedValues(row)});
+    }
+    QList<int> paired(panel.size(), -1);
+    for (const Namesakes &rows : std::as_const(names))
+        pairNamesakes(rows, panel, paired);
+    return paired;
+}
 
 const Prompts::MessageDialog PTLoadList::ModeQuestion = modeQuestion();
 const Prompts::MessageDialog PTLoadList::SaveQuestion = ControlPanelQuestions::saveQuestion(
@@ -142,7 +222,7 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
 PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &listed, Mode mode)
 {
     const QList<PanelListRow> panel = trackerEntries(listed);
-    const QList<TrackerRow> kept = mode == Mode::AddRemove ? oldRows : QList<TrackerRow>();
+    const QList<int> own = mode == Mode::AddRemove ? fightRows(oldRows, listed) : QList<int>(panel.size(), -1);
     Result result;
     for (int j = 0; j < panel.size(); ++j) {
         const PanelListRow &entry = panel.at(j);
@@ -159,9 +239,9 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
         }
 
         TrackerRow source = freshRow(entry);
-        const int old = header ? -1 : keptRow(kept, entry.name());
+        const int old = header ? -1 : own.at(j);
         if (old >= 0)
-            source = kept.at(old);
+            source = oldRows.at(old);
         else if (!header)
             result.resetNames.append(entry.name());
 
@@ -187,15 +267,25 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
     }
     // A character that leaves the tracker, or that Overwrite starts afresh,
     // loses its phase events with its old row, so that what the segment
-    // list shows is the new row's alone.
+    // list shows is the new row's alone. The events are the name's, shared
+    // by every row of that name: they stay while one of them carries on.
     const QSet<int> carried(result.carriedFrom.cbegin(), result.carriedFrom.cend());
-    for (int i = 0; i < oldRows.size(); ++i) {
-        const TrackerRow &row = oldRows.at(i);
-        if (!row.isCharacterRow() || carried.contains(i))
-            continue;
-        if (mode == Mode::Overwrite || !panelHasName(panel, row.name()))
-            result.resetNames.append(row.name());
+    QSet<QString> staying;
+    for (int i : carried)
+        if (i >= 0)
+            staying.insert(oldRows.at(i).name().toCaseFolded());
+    for (int i = 0; i < oldRows.size(); ++i)
+        if (oldRows.at(i).isCharacterRow() && !carried.contains(i))
+            result.resetNames.append(oldRows.at(i).name());
+    QStringList reset;
+    for (const QString &name : std::as_const(result.resetNames)) {
+        const QString key = name.toCaseFolded();
+        if (!staying.contains(key)) {
+            staying.insert(key); // once is enough
+            reset.append(name);
+        }
     }
+    result.resetNames = reset;
     return result;
 }
 

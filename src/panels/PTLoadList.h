@@ -85,14 +85,27 @@ public:
         QList<TrackerRow> rows;
         // For each new row, the old tracker row it carries on, -1 for none.
         QList<int> carriedFrom;
-        // Characters whose phase events are dropped: the unchecked panel
-        // rows, the characters that start afresh, and the tracker's
-        // characters that are not carried on (with Add/Remove, those the
-        // panel lacks).
+        // Names whose phase events are dropped, each once: those of the
+        // unchecked panel rows, of the characters that start afresh and of
+        // the tracker's characters that are not carried on; but no name
+        // of a character that is carried on.
         QStringList resetNames;
     };
     // The new tracker rows from the old ones and the panel list; pure.
+    // With Add/Remove each checked panel row keeps its own old row
+    // (fightRows), and an unchecked one's old row leaves.
     static Result build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &panel, Mode mode);
+
+    // Which tracker row stands for each panel row in the fight, -1 for none:
+    // the row Load List made from it. Rows of one name (letter case
+    // ignored; titles apart from characters) are paired first where a
+    // tracker row holds the values Load List took from the panel row (DEX
+    // to REC as starting values, and the starting notes), the same place
+    // among the name's rows first, then the first such row; what is left
+    // of the name is paired in order. Where the tracker holds fewer rows of
+    // a name than the panel, the checked panel rows go first, since only
+    // checked rows were loaded.
+    static QList<int> fightRows(const QList<TrackerRow> &tracker, const QList<PanelListRow> &panel);
 
     // Puts the panel's checked rows into the engine: drops the phase events
     // of the characters left out or started afresh, replaces the rows (so

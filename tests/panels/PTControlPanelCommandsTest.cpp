@@ -5,6 +5,7 @@
 using namespace brevicor;
 using test::character;
 using test::headerRow;
+using test::trackerLines;
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(PTControlPanelTest, DeleteOfANameNoRowHasRemovesAndWritesNothing)
     EXPECT_EQ(file(), heroesFile);
 }
 
-TEST_F(PTControlPanelTest, DeleteTakesTheCharacterOutOfTheTrackerWithItsEventsAndRefreshesTheSegments)
+TEST_F(PTControlPanelTest, DeleteTakesTheCharacterOutOfTheTrackerAndRefreshesTheSegments)
 {
     pt().replaceRows(
         {headerRow("Heroes"), character("ajax", 23, 5), character("Brute", 14, 3), character("Cinder", 18, 4)});
@@ -86,8 +87,9 @@ TEST_F(PTControlPanelTest, DeleteTakesTheCharacterOutOfTheTrackerWithItsEventsAn
 
     EXPECT_EQ(trackerNames(), (QStringList{"Heroes", "Brute", "Cinder"}));
     EXPECT_EQ(pt().MinuteRecovery, QList<int>{2});
-    EXPECT_EQ(modifierLines(), QStringList{"CinderTurn:1Phase:3=Moved:"});
-    EXPECT_EQ(pt().KeyHolder, QStringList{"CinderTurn:1Phase:3"});
+    // The events are the name's: the Phase Tracker is told nothing else.
+    EXPECT_EQ(modifierLines(), (QStringList{"ajaxTurn:1Phase:3=Moved:", "CinderTurn:1Phase:3=Moved:"}));
+    EXPECT_EQ(pt().KeyHolder, (QStringList{"ajaxTurn:1Phase:3", "CinderTurn:1Phase:3"}));
     EXPECT_GT(host.listUpdates, refreshes);
     for (const SegmentListRow &row : pt().SegmentList)
         EXPECT_FALSE(row.text.contains(QStringLiteral("ajax"), Qt::CaseInsensitive));
@@ -97,6 +99,83 @@ TEST_F(PTControlPanelTest, DeleteTakesTheCharacterOutOfTheTrackerWithItsEventsAn
     scripted().clickButton(Button::Action);
     press(Panel::DeleteButton);
     EXPECT_EQ(trackerNames(), (QStringList{"Brute", "Cinder"}));
+}
+
+namespace {
+
+// `Thug(DEX 20), Ajax, Thug(DEX 18)`, or the Thugs alike, loaded into an
+// empty tracker; the second tracker Thug hurt; then the panel row of the
+// case deleted, after the second Thug moved up or not.
+struct DeleteNamesakeCase
+{
+    const char *what;
+    bool alike;
+    bool movedUp;
+    int row;
+    QStringList tracker; // name, DEX and BODY
+};
+
+class DeleteNamesake : public PTControlPanelTest, public testing::WithParamInterface<DeleteNamesakeCase>
+{
+};
+
+} // namespace
+
+TEST_P(DeleteNamesake, TakesTheRowLoadListMadeFromThePanelRowOutOfTheTracker)
+{
+    const DeleteNamesakeCase &c = GetParam();
+    const QByteArray bytes = QByteArray("true\tThug\t20\t5\t30\t40\t12\t8\t\n"
+                                        "true\tAjax\t23\t5\t30\t40\t12\t8\t\n"
+                                        "true\tThug\t") +
+                             (c.alike ? "20\t5" : "18\t4") + "\t30\t40\t12\t8\t\n";
+    open(bytes);
+    press(Panel::LoadListButton);
+    ASSERT_EQ(trackerLines(pt().Rows), (QStringList{"Thug 20:20", "Ajax 23:23", c.alike ? "Thug 20:20" : "Thug 18:18"}));
+    pt().commitStatEdit(2, TrackerRow::Body, "4");
+    modifiers().insert(QStringLiteral("ThugTurn:1Phase:3"), QStringLiteral("Moved:"));
+    pt().KeyHolder.append(QStringLiteral("ThugTurn:1Phase:3"));
+    flushDeletes();
+
+    open(bytes);
+    clickRow(2);
+    if (c.movedUp)
+        arrow(0);
+    clickRow(c.row);
+    const int refreshes = host.listUpdates;
+    scripted().clickButton(Button::Action);
+    press(Panel::DeleteButton);
+
+    EXPECT_EQ(trackerLines(pt().Rows, {TrackerRow::Dex, TrackerRow::Body}), c.tracker);
+    EXPECT_EQ(modifierLines(), QStringList{"ThugTurn:1Phase:3=Moved:"});
+    EXPECT_GT(host.listUpdates, refreshes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PTControlPanel, DeleteNamesake,
+    testing::Values(DeleteNamesakeCase{"SecondOfOwnValues", false, false, 2, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}},
+                    DeleteNamesakeCase{"FirstOfOwnValues", false, false, 0, {"Ajax 23:23 12:12", "Thug 18:18 12:4"}},
+                    DeleteNamesakeCase{"SecondOfAlike", true, false, 2, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}},
+                    DeleteNamesakeCase{"FirstOfAlike", true, false, 0, {"Ajax 23:23 12:12", "Thug 20:20 12:4"}},
+                    DeleteNamesakeCase{"SecondOfOwnValuesMovedUp", false, true, 1, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}},
+                    DeleteNamesakeCase{"SecondOfAlikeMovedUp", true, true, 1, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}}),
+    [](const testing::TestParamInfo<DeleteNamesakeCase> &info) { return std::string(info.param.what); });
+
+// A panel row that was never loaded has no row in the tracker: its Delete
+// leaves the namesake that is in the fight.
+TEST_F(PTControlPanelTest, DeleteOfANamesakeNeverLoadedLeavesTheTrackerAlone)
+{
+    const QByteArray bytes = "false\tThug\t20\t5\t30\t40\t12\t8\t\n"
+                             "true\tThug\t20\t5\t30\t40\t12\t8\t\n";
+    open(bytes);
+    press(Panel::LoadListButton);
+    ASSERT_EQ(trackerNames(), QStringList{"Thug"});
+    flushDeletes();
+    open(bytes);
+    clickRow(0);
+    scripted().clickButton(Button::Action);
+    press(Panel::DeleteButton);
+    EXPECT_EQ(names(), QStringList{"Thug"});
+    EXPECT_EQ(trackerNames(), QStringList{"Thug"});
 }
 
 // Save Character and Return ------------------------------------------------------

@@ -17,6 +17,7 @@
 using namespace brevicor;
 using test::contents;
 using test::ScriptedPrompts;
+using test::trackerLines;
 using Mode = PTLoadList::Mode;
 using Button = Prompts::Button;
 
@@ -277,6 +278,184 @@ TEST_F(PTLoadListTest, UncheckedAndMissingCharactersLoseTheirPhaseModifiersWithA
     EXPECT_EQ(modifierLines(), QStringList{"ajaxTurn:1Phase:3=Stunned: Moved"});
     for (const QString &key : pt().KeyHolder)
         EXPECT_TRUE(key.startsWith("ajax", Qt::CaseInsensitive)) << key.toStdString();
+}
+
+namespace {
+
+PanelListRow thug(const QString &dex, const QString &spd, bool checked = true, const QString &notes = QString())
+{
+    return entry("Thug", dex, spd, checked, notes);
+}
+
+// The tracker as Load List made it from the list `loaded`, and the panel
+// list as it stands now: which tracker row stands for each panel row.
+struct FightRowsCase
+{
+    const char *what;
+    QList<PanelListRow> loaded;
+    QList<PanelListRow> panel;
+    QList<int> rows;
+};
+
+class FightRows : public PTLoadListTest, public testing::WithParamInterface<FightRowsCase>
+{
+};
+
+} // namespace
+
+TEST_P(FightRows, EachPanelRowFindsTheTrackerRowLoadListMadeFromIt)
+{
+    const FightRowsCase &c = GetParam();
+    const QList<TrackerRow> tracker = PTLoadList::build({}, c.loaded, Mode::Overwrite).rows;
+    EXPECT_EQ(PTLoadList::fightRows(tracker, c.panel), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PTLoadList, FightRows,
+    testing::Values(
+        FightRowsCase{"IdenticalNamesakesInOrder",
+                      {thug("20", "5"), entry("Ajax", "23", "6"), thug("20", "5"), thug("20", "5")},
+                      {thug("20", "5"), entry("Ajax", "23", "6"), thug("20", "5"), thug("20", "5")},
+                      {0, 1, 2, 3}},
+        FightRowsCase{"OwnValuesMovedSince",
+                      {thug("20", "5"), entry("Ajax", "23", "6"), thug("18", "4")},
+                      {thug("18", "4"), thug("20", "5"), entry("Ajax", "23", "6")},
+                      {2, 0, 1}},
+        FightRowsCase{"NotesTellNamesakesApart",
+                      {thug("20", "5", true, "left"), thug("20", "5", true, "right")},
+                      {thug("20", "5", true, "right"), thug("20", "5", true, "left")},
+                      {1, 0}},
+        FightRowsCase{"OneOfIdenticalNamesakesEditedSince",
+                      {thug("20", "5"), thug("20", "5")},
+                      {thug("21", "5"), thug("20", "5")},
+                      {0, 1}},
+        FightRowsCase{"EveryNamesakeEditedSince", {thug("20", "5"), thug("18", "4")}, {thug("21", "5"), thug("19", "4")},
+                      {0, 1}},
+        FightRowsCase{"LetterCaseIgnored", {thug("20", "5")}, {entry("THUG", "20", "5")}, {0}},
+        FightRowsCase{"UncheckedNamesakeStillHasItsRow",
+                      {thug("20", "5"), thug("20", "5"), thug("18", "4")},
+                      {thug("20", "5", false), thug("20", "5"), thug("18", "4", false)},
+                      {0, 1, 2}},
+        FightRowsCase{"LoadedWithTheFirstUnchecked",
+                      {thug("20", "5", false), thug("20", "5"), thug("20", "5")},
+                      {thug("20", "5", false), thug("20", "5"), thug("20", "5")},
+                      {-1, 0, 1}},
+        FightRowsCase{"ANewNamesake", {thug("20", "5")}, {thug("20", "5"), thug("20", "5")}, {0, -1}},
+        FightRowsCase{"ANamesakeGoneFromThePanel", {thug("20", "5"), thug("18", "4")}, {thug("18", "4")}, {1}},
+        FightRowsCase{"TitleAndCharacterOfOneName",
+                      {title("Thug"), thug("20", "5")},
+                      {thug("20", "5"), title("Thug")},
+                      {1, 0}},
+        FightRowsCase{"NothingInTheTracker", {}, {thug("20", "5"), title("Heroes")}, {-1, -1}}),
+    [](const testing::TestParamInfo<FightRowsCase> &info) { return std::string(info.param.what); });
+
+namespace {
+
+// Add/Remove over a fight of two identical Thugs and one of its own, the
+// second hurt and stunned, with a reminder; the Thug in the case unticked.
+struct NamesakeLoadCase
+{
+    const char *what;
+    int unticked; // panel row, -1 for none
+    QStringList fight;
+};
+
+class LoadListNamesakes : public PTLoadListTest, public testing::WithParamInterface<NamesakeLoadCase>
+{
+};
+
+const QString hurt = QStringLiteral("Thug 20:20 10:4 Stunned: Has Not Acted::6 :");
+const QString whole = QStringLiteral("Thug 20:20 10:10 Normal::0 ");
+const QString own = QStringLiteral("Thug 18:18 10:10 Normal::0 ");
+
+} // namespace
+
+TEST_P(LoadListNamesakes, EachKeepsItsOwnRowAndAnUntickedOneLeaves)
+{
+    const NamesakeLoadCase &c = GetParam();
+    setClock(6, 2);
+    QList<PanelListRow> list{thug("20", "5"), entry("Ajax", "23", "6"), thug("20", "5"), thug("18", "4")};
+    for (PanelListRow &row : list)
+        row.setColumn(PTListFile::Body, "10");
+    PTLoadList::transfer(pt(), list, Mode::Overwrite);
+    pt().commitStatEdit(2, TrackerRow::Body, "4");
+    pt().applyCharacterAction(2, "Stunned: Has Not Acted", 6);
+    const QString id = pt().saveTimedReminder(2, {"Turn", "Wake up"});
+    const QStringList events = modifierLines();
+    ASSERT_FALSE(events.isEmpty());
+    const QList<int> cells{TrackerRow::Dex, TrackerRow::Body, TrackerRow::State, TrackerRow::Reminders};
+    ASSERT_EQ(trackerLines(pt().Rows, cells),
+              (QStringList{whole, "Ajax 23:23 10:10 Normal::0 ", hurt + id, own}));
+
+    if (c.unticked >= 0)
+        list[c.unticked].checked = false;
+    prompts().clickButton(Button::Action);
+    ASSERT_TRUE(PTLoadList::run(pt(), {dir.filePath("Heroes.txt"), false, {}, {}, [&] { return list; }}));
+    QStringList expected = c.fight;
+    expected.replaceInStrings(hurt, hurt + id);
+    EXPECT_EQ(trackerLines(pt().Rows, cells), expected);
+    // The Thugs' events are the name's: they stay while a Thug stays.
+    EXPECT_EQ(modifierLines(), events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PTLoadList, LoadListNamesakes,
+    testing::Values(NamesakeLoadCase{"AllTicked", -1, {whole, "Ajax 23:23 10:10 Normal::0 ", hurt, own}},
+                    NamesakeLoadCase{"FirstUnticked", 0, {"Ajax 23:23 10:10 Normal::0 ", hurt, own}},
+                    NamesakeLoadCase{"HurtOneUnticked", 2, {whole, "Ajax 23:23 10:10 Normal::0 ", own}},
+                    NamesakeLoadCase{"OwnValuesUnticked", 3, {whole, "Ajax 23:23 10:10 Normal::0 ", hurt}}),
+    [](const testing::TestParamInfo<NamesakeLoadCase> &info) { return std::string(info.param.what); });
+
+// A list at its bound of one name, every row its own: moved about in the
+// panel since the load, each row still finds its own, and the rows alike
+// pair in order.
+TEST_F(PTLoadListTest, EveryRowOfAListAtTheBoundFindsItsOwnRow)
+{
+    const int count = int(PTListFile().bound().lines);
+    QList<PanelListRow> loaded;
+    for (int i = 0; i < count; ++i)
+        loaded.append(thug(QString::number(i % (count / 2)), "4", true, i < count / 2 ? "left" : "right"));
+    const QList<TrackerRow> tracker = PTLoadList::build({}, loaded, Mode::Overwrite).rows;
+    QList<PanelListRow> panel(loaded.crbegin(), loaded.crend());
+    QList<int> expected;
+    for (int i = 0; i < count; ++i)
+        expected.append(count - 1 - i);
+    EXPECT_EQ(PTLoadList::fightRows(tracker, panel), expected);
+
+    const QList<PanelListRow> alike(count, thug("20", "4"));
+    QList<int> inOrder;
+    for (int i = 0; i < count; ++i)
+        inOrder.append(i);
+    EXPECT_EQ(PTLoadList::fightRows(PTLoadList::build({}, alike, Mode::Overwrite).rows, alike), inOrder);
+}
+
+// A Thug left out of the first load does not take the fight's Thug from the
+// one that was loaded, when the list loads again.
+TEST_F(PTLoadListTest, ANamesakeLeftOutOfTheFightTakesNoRowFromTheOneIn)
+{
+    const QList<PanelListRow> list{thug("20", "5", false), entry("Ajax", "23", "6"), thug("20", "5")};
+    PTLoadList::transfer(pt(), list, Mode::Overwrite);
+    pt().commitStatEdit(1, TrackerRow::Body, "4");
+    PTLoadList::transfer(pt(), list, Mode::AddRemove);
+    EXPECT_EQ(trackerLines(pt().Rows, {TrackerRow::Body}), (QStringList{"Ajax 12:12", "Thug 12:4"}));
+}
+
+// The name's events go only where no row of that name carries on: a Thug
+// added afresh beside a kept one, or an unticked one, leaves them be.
+TEST_F(PTLoadListTest, ANamesEventsAreResetOnlyWhenNoRowOfItStays)
+{
+    pt().replaceRows({test::character("Thug", 20, 5), test::character("Zed", 10, 4)});
+    const struct
+    {
+        QList<PanelListRow> panel;
+        QStringList reset;
+    } cases[] = {
+        {{entry("Thug", "20", "5"), entry("Thug", "18", "4"), entry("Zed", "10", "4", false)}, {"Zed"}},
+        {{entry("Thug", "18", "4", false), entry("Thug", "20", "5")}, {"Zed"}},
+        {{entry("Thug", "20", "5", false)}, {"Thug", "Zed"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PTLoadList::build(pt().Rows, c.panel, Mode::AddRemove).resetNames, c.reset);
 }
 
 TEST_F(PTLoadListTest, ACharacterNamedAfterAnOldTitleIsNotTurnedIntoATitle)

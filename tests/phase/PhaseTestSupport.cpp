@@ -58,6 +58,18 @@ TrackerRow headerRow(const QString &title)
     return row;
 }
 
+QStringList trackerLines(const QList<TrackerRow> &rows, const QList<int> &cells)
+{
+    QStringList out;
+    for (const TrackerRow &row : rows) {
+        QStringList line{row.name()};
+        for (int cell : cells)
+            line.append(row.cell(cell));
+        out.append(line.join(QLatin1Char(' ')));
+    }
+    return out;
+}
+
 void PhaseTest::SetUp()
 {
     GlobalState &state = globalModule();

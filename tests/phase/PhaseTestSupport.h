@@ -116,6 +116,9 @@ TrackerRow character(const QString &name, int dex, int spd, const QString &state
 TrackerRow characterWithFlags(const QString &name, int dex, const QString &flags,
                               const QString &state = TrackerRow::NormalState);
 TrackerRow headerRow(const QString &title);
+// Each row as its name and the cells given, one blank between: with the
+// DEX cell alone "Thug 20:20".
+QStringList trackerLines(const QList<TrackerRow> &rows, const QList<int> &cells = {TrackerRow::Dex});
 
 // The running test's shared state made as start-up and the first refresh
 // tick make it, with a RecordingPhases in PT and a scripted host installed.

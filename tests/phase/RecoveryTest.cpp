@@ -284,8 +284,9 @@ TEST_F(RecoveryTest, ARegradeAtTheEndOfAnActingSegmentCountsEachLevelFromItsOwnS
         pt().KeyHolder.clear();
         // SPD 4 acts in 3, 6, 9 and 12: knocked out in segment 4, it
         // recovers at the end of segment 6.
-        pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:") + QLatin1String(c.stun), QStringLiteral("25:0"),
-                             QLatin1String(c.rec), QStringLiteral("Knocked Out: Recover Every Phase::10"))};
+        pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:") + QLatin1String(c.stun),
+                             QStringLiteral("25:0"), QLatin1String(c.rec),
+                             QStringLiteral("Knocked Out: Recover Every Phase::10"))};
         setClock(4, 2);
         pt().KnockedOut(0, QStringLiteral("Phase"), 0, 0);
         setClock(6, 2);
@@ -303,8 +304,8 @@ TEST_F(RecoveryTest, ARegradeAtTheEndOfAnActingSegmentCountsEachLevelFromItsOwnS
 // end of segment 12 of turn 7, with the Post 12 into turn 8.
 TEST_F(RecoveryTest, AMinuteKnockOutFromARegradeRecoversAMinuteAfterTheSegmentThatEnded)
 {
-    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:-40"), QStringLiteral("25:0"), QStringLiteral("12:12"),
-                         QStringLiteral("Knocked Out: Recover Every Phase::10"))};
+    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:-40"), QStringLiteral("25:0"),
+                         QStringLiteral("12:12"), QStringLiteral("Knocked Out: Recover Every Phase::10"))};
     setClock(10, 2);
     pt().KnockedOut(0, QStringLiteral("Phase"), 0, 0);
     setClock(12, 2);

@@ -163,9 +163,12 @@ bool PTCharacterAction::ListBox1_CellClick(const ListBox::Click &click)
     // Below the last row: nothing changes.
     if (click.row < 0)
         return true;
-    // A second click on the chosen row takes the choice back.
+    // A second click on the chosen row takes the choice back. "Normal" is
+    // shown also when it was already highlighted under another state (after
+    // a reset, or on "Knocked Out: Phase"), where the highlight stays put.
     if (click.row == ListBox1->selectedRow()) {
         ListBox1->setSelectedRow(0);
+        showStatus(Status, QStringLiteral("Normal"));
         return true;
     }
     // The list selects the row, and its change shows the choice.

@@ -290,6 +290,28 @@ TEST_F(CharacterActionTest, OkOnAStateNoChoiceWritesAppliesItWithTheHighlightedR
     }
 }
 
+// Where "Normal" is highlighted under another state, a click on it chooses
+// "Normal", and OK makes the character normal.
+TEST_F(CharacterActionTest, AClickOnNormalHighlightedUnderAnotherStateChoosesNormal)
+{
+    for (const char *state : {"", "Knocked Out: Phase"}) {
+        SCOPED_TRACE(state);
+        modifiers().clear();
+        pt().KeyHolder.clear();
+        PTCharacterAction *dialog = openFor(QLatin1String(state));
+        pt().KnockedOut(0, QStringLiteral("Phase"), 0, 0);
+        ASSERT_EQ(list(dialog)->selectedRow(), 0);
+        ASSERT_EQ(status(dialog), QLatin1String(state));
+        clickRow(dialog, 0);
+        EXPECT_EQ(list(dialog)->selectedRow(), 0);
+        EXPECT_EQ(status(dialog), QStringLiteral("Normal"));
+        EXPECT_EQ(oldStatus(dialog), QLatin1String(state));
+        ok(dialog);
+        EXPECT_EQ(stateCell(), TrackerRow::NormalState);
+        EXPECT_TRUE(modifierLines().isEmpty()) << modifierLines().join(u'|').toStdString();
+    }
+}
+
 // After a reset "Normal" is highlighted under an empty "Changing To"; a key
 // moves the highlight, and OK applies what it then shows.
 TEST_F(CharacterActionTest, AfterAResetTheFirstChoiceIsWhatOkApplies)

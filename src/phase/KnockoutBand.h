@@ -20,6 +20,7 @@ public:
     static KnockoutBand forStun(qint64 stun, const std::array<QString, 4> &thresholds);
 
     bool knockedOut() const { return level >= 0; }
+    bool recoversEveryPhase() const { return level == 0; }
 
     // The level (0 every phase .. 3 never), -1 when the character is awake.
     int level = -1;

@@ -231,14 +231,15 @@ private:
     void writeModifier(int row, SegmentTime at, const QString &text);
     void announceCombatChanged();
     void post12Step();
-    // `from` is where the new knock-out level starts to be scheduled.
-    void recoveryStep(int row, SegmentTime from);
+    // `everyPhaseFrom` is where a re-grade to every-phase recovery starts
+    // to be scheduled; the other levels start at the current segment.
+    void recoveryStep(int row, SegmentTime everyPhaseFrom);
     // A knock-out level written at the acting segment `at`: in the
     // character's own current segment an every-phase knock-out recovers at
     // the end of the segment after it, elsewhere at the end of `at` itself.
     void writeKnockOut(int row, const QString &kind, SegmentTime at, bool inOwnSegment);
-    // A recovery's new knock-out level, scheduled from the next acting
-    // segment at or after `from`.
+    // A recovery's re-grade to every-phase recovery, scheduled from the
+    // next acting segment at or after `from`.
     void regradeKnockOut(int row, const QString &kind, SegmentTime from);
     // The tick-based id, moved on until no reminder holds it.
     QString freeReminderId() const;

@@ -103,12 +103,14 @@ void Phases::Recovering(const QString &mode, int row)
         return;
     }
     // A header titled like a character shares its phase keys; it has no
-    // STUN or END to give back.
+    // STUN or END to give back. The segment ending has had its recovery: an
+    // every-phase knock-out's next one is counted from the segment after it,
+    // so it never recovers twice in one phase.
     if (globalModule().prefAutomaticRecovery && isRow(row) && Rows.at(row).isCharacterRow())
         recoveryStep(row, now().following());
 }
 
-void Phases::recoveryStep(int row, SegmentTime from)
+void Phases::recoveryStep(int row, SegmentTime everyPhaseFrom)
 {
     const TrackerRow tracker = Rows.at(row);
     // Summed wide, so a huge REC cannot wrap round.
@@ -124,10 +126,13 @@ void Phases::recoveryStep(int row, SegmentTime from)
         return;
     const KnockoutBand band = KnockoutBand::forStun(stun, globalModule().prefKnockoutSettings);
     ResetPhaseEvents(tracker.name());
-    // The state cell is written after KnockedOut, so the keys it builds are
-    // still recorded for a later reset.
-    if (band.knockedOut())
-        regradeKnockOut(row, band.kindWord, from);
+    // The state cell is written after the knock-out, so the keys it builds
+    // are still recorded for a later reset. Every level but every-phase
+    // counts from the current segment, as any knock-out does.
+    if (band.recoversEveryPhase())
+        regradeKnockOut(row, band.kindWord, everyPhaseFrom);
+    else if (band.knockedOut())
+        KnockedOut(row, band.kindWord, 0, 0);
     writeState(row, band.recoveryState());
     WhoGoes();
 }

@@ -81,32 +81,12 @@ int CharacterActionChoices::preselectedRow(int listIndex, const QString &state)
         const QString choice = text(row);
         return isChoiceText(choice) && changingTo(choice).simplified().compare(wanted, CI) == 0;
     };
-    if (wanted.isEmpty())
-        return -1;
     if (writes(listIndex))
         return listIndex;
     for (int row = 0; row < rowCount(); ++row)
         if (writes(row))
             return row;
-    const int group = groupOf(listIndex);
-    if (isChoiceText(text(listIndex)) && group >= 0 &&
-        wanted.section(QLatin1Char(':'), 0, 0).simplified().compare(text(group), CI) == 0)
-        return listIndex;
-    return -1;
-}
-
-int CharacterActionChoices::groupOf(int row)
-{
-    if (!isChoiceText(text(row)))
-        return -1;
-    for (int above = row - 1; above >= 0; --above) {
-        const QString title = text(above);
-        if (title.isEmpty())
-            return -1;
-        if (isGroupText(title))
-            return above;
-    }
-    return -1;
+    return isChoiceText(text(listIndex)) ? listIndex : 0;
 }
 
 } // namespace brevicor

@@ -31,15 +31,13 @@ public:
     // plain choices stand as they are.
     static QString changingTo(const QString &text);
 
-    // The row to highlight for a state cell, whose choice OK applies: the
-    // list index when that row's choice writes the state, else the choice
-    // that writes it (an old cell may hold another row's index), else the
-    // index when it names a choice of the state's own group (the knock-out
-    // check words its states its own way), else none (-1): an empty state
-    // or one no choice stands for, which OK then leaves as it is.
+    // The row to highlight for a state cell, whose number OK writes with the
+    // state: the list index when that row's choice writes the state, else
+    // the choice that writes it (an old cell may hold another row's index),
+    // else the row the index names, or "Normal" (0) when that is no choice.
+    // So an empty state (after a reset) or "Knocked Out: Phase", which no
+    // choice writes and whose cell holds no index, highlights row 0.
     static int preselectedRow(int listIndex, const QString &state);
-    // The group title row a choice stands under; -1 for a choice of its own.
-    static int groupOf(int row);
 };
 
 } // namespace brevicor

@@ -4,6 +4,7 @@
 #include "core/FileKindTable.h"
 #include "core/GlobalState.h"
 #include "core/TextFile.h"
+#include "core/WholeNumber.h"
 #include "phase/Phases.h"
 
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -107,18 +107,17 @@ bool isClockLine(const QString &line)
     return line.contains(CombatRecord::Separator + ClockMarker) && !line.endsWith(CombatRecord::Separator);
 }
 
-// The clock of a "##PhaseTurn" line, or nothing when it is out of bounds:
-// a clock beyond them would be taken into every phase key and step.
+// The clock of a "##PhaseTurn" line, each number read by its whole part
+// ("12.5" is segment 12), or nothing when it is out of bounds: a clock
+// beyond them would be taken into every phase key and step.
 std::optional<SegmentTime> clockOf(const QString &line)
 {
     const QStringList fields = line.split(CombatRecord::Separator);
-    const double segment = TextFile::numericValue(fields.value(0));
-    const double turn = TextFile::numericValue(fields.value(1));
-    if (segment < 1 || segment > 12)
+    const int segment = wholeNumber(fields.value(0));
+    const int turn = wholeNumber(fields.value(1));
+    if (segment < 1 || segment > 12 || turn < 0 || turn > 9999)
         return std::nullopt;
-    if (turn < 0 || turn > 9999 || turn != std::floor(turn))
-        return std::nullopt;
-    return SegmentTime{int(segment), int(turn)};
+    return SegmentTime{segment, turn};
 }
 
 std::optional<Content> parse(const QString &text)

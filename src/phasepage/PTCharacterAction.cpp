@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace brevicor {
 
 using pagebuild::control;
@@ -128,8 +130,8 @@ void PTCharacterAction::fill(const CharacterActionsView &view)
     pagebuild::fitWrapped(StaticText1, TitlePoints);
     showStatus(OldStatus, view.oldStatus);
     ListBox1->setSelectedRow(CharacterActionChoices::preselectedRow(view.selectedRow, view.oldStatus));
-    // The current state in its own words, which the highlighted row stands
-    // for; with nothing highlighted OK leaves it as it is.
+    // The current state in its own words: OK without a click applies it
+    // anew with the highlighted row's number.
     showStatus(Status, view.status);
 }
 
@@ -161,9 +163,12 @@ bool PTCharacterAction::ListBox1_CellClick(const ListBox::Click &click)
     // Below the last row: nothing changes.
     if (click.row < 0)
         return true;
-    // A second click on the chosen row takes the choice back.
+    // A second click on the chosen row takes the choice back. "Normal" is
+    // shown also when it was already highlighted under another state (after
+    // a reset, or on "Knocked Out: Phase"), where the highlight stays put.
     if (click.row == ListBox1->selectedRow()) {
         ListBox1->setSelectedRow(0);
+        showStatus(Status, QStringLiteral("Normal"));
         return true;
     }
     // The list selects the row, and its change shows the choice.
@@ -174,12 +179,10 @@ void PTCharacterAction::ListBox1_Change()
 {
     // "Changing To" follows the highlight however it moved (click, arrow
     // keys, Home/End, typing), so OK applies what the list shows. Code alone
-    // may select a row that is no choice: that falls back to "Normal". No
-    // highlight leaves the current state shown, and OK leaves it as it is.
+    // may leave no row or a row that is no choice highlighted: that falls
+    // back to "Normal".
     const int row = ListBox1->selectedRow();
-    if (row < 0)
-        return;
-    const QString text = ListBox1->cell(row, 0);
+    const QString text = row < 0 ? QString() : ListBox1->cell(row, 0);
     if (!CharacterActionChoices::isChoiceText(text)) {
         ListBox1->setSelectedRow(0);
         return;
@@ -191,12 +194,9 @@ void PTCharacterAction::PushButton2_Action()
 {
     if (m_closed)
         return;
-    const int chosen = ListBox1->selectedRow();
-    if (chosen >= 0) {
-        if (Phases *pt = globalModule().PT.get())
-            pt->applyCharacterAction(m_row, Status->text(), chosen);
-        emit applied(m_row);
-    }
+    if (Phases *pt = globalModule().PT.get())
+        pt->applyCharacterAction(m_row, Status->text(), std::max(0, ListBox1->selectedRow()));
+    emit applied(m_row);
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include "core/PreferencesFile.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 using namespace brevicor;
@@ -242,6 +243,94 @@ TEST_F(RecoveryTest, AKnockedOutCharacterIsRegradedByTheDefaultThresholds)
         pt().ResetPhaseEvents(QStringLiteral("Al"));
         EXPECT_EQ(modifierLines(), QStringList{hal});
     }
+}
+
+// A recovery at the end of the character's own acting segment: a new
+// every-phase knock-out counts from the segment after it (one recovery a
+// phase), every other level from the segment that is ending, as any
+// knock-out does; the segment list then carries it on to the next acting
+// segment.
+TEST_F(RecoveryTest, ARegradeAtTheEndOfAnActingSegmentCountsEachLevelFromItsOwnSegment)
+{
+    struct Case
+    {
+        const char *stun, *rec;
+        const char *state;
+        QStringList modifiers;
+    };
+    const QString post = QStringLiteral("Knocked Out: Recover Every Post 12");
+    const QString minute = QStringLiteral("Knocked Out: Recover Every Minute");
+    const QString marker = QStringLiteral("Knocked Out: Minute Recovery");
+    const QString never = QStringLiteral("Knocked Out: Never Recover");
+    auto at = [](int segment, int turn, const QString &modifier) {
+        return QStringLiteral("AlTurn:%1Phase:%2=").arg(turn).arg(segment) + modifier;
+    };
+    const Case cases[] = {
+        {"-20",
+         "12:12",
+         "Knocked Out: Recover Every Phase::10",
+         {at(9, 2, QStringLiteral("Knocked Out: Recover Every Phase##RecNowOK - Phase"))}},
+        {"-20", "5:5", "Knocked Out: Recovery Every Post 12::11", {at(6, 2, post), at(9, 2, post)}},
+        {"-30",
+         "5:5",
+         "Knocked Out: Recovery Every Minute::12",
+         {at(6, 2, minute), at(6, 7, marker), at(9, 2, minute), at(9, 7, marker)}},
+        {"-30", "-5:-5", "Knocked Out: Recovery Never Recover::13", {at(6, 2, never), at(9, 2, never)}},
+        {"-20", "25:25", "Normal::0", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "STUN " << c.stun << " REC " << c.rec);
+        modifiers().clear();
+        pt().KeyHolder.clear();
+        // SPD 4 acts in 3, 6, 9 and 12: knocked out in segment 4, it
+        // recovers at the end of segment 6.
+        pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:") + QLatin1String(c.stun),
+                             QStringLiteral("25:0"), QLatin1String(c.rec),
+                             QStringLiteral("Knocked Out: Recover Every Phase::10"))};
+        setClock(4, 2);
+        pt().KnockedOut(0, QStringLiteral("Phase"), 0, 0);
+        setClock(6, 2);
+        globalModule().PhaseMovement = 1;
+        pt().NewPhase();
+        EXPECT_EQ(pt().now(), (SegmentTime{7, 2}));
+        EXPECT_EQ(pt().Rows[0].state(), QLatin1String(c.state));
+        EXPECT_EQ(modifierLines(), c.modifiers) << modifierLines().join(u'|').toStdString();
+    }
+}
+
+// Knocked out to recover every phase, SPD 4, STUN -40 and REC 12: the
+// recovery at the end of segment 12 of turn 2 brings STUN to -28, a minute
+// knock-out counted from that segment, so its minute recovery comes at the
+// end of segment 12 of turn 7, with the Post 12 into turn 8.
+TEST_F(RecoveryTest, AMinuteKnockOutFromARegradeRecoversAMinuteAfterTheSegmentThatEnded)
+{
+    pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:-40"), QStringLiteral("25:0"),
+                         QStringLiteral("12:12"), QStringLiteral("Knocked Out: Recover Every Phase::10"))};
+    setClock(10, 2);
+    pt().KnockedOut(0, QStringLiteral("Phase"), 0, 0);
+    setClock(12, 2);
+    globalModule().PhaseMovement = 1;
+
+    pt().NewPhase();
+    pt().WhoGoes();
+    ASSERT_EQ(pt().now(), (SegmentTime{1, 3}));
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-28"));
+    EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("Knocked Out: Recovery Every Minute::12"));
+    EXPECT_TRUE(modifierLines().contains(QStringLiteral("AlTurn:7Phase:12=Knocked Out: Minute Recovery")))
+        << modifierLines().join(u'|').toStdString();
+
+    // The clock runs on until the next recovery.
+    std::optional<SegmentTime> recovered;
+    for (int step = 0; step < 12 * 8 && !recovered; ++step) {
+        pt().NewPhase();
+        pt().WhoGoes();
+        if (pt().Rows[0].cell(TrackerRow::Stun) != QStringLiteral("30:-28"))
+            recovered = pt().now();
+    }
+    ASSERT_TRUE(recovered.has_value());
+    EXPECT_EQ(*recovered, (SegmentTime{1, 8}));
+    EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-16"));
+    EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("Knocked Out: Recovery Every Post 12::11"));
 }
 
 TEST_F(RecoveryTest, TheRegradeFollowsTheKnockoutPreferences)

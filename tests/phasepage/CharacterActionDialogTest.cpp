@@ -75,10 +75,13 @@ TEST_F(CharacterActionTest, PreselectsTheRowOfTheStateCell)
     const Case cases[] = {
         {"Haymaker::21", 21, "Haymaker"},
         {"Normal::0::Moved", 0, "Normal"},
-        // Nothing to stand for: no row is highlighted.
-        {"", -1, ""},
-        {"::3", -1, ""},
-        {"Knocked Out: Phase", -1, "Knocked Out: Phase"},
+        // After a reset, and a minute recovery come due: no choice writes
+        // the state, and the row the cell names (0 when it names none) is
+        // highlighted under the state's own words.
+        {"", 0, ""},
+        {"::0", 0, ""},
+        {"::3", 3, ""},
+        {"Knocked Out: Phase", 0, "Knocked Out: Phase"},
         // The knock-out check's wordings name their choice by its index.
         {"Knocked Out: Recovery Every Post 12::11", 11, "Knocked Out: Recovery Every Post 12"},
         {"Knocked Out: Recover Post 12::11", 11, "Knocked Out: Recover Post 12"},
@@ -95,11 +98,14 @@ TEST_F(CharacterActionTest, PreselectsTheRowOfTheStateCell)
         {"Haymaker::22", 21, "Haymaker"},
         {"Haymaker::999", 21, "Haymaker"},
         {"Haymaker::-3", 21, "Haymaker"},
-        // A state no choice stands for highlights none, whatever its index.
-        {"Dazed::3", -1, "Dazed"},
-        {"Dazed::5", -1, "Dazed"},
-        {"Knocked Out: Dazed::3", -1, "Knocked Out: Dazed"},
-        {"Hold: Dazed::11", -1, "Hold: Dazed"},
+        // A state no choice stands for highlights the row its cell names,
+        // or "Normal" when that row is a group title, a spacer or none.
+        {"Dazed::3", 3, "Dazed"},
+        {"Dazed::5", 0, "Dazed"},
+        {"Dazed::14", 0, "Dazed"},
+        {"Dazed::99", 0, "Dazed"},
+        {"Knocked Out: Dazed::3", 3, "Knocked Out: Dazed"},
+        {"Hold: Dazed::11", 11, "Hold: Dazed"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.state);
@@ -234,37 +240,86 @@ TEST_F(CharacterActionTest, OkWithoutAClickKeepsAHoldLeftOnItsGroupTitle)
     EXPECT_EQ(stateCell(), QStringLiteral("Hold: Full Phase::18"));
 }
 
-// With nothing highlighted (after Reset Character, or a state no choice
-// stands for) OK changes nothing: neither the state cell nor the modifiers.
-TEST_F(CharacterActionTest, OkWithNothingChosenChangesNothing)
+// A state no choice writes (after Reset Character, a minute recovery come
+// due, a hand-written cell) highlights the row the cell names, and OK without
+// a click applies the state shown with that row's number, as for any state:
+// the character's events are reset and its state's operation runs anew.
+TEST_F(CharacterActionTest, OkOnAStateNoChoiceWritesAppliesItWithTheHighlightedRow)
 {
-    for (const char *state : {"", "::0", "Knocked Out: Phase", "Dazed::3"}) {
-        SCOPED_TRACE(state);
+    struct Case
+    {
+        const char *state;
+        const char *written;
+        QStringList modifiers; // afterwards
+    };
+    const Case cases[] = {
+        {"", "::0", {}},
+        {"::0", "::0", {}},
+        // Knocked out in Bob's own segment 5, which the segment list then
+        // carries on to 6, where the first recovery comes.
+        {"Knocked Out: Phase",
+         "Knocked Out: Phase::0",
+         {line(5, 2, QStringLiteral("Knocked Out: Recover Every Phase")),
+          line(6, 2, QStringLiteral("Knocked Out: Recover Every Phase##RecNowOK - Phase"))}},
+        {"Dazed::3", "Dazed::3", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
         modifiers().clear();
         pt().KeyHolder.clear();
-        pt().Rows = {character(QStringLiteral("Bob"), 14, 12, QLatin1String(state))};
+        pt().Rows = {character(QStringLiteral("Bob"), 14, 12, QLatin1String(c.state))};
         setClock(3, 2);
         pt().Recovery(0);
-        const QStringList before = modifierLines();
-        ASSERT_EQ(before.size(), 1);
+        ASSERT_EQ(modifierLines(), QStringList{line(3, 2, QStringLiteral("Recovering:"))});
 
         setClock(5, 2);
         PTCharacterAction *dialog = openCharacterActions(0);
-        EXPECT_EQ(list(dialog)->selectedRow(), -1);
         EXPECT_EQ(status(dialog), oldStatus(dialog));
+        const int refreshes = host.listUpdates;
         ok(dialog);
         EXPECT_EQ(PTCharacterAction::existing(), nullptr);
-        EXPECT_EQ(stateCell(), QLatin1String(state));
-        EXPECT_EQ(modifierLines(), before);
+        EXPECT_EQ(stateCell(), QLatin1String(c.written));
+        EXPECT_EQ(modifierLines(), c.modifiers);
+        EXPECT_GT(host.listUpdates, refreshes);
+
+        // Opened again, it shows the same state on the same row.
+        dialog = openCharacterActions(0);
+        EXPECT_EQ(list(dialog)->selectedRow(), QString::fromLatin1(c.written).section(QStringLiteral("::"), 1).toInt());
+        EXPECT_EQ(oldStatus(dialog), QString::fromLatin1(c.written).section(QStringLiteral("::"), 0, 0));
+        cancel(dialog);
     }
 }
 
-// Once a row is highlighted, by a key as by a click, OK applies it.
+// Where "Normal" is highlighted under another state, a click on it chooses
+// "Normal", and OK makes the character normal.
+TEST_F(CharacterActionTest, AClickOnNormalHighlightedUnderAnotherStateChoosesNormal)
+{
+    for (const char *state : {"", "Knocked Out: Phase"}) {
+        SCOPED_TRACE(state);
+        modifiers().clear();
+        pt().KeyHolder.clear();
+        PTCharacterAction *dialog = openFor(QLatin1String(state));
+        pt().KnockedOut(0, QStringLiteral("Phase"), 0, 0);
+        ASSERT_EQ(list(dialog)->selectedRow(), 0);
+        ASSERT_EQ(status(dialog), QLatin1String(state));
+        clickRow(dialog, 0);
+        EXPECT_EQ(list(dialog)->selectedRow(), 0);
+        EXPECT_EQ(status(dialog), QStringLiteral("Normal"));
+        EXPECT_EQ(oldStatus(dialog), QLatin1String(state));
+        ok(dialog);
+        EXPECT_EQ(stateCell(), TrackerRow::NormalState);
+        EXPECT_TRUE(modifierLines().isEmpty()) << modifierLines().join(u'|').toStdString();
+    }
+}
+
+// After a reset "Normal" is highlighted under an empty "Changing To"; a key
+// moves the highlight, and OK applies what it then shows.
 TEST_F(CharacterActionTest, AfterAResetTheFirstChoiceIsWhatOkApplies)
 {
     PTCharacterAction *dialog = openFor(QString());
     ListBox *rows = list(dialog);
-    ASSERT_EQ(rows->selectedRow(), -1);
+    ASSERT_EQ(rows->selectedRow(), 0);
+    ASSERT_EQ(status(dialog), QString());
     rows->setFocus();
     QTest::keyClick(rows->viewport(), Qt::Key_End);
     EXPECT_EQ(rows->selectedRow(), 21);

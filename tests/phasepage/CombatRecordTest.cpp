@@ -313,14 +313,17 @@ TEST_F(CombatRecordTest, WhatIsNotARecordChangesNothing)
         "Al##10:10##\n***Keys***\n",
         "12##0##Phase Turn\n",
         "12##0##PhaseTurn \n", // the last nine characters are what count
-        // Clocks out of bounds, on the first line or a later one.
+        // Clocks out of bounds, on the first line or a later one, also by
+        // their whole parts.
         "13##0##PhaseTurn\n",
         "0##1##PhaseTurn\n",
         "x##1##PhaseTurn\n",
-        "12.5##1##PhaseTurn\n",
+        "0.5##1##PhaseTurn\n",
+        "13.2##1##PhaseTurn\n",
         "5##-1##PhaseTurn\n",
+        "5##-1.5##PhaseTurn\n",
         "5##10000##PhaseTurn\n",
-        "5##2.5##PhaseTurn\n",
+        "5##10000.5##PhaseTurn\n",
         "5##99999999999999999999##PhaseTurn\n",
         "5##2##PhaseTurn\nAl##\n7##40000##PhaseTurn\n***Keys***\n",
     };
@@ -344,7 +347,13 @@ TEST_F(CombatRecordTest, ClocksWithinBoundsAreTaken)
     const std::pair<const char *, SegmentTime> cases[] = {
         {"12##9999##PhaseTurn", {12, 9999}},
         {"1##0##PhaseTurn", {1, 0}},
+        // A number written with a fraction counts by its whole part.
         {"5.5##2##PhaseTurn", {5, 2}},
+        {"12.5##1##PhaseTurn", {12, 1}},
+        {"5##2.5##PhaseTurn", {5, 2}},
+        {"3.5##12.5##PhaseTurn", {3, 12}},
+        {"12.99##9999.9##PhaseTurn", {12, 9999}},
+        {"1.##0.7##PhaseTurn", {1, 0}},
         // A later clock line sets the clock again; it need not end the line.
         {"1##1##PhaseTurn\n07##0003##PhaseTurn##extra", {7, 3}},
     };

@@ -1,8 +1,9 @@
 // Opening a Phase Tracker control-panel list of 1,000 rows: the file read and
 // checked, the panel built and shown with every row in its list; against
-// the same panel opened on a new, empty list. Combining two copies of a list
-// at the reader's bound, and two copies of a list of one name at the bound,
-// one reversed; against writing the lines of one.
+// the same panel opened on a new, empty list. Combining copies of a list at
+// the reader's bound: with a few hundred changes on each side; of one name,
+// one reversed; of identical rows, one edited on each side; with 100 random
+// changes on each side; against writing the lines of one.
 #include "core/FileKindTable.h"
 #include "core/TextFile.h"
 #include "panels/ListMerge.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 using namespace brevicor;
 using namespace brevicor::bench;
@@ -144,6 +147,67 @@ void BM_CombineOneNameReversedAtTheBound(benchmark::State &state)
 }
 BENCHMARK(BM_CombineOneNameReversedAtTheBound)->Unit(benchmark::kMillisecond);
 
+// Rows at the reader's bound of one name and alike in every field: the
+// window's copy with one row edited, the file's with another.
+const ThreeCopies &identicalRowsAtTheBound()
+{
+    static const ThreeCopies copies = [] {
+        ThreeCopies three;
+        const int rows = int(FileKindTable::readerBound(FileKindPhaseTrackerControl)->lines);
+        const PanelListRow thug(true, {QStringLiteral("Thug"), QStringLiteral("14"), QStringLiteral("4"),
+                                       QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("12"),
+                                       QStringLiteral("6"), QString()});
+        three.base = QList<PanelListRow>(rows, thug);
+        three.own = three.base;
+        three.own[rows / 3].setColumn(4, QStringLiteral("44"));
+        three.file = three.base;
+        three.file[2 * rows / 3].setColumn(6, QStringLiteral("77"));
+        return three;
+    }();
+    return copies;
+}
+
+void BM_CombineIdenticalRowsAtTheBound(benchmark::State &state)
+{
+    combineCopies(state, identicalRowsAtTheBound());
+}
+BENCHMARK(BM_CombineIdenticalRowsAtTheBound)->Unit(benchmark::kMillisecond);
+
+// A list at the reader's bound, each row its own, and each side with 100
+// edits, insertions and deletions at random places.
+const ThreeCopies &randomChangesAtTheBound()
+{
+    static const ThreeCopies copies = [] {
+        ThreeCopies three;
+        three.base = roster(int(FileKindTable::readerBound(FileKindPhaseTrackerControl)->lines));
+        std::mt19937 random(6000);
+        const auto changed = [&](const QString &added) {
+            QList<PanelListRow> rows = three.base;
+            for (int change = 0; change < 100; ++change) {
+                const int at = int(random() % unsigned(rows.size()));
+                switch (random() % 3) {
+                case 0: rows[at].setColumn(4, QString::number(change)); break;
+                case 1:
+                    rows.insert(at, PanelListRow(true, {added.arg(change), QStringLiteral("20"), QStringLiteral("5")}));
+                    break;
+                default: rows.removeAt(at); break;
+                }
+            }
+            return rows;
+        };
+        three.own = changed(QStringLiteral("Added here %1"));
+        three.file = changed(QStringLiteral("Added there %1"));
+        return three;
+    }();
+    return copies;
+}
+
+void BM_CombineRandomChangesAtTheBound(benchmark::State &state)
+{
+    combineCopies(state, randomChangesAtTheBound());
+}
+BENCHMARK(BM_CombineRandomChangesAtTheBound)->Unit(benchmark::kMillisecond);
+
 void BM_ListLinesAtTheBound(benchmark::State &state)
 {
     const ThreeCopies &copies = copiesAtTheBound();
@@ -157,6 +221,8 @@ const bool registered = [] {
     compare("BM_OpenControlPanel1000", "BM_OpenEmptyControlPanel");
     compare("BM_CombineListsAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_CombineOneNameReversedAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombineIdenticalRowsAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombineRandomChangesAtTheBound", "BM_ListLinesAtTheBound");
     return true;
 }();
 

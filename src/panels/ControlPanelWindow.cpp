@@ -170,8 +170,9 @@ bool ControlPanelWindow::readListAgain(Reading reading)
     // that every change saved there stands.
     const QString note = followEditorRow(reading, sides);
     // A save the user made in another window needs no word, unless
-    // something of it gave way here, or will at this panel's Save.
-    if (reading != Reading::Told || check.combined.anyGaveWay() || !note.isEmpty()) {
+    // something of it gave way here, or will at this panel's Save, or both
+    // added a row of one name.
+    if (reading != Reading::Told || check.combined.anyToTell() || !note.isEmpty()) {
         QString explanation = ListMerge::explanation(check.combined, sides, !note.isEmpty());
         if (!note.isEmpty())
             explanation += QLatin1Char(' ') + note;

@@ -1,8 +1,10 @@
 #include "panels/ListMerge.h"
 
 #include "core/CaseFold.h"
+#include "panels/RowAlignment.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <numeric>
 
@@ -14,14 +16,12 @@ namespace {
 struct Fields
 {
     const PanelListRow *row = nullptr;
-    bool operator==(const Fields &other) const { return ListMerge::sameFields(*row, *other.row); }
+    bool operator==(const Fields &other) const { return row->columns() == other.row->columns(); }
 };
 
 size_t qHash(const Fields &key, size_t seed = 0)
 {
-    for (int column = PanelListRow::NameColumn; column <= key.row->lastColumn(); ++column)
-        seed = qHash(key.row->column(column), seed);
-    return seed;
+    return qHashRange(key.row->columns().cbegin(), key.row->columns().cend(), seed);
 }
 
 // Rows of a list in queues by a key, each queue in the list's order, each
@@ -60,14 +60,38 @@ private:
     QList<int> m_next;
 };
 
-// A list with the folded name of each row.
+// Numbers for what rows hold, shared by the lists combined: rows alike in
+// every field (the include tick apart) get one number, names alike but for
+// letter case another.
+struct Numbering
+{
+    QHash<Fields, int> fields;
+    QHash<QString, int> names;
+
+    template <class Key>
+    static int of(QHash<Key, int> &numbers, const Key &key)
+    {
+        auto found = numbers.constFind(key);
+        if (found == numbers.constEnd())
+            found = numbers.insert(key, int(numbers.size()));
+        return *found;
+    }
+};
+
+// A list with, for each row, its folded name and the numbers of its fields
+// and its name.
 struct Named
 {
-    explicit Named(const QList<PanelListRow> &list) : rows(list)
+    Named(const QList<PanelListRow> &list, Numbering &numbering) : rows(list)
     {
         folded.reserve(list.size());
-        for (const PanelListRow &row : list)
+        fields.reserve(list.size());
+        names.reserve(list.size());
+        for (const PanelListRow &row : list) {
             folded.append(CaseFold::folded(row.name()));
+            fields.append(Numbering::of(numbering.fields, Fields{&row}));
+            names.append(Numbering::of(numbering.names, folded.last()));
+        }
     }
     QList<int> all() const
     {
@@ -75,9 +99,22 @@ struct Named
         std::iota(every.begin(), every.end(), 0);
         return every;
     }
+    // The rows given, as the alignment takes them.
+    RowAlignment::Side side(const QList<int> &which) const
+    {
+        RowAlignment::Side side;
+        for (const int row : which) {
+            side.fields.append(fields.at(row));
+            side.names.append(names.at(row));
+            side.ticks.append(rows.at(row).checked);
+        }
+        return side;
+    }
 
     const QList<PanelListRow> &rows;
     QList<QString> folded;
+    QList<int> fields;
+    QList<int> names;
 };
 
 // One round of pairing: each row of `fromLeft` takes the first row of
@@ -102,38 +139,99 @@ void pairByKey(const Named &from, QList<int> &fromLeft, const Named &to, QList<i
     toLeft.removeIf([&toFrom](int row) { return toFrom.at(row) >= 0; });
 }
 
-// Pairs the rows `fromRows` of one list with the rows `toRows` of another,
-// each row at most once, and notes each pair in fromTo and toFrom. Rows
-// pair by what they hold first: the same fields and tick, then the same
-// fields; what is left pairs within its name (letter case ignored). Each
-// round goes in the lists' order.
-void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int> toRows, QList<int> &fromTo,
-              QList<int> &toFrom)
+// For each of the rows given, how many of them before it are paired: rows
+// left between the same two aligned pairs share that number.
+QList<int> stretchesOf(const QList<int> &which, const QList<int> &paired, qsizetype listSize)
 {
+    QList<int> stretch(listSize, -1);
+    int pairsBefore = 0;
+    for (const int row : which) {
+        if (paired.at(row) >= 0)
+            ++pairsBefore;
+        else
+            stretch[row] = pairsBefore;
+    }
+    return stretch;
+}
+
+// Pairs the rows `fromRows` of one list with the rows `toRows` of another,
+// each row at most once, and notes each pair in fromTo and toFrom. The rows
+// are aligned first (RowAlignment; favoured: per row of `to`, the rows to
+// match first among alike ones, or empty). Of the rows left, those alike in fields pair wherever
+// they stand (a moved row), those with the same tick first; then, when
+// byName, rows of one name (letter case ignored): first those left between
+// the same two aligned pairs, then any. Each round goes in the lists' order.
+void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int> toRows, QList<int> &fromTo,
+              QList<int> &toFrom, bool byName, const QList<bool> &favoured = {})
+{
+    RowAlignment::Side toSide = to.side(toRows);
+    if (!favoured.isEmpty())
+        for (const int row : std::as_const(toRows))
+            toSide.favoured.append(favoured.at(row));
+    const QList<int> lined = RowAlignment::lineUp(from.side(fromRows), toSide, byName);
+    for (int at = 0; at < lined.size(); ++at) {
+        if (const int other = lined.at(at); other >= 0) {
+            fromTo[fromRows.at(at)] = toRows.at(other);
+            toFrom[toRows.at(other)] = fromRows.at(at);
+        }
+    }
+    const QList<int> fromStretch = stretchesOf(fromRows, fromTo, from.rows.size());
+    const QList<int> toStretch = stretchesOf(toRows, toFrom, to.rows.size());
+    fromRows.removeIf([&fromTo](int row) { return fromTo.at(row) >= 0; });
+    toRows.removeIf([&toFrom](int row) { return toFrom.at(row) >= 0; });
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom, [](const Named &list, int row) {
-        return std::pair(Fields{&list.rows.at(row)}, list.rows.at(row).checked);
+        return std::pair(list.fields.at(row), list.rows.at(row).checked);
     });
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom,
-              [](const Named &list, int row) { return Fields{&list.rows.at(row)}; });
+              [](const Named &list, int row) { return list.fields.at(row); });
+    if (!byName)
+        return;
+    pairByKey(from, fromRows, to, toRows, fromTo, toFrom, [&](const Named &list, int row) {
+        return std::pair(&list == &from ? fromStretch.at(row) : toStretch.at(row), list.names.at(row));
+    });
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom,
-              [](const Named &list, int row) { return list.folded.at(row); });
+              [](const Named &list, int row) { return list.names.at(row); });
 }
+
+// The rows of the base that a list changed: deleted, or changed in its
+// fields or its tick.
+QList<bool> changedRows(const QList<PanelListRow> &base, const QList<PanelListRow> &list, const QList<int> &baseList)
+{
+    QList<bool> changed(base.size());
+    for (int row = 0; row < base.size(); ++row)
+        changed[row] = baseList.at(row) < 0 || list.at(baseList.at(row)) != base.at(row);
+    return changed;
+}
+
+// Where it cannot be told which of rows alike in the base a side changed
+// (the rows alike a deleted one, say), the side lined up second may take
+// the rows the other changed as the ones it left alone, so that the two
+// sides' changes fall on different rows.
+enum class Favour { None, RowsChangedHere, RowsChangedThere };
 
 // Which row is which in the three lists; -1 for none.
 struct Pairs
 {
-    Pairs(const QList<PanelListRow> &base, const QList<PanelListRow> &own, const QList<PanelListRow> &file)
-        : ownBase(own.size(), -1), fileBase(file.size(), -1), ownFile(own.size(), -1), fileOwn(file.size(), -1)
+    Pairs(const Named &baseRows, const Named &ownRows, const Named &fileRows, Favour favour)
+        : ownBase(ownRows.rows.size(), -1), fileBase(fileRows.rows.size(), -1), ownFile(ownRows.rows.size(), -1),
+          fileOwn(fileRows.rows.size(), -1)
     {
-        const Named baseRows(base);
-        const Named ownRows(own);
-        const Named fileRows(file);
+        const QList<PanelListRow> &base = baseRows.rows;
+        const QList<PanelListRow> &own = ownRows.rows;
+        const QList<PanelListRow> &file = fileRows.rows;
         QList<int> baseOwn(base.size(), -1);
         QList<int> baseFile(base.size(), -1);
-        pairRows(ownRows, ownRows.all(), baseRows, baseRows.all(), ownBase, baseOwn);
-        pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile);
+        if (favour == Favour::RowsChangedThere) {
+            pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true);
+            pairRows(ownRows, ownRows.all(), baseRows, baseRows.all(), ownBase, baseOwn, true,
+                     changedRows(base, file, baseFile));
+        } else {
+            pairRows(ownRows, ownRows.all(), baseRows, baseRows.all(), ownBase, baseOwn, true);
+            pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true,
+                     favour == Favour::RowsChangedHere ? changedRows(base, own, baseOwn) : QList<bool>());
+        }
         // Own and the file share a row through the base; rows both added
-        // pair among themselves.
+        // are one row where they are alike.
         QList<int> ownAdded;
         for (int row = 0; row < own.size(); ++row) {
             if (const int before = ownBase.at(row); before < 0) {
@@ -147,13 +245,25 @@ struct Pairs
         for (int row = 0; row < file.size(); ++row)
             if (fileBase.at(row) < 0)
                 fileAdded.append(row);
-        pairRows(ownRows, ownAdded, fileRows, fileAdded, ownFile, fileOwn);
+        pairRows(ownRows, ownAdded, fileRows, fileAdded, ownFile, fileOwn, false);
+        // Rows added on both sides under one name, not alike: both stay.
+        ownAdded.removeIf([this](int row) { return ownFile.at(row) >= 0; });
+        fileAdded.removeIf([this](int row) { return fileOwn.at(row) >= 0; });
+        QList<int> namesakeOf(own.size(), -1);
+        QList<int> fileNamesakeOf(file.size(), -1);
+        pairByKey(ownRows, ownAdded, fileRows, fileAdded, namesakeOf, fileNamesakeOf,
+                  [](const Named &list, int row) { return list.names.at(row); });
+        for (int row = 0; row < own.size(); ++row)
+            if (namesakeOf.at(row) >= 0)
+                addedBesideNamesake.append(row);
     }
 
     QList<int> ownBase;  // own's rows in the base
     QList<int> fileBase; // the file's rows in the base
     QList<int> ownFile;  // own's rows in the file
     QList<int> fileOwn;  // the file's rows in own
+    // Own's rows added beside a row of their name the file added.
+    QList<int> addedBesideNamesake;
 };
 
 constexpr int NamesShown = 10;
@@ -187,13 +297,15 @@ QList<int> ownPlaces(const QList<ListMerge::Take> &rows, const Pairs &pairs, qsi
     return places;
 }
 
-} // namespace
-
-ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
-                                       const QList<PanelListRow> &file)
+// The combined list along the pairs given; lost: how many changes of either
+// side gave way, told or not (a tick on a row the other side deleted).
+ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &base,
+                                 const QList<PanelListRow> &own, const QList<PanelListRow> &file, int &lost)
 {
-    const Pairs pairs(base, own, file);
-    Combined combined;
+    using Take = ListMerge::Take;
+    ListMerge::Combined combined;
+    for (const int row : pairs.addedBesideNamesake)
+        combined.addedOnBothSides.append(own.at(row).name());
 
     // Each row of own: kept as it is, taken from the file, or gone.
     QList<Take> ownTakes;
@@ -205,22 +317,21 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
         const int there = pairs.ownFile.at(row);
         Take take{Take::From::Own, row};
         if (before < 0) {
-            // Added here, and perhaps there too under the same name.
-            if (there >= 0 && !sameFields(file.at(there), mine))
-                combined.changedOnBothSides.append(mine.name());
+            // Added here, alone or alike a row added there.
         } else if (there < 0) {
             // Deleted there: gone, unless its fields changed here.
-            if (sameFields(mine, base.at(before)))
+            if (ListMerge::sameFields(mine, base.at(before))) {
                 kept[row] = false;
-            else
+                lost += mine.checked != base.at(before).checked ? 1 : 0;
+            } else
                 combined.changedHereDeletedThere.append(mine.name());
         } else {
             const PanelListRow &read = base.at(before);
             const PanelListRow &saved = file.at(there);
-            if (!sameFields(saved, read)) {
-                if (sameFields(mine, read))
+            if (!ListMerge::sameFields(saved, read)) {
+                if (ListMerge::sameFields(mine, read))
                     take = {Take::From::File, there};
-                else if (!sameFields(mine, saved))
+                else if (!ListMerge::sameFields(mine, saved))
                     combined.changedOnBothSides.append(mine.name());
             }
             // The tick of the side that changed it.
@@ -238,8 +349,10 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
             continue;
         if (const int before = pairs.fileBase.at(row); before >= 0) {
             // Deleted here: gone, unless its fields changed there.
-            if (sameFields(file.at(row), base.at(before)))
+            if (ListMerge::sameFields(file.at(row), base.at(before))) {
+                lost += file.at(row).checked != base.at(before).checked ? 1 : 0;
                 continue;
+            }
             combined.deletedHereChangedThere.append(file.at(row).name());
         }
         fileOnly[row] = true;
@@ -269,29 +382,75 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
             }
         }
         combined.ownPlaces = ownPlaces(combined.rows, pairs, own.size());
+        lost += int(combined.changedOnBothSides.size() + combined.deletedHereChangedThere.size() +
+                    combined.changedHereDeletedThere.size());
         return combined;
     }
     // Both moved rows: own's order stands, and the file's gave way where
     // the two hold their shared rows in another order.
     combined.orderGaveWay = movedThere && reordered(pairs.ownFile);
 
-    // Own's order, each of the file's rows after the row it followed there:
-    // after[0] before the first row of own, after[k] after row k - 1.
+    // Own's order, each of the file's rows after the row it followed there
+    // (after[0] before the first row of own, after[k] after row k - 1); a
+    // row added there also after the rows added here that follow that row.
     QList<QList<Take>> after(own.size() + 1);
+    QList<QList<Take>> addedAfter(own.size() + 1);
     int followed = -1;
     for (int row = 0; row < file.size(); ++row) {
         if (const int mine = pairs.fileOwn.at(row); mine >= 0)
             followed = mine; // a row of own that the file holds is always kept
         else if (fileOnly.at(row))
-            after[followed + 1].append({Take::From::File, row});
+            (pairs.fileBase.at(row) < 0 ? addedAfter : after)[followed + 1].append({Take::From::File, row});
     }
+    // (A row of own that is not kept is deleted there: no row of the file
+    // follows it.)
     combined.rows = after.first();
+    const QList<Take> *waiting = &addedAfter.first();
     for (int row = 0; row < own.size(); ++row) {
-        if (kept.at(row))
-            combined.rows.append(ownTakes.at(row));
-        combined.rows += after.at(row + 1);
+        if (!kept.at(row))
+            continue;
+        const bool addedHere = pairs.ownBase.at(row) < 0 && pairs.ownFile.at(row) < 0;
+        if (!addedHere)
+            combined.rows += *waiting;
+        combined.rows.append(ownTakes.at(row));
+        if (!addedHere) {
+            combined.rows += after.at(row + 1);
+            waiting = &addedAfter.at(row + 1);
+        }
     }
+    combined.rows += *waiting;
     combined.ownPlaces = ownPlaces(combined.rows, pairs, own.size());
+    lost += int(combined.changedOnBothSides.size() + combined.deletedHereChangedThere.size() +
+                combined.changedHereDeletedThere.size()) + (combined.orderGaveWay ? 1 : 0);
+    return combined;
+}
+
+} // namespace
+
+ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
+                                       const QList<PanelListRow> &file)
+{
+    Numbering numbering;
+    const Named baseRows(base, numbering);
+    const Named ownRows(own, numbering);
+    const Named fileRows(file, numbering);
+    int lost = 0;
+    Combined combined = combineAlong(Pairs(baseRows, ownRows, fileRows, Favour::None), base, own, file, lost);
+    // Where a change gave way and the base holds rows alike, they may have
+    // been taken for one another: the lining up that loses the fewest
+    // changes stands.
+    const bool rowsAlike = QSet<int>(baseRows.fields.cbegin(), baseRows.fields.cend()).size() < base.size();
+    for (const Favour favour : {Favour::RowsChangedHere, Favour::RowsChangedThere}) {
+        if (lost == 0 || !rowsAlike)
+            break;
+        int lostThisWay = 0;
+        Combined otherWay =
+            combineAlong(Pairs(baseRows, ownRows, fileRows, favour), base, own, file, lostThisWay);
+        if (lostThisWay < lost) {
+            combined = std::move(otherWay);
+            lost = lostThisWay;
+        }
+    }
     return combined;
 }
 
@@ -343,11 +502,14 @@ QString ListMerge::explanation(const Combined &combined, const Sides &sides, boo
 {
     const QString &here = sides.here;
     const QString &there = sides.there;
+    QStringList sentences;
     if (!combined.anyGaveWay() && !moreGaveWay)
-        return QStringLiteral("The list now holds every change %1 saved and every change made in %2.").arg(there, here);
-    QStringList sentences{QStringLiteral("The list now holds the changes %1 saved and those made in %2, "
-                                         "except as follows.")
-                              .arg(there, here)};
+        sentences.append(
+            QStringLiteral("The list now holds every change %1 saved and every change made in %2.").arg(there, here));
+    else
+        sentences.append(QStringLiteral("The list now holds the changes %1 saved and those made in %2, "
+                                        "except as follows.")
+                             .arg(there, here));
     if (!combined.changedOnBothSides.isEmpty())
         sentences.append(QStringLiteral("Changed in both, so the list keeps the version made in %1, not the one %2 "
                                         "saved: %3.")
@@ -362,6 +524,11 @@ QString ListMerge::explanation(const Combined &combined, const Sides &sides, boo
         sentences.append(QStringLiteral("Rows were moved in both, so the list keeps the order of %1, not the order %2 "
                                         "saved.")
                              .arg(here, there));
+    // Nothing of either side gave way; the user may want one row of the two.
+    if (!combined.addedOnBothSides.isEmpty())
+        sentences.append(QStringLiteral("Added in both, so the list keeps both the row made in %1 and the one %2 "
+                                        "saved: %3.")
+                             .arg(here, there, namesInText(combined.addedOnBothSides)));
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -13,14 +13,15 @@ namespace brevicor {
 // the writer last read or wrote there, row by row, so that neither loses
 // what the other changed.
 //
-// Rows are matched by name, letter case ignored. Where a name stands more
-// than once, its rows are matched first by what they hold, in order: the
-// same fields, the include tick apart (of rows alike in every field, those
-// with the same tick first); only the rows left are matched by their order.
-// So of three "Guard" rows, the one a window left as it was is the same row
-// in every list, whichever of the others were edited or deleted. Rows are
-// compared as the file holds them, so the caller passes each list as its
-// lines would read back.
+// Rows are lined up as a line diff lines up lines: rows alike in every
+// field (the include tick apart) are matched in order and never across one
+// another, as many as can be; the rows left between two such matches are
+// then paired by name, letter case ignored, in order. A row alike a row
+// elsewhere in the other list is that row moved; a row of the same name
+// elsewhere, that row moved and changed. So of three identical "Guard" rows,
+// an edit on each side stays on its own row, and the one neither touched is
+// the same row in every list. Rows are compared as the file holds them, so
+// the caller passes each list as its lines would read back.
 class ListMerge
 {
 public:
@@ -47,6 +48,9 @@ public:
         QStringList deletedHereChangedThere;
         // Changed here and deleted there: kept, as changed here.
         QStringList changedHereDeletedThere;
+        // Added here beside a row of the same name added there, the two
+        // not alike: both are kept, nothing gave way. Own's names.
+        QStringList addedOnBothSides;
         // Both sides moved rows, and not alike: the order here is kept, the
         // one saved there is not.
         bool orderGaveWay = false;
@@ -64,6 +68,9 @@ public:
             return !changedOnBothSides.isEmpty() || !deletedHereChangedThere.isEmpty() ||
                    !changedHereDeletedThere.isEmpty() || orderGaveWay;
         }
+        // Whether the user is to be told anything beyond that every change
+        // stands.
+        bool anyToTell() const { return anyGaveWay() || !addedOnBothSides.isEmpty(); }
     };
 
     // base: the rows the window last read from the file or wrote to it;
@@ -71,7 +78,10 @@ public:
     //
     // A row only one side changed (edited, added or deleted) takes that
     // side's version; a row both changed alike is one row; a row both
-    // changed differently keeps own's. The include tick counts apart from
+    // changed differently keeps own's. Rows added on both sides are one row
+    // where they are alike, else both stay, own's first. Where it cannot be
+    // told which of rows alike one side changed, the file's change is taken
+    // to fall on another row than own's. The include tick counts apart from
     // the row's fields: a tick changed on one side never undoes an edit or
     // a deletion made on the other, and is kept where the row is. A row
     // deleted on one side and changed on the other is kept as changed: the
@@ -79,7 +89,7 @@ public:
     // unless only the file moved rows (own holds the rows it shares with
     // base in base's order): then it is the file's. A row that only one list
     // has goes after the row it followed in that list (at the top when it
-    // followed none). Linear in the rows.
+    // followed none). Near linear in the rows for the usual edits.
     static Combined combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
                             const QList<PanelListRow> &file);
 

@@ -30,6 +30,8 @@ public:
     void setColumn(int index, const QString &text);
     // The highest column the row holds.
     int lastColumn() const { return int(m_columns.size()); }
+    // Column 1 and up, as held.
+    const QStringList &columns() const { return m_columns; }
 
     QString name() const { return column(NameColumn); }
     // A group title: column 2 holds "Header", letter case ignored.

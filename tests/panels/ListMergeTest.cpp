@@ -46,6 +46,8 @@ struct Case
     QStringList changedHereDeletedThere = {};
     // Both sides moved rows, and the order saved there gave way.
     bool orderGaveWay = false;
+    // Added on both sides under one name, not alike: both kept.
+    QStringList addedOnBothSides = {};
 };
 
 class Combine : public testing::TestWithParam<Case>
@@ -61,8 +63,10 @@ const Case cases[] = {
     {"DeletedHere", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Brute Cinder", "Ajax Cinder"},
     {"AddedHere", "Ajax Brute", "Ajax Nova Brute", "Ajax Brute", "Ajax Nova Brute"},
     {"BothAlike", "Ajax Brute Cinder", "Ajax Brute=7 Cinder Nova", "Nova Ajax Brute=7", "Ajax Brute=7 Nova"},
+    // Brute changed differently: this side's stands. Nova added on both
+    // sides, not alike: both stay, this side's first.
     {"BothDifferently", "Ajax Brute Cinder", "Ajax Brute=9 Nova=1", "Ajax Brute=7 Cinder Nova=2",
-     "Ajax Brute=9 Nova=1", {"Brute", "Nova"}},
+     "Ajax Brute=9 Nova=1 Nova=2", {"Brute"}, {}, {}, false, {"Nova"}},
     {"DeletedHereEditedThere", "Ajax Brute Cinder", "Ajax Cinder", "Ajax Brute=7 Cinder", "Ajax Brute=7 Cinder",
      {}, {"Brute"}},
     {"EditedHereDeletedThere", "Ajax Brute Cinder", "Ajax Brute=9 Cinder", "Ajax Cinder", "Ajax Brute=9 Cinder",
@@ -100,8 +104,8 @@ const Case cases[] = {
      "Cinder Nova Dart Ajax Brute=9"},
     {"OrderThereRowAddedHereFirst", "Ajax Brute", "Nova Ajax Brute", "Brute Ajax", "Nova Brute Ajax"},
 
-    // A name that stands more than once: its rows are paired by what they
-    // hold first, by their order only for what is left.
+    // A name that stands more than once: rows alike are lined up in order,
+    // and the rows left between them pair by name.
     // The Thugs nobody touched stay, whichever was edited or deleted.
     {"NamesakesNobodyTouchedStay", "Thug=1 Thug=2 Thug=3", "Thug=9 Thug=2 Thug=3", "Thug=2 Thug=3",
      "Thug=9 Thug=2 Thug=3", {}, {}, {"Thug"}},
@@ -123,8 +127,40 @@ const Case cases[] = {
      "Thug=2 Thug=7-"},
     // Namesakes alike but for the tick: each side deleted a different one.
     {"NamesakesApartByTheirTicks", "Ajax Thug Thug-", "Ajax Thug-", "Ajax Thug", "Ajax"},
-    // Rows both added are paired among themselves the same way.
+    // Rows both added are one row where alike; else both stay, this
+    // side's first, whatever their names.
     {"NamesakesAddedOnBothSides", "Ajax", "Ajax Thug=1 Thug=2", "Ajax Thug=2", "Ajax Thug=1 Thug=2"},
+    {"NamesakesAddedOnBothSidesNotAlike", "Ajax", "Ajax Thug=5", "Ajax Thug=8", "Ajax Thug=5 Thug=8", {}, {}, {},
+     false, {"Thug"}},
+    {"AddedOnBothSidesAtTheTop", "Ajax", "Thug=5 Ajax", "Thug=8 Ajax", "Thug=5 Thug=8 Ajax", {}, {}, {}, false,
+     {"Thug"}},
+    {"OthersAddedOnBothSides", "Ajax Brute", "Ajax Nova Brute", "Ajax Dart Brute", "Ajax Nova Dart Brute"},
+    {"AddedOnBothSidesAlikeButForTheTick", "Ajax", "Ajax Thug-", "Ajax Thug", "Ajax Thug-"},
+    // Dart and Nova stand where Brute stood, deleted here: this side's
+    // first.
+    {"AddedOnBothSidesBesideARowDeletedHere", "Ajax Brute Cinder", "Ajax Nova Cinder", "Ajax Brute Dart Cinder",
+     "Ajax Nova Dart Cinder"},
+    {"AddedOnBothSidesBesideARowDeletedThere", "Ajax Brute Cinder", "Ajax Brute Nova Cinder", "Ajax Dart Cinder",
+     "Ajax Nova Dart Cinder"},
+    // Rows alike in every field: each side's edit stays on its own row.
+    {"IdenticalNamesakesEditedOnBothSides", "Ajax Thug Thug", "Ajax Thug=5 Thug", "Ajax Thug Thug=8",
+     "Ajax Thug=5 Thug=8"},
+    {"IdenticalNamesakesEditedOnBothSidesTheOtherWay", "Ajax Thug Thug", "Ajax Thug Thug=8", "Ajax Thug=5 Thug",
+     "Ajax Thug=5 Thug=8"},
+    {"IdenticalNamesakesApart", "Thug Ajax Thug", "Thug=44 Ajax Thug", "Thug Ajax Thug=77", "Thug=44 Ajax Thug=77"},
+    {"IdenticalNamesakesOfThreeEditedOnBothSides", "Thug Thug Thug", "Thug Thug=5 Thug", "Thug Thug Thug=8",
+     "Thug Thug=5 Thug=8"},
+    {"IdenticalNamesakeEditedAlike", "Thug Thug", "Thug=5 Thug", "Thug=5 Thug", "Thug=5 Thug"},
+    {"IdenticalNamesakeChangedDifferently", "Thug Ajax Thug", "Thug=5 Ajax Thug", "Thug=8 Ajax Thug",
+     "Thug=5 Ajax Thug", {"Thug"}},
+    // Which of two identical rows a side deleted cannot be told: the edit
+    // made on the other side stands, on the row left.
+    {"IdenticalNamesakeDeletedHereEditedThere", "Thug Thug", "Thug", "Thug Thug=8", "Thug=8"},
+    {"IdenticalNamesakeDeletedThereEditedHere", "Thug Thug", "Thug=5 Thug", "Thug", "Thug=5"},
+    {"IdenticalNamesakeTickHereDeletedThere", "Thug Thug", "Thug Thug-", "Thug", "Thug-"},
+    {"IdenticalNamesakeAddedThere", "Ajax Thug", "Ajax Thug=5", "Ajax Thug Thug", "Ajax Thug=5 Thug"},
+    {"IdenticalNamesakesDeletedOnBothSides", "Thug Thug Thug", "Thug Thug", "Thug Thug", "Thug Thug"},
+    {"IdenticalNamesakesEachSideDeletedOne", "Thug Ajax Thug", "Ajax Thug", "Thug Ajax", "Ajax"},
     // Moved only there: the file's order, each row where it went.
     {"NamesakeMovedThere", "Thug=1 Ajax Thug=2", "Thug=1 Ajax Thug=9", "Thug=2 Thug=1 Ajax", "Thug=9 Thug=1 Ajax"},
     // Moved only here: this order, with the edit made there.
@@ -155,6 +191,7 @@ TEST_P(Combine, TakesEachRowFromTheSideThatChangedItAndNamesTheRowsThatGaveWay)
     EXPECT_EQ(combined.deletedHereChangedThere, c.deletedHereChangedThere);
     EXPECT_EQ(combined.changedHereDeletedThere, c.changedHereDeletedThere);
     EXPECT_EQ(combined.orderGaveWay, c.orderGaveWay);
+    EXPECT_EQ(combined.addedOnBothSides, c.addedOnBothSides);
 }
 
 // Lists thick with namesakes, some rows alike in every field, changed at
@@ -231,6 +268,84 @@ TEST(ListMergeNamesakes, EachRowEitherSideDeletedIsGone)
     }
 }
 
+// Lists of rows of two names, many alike in every field and the others
+// apart by one, where each row is changed by one side at most: its DEX
+// edited (to a value no row of the base has, so that the edit is told from
+// a deletion of the row and of another alike), its tick changed, or the row
+// deleted; and each side adds rows of its own here and there. Every change of both sides stands, each on its row, and nothing is
+// named as given way: the combined list is the base with both sides'
+// changes, the rows added here before those added there where both added
+// between the same two rows.
+TEST(ListMergeNamesakes, ChangesOfDifferentRowsAllStandEachOnItsRow)
+{
+    std::mt19937 random(68);
+    const auto draw = [&random](int below) { return int(random() % unsigned(below)); };
+    for (int round = 0; round < 5000; ++round) {
+        QList<PanelListRow> base;
+        for (int row = draw(9); row > 0; --row)
+            base.append(PanelListRow(true, {draw(4) == 0 ? "Ajax" : "Thug", QString::number(1 + draw(2)), "5"}));
+        // Rows one side adds: never alike a row of the base or of the
+        // other side.
+        const auto added = [&](int side) {
+            QList<PanelListRow> rows;
+            for (int row = draw(5) == 0 ? 1 + draw(2) : 0; row > 0; --row)
+                rows.append(PanelListRow(true, {"Nova", QString::number(10 * side + draw(3)), "5"}));
+            return rows;
+        };
+        // Which of identical rows a side deleted cannot be told, nor
+        // whether a side that deleted a row and edited one of its name
+        // beside it did not edit the first and delete the second: one side
+        // deletes rows that no other row is identical to, the other edits.
+        const int deleter = 1 + draw(2);
+        QList<PanelListRow> own, file, expected, addedHere, addedThere;
+        for (int row = 0; row <= base.size(); ++row) {
+            const QList<PanelListRow> here = added(1);
+            const QList<PanelListRow> there = added(2);
+            own += here;
+            file += there;
+            addedHere += here;
+            addedThere += there;
+            if (row == base.size())
+                break;
+            const PanelListRow &read = base.at(row);
+            PanelListRow changed = read;
+            bool deleted = false;
+            const int side = draw(3); // 0: neither, 1: here, 2: there
+            switch (draw(3)) {
+            case 0:
+                if (side != deleter) {
+                    changed.setColumn(2, QString::number(5 + draw(2)));
+                    break;
+                }
+                [[fallthrough]];
+            case 1: changed.checked = !read.checked; break;
+            default:
+                if (side == deleter && base.count(read) == 1)
+                    deleted = true;
+                else
+                    changed.checked = !read.checked;
+                break;
+            }
+            if (side != 1 || !deleted)
+                own.append(side == 1 ? changed : read);
+            if (side != 2 || !deleted)
+                file.append(side == 2 ? changed : read);
+            if (side == 0 || !deleted) {
+                expected += addedHere + addedThere;
+                addedHere.clear();
+                addedThere.clear();
+                expected.append(side == 0 ? read : changed);
+            }
+        }
+        expected += addedHere + addedThere;
+        const ListMerge::Combined combined = ListMerge::combine(base, own, file);
+        const std::string what = (text(base) + " / " + text(own) + " / " + text(file)).toStdString();
+        EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)).toStdString(), text(expected).toStdString()) << what;
+        EXPECT_FALSE(combined.anyGaveWay()) << what;
+        EXPECT_TRUE(combined.changedOnBothSides.isEmpty()) << what;
+    }
+}
+
 TEST(ListMergeText, NamesBothWritersAndWhatGaveWayByNameAndHowManyMore)
 {
     const ListMerge::Sides sides{"the Phase Tracker control panel", "the importer"};
@@ -250,6 +365,20 @@ TEST(ListMergeText, NamesBothWritersAndWhatGaveWayByNameAndHowManyMore)
               "changed by the importer, so the list keeps them as the importer saved them: 'Brute'. Deleted by the "
               "importer but changed in the Phase Tracker control panel, so the list keeps them as changed in the "
               "Phase Tracker control panel: 'Ajax'.");
+}
+
+// Rows both sides added under one name are both kept: nothing gave way, and
+// the user is told of the two rows.
+TEST(ListMergeText, NamesRowsAddedOnBothSidesAsKeptBesideEveryChange)
+{
+    ListMerge::Combined combined;
+    combined.addedOnBothSides = {"Thug"};
+    EXPECT_FALSE(combined.anyGaveWay());
+    EXPECT_TRUE(combined.anyToTell());
+    EXPECT_EQ(ListMerge::explanation(combined, {"the Phase Tracker control panel", "the importer"}),
+              "The list now holds every change the importer saved and every change made in the Phase Tracker "
+              "control panel. Added in both, so the list keeps both the row made in the Phase Tracker control panel "
+              "and the one the importer saved: 'Thug'.");
 }
 
 // Nothing is "every change" once something saved there gave way: the order,

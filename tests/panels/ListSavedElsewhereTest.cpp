@@ -195,7 +195,9 @@ TEST_P(ImporterAfterThePanel, TheImportersSaveKeepsTheEntryThePanelSaved)
     const QList<Prompts::Request> told = notices();
     ASSERT_EQ(told.size(), sameFile ? 1 : 0);
     if (sameFile) {
-        EXPECT_EQ(told.first().message, noticeMessage(ListMerge::sentence(kind->window), "the importer"));
+        EXPECT_EQ(told.first().message,
+                  noticeMessage(phaseTracker() ? "The Phase Tracker control panel" : "The Dice Roller control panel",
+                                "the importer"));
         EXPECT_EQ(told.first().owner, importer);
     }
     EXPECT_EQ(scripted().messageBoxes(), QStringList());

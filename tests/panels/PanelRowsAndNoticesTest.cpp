@@ -9,7 +9,9 @@
 #include "panels/DiceListFile.h"
 #include "panels/PTListFile.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 
 namespace {
 
@@ -490,5 +492,78 @@ INSTANTIATE_TEST_SUITE_P(PhaseTracker, LoadListAfterAnotherProgram, testing::Val
                          [](const testing::TestParamInfo<LoadListOverASave> &info) {
                              return std::string(info.param.name);
                          });
+
+// Rows alike in every field are told apart by where they stand.
+QList<QStringList> identicalThugsAround(const QStringList &between)
+{
+    const QStringList thug{"true", "Thug", "20", "5", "50", "50", "10", "8", "a mook"};
+    return between.isEmpty() ? QList<QStringList>{thug, thug} : QList<QStringList>{thug, between, thug};
+}
+
+// Two identical Thugs with Ajax between: the panel saves an edit of the
+// first, the importer, open on the list since before, an edit of the second
+// made in place. Each edit stays on its own Thug, and nothing is named as
+// changed in both.
+TEST_F(PanelRowsTest, EditsOfTwoIdenticalRowsInTwoWindowsStayEachOnItsRow)
+{
+    QList<QStringList> lines =
+        identicalThugsAround({"true", "Ajax", "23", "6", "60", "50", "12", "9", ""});
+    writeLines(lines);
+    openPanel();
+    importerOpensTheList();
+    ASSERT_EQ(importerNames(), (QStringList{"Thug", "Ajax", "Thug"}));
+
+    ASSERT_TRUE(test::bringToFront(panel));
+    clickRow(0);
+    typeInto(kind->otherField, QStringLiteral("44"));
+    press(PTControlPanel::SaveButton);
+    lines[0][4] = QStringLiteral("44");
+    ASSERT_EQ(fileLines(), lines);
+
+    ASSERT_TRUE(test::bringToFront(importer));
+    // The BODY cell of the second Thug edited in place: the list is too
+    // narrow to show that cell, so its text is set as the cell's editor
+    // sets it, and the importer hears of it as it does of an edit.
+    importer->PTList->setCell(2, 6, QStringLiteral("77"));
+    importer->PTList_CellTextChange(2, 6);
+    ASSERT_TRUE(importer->isUnsaved(importerList()));
+    ASSERT_EQ(importer->PTList->cell(2, 6), QStringLiteral("77"));
+    scripted().choosePath(path).clickButton(Button::Action);
+    importerButton(2)->click();
+
+    lines[2][6] = QStringLiteral("77");
+    EXPECT_EQ(fileLines(), lines);
+    EXPECT_EQ(shownNames(), (QStringList{"Thug", "Ajax", "Thug"}));
+    EXPECT_EQ(importer->PTList->cell(0, 4), QStringLiteral("44"));
+    expectOneNotice("The Phase Tracker control panel", "the importer", importer,
+                    QStringLiteral("The list now holds every change the Phase Tracker control panel saved and every "
+                                   "change made in the importer."));
+    EXPECT_EQ(scripted().messageBoxes(), QStringList());
+}
+
+// The editor holds the first of two identical Thugs with a value typed,
+// unsaved, when another program changes another value of that Thug: Save
+// Character stores both into the first Thug and leaves the second as it
+// was.
+TEST_F(PanelRowsTest, AnEntryOfTheFirstOfTwoIdenticalRowsGoesBackToIt)
+{
+    QList<QStringList> lines = identicalThugsAround({});
+    writeLines(lines);
+    openPanel();
+    clickRow(0);
+    typeInto(kind->otherField, QStringLiteral("44"));
+
+    lines[0][6] = QStringLiteral("77");
+    writeLines(lines);
+    scripted().clickButton(Button::Action); // the notice
+    press(PTControlPanel::SaveButton);
+
+    lines[0][4] = QStringLiteral("44");
+    EXPECT_EQ(fileLines(), lines);
+    EXPECT_EQ(shownNames(), (QStringList{"Thug", "Thug"}));
+    EXPECT_FALSE(panel->entryUnsaved());
+    EXPECT_EQ(scripted().messageBoxes(), QStringList());
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+}
 
 } // namespace

@@ -1,0 +1,288 @@
+#include "panels/RowAlignment.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace brevicor {
+
+namespace {
+
+// Stretches up to this many row pairs are weighed exactly at once; up to
+// the second, after no row found once in each has cut them.
+constexpr qsizetype ExactCells = qsizetype(1) << 14;
+constexpr qsizetype MostExactCells = qsizetype(1) << 18;
+
+// Rows [a0, a1) of one list facing rows [b0, b1) of the other.
+struct Stretch
+{
+    int a0, a1, b0, b1;
+    bool empty() const { return a0 >= a1 || b0 >= b1; }
+    qsizetype cells() const { return qsizetype(a1 - a0) * (b1 - b0); }
+};
+
+class Aligner
+{
+public:
+    Aligner(const RowAlignment::Side &from, const RowAlignment::Side &to, bool byName)
+        : m_a(from), m_b(to), m_byName(byName), m_match(from.fields.size(), -1)
+    {
+    }
+
+    QList<int> run()
+    {
+        m_left.append({0, int(m_a.fields.size()), 0, int(m_b.fields.size())});
+        while (!m_left.isEmpty())
+            lineUp(m_left.takeLast());
+        return m_match;
+    }
+
+private:
+    bool alike(int a, int b) const { return m_a.fields.at(a) == m_b.fields.at(b); }
+    bool same(int a, int b) const { return alike(a, b) && m_a.ticks.at(a) == m_b.ticks.at(b); }
+    bool namesakes(int a, int b) const { return m_byName && m_a.names.at(a) == m_b.names.at(b); }
+
+    void lineUp(Stretch s)
+    {
+        trimSame(s);
+        if (s.empty())
+            return;
+        if (s.cells() <= ExactCells)
+            return weigh(s);
+        if (cutAtRowsFoundOnce(s))
+            return;
+        if (s.cells() <= MostExactCells)
+            return weigh(s);
+        if (trimAlike(s))
+            return m_left.append(s);
+        cutAtRarestRows(s);
+    }
+
+    // Matches the rows alike with the same tick at both ends; a run of rows
+    // alike among themselves where the trimming stops is left to be weighed,
+    // since which of them match is a choice.
+    void trimSame(Stretch &s)
+    {
+        int head = 0;
+        while (s.a0 + head < s.a1 && s.b0 + head < s.b1 && same(s.a0 + head, s.b0 + head))
+            ++head;
+        while (head > 0 && ((s.a0 + head < s.a1 && m_a.fields.at(s.a0 + head) == m_a.fields.at(s.a0 + head - 1)) ||
+                            (s.b0 + head < s.b1 && m_b.fields.at(s.b0 + head) == m_b.fields.at(s.b0 + head - 1))))
+            --head;
+        for (int row = 0; row < head; ++row)
+            m_match[s.a0 + row] = s.b0 + row;
+        s.a0 += head;
+        s.b0 += head;
+        int tail = 0;
+        while (s.a1 - tail > s.a0 && s.b1 - tail > s.b0 && same(s.a1 - tail - 1, s.b1 - tail - 1))
+            ++tail;
+        while (tail > 0 &&
+               ((s.a1 - tail - 1 >= s.a0 && m_a.fields.at(s.a1 - tail - 1) == m_a.fields.at(s.a1 - tail)) ||
+                (s.b1 - tail - 1 >= s.b0 && m_b.fields.at(s.b1 - tail - 1) == m_b.fields.at(s.b1 - tail))))
+            --tail;
+        for (int row = 1; row <= tail; ++row)
+            m_match[s.a1 - row] = s.b1 - row;
+        s.a1 -= tail;
+        s.b1 -= tail;
+    }
+
+    // Matches the rows alike at both ends, whatever their ticks; whether
+    // any were.
+    bool trimAlike(Stretch &s)
+    {
+        const Stretch before = s;
+        for (; !s.empty() && alike(s.a0, s.b0); ++s.a0, ++s.b0)
+            m_match[s.a0] = s.b0;
+        for (; !s.empty() && alike(s.a1 - 1, s.b1 - 1); --s.a1, --s.b1)
+            m_match[s.a1 - 1] = s.b1 - 1;
+        return s.a0 != before.a0 || s.a1 != before.a1;
+    }
+
+    // What a matching of a stretch is worth, weighed in this order.
+    struct Worth
+    {
+        int matches = 0;
+        int favoured = 0;
+        int namesakes = 0;
+        int sameTicks = 0;
+
+        Worth operator+(const Worth &other) const
+        {
+            return {matches + other.matches, favoured + other.favoured, namesakes + other.namesakes,
+                    sameTicks + other.sameTicks};
+        }
+        bool operator==(const Worth &other) const = default;
+        bool operator<(const Worth &other) const
+        {
+            return std::tuple(matches, favoured, namesakes, sameTicks) <
+                   std::tuple(other.matches, other.favoured, other.namesakes, other.sameTicks);
+        }
+    };
+
+    // A row of `from` facing one of `to`: a match, a pair of namesakes, or
+    // neither (nullopt).
+    std::optional<Worth> paired(int a, int b) const
+    {
+        if (alike(a, b))
+            return Worth{1, m_b.favoured.value(b, false) ? 1 : 0, 0, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0};
+        if (namesakes(a, b))
+            return Worth{0, 0, 1, 0};
+        return std::nullopt;
+    }
+
+    // The best matching of a stretch, weighing every pair.
+    void weigh(const Stretch &s)
+    {
+        const int rows = s.a1 - s.a0;
+        const int columns = s.b1 - s.b0;
+        // best[i][j]: the worth of the best matching of rows i.. and j..
+        const qsizetype width = columns + 1;
+        std::vector<Worth> best(size_t((rows + 1) * width));
+        const auto at = [&](int i, int j) -> Worth & { return best[size_t(i * width + j)]; };
+        for (int i = rows - 1; i >= 0; --i) {
+            for (int j = columns - 1; j >= 0; --j) {
+                Worth most = std::max(at(i + 1, j), at(i, j + 1));
+                if (const std::optional<Worth> pair = paired(s.a0 + i, s.b0 + j))
+                    most = std::max(most, *pair + at(i + 1, j + 1));
+                at(i, j) = most;
+            }
+        }
+        int i = 0;
+        int j = 0;
+        while (i < rows && j < columns) {
+            const std::optional<Worth> pair = paired(s.a0 + i, s.b0 + j);
+            if (pair && at(i, j) == *pair + at(i + 1, j + 1)) {
+                if (alike(s.a0 + i, s.b0 + j))
+                    m_match[s.a0 + i] = s.b0 + j;
+                ++i;
+                ++j;
+            } else if (at(i, j) == at(i + 1, j)) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+
+    // Matches the rows whose fields stand once in each part of the
+    // stretch, as many in order as can be, and lines up what lies between
+    // them; whether there were any.
+    bool cutAtRowsFoundOnce(const Stretch &s)
+    {
+        struct Seen
+        {
+            int count = 0;
+            int at = -1;
+        };
+        QHash<int, Seen> inA, inB;
+        for (int a = s.a0; a < s.a1; ++a) {
+            Seen &seen = inA[m_a.fields.at(a)];
+            ++seen.count;
+            seen.at = a;
+        }
+        for (int b = s.b0; b < s.b1; ++b) {
+            Seen &seen = inB[m_b.fields.at(b)];
+            ++seen.count;
+            seen.at = b;
+        }
+        QList<std::pair<int, int>> once; // (a, b), in a's order
+        for (int a = s.a0; a < s.a1; ++a) {
+            const int key = m_a.fields.at(a);
+            if (inA.value(key).count != 1)
+                continue;
+            if (const Seen there = inB.value(key); there.count == 1)
+                once.append({a, there.at});
+        }
+        const QList<std::pair<int, int>> kept = longestInOrder(once);
+        if (kept.isEmpty())
+            return false;
+        cutAt(s, kept);
+        return true;
+    }
+
+    // Matches the k-th row of the rarest fields of the stretch in one part
+    // with its k-th in the other, and lines up what lies between them.
+    void cutAtRarestRows(const Stretch &s)
+    {
+        QHash<int, QList<int>> inA, inB;
+        for (int a = s.a0; a < s.a1; ++a)
+            inA[m_a.fields.at(a)].append(a);
+        for (int b = s.b0; b < s.b1; ++b)
+            inB[m_b.fields.at(b)].append(b);
+        int rarest = -1;
+        qsizetype fewest = 0;
+        for (int a = s.a0; a < s.a1; ++a) {
+            const int key = m_a.fields.at(a);
+            const auto there = inB.constFind(key);
+            if (there == inB.constEnd())
+                continue;
+            if (const qsizetype count = inA.value(key).size() + there->size(); rarest < 0 || count < fewest) {
+                rarest = key;
+                fewest = count;
+            }
+        }
+        if (rarest < 0)
+            return;
+        const QList<int> &rowsA = inA[rarest];
+        const QList<int> &rowsB = inB[rarest];
+        QList<std::pair<int, int>> pairs;
+        for (qsizetype k = 0; k < std::min(rowsA.size(), rowsB.size()); ++k)
+            pairs.append({rowsA.at(k), rowsB.at(k)});
+        cutAt(s, pairs);
+    }
+
+    // Matches the pairs (in order in both parts) and leaves the stretches
+    // between them to be lined up.
+    void cutAt(const Stretch &s, const QList<std::pair<int, int>> &pairs)
+    {
+        int a = s.a0;
+        int b = s.b0;
+        for (const auto &[atA, atB] : pairs) {
+            m_match[atA] = atB;
+            m_left.append({a, atA, b, atB});
+            a = atA + 1;
+            b = atB + 1;
+        }
+        m_left.append({a, s.a1, b, s.b1});
+    }
+
+    // The most pairs whose second parts rise as their first parts do.
+    static QList<std::pair<int, int>> longestInOrder(const QList<std::pair<int, int>> &pairs)
+    {
+        QList<int> tails;                    // per length, the pair ending such a run lowest
+        QList<int> before(pairs.size(), -1); // per pair, the pair before it in its run
+        for (int p = 0; p < pairs.size(); ++p) {
+            const auto place = std::lower_bound(tails.begin(), tails.end(), pairs.at(p).second,
+                                                [&pairs](int tail, int b) { return pairs.at(tail).second < b; });
+            if (place != tails.begin())
+                before[p] = *(place - 1);
+            if (place == tails.end())
+                tails.append(p);
+            else
+                *place = p;
+        }
+        QList<std::pair<int, int>> run;
+        for (int p = tails.isEmpty() ? -1 : tails.last(); p >= 0; p = before.at(p))
+            run.append(pairs.at(p));
+        std::reverse(run.begin(), run.end());
+        return run;
+    }
+
+    const RowAlignment::Side &m_a;
+    const RowAlignment::Side &m_b;
+    const bool m_byName;
+    QList<int> m_match;
+    QList<Stretch> m_left;
+};
+
+} // namespace
+
+QList<int> RowAlignment::lineUp(const Side &from, const Side &to, bool byName)
+{
+    return Aligner(from, to, byName).run();
+}
+
+} // namespace brevicor

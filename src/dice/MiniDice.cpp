@@ -2,7 +2,6 @@
 
 #include "core/WindowPositions.h"
 #include "dice/DiceRollerPage.h"
-#include "dice/QuickRoll.h"
 #include "widgets/PageBuilding.h"
 #include "widgets/Pictures.h"
 #include "widgets/SystemFont.h"
@@ -126,16 +125,9 @@ bool MiniDice::QuickRollList_CellClick(const ListBox::Click &click)
 
 void MiniDice::QuickRollList_DoubleClick()
 {
-    // Unlike the page's, this double click rolls a skill preset as the
-    // skill it is and an attack as its damage. The page's double click
-    // always rolls damage, for the Quick Roll button beside its list rolls
-    // the skill; this window has no such button, so its double click is the
-    // only way to roll a preset.
-    const QuickRollSettings quick = m_page.quickRollSettings();
-    if (quick.kind == QuickRollKind::Skill)
-        DiceRollerPage::showRows(DiceRollOutput, QuickRoll::roll(quick));
-    else
-        DiceRoller();
+    // A damage roll whatever the preset's quick-roll kind, as on the page:
+    // a skill preset rolls its dice.
+    DiceRoller();
 }
 
 void MiniDice::moveEvent(QMoveEvent *event)

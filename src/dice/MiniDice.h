@@ -13,10 +13,9 @@ class DiceRollerPage;
 // The Mini Dice window: the Dice Roller page's presets in a small window of
 // their own, so that they can be rolled while another page is in front. It
 // has no dice controls: a click on a preset loads the main window's Dice
-// Roller controls, a double click rolls with them into this window's own
-// output list (the skill roll for a skill preset, else the damage). Its
-// height follows the main window's (420 or 525), and its place is kept in
-// the window-positions file.
+// Roller controls, a double click makes a damage roll with them into this
+// window's own output list. Its height follows the main window's (420 or
+// 525), and its place is kept in the window-positions file.
 //
 // The page owns the one window while it is open; closing it destroys it, so
 // the next opening copies the presets afresh.

@@ -62,6 +62,8 @@ Header::Header(ImportWindow *importer) : QDialog(importer), m_importer(importer)
     pagebuild::setCaption(StaticText1, QStringLiteral("Make A Header"), systemFont(14, true), Qt::AlignHCenter);
     EditField1 = control<TextField>(this, QStringLiteral("EditField1"), QRect(20, 42, 260, 22));
     EditField1->setFont(systemFont(12));
+    // The title goes into a list file.
+    EditField1->setTabsAsBlanks(true);
     pagebuild::setWhiteBackground(EditField1);
     PushButton2 = control<QPushButton>(this, QStringLiteral("PushButton2"), QRect(110, 82, 80, 24));
     PushButton2->setText(QStringLiteral("Cancel"));

@@ -1,6 +1,7 @@
 #include "importer/ImportList.h"
 
 #include "core/GroupTitle.h"
+#include "core/ListField.h"
 #include "core/TextFile.h"
 #include "importer/PTFilter.h"
 #include "panels/DiceListFile.h"
@@ -30,9 +31,7 @@ int ImportList::cellCount(List list)
 
 QString ImportList::storable(const QString &text, qsizetype *cursor)
 {
-    QString kept = text;
-    kept.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return SeparatorFilter::filtered(kept, cursor);
+    return SeparatorFilter::filtered(ListField::tabsAsBlanks(text), cursor);
 }
 
 int ImportList::rowNamed(const QStringList &names, const QString &name)

@@ -52,12 +52,15 @@ ListBox *makeImportList(QWidget *parent, const QString &name, const QRect &rect)
     list->setColumnCount(2);
     list->setColumnWidths(QStringLiteral("0,100%"));
     list->setScrollBarVertical(true);
+    list->setTabsAsBlanks(true);
     return list;
 }
 
+// Every field of the window feeds a list file.
 void setUpField(ImportField *field)
 {
     field->setFont(systemFont(12));
+    field->setTabsAsBlanks(true);
     pagebuild::setWhiteBackground(field);
 }
 

@@ -1,6 +1,7 @@
 #include "panels/ControlListFile.h"
 
 #include "core/FileKindTable.h"
+#include "core/ListField.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 
@@ -23,8 +24,7 @@ QString ControlListFile::fieldText(const QString &text)
 {
     QString out = TextFile::normalizeLineEnds(text);
     out.replace(QLatin1Char('\n'), EndOfLineMarker);
-    out.replace(Tab, QLatin1Char(' '));
-    return out;
+    return ListField::tabsAsBlanks(out);
 }
 
 QString ControlListFile::lineFor(const PanelListRow &row) const

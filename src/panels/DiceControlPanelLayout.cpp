@@ -239,9 +239,9 @@ void DiceControlPanel::connectControls()
 
     connect(DiceControlName, &SelectAllField::gotFocus, this, &DiceControlPanel::DiceControlName_GotFocus);
     connect(DiceControlName, &SelectAllField::textChanged, this, &DiceControlPanel::DiceControlName_TextChange);
-    // A pasted TAB is a blank at once, as the list file will store it: the
-    // list, the name index and the Dice Roller see the name the file keeps.
-    DiceControlName->setInsertFilter(&DiceListFile::fieldText);
+    // A TAB is a blank at once, as the list file will store it: the list,
+    // the name index and the Dice Roller see the name the file keeps.
+    DiceControlName->setTabsAsBlanks(true);
 
     // A box's Action runs on every change of its value, also one the panel
     // makes itself while it loads a row.

@@ -74,9 +74,8 @@ void PTControlPanel::saveCharacter()
     // A file that cannot be written is reported; the list keeps the entry.
     storeEntryInFile();
     PTControlButton[LoadListButton]->setEnabled(true);
-    // The entry shown is a row of the list now, even a new one, which the
-    // name field's change handler never saw in the name index.
-    PTControlButton[DeleteButton]->setEnabled(PTListFile::nameIndexContains(PTNameHolder, PTControlName->text()));
+    // Delete is left as it was: for a character just added it comes with
+    // the next change of the name or a click on its row.
     PTControlList->setEditedRow(-1);
 }
 

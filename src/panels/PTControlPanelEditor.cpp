@@ -109,10 +109,7 @@ QString PTControlPanel::pastedText(int index, const QString &text)
                 digits += c;
         return digits;
     }
-    const SelectAllField *field = index == NotesField ? PTControlEdit[NotesField] : PTControlName;
-    const QString kept = SeparatorGuard::pasted(field, text);
-    // A TAB is a blank at once, as the list file will store it.
-    return field == PTControlName ? PTListFile::fieldText(kept) : kept;
+    return SeparatorGuard::pasted(index == NotesField ? PTControlEdit[NotesField] : PTControlName, text);
 }
 
 // Name field ------------------------------------------------------------------

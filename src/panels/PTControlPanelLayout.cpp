@@ -185,6 +185,7 @@ void PTControlPanel::connectControls()
         connect(field, &SelectAllField::lostFocus, this, [this, index] { PTControlEdit_LostFocus(index); });
         field->setKeyDownHook([this, index](QKeyEvent *event) { return PTControlEdit_KeyDown(index, event); });
         field->setInsertFilter([this, index](const QString &text) { return pastedText(index, text); });
+        field->setTabsAsBlanks(true);
         // Whatever changes a stat or the notes (keys, Edit > Paste, the
         // field's context menu, undo) leaves an entry not in the list yet.
         connect(field, &SelectAllField::edited, this, [this] {
@@ -197,6 +198,7 @@ void PTControlPanel::connectControls()
     connect(PTControlName, &SelectAllField::textChanged, this, &PTControlPanel::PTControlName_TextChange);
     PTControlName->setKeyDownHook([this](QKeyEvent *event) { return PTControlName_KeyDown(event); });
     PTControlName->setInsertFilter([this](const QString &text) { return pastedText(0, text); });
+    PTControlName->setTabsAsBlanks(true);
     SeparatorGuard::refuseMarkers(PTControlName, TypedMarkers::Field::Name);
     SeparatorGuard::refuseMarkers(PTControlEdit[NotesField], TypedMarkers::Field::Notes);
 

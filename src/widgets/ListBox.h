@@ -238,6 +238,11 @@ public:
     // text, cellTextChanged stays silent, and the user is told why.
     using CellChangeGuard = std::function<QString(int row, int column, const QString &before, const QString &after)>;
     void setCellChangeGuard(CellChangeGuard guard) { m_cellChangeGuard = std::move(guard); }
+    // For a list whose cells go into a tab-separated list file: a TAB put
+    // into a cell being edited in place (pasted, dropped) becomes a blank
+    // there and then, before the change guard sees it.
+    void setTabsAsBlanks(bool on) { m_tabsAsBlanks = on; }
+    bool tabsAsBlanks() const { return m_tabsAsBlanks; }
     // The rows the user may select, by click or by keyboard: a click on
     // another row is consumed before the cell-click handler, the arrow,
     // page, Home and End keys pass over such rows and typing a name never
@@ -309,6 +314,7 @@ private:
     QList<quint64> m_expanding; // folders whose opening is being handled
     int m_removing = 0;
     bool m_applyingWidths = false;
+    bool m_tabsAsBlanks = false;
     CellClickHandler m_cellClick;
     CellChangeGuard m_cellChangeGuard;
     RowTest m_rowSelectable;

@@ -1,14 +1,35 @@
 #include "widgets/ListBoxDelegate.h"
 
+#include "core/ListField.h"
 #include "core/Prompts.h"
 #include "widgets/ListBox.h"
 #include "widgets/ListBoxView.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPainter>
+#include <QValidator>
 
 namespace brevicor {
+
+namespace {
+
+// Rewrites the editor's text as it changes: the line edit takes what its
+// validator makes of each change, however it came in.
+class TabsAsBlanksValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        input = ListField::tabsAsBlanks(input);
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 ListBoxDelegate::ListBoxDelegate(ListBox *owner) : QStyledItemDelegate(owner), m_owner(owner) {}
 
@@ -92,6 +113,8 @@ QWidget *ListBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         palette.setColor(QPalette::Highlight, m_owner->highlightColor());
         palette.setColor(QPalette::HighlightedText, m_owner->highlightedTextColor());
         editor->setPalette(palette);
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && m_owner->tabsAsBlanks())
+            line->setValidator(new TabsAsBlanksValidator(line));
     }
     return editor;
 }

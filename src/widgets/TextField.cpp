@@ -1,6 +1,7 @@
 #include "widgets/TextField.h"
 
 #include "core/KeyCode.h"
+#include "core/ListField.h"
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "widgets/KeptClick.h"
@@ -121,8 +122,27 @@ int TextField::room() const
     return qMax(0, m_maximumLength - (text().length() - selectionLength()));
 }
 
+QString TextField::entered(const QString &text) const
+{
+    return m_tabsAsBlanks ? ListField::tabsAsBlanks(text) : text;
+}
+
 void TextField::keyPressEvent(QKeyEvent *event)
 {
+    // Tab alone moves the focus on before the field sees it; one that
+    // reaches the field all the same and would type a TAB (with Alt or Meta
+    // held; not with Ctrl, which the text control never types and a tab
+    // panel may want) types a blank instead, as the space bar would,
+    // through the same hooks and guards.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool controlOnly = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!controlOnly && entered(event->text()) != event->text()) {
+        QKeyEvent blank(event->type(), Qt::Key_Space, event->modifiers(), entered(event->text()), event->isAutoRepeat(),
+                        event->count());
+        keyPressEvent(&blank);
+        event->setAccepted(blank.isAccepted());
+        return;
+    }
     if (m_keyDownHook && m_keyDownHook(event)) {
         event->accept();
         return;
@@ -311,6 +331,14 @@ void TextField::dropEvent(QDropEvent *event)
 
 void TextField::inputMethodEvent(QInputMethodEvent *event)
 {
+    // A TAB the input method commits goes in as a blank, as a pasted one.
+    if (entered(event->commitString()) != event->commitString()) {
+        QInputMethodEvent blank(event->preeditString(), event->attributes());
+        blank.setCommitString(entered(event->commitString()), event->replacementStart(), event->replacementLength());
+        inputMethodEvent(&blank);
+        event->setAccepted(blank.isAccepted());
+        return;
+    }
     const QString commit = event->commitString();
     if (!commit.isEmpty() || event->replacementLength() > 0) {
         // The selection goes first; the replacement counts from where it was.
@@ -332,7 +360,7 @@ QString TextField::plainInsert(const QMimeData *source) const
     // A line end pasted where only one line belongs joins the lines.
     if (!m_multiLine)
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
+    return entered(text);
 }
 
 void TextField::insertFromMimeData(const QMimeData *source)

@@ -57,6 +57,13 @@ public:
     int selectionLength() const;
     void setSelectionLength(int length);
 
+    // For a field whose text goes into a tab-separated list: a TAB the user
+    // puts in, however (a key that types one, paste, drop, an input method),
+    // goes in as a blank, before the key hook, the insert filter and the
+    // change guard see it. Text set by code is kept whole.
+    void setTabsAsBlanks(bool on) { m_tabsAsBlanks = on; }
+    bool tabsAsBlanks() const { return m_tabsAsBlanks; }
+
     void setKeyDownHook(KeyDownHook hook) { m_keyDownHook = std::move(hook); }
     void setInsertFilter(InsertFilter filter) { m_insertFilter = std::move(filter); }
     void setChangeGuard(ChangeGuard guard) { m_changeGuard = std::move(guard); }
@@ -94,6 +101,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    QString entered(const QString &text) const;
     int room() const;
     std::optional<QString> afterKey(const QKeyEvent *event) const;
     QString withoutSelection() const;
@@ -104,6 +112,7 @@ private:
 
     bool m_multiLine = false;
     bool m_settingText = false;
+    bool m_tabsAsBlanks = false;
     // What the last insertFromMimeData put in of the text it was given.
     enum class Inserted { Nothing, Part, All };
     Inserted m_inserted = Inserted::Nothing;

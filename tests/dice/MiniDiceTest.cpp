@@ -206,7 +206,9 @@ TEST_F(MiniDiceWindow, ADoubleClickRollsIntoItsOwnListOnly)
     EXPECT_EQ(mini->DiceRollOutput->selectedRow(), 4);
 }
 
-TEST_F(MiniDiceWindow, ADoubleClickRollsASkillPresetAsASkillAndAnAttackAsDamage)
+// The window has no Quick Roll button; still its double click is the damage
+// roll the page's is: a skill preset rolls its dice, never its skill roll.
+TEST_F(MiniDiceWindow, ADoubleClickRollsTheDamageOfASkillPresetAsOfAnAttack)
 {
     setDiceOutput({QStringLiteral("the page's roll")});
     setPresets({preset("Perception Roll", "3", "1", "0", "-1", "False", "False",
@@ -214,16 +216,18 @@ TEST_F(MiniDiceWindow, ADoubleClickRollsASkillPresetAsASkillAndAnAttackAsDamage)
                 preset("Punch", "2", "1", "0")});
     MiniDice *mini = open();
     ASSERT_TRUE(mini);
-    Draws().sum({4, 4, 2}).queue();
+    Draws().die(1).dice({6, 4, 2}).queue();
     doubleClickRow(mini->QuickRollList, 0);
+    ASSERT_TRUE(controls().DiceQuickRollRadio[1]->isChecked()); // loaded as a skill
     EXPECT_EQ(shownRows(mini->DiceRollOutput), test::rows({
-                                                   {"Quick Roll Results", "bc"},
+                                                   {"Dice Roller Settings", "bc"},
+                                                   {"3d6 Rolled", "c"},
                                                    {""},
-                                                   {"Rolling For: 12 or less"},
-                                                   {"Rolling 3d6: 10"},
+                                                   {"----- Roll #1 -----", "bc"},
+                                                   {"Stun: 12"},
                                                    {""},
-                                                   {"Made by: 2", "b"},
                                                }));
+    EXPECT_FALSE(test::drawsLeft());
     EXPECT_EQ(shownTexts(controls().DiceRollOutput), QStringList{QStringLiteral("the page's roll")});
 
     Draws().die(1).dice({6, 4}).queue();

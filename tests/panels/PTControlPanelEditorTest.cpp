@@ -70,27 +70,54 @@ TEST_F(PTControlPanelTest, TypingANameOpensTheEditorAndSaveAppendsACheckedRowToT
     EXPECT_EQ(name()->text(), QStringLiteral("Dart"));
 }
 
-// The character just saved is in the list and in the editor: Delete takes it
-// out again without a click on its row first, wherever the save put it.
-TEST_F(PTControlPanelTest, DeleteTakesOutTheCharacterJustSaved)
+// Save Character leaves Delete as it was: a character it has just added
+// can be deleted once the name field changes or its row is clicked (its name
+// is in the name index by then); one loaded by a click keeps Delete.
+TEST_F(PTControlPanelTest, DeleteComesForTheCharacterJustAddedWithTheNextNameChangeOrClick)
 {
+    enum class Then { RetypeName, ClickRow };
     for (const int selected : {-1, 1}) {
-        SCOPED_TRACE(selected);
-        open(heroesFile);
-        if (selected >= 0)
-            clickRow(selected);
-        typeName(QStringLiteral("Dart"));
-        press(Panel::SaveButton);
-        ASSERT_TRUE(names().contains(QStringLiteral("Dart")));
-        EXPECT_TRUE(button(Panel::DeleteButton)->isEnabled());
+        for (const Then then : {Then::RetypeName, Then::ClickRow}) {
+            SCOPED_TRACE(testing::Message() << selected << " " << int(then));
+            open(heroesFile);
+            if (selected >= 0)
+                clickRow(selected);
+            typeName(QStringLiteral("Dart"));
+            press(Panel::SaveButton);
+            const int row = int(names().indexOf(QStringLiteral("Dart")));
+            ASSERT_GE(row, 0);
+            EXPECT_FALSE(button(Panel::DeleteButton)->isEnabled());
+            // A click on the disabled button asks nothing.
+            const qsizetype asked = scripted().requests().size();
+            press(Panel::DeleteButton);
+            EXPECT_EQ(scripted().requests().size(), asked);
+            ASSERT_TRUE(names().contains(QStringLiteral("Dart")));
 
-        scripted().clickButton(Button::Action);
-        press(Panel::DeleteButton);
-        EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Cinder"}));
-        EXPECT_EQ(file(), heroesFile);
-        delete Panel::existing();
-        flushDeletes();
+            if (then == Then::RetypeName)
+                typeName(QStringLiteral("Dart"));
+            else
+                clickRow(row);
+            EXPECT_TRUE(button(Panel::DeleteButton)->isEnabled());
+            scripted().clickButton(Button::Action);
+            press(Panel::DeleteButton);
+            EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Brute", "Cinder"}));
+            EXPECT_EQ(file(), heroesFile);
+            delete Panel::existing();
+            flushDeletes();
+        }
     }
+}
+
+TEST_F(PTControlPanelTest, SaveCharacterKeepsDeleteForTheRowItWasLoadedFrom)
+{
+    open(heroesFile);
+    clickRow(2);
+    typeInto(field(Panel::StunField), QStringLiteral("55"));
+    press(Panel::SaveButton);
+    EXPECT_TRUE(button(Panel::DeleteButton)->isEnabled());
+    scripted().clickButton(Button::Action);
+    press(Panel::DeleteButton);
+    EXPECT_EQ(names(), (QStringList{"Heroes", "Ajax", "Cinder"}));
 }
 
 TEST_F(PTControlPanelTest, ANewCharacterGoesBelowTheSelectedRowAndBecomesTheSelection)

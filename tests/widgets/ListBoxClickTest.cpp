@@ -1,5 +1,7 @@
 #include "ListBoxFixture.h"
 
+#include "support/TabEntry.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 
 using namespace brevicor;
 using brevicor::test::ListBoxFixture;
+using brevicor::test::TabWay;
 
 // ---- the selected row and its change notification ---------------------------
 
@@ -342,6 +345,31 @@ TEST_F(ListBoxFixture, AnEditedCellReportsItsNewText)
     QCoreApplication::processEvents();
     EXPECT_EQ(list->cell(0, 0), "Ajax");
     EXPECT_EQ(edits.count(), 1);
+}
+
+// A list whose cells go into a tab-separated file: a TAB put into the cell
+// being edited is a blank in the editor already, and so in the cell; in any
+// other list it stays. (Qt's line edit never types a TAB.)
+TEST_F(ListBoxFixture, ATabPutIntoACellOfAListFileIsABlankInTheEditorAtOnce)
+{
+    for (const bool listFile : {true, false}) {
+        for (const TabWay way : {TabWay::Pasted, TabWay::Dropped, TabWay::Composed}) {
+            SCOPED_TRACE(testing::Message() << listFile << " " << tabWayName(way));
+            list->removeAllRows();
+            fill({"Ajax"});
+            list->setTabsAsBlanks(listFile);
+            list->editCell(0, 0);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->clear();
+            enterWithTab(editor, way, QStringLiteral("Aj"), QStringLiteral("ax"));
+            const QString shown = listFile ? QStringLiteral("Aj ax") : QStringLiteral("Aj\tax");
+            EXPECT_EQ(editor->text(), shown);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // Qt commits a Return edit from its event loop
+            EXPECT_EQ(list->cell(0, 0), shown);
+        }
+    }
 }
 
 TEST_F(ListBoxFixture, AContextualClickCanMakeACellEditableAtOnce)

@@ -1,8 +1,11 @@
 #include "widgets/SelectAllField.h"
 
 #include "ControlsTestSupport.h"
+#include "core/KeyCode.h"
 #include "widgets/Menu.h"
 #include "widgets/MenuItem.h"
+
+#include "support/TabEntry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +20,8 @@
 
 namespace brevicor {
 namespace {
+
+using test::TabWay;
 
 MenuItem *selectAll()
 {
@@ -320,6 +325,57 @@ TEST_F(SelectAllFieldTest, KeyDownHookCanConsumeAKey)
     QTest::keyClicks(field, QStringLiteral("1a2b3"));
     EXPECT_EQ(field->text(), QStringLiteral("123"));
     EXPECT_EQ(seen, QStringLiteral("1a2b3"));
+}
+
+// A field whose text goes into a tab-separated list takes a TAB as a blank
+// however it comes in, in one line or several; any other field keeps it.
+TEST_F(SelectAllFieldTest, AListFieldTakesATabAsABlankHoweverItComesIn)
+{
+    auto *name = add(new SelectAllField);
+    auto *notes = add(new SelectAllField);
+    auto *plain = add(new SelectAllField);
+    notes->setMultiLine(true);
+    name->setTabsAsBlanks(true);
+    notes->setTabsAsBlanks(true);
+    showInFront();
+    for (SelectAllField *field : {name, notes, plain}) {
+        for (const TabWay way : {TabWay::Typed, TabWay::Pasted, TabWay::Dropped, TabWay::Composed}) {
+            SCOPED_TRACE(testing::Message() << (field == name    ? "name "
+                                                : field == notes ? "notes "
+                                                                 : "plain ")
+                                            << tabWayName(way));
+            field->setText(QString());
+            focus(field);
+            QSignalSpy edited(field, &SelectAllField::edited);
+            enterWithTab(field, way, QStringLiteral("a"), QStringLiteral("b"));
+            EXPECT_EQ(field->text(), field == plain ? QStringLiteral("a\tb") : QStringLiteral("a b"));
+            EXPECT_GT(edited.count(), 0);
+            EXPECT_EQ(QApplication::focusWidget(), field);
+        }
+    }
+}
+
+// The typed TAB is the space bar to the field's key filter, so a field that
+// takes no blank takes nothing; Ctrl+Tab, which types nothing, stays Tab.
+TEST_F(SelectAllFieldTest, ATabTypedIntoAListFieldReachesTheKeyHookAsABlank)
+{
+    auto *stun = add(new SelectAllField);
+    stun->setTabsAsBlanks(true);
+    QList<int> keys;
+    stun->setKeyDownHook([&keys](QKeyEvent *event) {
+        if (!isModifierKey(event))
+            keys.append(event->key());
+        return !event->text().isEmpty() && !event->text().at(0).isDigit();
+    });
+    showInFront();
+    focus(stun);
+    enterWithTab(stun, TabWay::Typed, QStringLiteral("1"), QStringLiteral("2"));
+    EXPECT_EQ(stun->text(), QStringLiteral("12"));
+    EXPECT_EQ(keys, (QList<int>{Qt::Key_1, Qt::Key_Space, Qt::Key_2}));
+    keys.clear();
+    QTest::keyClick(stun, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(keys, QList<int>{Qt::Key_Tab});
+    EXPECT_EQ(stun->text(), QStringLiteral("12"));
 }
 
 TEST_F(SelectAllFieldTest, ReportsGettingAndLosingTheFocus)

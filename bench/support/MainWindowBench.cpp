@@ -75,6 +75,24 @@ void answerOpenFile(const QString &path)
     installedPrompts->answerOpenFile(path);
 }
 
+void answerSaveFile(const QString &path)
+{
+    benchDataFolder();
+    installedPrompts->answerSaveFile(path);
+}
+
+void answerNotices(bool on)
+{
+    benchDataFolder();
+    installedPrompts->answerNotices(on);
+}
+
+QStringList takeNotices()
+{
+    benchDataFolder();
+    return installedPrompts->takeNotices();
+}
+
 bool nothingAsked(benchmark::State &state)
 {
     if (!installedPrompts || installedPrompts->asked().isEmpty())

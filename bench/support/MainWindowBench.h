@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -34,6 +35,13 @@ void registerMainRepaint(int page);
 
 // Every open dialog of the run from now on answers with path.
 void answerOpenFile(const QString &path);
+// Every save dialog of the run from now on answers with path.
+void answerSaveFile(const QString &path);
+// While on, notices (message dialogs with one button) are answered and not
+// taken as asked; takeNotices gives the messages of those told since its
+// last call.
+void answerNotices(bool on);
+QStringList takeNotices();
 
 // Stops the benchmark with the text of the first prompt anything asked in
 // the run; true when nothing asked.

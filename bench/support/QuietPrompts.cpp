@@ -19,6 +19,10 @@ void QuietPrompts::messageBox(const QString &message)
 
 Prompts::Button QuietPrompts::messageDialog(const MessageDialog &dialog)
 {
+    if (m_answerNotices && dialog.cancelCaption.isEmpty() && dialog.alternateCaption.isEmpty()) {
+        m_notices.append(dialog.message);
+        return Button::Action;
+    }
     m_asked.append(QStringLiteral("message dialog: ") + dialog.message);
     return Button::Cancel;
 }
@@ -31,9 +35,10 @@ QString QuietPrompts::openFile(const QString &title, const QString &, const QStr
     return {};
 }
 
-QString QuietPrompts::saveFile(const QString &title, const QString &, const QString &, const QString &,
-                               const QString &)
+QString QuietPrompts::saveFile(const QString &title, const QString &, const QString &, const QString &, const QString &)
 {
+    if (!m_saveFile.isEmpty())
+        return m_saveFile;
     m_asked.append(QStringLiteral("save file: ") + title);
     return {};
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace brevicor::bench {
 
 // Prompts for a benchmark: nothing may ask the user while it is timed. Every
@@ -29,6 +31,14 @@ public:
     // Every open dialog from now on answers with path at once, as a user
     // who picks that file; an empty path makes them ask again.
     void answerOpenFile(const QString &path) { m_openFile = path; }
+    // The same for every save dialog.
+    void answerSaveFile(const QString &path) { m_saveFile = path; }
+    // While on, a notice (a message dialog with one button, which asks
+    // nothing) is answered with that button and kept among the notices
+    // told, not among what asked.
+    void answerNotices(bool on) { m_answerNotices = on; }
+    // The messages of the notices told since the last call; clears them.
+    QStringList takeNotices() { return std::exchange(m_notices, {}); }
 
     // What was asked, one line each; empty when nothing asked.
     const QStringList &asked() const { return m_asked; }
@@ -36,6 +46,9 @@ public:
 private:
     QStringList m_asked;
     QString m_openFile;
+    QString m_saveFile;
+    bool m_answerNotices = false;
+    QStringList m_notices;
 };
 
 } // namespace brevicor::bench

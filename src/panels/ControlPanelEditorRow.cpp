@@ -69,7 +69,7 @@ std::optional<int> ControlPanelWindow::rowToDelete(const QString &name)
     const int editor = entryRow(name);
     const bool editorsRow = (editor >= 0 && editor == m_editorRow) || editorRowGone(name);
     const PanelList::HeldRow held(list, editorsRow ? editor : -1);
-    if (!readListAgainIfChanged())
+    if (!readListAgain(editorsRow ? Reading::BeforeDeletingTheEditorsRow : Reading::BeforeChange))
         return std::nullopt;
     if (!editorsRow)
         return list.findName(name);
@@ -217,6 +217,9 @@ QString ControlPanelWindow::followEditorRow(Reading reading, const ListMerge::Si
         // Told once. The entry goes back as a row of its own, where its row
         // stood, never over another row of its name.
         m_editorSource->gone = true;
+        // Delete of that row deletes nothing, and says so itself.
+        if (reading == Reading::BeforeDeletingTheEditorsRow)
+            return {};
         const QString text =
             storing ? QStringLiteral("'%1', being edited in %2, was deleted by %3: %4 puts it back into the list.")
                           .arg(source.row.name(), sides.here, sides.there,

@@ -4,6 +4,7 @@
 
 #include "panels/ControlPanelWindow.h"
 
+#include "core/NamedRows.h"
 #include "panels/PanelList.h"
 #include "widgets/TextField.h"
 
@@ -41,19 +42,15 @@ void ControlPanelWindow::editorHoldsNothing()
 bool ControlPanelWindow::editorRowGone(const QString &name) const
 {
     return m_editorRow < 0 && m_editorSource && m_editorSource->gone &&
-           m_editorSource->row.name().compare(name, Qt::CaseInsensitive) == 0;
+           NamedRows::sameName(m_editorSource->row.name(), name);
 }
 
 int ControlPanelWindow::entryRow(const QString &name) const
 {
-    const PanelList *list = m_list.list;
-    if (m_editorRow >= 0 && m_editorRow < list->rowCount() &&
-        list->entry(m_editorRow).name().compare(name, Qt::CaseInsensitive) == 0)
-        return m_editorRow;
     // Gone, the editor's row is no other row of its name.
     if (editorRowGone(name))
         return -1;
-    return list->findName(name);
+    return m_list.list->findName(name, m_editorRow);
 }
 
 int ControlPanelWindow::entryPlace(const QString &name) const

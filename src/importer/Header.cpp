@@ -1,5 +1,6 @@
 #include "importer/Header.h"
 
+#include "core/NamedRows.h"
 #include "core/Prompts.h"
 #include "importer/ImportList.h"
 #include "importer/ImportRules.h"
@@ -95,7 +96,7 @@ void Header::PushButton1_Action()
                                         : ImportList::List::DiceRoller;
     ListBox *list = m_importer->importList(target);
     const QString title = ImportList::storable(EditField1->text());
-    if (ImportList::rowNamed(ImportWindow::rowNames(list), title) >= 0) {
+    if (NamedRows::first(ImportWindow::rowNames(list), title) >= 0) {
         prompts().messageBox(ImportRules::duplicateTitleMessage(EditField1->text()));
         return;
     }

@@ -34,22 +34,6 @@ QString ImportList::storable(const QString &text, qsizetype *cursor)
     return SeparatorFilter::filtered(ListField::tabsAsBlanks(text), cursor);
 }
 
-int ImportList::rowNamed(const QStringList &names, const QString &name)
-{
-    for (int row = 0; row < names.size(); ++row) {
-        if (names.at(row).compare(name, Qt::CaseInsensitive) == 0)
-            return row;
-    }
-    return -1;
-}
-
-int ImportList::rowToReplace(const QStringList &names, const QString &name, int selectedRow)
-{
-    if (selectedRow >= 0 && selectedRow < names.size() && names.at(selectedRow).compare(name, Qt::CaseInsensitive) == 0)
-        return selectedRow;
-    return rowNamed(names, name);
-}
-
 int ImportList::insertionRow(int selectedRow, int rowCount)
 {
     return selectedRow >= 0 && selectedRow < rowCount ? selectedRow + 1 : rowCount;

@@ -34,13 +34,6 @@ public:
     // position in text, moved to the same place in the result.
     static QString storable(const QString &text, qsizetype *cursor = nullptr);
 
-    // The first row whose name (cell 1) is the name, letter case ignored;
-    // group titles take part. -1 when none is.
-    static int rowNamed(const QStringList &names, const QString &name);
-    // The row an entry of that name replaces: the selected row when it bears
-    // the name, so that of rows of one name the one the user chose is meant;
-    // else the first of the name. -1 when none is.
-    static int rowToReplace(const QStringList &names, const QString &name, int selectedRow);
     // Where a new row goes: just below the selected row, or at the end when
     // none is selected.
     static int insertionRow(int selectedRow, int rowCount);

@@ -6,6 +6,7 @@
 
 #include "core/FileKindTable.h"
 #include "core/FileTypes.h"
+#include "core/NamedRows.h"
 #include "core/Prompts.h"
 #include "core/QuestionRow.h"
 #include "core/SaveChangesQuestion.h"
@@ -162,7 +163,8 @@ bool ImportWindow::placeRow(List list, const QStringList &cells)
 {
     ListBox *rows = importList(list);
     const QString name = cells.value(1);
-    const int same = ImportList::rowToReplace(rowNames(rows), name, rows->selectedRow());
+    // Of rows of one name, the one the user selected is replaced.
+    const int same = NamedRows::chosenElseFirst(rowNames(rows), name, rows->selectedRow());
     if (same < 0) {
         insertListRow(rows, ImportList::insertionRow(rows->selectedRow(), rows->rowCount()), cells);
         return true;

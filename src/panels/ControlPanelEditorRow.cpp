@@ -4,6 +4,7 @@
 
 #include "panels/ControlPanelWindow.h"
 
+#include "core/NamedRows.h"
 #include "panels/PanelList.h"
 #include "widgets/TextField.h"
 
@@ -41,19 +42,15 @@ void ControlPanelWindow::editorHoldsNothing()
 bool ControlPanelWindow::editorRowGone(const QString &name) const
 {
     return m_editorRow < 0 && m_editorSource && m_editorSource->gone &&
-           m_editorSource->row.name().compare(name, Qt::CaseInsensitive) == 0;
+           NamedRows::sameName(m_editorSource->row.name(), name);
 }
 
 int ControlPanelWindow::entryRow(const QString &name) const
 {
-    const PanelList *list = m_list.list;
-    if (m_editorRow >= 0 && m_editorRow < list->rowCount() &&
-        list->entry(m_editorRow).name().compare(name, Qt::CaseInsensitive) == 0)
-        return m_editorRow;
     // Gone, the editor's row is no other row of its name.
     if (editorRowGone(name))
         return -1;
-    return list->findName(name);
+    return m_list.list->findName(name, m_editorRow);
 }
 
 int ControlPanelWindow::entryPlace(const QString &name) const
@@ -69,7 +66,7 @@ std::optional<int> ControlPanelWindow::rowToDelete(const QString &name)
     const int editor = entryRow(name);
     const bool editorsRow = (editor >= 0 && editor == m_editorRow) || editorRowGone(name);
     const PanelList::HeldRow held(list, editorsRow ? editor : -1);
-    if (!readListAgainIfChanged())
+    if (!readListAgain(editorsRow ? Reading::BeforeDeletingTheEditorsRow : Reading::BeforeChange))
         return std::nullopt;
     if (!editorsRow)
         return list.findName(name);
@@ -217,6 +214,9 @@ QString ControlPanelWindow::followEditorRow(Reading reading, const ListMerge::Si
         // Told once. The entry goes back as a row of its own, where its row
         // stood, never over another row of its name.
         m_editorSource->gone = true;
+        // Delete of that row deletes nothing, and says so itself.
+        if (reading == Reading::BeforeDeletingTheEditorsRow)
+            return {};
         const QString text =
             storing ? QStringLiteral("'%1', being edited in %2, was deleted by %3: %4 puts it back into the list.")
                           .arg(source.row.name(), sides.here, sides.there,

@@ -171,8 +171,11 @@ bool ControlPanelWindow::readListAgain(Reading reading)
     const QString note = followEditorRow(reading, sides);
     // A save the user made in another window needs no word, unless
     // something of it gave way here, or will at this panel's Save, or both
-    // added a row of one name.
-    if (reading != Reading::Told || check.combined.anyToTell() || !note.isEmpty()) {
+    // added a row of one name. Nor does one that took the row Delete is
+    // to take out: Delete says it deleted nothing.
+    const bool deletedRowGone = reading == Reading::BeforeDeletingTheEditorsRow && m_editorRow < 0;
+    const bool quiet = reading == Reading::Told || deletedRowGone;
+    if (!quiet || check.combined.anyToTell() || !note.isEmpty()) {
         QString explanation = ListMerge::explanation(check.combined, sides, !note.isEmpty());
         if (!note.isEmpty())
             explanation += QLatin1Char(' ') + note;

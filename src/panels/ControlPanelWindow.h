@@ -142,8 +142,9 @@ protected:
     // and gives the row Delete of that name removes: the row loaded into
     // the editor while the name is still its, followed through the reading,
     // else the first row of that name; -1 for none. Where the editor's row
-    // is gone, nothing is deleted and the user is told. Unset when nothing
-    // may be written.
+    // is gone, nothing is deleted and the user is told so, in one message:
+    // the reading then tells only what else of the list gave way, never
+    // that a Save puts the row back. Unset when nothing may be written.
     std::optional<int> rowToDelete(const QString &name);
 
     // True once the window is being taken apart.
@@ -152,10 +153,11 @@ protected:
 private:
     // Why the list is read again.
     enum class Reading {
-        Told,           // another window of this program saved the file and said so
-        BeforeChange,   // a delete or a move is to rewrite it
-        BeforeStoring,  // Save is to store the editor's entry and write it
-        BeforeLoadList, // Load List is to store the editor's entry
+        Told,                        // another window of this program saved the file and said so
+        BeforeChange,                // a delete or a move is to rewrite it
+        BeforeDeletingTheEditorsRow, // Delete is to take out the row loaded into the editor
+        BeforeStoring,               // Save is to store the editor's entry and write it
+        BeforeLoadList,              // Load List is to store the editor's entry
     };
     bool readListAgain(Reading reading);
     // After the list was read again: a clean editor shows its row as it is

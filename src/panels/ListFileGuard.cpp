@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace brevicor {
 
 ListFileGuard::ListFileGuard(const ControlListFile &format, const QString &window) : m_format(format), m_window(window)
@@ -53,6 +55,30 @@ QList<PanelListRow> ListFileGuard::asWritten(const QList<PanelListRow> &rows) co
     return ControlListFile::rowsFrom(m_format.linesFor(rows));
 }
 
+qint64 ListFileGuard::hashedWhole() const
+{
+    return 4 * m_format.bound().bytes;
+}
+
+namespace {
+
+// Adds bytes of the file from where it stands, up to count, to the hash;
+// false when they cannot be read.
+bool addBytes(QCryptographicHash &hash, QFile &file, qint64 count)
+{
+    constexpr qint64 Chunk = 1024 * 1024;
+    while (count > 0) {
+        const QByteArray bytes = file.read(std::min(count, Chunk));
+        if (bytes.isEmpty())
+            return file.error() == QFileDevice::NoError;
+        hash.addData(bytes);
+        count -= bytes.size();
+    }
+    return true;
+}
+
+} // namespace
+
 ListFileGuard::Stamp ListFileGuard::stampOf(const QString &path) const
 {
     Stamp stamp;
@@ -65,12 +91,24 @@ ListFileGuard::Stamp ListFileGuard::stampOf(const QString &path) const
     // Two saves within the clock's step can leave size and time as they
     // were; the content tells them apart. Read through, past the reader's
     // bound too: a file the window replaced and could not read, only
-    // touched since, still holds what the window knew it to hold.
+    // touched since, still holds what the window knew it to hold. A file
+    // far past the bound is known by its size and its first and last
+    // bytes, so that no check reads gigabytes.
     if (!TextFile::isPlainFile(path))
         return stamp;
     QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return stamp;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
+    const qint64 whole = hashedWhole();
+    bool read = false;
+    if (stamp.size <= whole) {
+        read = hash.addData(&file);
+    } else {
+        hash.addData(QByteArray::number(stamp.size) + '|');
+        read = addBytes(hash, file, whole / 2) && file.seek(stamp.size - whole / 2) && addBytes(hash, file, whole / 2);
+    }
+    if (read)
         stamp.digest = hash.result();
     return stamp;
 }

@@ -72,6 +72,11 @@ public:
     // become. A file that is gone, or is no plain file, holds nothing to keep.
     Check check(const QString &path, const QList<PanelListRow> &own);
 
+    // Up to this size a file is told apart by its whole content; past it,
+    // by its size and its first and last halves of this many bytes: a few
+    // times the reader's bound, which no list is past.
+    qint64 hashedWhole() const;
+
     // Whether two paths name the same file.
     static bool sameFile(const QString &first, const QString &second);
 
@@ -91,7 +96,7 @@ private:
         bool exists = false;
         qint64 size = -1;
         QDateTime modified;
-        QByteArray digest; // of the whole content; empty when it cannot be read
+        QByteArray digest; // of the content (hashedWhole); empty when it cannot be read
 
         bool operator==(const Stamp &other) const = default;
         // The stamp as one value, as the record of the last writers keeps it.

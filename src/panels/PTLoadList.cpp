@@ -1,5 +1,6 @@
 #include "panels/PTLoadList.h"
 
+#include "core/CaseFold.h"
 #include "core/GlobalState.h"
 #include "core/GroupTitle.h"
 #include "panels/ControlPanelQuestions.h"
@@ -87,7 +88,7 @@ struct Namesakes
 
 QString namesakeKey(bool title, const QString &name)
 {
-    return (title ? QLatin1Char('T') : QLatin1Char('C')) + name.toCaseFolded();
+    return (title ? QLatin1Char('T') : QLatin1Char('C')) + CaseFold::folded(name);
 }
 
 // Pairs the panel rows of one name with its tracker rows, into `paired`:
@@ -273,13 +274,13 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
     QSet<QString> staying;
     for (int i : carried)
         if (i >= 0)
-            staying.insert(oldRows.at(i).name().toCaseFolded());
+            staying.insert(CaseFold::folded(oldRows.at(i).name()));
     for (int i = 0; i < oldRows.size(); ++i)
         if (oldRows.at(i).isCharacterRow() && !carried.contains(i))
             result.resetNames.append(oldRows.at(i).name());
     QStringList reset;
     for (const QString &name : std::as_const(result.resetNames)) {
-        const QString key = name.toCaseFolded();
+        const QString key = CaseFold::folded(name);
         if (!staying.contains(key)) {
             staying.insert(key); // once is enough
             reset.append(name);

@@ -2,6 +2,7 @@
 
 #include "core/GlobalState.h"
 #include "core/GroupTitle.h"
+#include "core/NamedRows.h"
 
 namespace brevicor {
 
@@ -143,12 +144,10 @@ void PanelList::moveFollowedRows(const std::function<int(int)> &move, const std:
         m_editedRow = move(m_editedRow);
 }
 
-int PanelList::findName(const QString &name) const
+int PanelList::findName(const QString &name, int chosen) const
 {
-    for (int row = 0; row < rowCount(); ++row)
-        if (cell(row, PanelListRow::NameColumn).compare(name, Qt::CaseInsensitive) == 0)
-            return row;
-    return -1;
+    return NamedRows::chosenElseFirst(
+        rowCount(), [this](int row) { return cell(row, PanelListRow::NameColumn); }, name, chosen);
 }
 
 bool PanelList::isHeaderRow(int row) const

@@ -70,8 +70,9 @@ public:
         int m_row;
     };
 
-    // The first row whose name is that name, letter case ignored; -1.
-    int findName(const QString &name) const;
+    // The chosen row when it bears that name, else the first row of the
+    // name, letter case ignored (NamedRows); -1 for none.
+    int findName(const QString &name, int chosen = -1) const;
     bool isHeaderRow(int row) const;
 
     // The row painted as the one being edited, -1 for none.

@@ -51,35 +51,6 @@ TEST(ImportList, ACellKeepsNeitherTabsNorTheRecordSeparator)
     }
 }
 
-TEST(ImportList, ANameIsFoundByItsFirstRowWhateverTheLetterCase)
-{
-    const QStringList names = {"Ajax", "Heroes", "brute", "Brute"};
-    EXPECT_EQ(ImportList::rowNamed(names, QStringLiteral("AJAX")), 0);
-    EXPECT_EQ(ImportList::rowNamed(names, QStringLiteral("heroes")), 1);
-    EXPECT_EQ(ImportList::rowNamed(names, QStringLiteral("BRUTE")), 2);
-    EXPECT_EQ(ImportList::rowNamed(names, QStringLiteral("Aja")), -1);
-    EXPECT_EQ(ImportList::rowNamed(names, QString()), -1);
-    EXPECT_EQ(ImportList::rowNamed({"Ajax", ""}, QString()), 1);
-}
-
-// Of rows of one name, Add's Overwrite replaces the one selected.
-TEST(ImportList, AnOverwriteReplacesTheSelectedRowOfTheNameElseTheFirst)
-{
-    const QStringList names = {"Thug", "Ajax", "thug", "Thug"};
-    const struct
-    {
-        const char *name;
-        int selected;
-        int replaced;
-    } cases[] = {
-        {"THUG", -1, 0}, {"THUG", 0, 0}, {"THUG", 1, 0}, {"THUG", 2, 2},  {"THUG", 3, 3},
-        {"THUG", 9, 0},  {"Ajax", 3, 1}, {"Ajax", 1, 1}, {"Nova", 2, -1},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(ImportList::rowToReplace(names, QString::fromLatin1(c.name), c.selected), c.replaced)
-            << c.name << " " << c.selected;
-}
-
 TEST(ImportList, ANewRowGoesBelowTheSelectedOneOrToTheEnd)
 {
     EXPECT_EQ(ImportList::insertionRow(-1, 0), 0);

@@ -176,6 +176,52 @@ TEST_F(ListFileGuardTest, AFileOfAnotherKindOnlyTouchedIsNoChange)
     EXPECT_EQ(scripted().requests().size(), 0);
 }
 
+// A file far past the bound is known by its size and its first and last
+// bytes, which is all a check reads of it: only touched it is no change,
+// and a byte changed there (size and time kept) or a size changed is one,
+// which its reader then refuses. A byte in the middle is not looked for.
+TEST_F(ListFileGuardTest, AFileFarPastTheBoundIsKnownByItsSizeAndEnds)
+{
+    ListFileGuard created{PTListFile(), QStringLiteral("the Phase Tracker control panel")};
+    const qint64 size = created.hashedWhole() + 4096;
+    {
+        // Sparse: made at once whatever its size.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+    }
+    created.created(path);
+    test::touch(path);
+    EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::AsRead);
+
+    const auto setByteAt = [&](qint64 at, char byte) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QDateTime time = QFileInfo(path).lastModified();
+        ASSERT_TRUE(file.seek(at));
+        ASSERT_EQ(file.write(&byte, 1), 1);
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    for (const qint64 at : {qint64(0), size - 1}) {
+        setByteAt(at, 'x');
+        scripted().acceptMessageBox();
+        EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::Unreadable) << at;
+        setByteAt(at, '\0');
+        EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::AsRead) << at;
+    }
+    setByteAt(size / 2, 'x');
+    EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::AsRead);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(size + 1));
+    }
+    scripted().acceptMessageBox();
+    EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::Unreadable);
+    EXPECT_EQ(scripted().messageBoxes().size(), 3);
+}
+
 // A check names the window of the program whose write the file holds; a
 // write of anything else since is another program's.
 TEST_F(ListFileGuardTest, TheWriterIsTheWindowWhoseWriteTheFileHolds)

@@ -10,6 +10,7 @@
 #include "panels/PTListFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 
@@ -97,7 +98,10 @@ TEST_P(TheRowLoadedIntoTheEditor, IsTheRowItsEntryGoesBackTo)
         else
             lines.last()[1] = QStringLiteral("Brute");
         writeLines(lines);
-        scripted().clickButton(Button::Action); // the notice
+        // Delete says itself that it deleted nothing: no notice of the
+        // reading before it.
+        if (!deleting)
+            scripted().clickButton(Button::Action); // the notice
         break;
     }
     const int second = c.between == Between::MovedUp ? 1 : int(lines.size()) - 1;
@@ -138,6 +142,16 @@ TEST_P(TheRowLoadedIntoTheEditor, IsTheRowItsEntryGoesBackTo)
         if (request.message.startsWith(QLatin1String("'Thug'")))
             shown.append(request.message);
     EXPECT_EQ(shown, told);
+    if (deleting) {
+        // One message at most, after the question: the list as read again,
+        // or that nothing was deleted; never a Save that puts it back.
+        QStringList notices;
+        for (const Prompts::Request &request : scripted().requests())
+            if (request.buttons.size() == 1)
+                notices.append(request.message);
+        EXPECT_EQ(notices.size(), c.between == Between::AnotherProgramSaves || gone ? 1 : 0)
+            << notices.join('\n').toStdString();
+    }
     EXPECT_EQ(scripted().messageBoxes(), QStringList());
     EXPECT_EQ(scripted().pendingAnswers(), 0);
 }
@@ -164,6 +178,63 @@ std::string namesakeCaseName(const testing::TestParamInfo<NamesakeCase> &info)
 
 INSTANTIATE_TEST_SUITE_P(ControlPanels, TheRowLoadedIntoTheEditor, testing::ValuesIn(everyNamesakeCase()),
                          namesakeCaseName);
+
+struct KindCase
+{
+    const PanelKind *kind;
+};
+
+using DeleteOfARowGoneElsewhere = CasesOfKind<KindCase>;
+
+// The reading before Delete of an editor's row that another program
+// deleted still tells what else of the list gave way, but not that a Save
+// would put the row back; Delete then says it deleted nothing. The panel's
+// own deletion of Ajax could not be written (a folder stood in the file's
+// place), so it meets the other program's change of Ajax.
+TEST_P(DeleteOfARowGoneElsewhere, TellsWhatElseGaveWayAndDeletesNothing)
+{
+    QList<QStringList> lines = namesakeLines(kind);
+    writeLines(lines);
+    openPanel();
+    clickRow(1);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    scripted().clickButton(Button::Action); // "Delete"
+    scripted().acceptMessageBox();          // the failed write
+    press(PTControlPanel::DeleteButton);
+    ASSERT_EQ(shownNames(), (QStringList{"Thug", "Thug"}));
+    ASSERT_TRUE(QDir().rmdir(path));
+    lines[1][4] = QStringLiteral("44");
+    lines.removeLast();
+    writeLines(lines);
+    const qsizetype before = scripted().requests().size();
+
+    clickRow(1);
+    typeInto(kind->field, QStringLiteral("7"));
+    scripted().clickButton(Button::Action); // "Delete"
+    scripted().clickButton(Button::Action); // the notice
+    scripted().clickButton(Button::Action); // nothing deleted
+    press(PTControlPanel::DeleteButton);
+
+    EXPECT_EQ(fileLines(), lines);
+    EXPECT_EQ(shownNames(), (QStringList{"Thug", "Ajax"}));
+    const QList<Prompts::Request> requests = scripted().requests().mid(before);
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests.at(1).explanation,
+              QStringLiteral("The list now holds the changes another program saved and those made in %1, except as "
+                             "follows. Deleted in %1 but changed by another program, so the list keeps them as another "
+                             "program saved them: 'Ajax'.")
+                  .arg(kind->window));
+    EXPECT_EQ(requests.at(2).message,
+              QStringLiteral("'Thug' is no longer in the list: %1 deleted nothing.").arg(kind->window));
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, DeleteOfARowGoneElsewhere,
+                         testing::Values(KindCase{&PhaseTracker}, KindCase{&DiceRoller}),
+                         [](const testing::TestParamInfo<KindCase> &info) {
+                             return std::string(info.param.kind->name);
+                         });
 
 // A clean editor on the second namesake follows that row as saved there,
 // not the first, when an arrow reads the list again.

@@ -105,20 +105,20 @@ private:
     struct Worth
     {
         int matches = 0;
-        int favoured = 0;
         int namesakes = 0;
+        int favoured = 0;
         int sameTicks = 0;
 
         Worth operator+(const Worth &other) const
         {
-            return {matches + other.matches, favoured + other.favoured, namesakes + other.namesakes,
+            return {matches + other.matches, namesakes + other.namesakes, favoured + other.favoured,
                     sameTicks + other.sameTicks};
         }
         bool operator==(const Worth &other) const = default;
         bool operator<(const Worth &other) const
         {
-            return std::tuple(matches, favoured, namesakes, sameTicks) <
-                   std::tuple(other.matches, other.favoured, other.namesakes, other.sameTicks);
+            return std::tuple(matches, namesakes, favoured, sameTicks) <
+                   std::tuple(other.matches, other.namesakes, other.favoured, other.sameTicks);
         }
     };
 
@@ -127,9 +127,9 @@ private:
     std::optional<Worth> paired(int a, int b) const
     {
         if (alike(a, b))
-            return Worth{1, m_b.favoured.value(b, false) ? 1 : 0, 0, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0};
+            return Worth{1, 0, m_b.favoured.value(b, false) ? 1 : 0, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0};
         if (namesakes(a, b))
-            return Worth{0, 0, 1, 0};
+            return Worth{0, 1, 0, 0};
         return std::nullopt;
     }
 

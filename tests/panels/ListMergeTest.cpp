@@ -502,3 +502,34 @@ const Following followingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(ListMerge, RowFollowedThroughTheCombine, testing::ValuesIn(followingCases),
                          [](const testing::TestParamInfo<Following> &info) { return std::string(info.param.what); });
+
+// A long list of rows in pairs, the two of a pair alike in every field
+// (past the size that is weighed exactly): here the second of each pair is
+// edited, or deleted; there the first of some pairs. Each edit stands on
+// its own row, each pair stays where it was, and nothing gave way.
+TEST(ListMergeNamesakes, RowsInIdenticalPairsOfALongListStayPairByPair)
+{
+    for (const bool deletedHere : {false, true}) {
+        QList<PanelListRow> base, own, file, expected;
+        for (int pair = 0; pair < 600; ++pair) {
+            const PanelListRow kind(true, {QStringLiteral("Thug %1").arg(pair), "20", "5"});
+            PanelListRow first = kind;
+            if (pair % 7 == 3)
+                first.setColumn(2, "8");
+            PanelListRow second = kind;
+            second.setColumn(2, "1");
+            base << kind << kind;
+            own << kind;
+            if (!deletedHere)
+                own << second;
+            file << first << kind;
+            expected << first;
+            if (!deletedHere)
+                expected << second;
+        }
+        const ListMerge::Combined combined = ListMerge::combine(base, own, file);
+        EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)).toStdString(), text(expected).toStdString())
+            << (deletedHere ? "deleted here" : "edited here");
+        EXPECT_FALSE(combined.anyToTell());
+    }
+}

@@ -3,7 +3,8 @@
 // the same panel opened on a new, empty list. Combining copies of a list at
 // the reader's bound: with a few hundred changes on each side; of one name,
 // one reversed; of identical rows, one edited on each side; with 100 random
-// changes on each side; against writing the lines of one.
+// changes on each side; of rows in identical pairs, the second of each
+// edited or deleted on one side; against writing the lines of one.
 #include "core/FileKindTable.h"
 #include "core/TextFile.h"
 #include "panels/ListMerge.h"
@@ -208,6 +209,55 @@ void BM_CombineRandomChangesAtTheBound(benchmark::State &state)
 }
 BENCHMARK(BM_CombineRandomChangesAtTheBound)->Unit(benchmark::kMillisecond);
 
+// A list at the reader's bound of rows in pairs, the two of a pair alike
+// in every field: the window's copy with the second of each pair hurt
+// (its STUN edited), the file's as read.
+const ThreeCopies &pairsAtTheBound()
+{
+    static const ThreeCopies copies = [] {
+        ThreeCopies three;
+        const QList<PanelListRow> kinds =
+            roster(int(FileKindTable::readerBound(FileKindPhaseTrackerControl)->lines) / 2);
+        for (const PanelListRow &kind : kinds) {
+            three.base.append(kind);
+            three.base.append(kind);
+            three.own.append(kind);
+            three.own.append(kind);
+            if (!kind.isHeader())
+                three.own.last().setColumn(4, QStringLiteral("1"));
+        }
+        three.file = three.base;
+        return three;
+    }();
+    return copies;
+}
+
+void BM_CombinePairsAtTheBound(benchmark::State &state)
+{
+    combineCopies(state, pairsAtTheBound());
+}
+BENCHMARK(BM_CombinePairsAtTheBound)->Unit(benchmark::kMillisecond);
+
+// The same, the window's copy holding one row of each pair.
+const ThreeCopies &halvedPairsAtTheBound()
+{
+    static const ThreeCopies copies = [] {
+        ThreeCopies three;
+        three.base = pairsAtTheBound().base;
+        for (int row = 0; row < three.base.size(); row += 2)
+            three.own.append(three.base.at(row));
+        three.file = three.base;
+        return three;
+    }();
+    return copies;
+}
+
+void BM_CombineHalvedPairsAtTheBound(benchmark::State &state)
+{
+    combineCopies(state, halvedPairsAtTheBound());
+}
+BENCHMARK(BM_CombineHalvedPairsAtTheBound)->Unit(benchmark::kMillisecond);
+
 void BM_ListLinesAtTheBound(benchmark::State &state)
 {
     const ThreeCopies &copies = copiesAtTheBound();
@@ -223,6 +273,8 @@ const bool registered = [] {
     compare("BM_CombineOneNameReversedAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_CombineIdenticalRowsAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_CombineRandomChangesAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombinePairsAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombineHalvedPairsAtTheBound", "BM_ListLinesAtTheBound");
     return true;
 }();
 

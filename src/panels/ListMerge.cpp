@@ -206,7 +206,8 @@ QList<bool> changedRows(const QList<PanelListRow> &base, const QList<PanelListRo
 // Where it cannot be told which of rows alike in the base a side changed
 // (the rows alike a deleted one, say), the side lined up second may take
 // the rows the other changed as the ones it left alone, so that the two
-// sides' changes fall on different rows.
+// sides' changes fall on different rows. Where the rows' places tell which
+// row is which (no row alike them added or deleted), they stand.
 enum class Favour { None, RowsChangedHere, RowsChangedThere };
 
 // Which row is which in the three lists; -1 for none.
@@ -436,9 +437,9 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
     const Named fileRows(file, numbering);
     int lost = 0;
     Combined combined = combineAlong(Pairs(baseRows, ownRows, fileRows, Favour::None), base, own, file, lost);
-    // Where a change gave way and the base holds rows alike, they may have
-    // been taken for one another: the lining up that loses the fewest
-    // changes stands.
+    // Where a change gave way and the base holds rows alike, those whose
+    // places leave it open may have been taken for one another: the lining
+    // up that loses the fewest changes stands.
     const bool rowsAlike = QSet<int>(baseRows.fields.cbegin(), baseRows.fields.cend()).size() < base.size();
     for (const Favour favour : {Favour::RowsChangedHere, Favour::RowsChangedThere}) {
         if (lost == 0 || !rowsAlike)

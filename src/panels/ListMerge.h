@@ -80,8 +80,10 @@ public:
     // side's version; a row both changed alike is one row; a row both
     // changed differently keeps own's. Rows added on both sides are one row
     // where they are alike, else both stay, own's first. Where it cannot be
-    // told which of rows alike one side changed, the file's change is taken
-    // to fall on another row than own's. The include tick counts apart from
+    // told which of rows alike one side changed (their places leave it
+    // open, as a row alike them added or deleted does), the file's change
+    // is taken to fall on another row than own's; where the places tell, a
+    // row both changed is that row. The include tick counts apart from
     // the row's fields: a tick changed on one side never undoes an edit or
     // a deletion made on the other, and is kept where the row is. A row
     // deleted on one side and changed on the other is kept as changed: the

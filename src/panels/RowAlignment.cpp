@@ -105,20 +105,20 @@ private:
     struct Worth
     {
         int matches = 0;
-        int favoured = 0;
         int namesakes = 0;
+        int favoured = 0;
         int sameTicks = 0;
 
         Worth operator+(const Worth &other) const
         {
-            return {matches + other.matches, favoured + other.favoured, namesakes + other.namesakes,
+            return {matches + other.matches, namesakes + other.namesakes, favoured + other.favoured,
                     sameTicks + other.sameTicks};
         }
         bool operator==(const Worth &other) const = default;
         bool operator<(const Worth &other) const
         {
-            return std::tuple(matches, favoured, namesakes, sameTicks) <
-                   std::tuple(other.matches, other.favoured, other.namesakes, other.sameTicks);
+            return std::tuple(matches, namesakes, favoured, sameTicks) <
+                   std::tuple(other.matches, other.namesakes, other.favoured, other.sameTicks);
         }
     };
 
@@ -127,9 +127,9 @@ private:
     std::optional<Worth> paired(int a, int b) const
     {
         if (alike(a, b))
-            return Worth{1, m_b.favoured.value(b, false) ? 1 : 0, 0, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0};
+            return Worth{1, 0, m_b.favoured.value(b, false) ? 1 : 0, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0};
         if (namesakes(a, b))
-            return Worth{0, 0, 1, 0};
+            return Worth{0, 1, 0, 0};
         return std::nullopt;
     }
 
@@ -203,8 +203,13 @@ private:
         return true;
     }
 
-    // Matches the k-th row of the rarest fields of the stretch in one part
-    // with its k-th in the other, and lines up what lies between them.
+    // Matches the k-th row of each of the rarest fields of the stretch (the
+    // fields found the fewest times in both parts together) in one part with
+    // its k-th in the other, as many in order as can be, and lines up what
+    // lies between them. Fields found as many times in each part come
+    // first, since which of their rows is which is plain; of the others,
+    // the part with fewer could hold any of the other's. All the rarest at
+    // once, so that rows alike in pairs, say, take one pass, not one each.
     void cutAtRarestRows(const Stretch &s)
     {
         QHash<int, QList<int>> inA, inB;
@@ -212,26 +217,32 @@ private:
             inA[m_a.fields.at(a)].append(a);
         for (int b = s.b0; b < s.b1; ++b)
             inB[m_b.fields.at(b)].append(b);
-        int rarest = -1;
-        qsizetype fewest = 0;
-        for (int a = s.a0; a < s.a1; ++a) {
-            const int key = m_a.fields.at(a);
+        // Per field found in both parts, whether it is found as many times
+        // in each and how many times in all; the rarest the least of these.
+        using Rarity = std::pair<bool, qsizetype>;
+        const auto rarity = [&](int key) -> std::optional<Rarity> {
             const auto there = inB.constFind(key);
             if (there == inB.constEnd())
-                continue;
-            if (const qsizetype count = inA.value(key).size() + there->size(); rarest < 0 || count < fewest) {
-                rarest = key;
-                fewest = count;
-            }
-        }
-        if (rarest < 0)
+                return std::nullopt;
+            const qsizetype here = inA.constFind(key)->size();
+            return Rarity{here != there->size(), here + there->size()};
+        };
+        std::optional<Rarity> rarest;
+        for (auto rows = inA.cbegin(); rows != inA.cend(); ++rows)
+            if (const std::optional<Rarity> seen = rarity(rows.key()); seen && (!rarest || *seen < *rarest))
+                rarest = seen;
+        if (!rarest)
             return;
-        const QList<int> &rowsA = inA[rarest];
-        const QList<int> &rowsB = inB[rarest];
-        QList<std::pair<int, int>> pairs;
-        for (qsizetype k = 0; k < std::min(rowsA.size(), rowsB.size()); ++k)
-            pairs.append({rowsA.at(k), rowsB.at(k)});
-        cutAt(s, pairs);
+        QList<std::pair<int, int>> pairs; // (a, b), in a's order
+        QHash<int, int> taken;            // per field, its rows of A paired so far
+        for (int a = s.a0; a < s.a1; ++a) {
+            const int key = m_a.fields.at(a);
+            if (rarity(key) != rarest)
+                continue;
+            if (const QList<int> &there = *inB.constFind(key); taken[key] < there.size())
+                pairs.append({a, there.at(taken[key]++)});
+        }
+        cutAt(s, longestInOrder(pairs));
     }
 
     // Matches the pairs (in order in both parts) and leaves the stretches

@@ -10,10 +10,11 @@ namespace brevicor {
 //
 // The rows alike in fields are matched in order and never across one
 // another, as many as can be (a longest common subsequence). Where several
-// such matchings are as long, the one is taken that, in this order: matches
-// the most favoured rows of `to`; leaves the most rows of one name facing
-// each other between two matches (names count only when asked); matches
-// the most rows with the same tick; matches rows earliest.
+// such matchings are as long, the one is taken that, in this order: leaves
+// the most rows of one name facing each other between two matches (names
+// count only when asked); matches the most favoured rows of `to`; matches
+// the most rows with the same tick; matches rows earliest. So the favoured
+// rows only decide where the rows' places leave it open which is which.
 //
 // Lists of a few hundred rows are lined up exactly; longer stretches that
 // differ are first cut at the rows found once in each (each in its order),

@@ -153,6 +153,14 @@ const Case cases[] = {
     {"IdenticalNamesakeEditedAlike", "Thug Thug", "Thug=5 Thug", "Thug=5 Thug", "Thug=5 Thug"},
     {"IdenticalNamesakeChangedDifferently", "Thug Ajax Thug", "Thug=5 Ajax Thug", "Thug=8 Ajax Thug",
      "Thug=5 Ajax Thug", {"Thug"}},
+    // No row added or deleted: each row is the row at its place, so both
+    // changed the first Thug and the second stays untouched.
+    {"IdenticalNamesakeChangedDifferentlyByPlace", "Thug Thug", "Thug=5 Thug", "Thug=8 Thug", "Thug=5 Thug",
+     {"Thug"}},
+    {"IdenticalNamesakeChangedDifferentlyAfterARow", "Ajax Thug Thug", "Ajax Thug=5 Thug", "Ajax Thug=8 Thug",
+     "Ajax Thug=5 Thug", {"Thug"}},
+    {"IdenticalNamesakeChangedDifferentlyBeforeARow", "Thug Thug Ajax", "Thug Thug=5 Ajax", "Thug Thug=8 Ajax",
+     "Thug Thug=5 Ajax", {"Thug"}},
     // Which of two identical rows a side deleted cannot be told: the edit
     // made on the other side stands, on the row left.
     {"IdenticalNamesakeDeletedHereEditedThere", "Thug Thug", "Thug", "Thug Thug=8", "Thug=8"},
@@ -186,7 +194,7 @@ TEST_P(Combine, TakesEachRowFromTheSideThatChangedItAndNamesTheRowsThatGaveWay)
     const QList<PanelListRow> own = rows(c.own);
     const QList<PanelListRow> file = rows(c.file);
     const ListMerge::Combined combined = ListMerge::combine(rows(c.base), own, file);
-    EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)), QString::fromUtf8(c.result));
+    EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)).toStdString(), std::string(c.result));
     EXPECT_EQ(combined.changedOnBothSides, c.changedOnBothSides);
     EXPECT_EQ(combined.deletedHereChangedThere, c.deletedHereChangedThere);
     EXPECT_EQ(combined.changedHereDeletedThere, c.changedHereDeletedThere);
@@ -272,11 +280,15 @@ TEST(ListMergeNamesakes, EachRowEitherSideDeletedIsGone)
 // apart by one, where each row is changed by one side at most: its DEX
 // edited (to a value no row of the base has, so that the edit is told from
 // a deletion of the row and of another alike), its tick changed, or the row
-// deleted; and each side adds rows of its own here and there. Every change of both sides stands, each on its row, and nothing is
-// named as given way: the combined list is the base with both sides'
-// changes, the rows added here before those added there where both added
-// between the same two rows.
-TEST(ListMergeNamesakes, ChangesOfDifferentRowsAllStandEachOnItsRow)
+// deleted; and each side adds rows of its own here and there. Where no
+// row is deleted, some rows both sides edit, each to its own DEX: each row
+// is then the row at its place, so such a row keeps this side's version,
+// in place, and is named as changed in both. Every other
+// change of both sides stands, each on its row, and nothing else is named
+// as given way: the combined list is the base with both sides' changes,
+// the rows added here before those added there where both added between
+// the same two rows.
+TEST(ListMergeNamesakes, ChangesOfDifferentRowsAllStandEachOnItsRowAndARowChangedInBothKeepsThisSides)
 {
     std::mt19937 random(68);
     const auto draw = [&random](int below) { return int(random() % unsigned(below)); };
@@ -295,9 +307,12 @@ TEST(ListMergeNamesakes, ChangesOfDifferentRowsAllStandEachOnItsRow)
         // Which of identical rows a side deleted cannot be told, nor
         // whether a side that deleted a row and edited one of its name
         // beside it did not edit the first and delete the second: one side
-        // deletes rows that no other row is identical to, the other edits.
-        const int deleter = 1 + draw(2);
+        // (1: here, 2: there) deletes rows that no other row is identical
+        // to, the other edits; or neither deletes (0), and both may edit
+        // one row.
+        const int deleter = draw(3);
         QList<PanelListRow> own, file, expected, addedHere, addedThere;
+        QStringList changedInBoth;
         for (int row = 0; row <= base.size(); ++row) {
             const QList<PanelListRow> here = added(1);
             const QList<PanelListRow> there = added(2);
@@ -310,7 +325,22 @@ TEST(ListMergeNamesakes, ChangesOfDifferentRowsAllStandEachOnItsRow)
             const PanelListRow &read = base.at(row);
             PanelListRow changed = read;
             bool deleted = false;
-            const int side = draw(3); // 0: neither, 1: here, 2: there
+            const int side = draw(deleter == 0 ? 4 : 3); // 0: neither, 1: here, 2: there, 3: both
+            if (side == 3) {
+                const int dexHere = 5 + draw(2);
+                PanelListRow mine = read;
+                mine.setColumn(2, QString::number(dexHere));
+                PanelListRow theirs = read;
+                theirs.setColumn(2, QString::number(5 + 6 - dexHere));
+                own.append(mine);
+                file.append(theirs);
+                expected += addedHere + addedThere;
+                addedHere.clear();
+                addedThere.clear();
+                expected.append(mine);
+                changedInBoth.append(mine.name());
+                continue;
+            }
             switch (draw(3)) {
             case 0:
                 if (side != deleter) {
@@ -341,8 +371,10 @@ TEST(ListMergeNamesakes, ChangesOfDifferentRowsAllStandEachOnItsRow)
         const ListMerge::Combined combined = ListMerge::combine(base, own, file);
         const std::string what = (text(base) + " / " + text(own) + " / " + text(file)).toStdString();
         EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)).toStdString(), text(expected).toStdString()) << what;
-        EXPECT_FALSE(combined.anyGaveWay()) << what;
-        EXPECT_TRUE(combined.changedOnBothSides.isEmpty()) << what;
+        EXPECT_EQ(combined.changedOnBothSides, changedInBoth) << what;
+        EXPECT_TRUE(combined.deletedHereChangedThere.isEmpty()) << what;
+        EXPECT_TRUE(combined.changedHereDeletedThere.isEmpty()) << what;
+        EXPECT_FALSE(combined.orderGaveWay) << what;
     }
 }
 
@@ -470,3 +502,34 @@ const Following followingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(ListMerge, RowFollowedThroughTheCombine, testing::ValuesIn(followingCases),
                          [](const testing::TestParamInfo<Following> &info) { return std::string(info.param.what); });
+
+// A long list of rows in pairs, the two of a pair alike in every field
+// (past the size that is weighed exactly): here the second of each pair is
+// edited, or deleted; there the first of some pairs. Each edit stands on
+// its own row, each pair stays where it was, and nothing gave way.
+TEST(ListMergeNamesakes, RowsInIdenticalPairsOfALongListStayPairByPair)
+{
+    for (const bool deletedHere : {false, true}) {
+        QList<PanelListRow> base, own, file, expected;
+        for (int pair = 0; pair < 600; ++pair) {
+            const PanelListRow kind(true, {QStringLiteral("Thug %1").arg(pair), "20", "5"});
+            PanelListRow first = kind;
+            if (pair % 7 == 3)
+                first.setColumn(2, "8");
+            PanelListRow second = kind;
+            second.setColumn(2, "1");
+            base << kind << kind;
+            own << kind;
+            if (!deletedHere)
+                own << second;
+            file << first << kind;
+            expected << first;
+            if (!deletedHere)
+                expected << second;
+        }
+        const ListMerge::Combined combined = ListMerge::combine(base, own, file);
+        EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)).toStdString(), text(expected).toStdString())
+            << (deletedHere ? "deleted here" : "edited here");
+        EXPECT_FALSE(combined.anyToTell());
+    }
+}

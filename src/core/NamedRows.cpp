@@ -1,10 +1,12 @@
 #include "core/NamedRows.h"
 
+#include "core/CaseFold.h"
+
 namespace brevicor {
 
 bool NamedRows::sameName(const QString &one, const QString &other)
 {
-    return one.compare(other, Qt::CaseInsensitive) == 0;
+    return CaseFold::folded(one) == CaseFold::folded(other);
 }
 
 int NamedRows::first(int count, const NameOf &nameOf, const QString &name)

@@ -234,7 +234,9 @@ QString ControlPanelWindow::followEditorRow(Reading reading, const ListMerge::Si
     setEditorValues(ListMerge::fieldsFollowingRow(source.values, now, saved));
     markUnsaved();
     const QList<int> changedOnBothSides = ListMerge::fieldsChangedOnBothSides(source.values, now, saved);
-    if (changedOnBothSides.isEmpty())
+    // Delete is about to take the row out, typed values and all: no Save
+    // is coming to put what was typed into the list.
+    if (changedOnBothSides.isEmpty() || reading == Reading::BeforeDeletingTheEditorsRow)
         return {};
     QStringList values;
     for (const int index : changedOnBothSides)

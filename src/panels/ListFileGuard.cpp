@@ -103,7 +103,9 @@ ListFileGuard::Stamp ListFileGuard::stampOf(const QString &path) const
     const qint64 whole = hashedWhole();
     bool read = false;
     if (stamp.size <= whole) {
-        read = hash.addData(&file);
+        // One byte more than the cap: a file that grew since its size was
+        // taken reads as another, never in full.
+        read = addBytes(hash, file, whole + 1);
     } else {
         hash.addData(QByteArray::number(stamp.size) + '|');
         read = addBytes(hash, file, whole / 2) && file.seek(stamp.size - whole / 2) && addBytes(hash, file, whole / 2);

@@ -236,6 +236,43 @@ INSTANTIATE_TEST_SUITE_P(ControlPanels, DeleteOfARowGoneElsewhere,
                              return std::string(info.param.kind->name);
                          });
 
+using DeleteOverAValueSavedElsewhere = CasesOfKind<KindCase>;
+
+// Delete of the editor's row, a value typed over one another program saved
+// there since: the notice before it tells of the other program's save, not
+// of a Save that would put the typed value into the list, and the row goes.
+TEST_P(DeleteOverAValueSavedElsewhere, TellsOfNoSaveAndDeletesTheRow)
+{
+    QList<QStringList> lines = namesakeLines(kind);
+    writeLines(lines);
+    openPanel();
+    clickRow(2);
+    typeInto(kind->field, QStringLiteral("7"));
+    lines[2][kind->column] = QStringLiteral("44");
+    writeLines(lines);
+    const qsizetype before = scripted().requests().size();
+
+    scripted().clickButton(Button::Action); // "Delete"
+    scripted().clickButton(Button::Action); // the notice
+    press(PTControlPanel::DeleteButton);
+
+    lines.removeAt(2);
+    EXPECT_EQ(fileLines(), lines);
+    EXPECT_EQ(shownNames(), (QStringList{"Thug", "Ajax"}));
+    const QList<Prompts::Request> requests = scripted().requests().mid(before);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.at(1).explanation,
+              QStringLiteral("The list now holds every change another program saved and every change made in %1.")
+                  .arg(kind->window));
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, DeleteOverAValueSavedElsewhere,
+                         testing::Values(KindCase{&PhaseTracker}, KindCase{&DiceRoller}),
+                         [](const testing::TestParamInfo<KindCase> &info) {
+                             return std::string(info.param.kind->name);
+                         });
+
 // A clean editor on the second namesake follows that row as saved there,
 // not the first, when an arrow reads the list again.
 TEST_F(PanelRowsTest, ACleanEditorFollowsTheNamesakeItWasLoadedFrom)

@@ -184,6 +184,13 @@ struct KindCase
     const PanelKind *kind;
 };
 
+const auto bothPanels = testing::Values(KindCase{&PhaseTracker}, KindCase{&DiceRoller});
+
+std::string kindCaseName(const testing::TestParamInfo<KindCase> &info)
+{
+    return info.param.kind->name;
+}
+
 using DeleteOfARowGoneElsewhere = CasesOfKind<KindCase>;
 
 // The reading before Delete of an editor's row that another program
@@ -231,10 +238,7 @@ TEST_P(DeleteOfARowGoneElsewhere, TellsWhatElseGaveWayAndDeletesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlPanels, DeleteOfARowGoneElsewhere,
-                         testing::Values(KindCase{&PhaseTracker}, KindCase{&DiceRoller}),
-                         [](const testing::TestParamInfo<KindCase> &info) {
-                             return std::string(info.param.kind->name);
-                         });
+                         bothPanels, kindCaseName);
 
 using DeleteOverAValueSavedElsewhere = CasesOfKind<KindCase>;
 
@@ -268,10 +272,7 @@ TEST_P(DeleteOverAValueSavedElsewhere, TellsOfNoSaveAndDeletesTheRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlPanels, DeleteOverAValueSavedElsewhere,
-                         testing::Values(KindCase{&PhaseTracker}, KindCase{&DiceRoller}),
-                         [](const testing::TestParamInfo<KindCase> &info) {
-                             return std::string(info.param.kind->name);
-                         });
+                         bothPanels, kindCaseName);
 
 // A clean editor on the second namesake follows that row as saved there,
 // not the first, when an arrow reads the list again.

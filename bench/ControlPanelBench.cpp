@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 using namespace brevicor;
@@ -78,6 +80,8 @@ BENCHMARK(BM_OpenControlPanel1000)->Unit(benchmark::kMillisecond);
 struct ThreeCopies
 {
     QList<PanelListRow> base, own, file;
+    // Where each row of own came from, as the window knows it.
+    QList<int> ownBase;
 };
 
 const ThreeCopies &copiesAtTheBound()
@@ -101,6 +105,7 @@ const ThreeCopies &copiesAtTheBound()
         };
         three.own = changed(20, 50, QStringLiteral("Added here %1"));
         three.file = changed(30, 70, QStringLiteral("Added there %1"));
+        three.ownBase = ListMerge::read(three.base, three.own);
         return three;
     }();
     return copies;
@@ -110,7 +115,8 @@ void combineCopies(benchmark::State &state, const ThreeCopies &copies)
 {
     qsizetype rows = 0;
     for (auto _ : state) {
-        const ListMerge::Combined combined = ListMerge::combine(copies.base, copies.own, copies.file);
+        const ListMerge::Combined combined =
+            ListMerge::combine(copies.base, copies.own, copies.ownBase, copies.file);
         rows = combined.rows.size();
         benchmark::DoNotOptimize(rows);
     }
@@ -137,6 +143,7 @@ const ThreeCopies &oneNameAtTheBound()
                                                   QStringLiteral("Mook %1").arg(row)}));
         three.own = three.base;
         three.file = QList<PanelListRow>(three.base.crbegin(), three.base.crend());
+        three.ownBase = ListMerge::read(three.base, three.own);
         return three;
     }();
     return copies;
@@ -163,6 +170,7 @@ const ThreeCopies &identicalRowsAtTheBound()
         three.own[rows / 3].setColumn(4, QStringLiteral("44"));
         three.file = three.base;
         three.file[2 * rows / 3].setColumn(6, QStringLiteral("77"));
+        three.ownBase = ListMerge::read(three.base, three.own);
         return three;
     }();
     return copies;
@@ -198,6 +206,7 @@ const ThreeCopies &randomChangesAtTheBound()
         };
         three.own = changed(QStringLiteral("Added here %1"));
         three.file = changed(QStringLiteral("Added there %1"));
+        three.ownBase = ListMerge::read(three.base, three.own);
         return three;
     }();
     return copies;
@@ -227,6 +236,7 @@ const ThreeCopies &pairsAtTheBound()
                 three.own.last().setColumn(4, QStringLiteral("1"));
         }
         three.file = three.base;
+        three.ownBase = ListMerge::read(three.base, three.own);
         return three;
     }();
     return copies;
@@ -247,6 +257,7 @@ const ThreeCopies &halvedPairsAtTheBound()
         for (int row = 0; row < three.base.size(); row += 2)
             three.own.append(three.base.at(row));
         three.file = three.base;
+        three.ownBase = ListMerge::read(three.base, three.own);
         return three;
     }();
     return copies;
@@ -257,6 +268,70 @@ void BM_CombineHalvedPairsAtTheBound(benchmark::State &state)
     combineCopies(state, halvedPairsAtTheBound());
 }
 BENCHMARK(BM_CombineHalvedPairsAtTheBound)->Unit(benchmark::kMillisecond);
+
+// A list at the reader's bound of rows of one name with only a few
+// contents, each row alike many others, the contents in turn. Shuffled:
+// the window's copy and the file's each in an order of their own (the
+// window knowing where each of its rows came from). Edited: each side
+// edits a hundred rows of its own in place.
+ThreeCopies alternating(int contents, bool shuffled)
+{
+    ThreeCopies three;
+    const int rows = int(FileKindTable::readerBound(FileKindPhaseTrackerControl)->lines);
+    for (int row = 0; row < rows; ++row)
+        three.base.append(PanelListRow(row % 3 != 2, {QStringLiteral("Thug"), QString::number(10 + row % contents),
+                                                      QStringLiteral("4"), QStringLiteral("30")}));
+    std::mt19937 random(contents);
+    QList<int> order(rows);
+    std::iota(order.begin(), order.end(), 0);
+    if (shuffled) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (const int row : std::as_const(order))
+            three.own.append(three.base.at(row));
+        three.ownBase = order;
+        std::shuffle(order.begin(), order.end(), random);
+        for (const int row : std::as_const(order))
+            three.file.append(three.base.at(row));
+        return three;
+    }
+    three.own = three.base;
+    three.file = three.base;
+    three.ownBase = order;
+    std::shuffle(order.begin(), order.end(), random);
+    for (int edit = 0; edit < 200; ++edit) {
+        QList<PanelListRow> &side = edit % 2 == 0 ? three.own : three.file;
+        side[order.at(edit)].setColumn(3, QString::number(20 + edit % 3));
+    }
+    return three;
+}
+
+void BM_CombineTwoContentsShuffledAtTheBound(benchmark::State &state)
+{
+    static const ThreeCopies copies = alternating(2, true);
+    combineCopies(state, copies);
+}
+BENCHMARK(BM_CombineTwoContentsShuffledAtTheBound)->Unit(benchmark::kMillisecond);
+
+void BM_CombineThreeContentsShuffledAtTheBound(benchmark::State &state)
+{
+    static const ThreeCopies copies = alternating(3, true);
+    combineCopies(state, copies);
+}
+BENCHMARK(BM_CombineThreeContentsShuffledAtTheBound)->Unit(benchmark::kMillisecond);
+
+void BM_CombineTwoContentsEditedAtTheBound(benchmark::State &state)
+{
+    static const ThreeCopies copies = alternating(2, false);
+    combineCopies(state, copies);
+}
+BENCHMARK(BM_CombineTwoContentsEditedAtTheBound)->Unit(benchmark::kMillisecond);
+
+void BM_CombineThreeContentsEditedAtTheBound(benchmark::State &state)
+{
+    static const ThreeCopies copies = alternating(3, false);
+    combineCopies(state, copies);
+}
+BENCHMARK(BM_CombineThreeContentsEditedAtTheBound)->Unit(benchmark::kMillisecond);
 
 void BM_ListLinesAtTheBound(benchmark::State &state)
 {
@@ -275,6 +350,10 @@ const bool registered = [] {
     compare("BM_CombineRandomChangesAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_CombinePairsAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_CombineHalvedPairsAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombineTwoContentsShuffledAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombineThreeContentsShuffledAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombineTwoContentsEditedAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombineThreeContentsEditedAtTheBound", "BM_ListLinesAtTheBound");
     return true;
 }();
 

@@ -12,6 +12,7 @@
 #include "core/SaveChangesQuestion.h"
 #include "importer/Header.h"
 #include "importer/ImportRules.h"
+#include "panels/BaseRows.h"
 #include "widgets/SideWindowHost.h"
 
 #include <QFileInfo>
@@ -203,6 +204,7 @@ void ImportWindow::openList(List list)
     file.path = path;
     file.encoding = opened->encoding;
     file.guard.written(path, ImportList::panelRows(opened->rows));
+    BaseRows::markAsBase(*importList(list));
     // Reading a list leaves the Save button alone: the question before it
     // has already saved the rows or given them up.
     if (!opened->problem.isEmpty())
@@ -267,6 +269,7 @@ bool ImportWindow::saveList(List list)
         return false;
     file.path = path;
     file.guard.wrote(path, ImportList::panelRows(rows));
+    BaseRows::markAsBase(*importList(list));
     setUnsaved(list, false);
     // A control panel open on that file would write its older copy over it.
     if (SideWindowHost *main = SideWindowHost::existing())
@@ -278,7 +281,8 @@ bool ImportWindow::takeRowsSavedElsewhere(List list, const QString &path)
 {
     const QList<QStringList> own = importRows(list);
     ListFile &file = listFile(list);
-    const ListFileGuard::Check check = file.guard.check(path, ImportList::panelRows(own));
+    const ListFileGuard::Check check =
+        file.guard.check(path, ImportList::panelRows(own), BaseRows::of(*importList(list)));
     switch (check.outcome) {
     case ListFileGuard::Check::Outcome::AsRead:
         return true;
@@ -290,6 +294,7 @@ bool ImportWindow::takeRowsSavedElsewhere(List list, const QString &path)
     }
     file.encoding = check.encoding;
     showRows(list, ListMerge::rowsOf(check.combined, own, ImportList::listRows(list, check.fileRows)));
+    BaseRows::set(*importList(list), check.combined.filePlaces);
     const ListMerge::Sides sides = file.guard.sides(check);
     prompts().messageDialog(
         ListFileGuard::savedElsewhereNotice(path, sides, ListMerge::explanation(check.combined, sides), this));

@@ -2,6 +2,7 @@
 
 #include "core/QuestionRow.h"
 #include "core/SaveChangesQuestion.h"
+#include "panels/BaseRows.h"
 #include "panels/PanelList.h"
 #include "widgets/PageBuilding.h"
 #include "widgets/Pictures.h"
@@ -107,20 +108,28 @@ void ControlPanelWindow::guardList(const ControlListFile &format, const QString 
 
 void ControlPanelWindow::listOpened()
 {
-    if (m_listGuard)
-        m_listGuard->opened(m_list.list->rows());
+    if (!m_listGuard)
+        return;
+    m_listGuard->opened(m_list.list->rows());
+    BaseRows::markAsBase(*m_list.list);
 }
 
 void ControlPanelWindow::listWritten()
 {
-    if (m_listGuard)
-        m_listGuard->wrote(*m_list.path, m_list.list->rows());
+    if (!m_listGuard)
+        return;
+    m_listGuard->wrote(*m_list.path, m_list.list->rows());
+    BaseRows::markAsBase(*m_list.list);
 }
 
 void ControlPanelWindow::listCreated()
 {
-    if (m_listGuard)
-        m_listGuard->created(*m_list.path);
+    if (!m_listGuard)
+        return;
+    m_listGuard->created(*m_list.path);
+    // The rows of the file replaced are the window's to drop: every row it
+    // holds is its own addition.
+    BaseRows::set(*m_list.list, {});
 }
 
 bool ControlPanelWindow::readListAgainIfChanged()
@@ -149,7 +158,11 @@ bool ControlPanelWindow::readListAgain(Reading reading)
     if (!m_listGuard)
         return true;
     const QList<PanelListRow> own = m_list.list->rows();
-    const ListFileGuard::Check check = m_listGuard->check(*m_list.path, own);
+    // An entry not yet stored is a change of the row it came from.
+    QList<bool> touched(own.size(), false);
+    if (entryUnsaved() && m_editorRow >= 0 && m_editorRow < own.size())
+        touched[m_editorRow] = true;
+    const ListFileGuard::Check check = m_listGuard->check(*m_list.path, own, BaseRows::of(*m_list.list), touched);
     switch (check.outcome) {
     case ListFileGuard::Check::Outcome::AsRead:
         return true;
@@ -164,6 +177,7 @@ bool ControlPanelWindow::readListAgain(Reading reading)
     *m_list.encoding = check.encoding;
     m_list.list->replaceEntries(ListMerge::rowsOf(check.combined, own, check.fileRows),
                                 [&check](int row) { return check.combined.placeOf(row); });
+    BaseRows::set(*m_list.list, check.combined.filePlaces);
     listReadAgain();
     // A value or a deletion saved there that the entry stands over gives
     // way to it, now or at the next Save, so then the notice never says

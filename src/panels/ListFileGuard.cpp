@@ -115,7 +115,8 @@ ListFileGuard::Stamp ListFileGuard::stampOf(const QString &path) const
     return stamp;
 }
 
-ListFileGuard::Check ListFileGuard::check(const QString &path, const QList<PanelListRow> &own)
+ListFileGuard::Check ListFileGuard::check(const QString &path, const QList<PanelListRow> &own,
+                                          const QList<int> &ownBase, const QList<bool> &touched)
 {
     const Stamp now = stampOf(path);
     // Only touched (its time changed, its bytes not), the file holds what
@@ -143,7 +144,7 @@ ListFileGuard::Check ListFileGuard::check(const QString &path, const QList<Panel
     if (saved == m_rows)
         return {};
     changed.writer = lastWriter(path, now);
-    changed.combined = ListMerge::combine(m_rows, asWritten(own), saved);
+    changed.combined = ListMerge::combine(m_rows, asWritten(own), ownBase, saved, touched);
     m_rows = std::move(saved);
     return changed;
 }

@@ -67,10 +67,12 @@ public:
     };
     // Whether the file at path still holds what the window last read or
     // wrote. When another writer changed it, the window's rows (own, as it
-    // holds them now, the rows it would write) are combined with the file's
-    // against the rows last read or written, which the file's rows then
-    // become. A file that is gone, or is no plain file, holds nothing to keep.
-    Check check(const QString &path, const QList<PanelListRow> &own);
+    // holds them now, the rows it would write; ownBase and touched as
+    // ListMerge::combine takes them) are combined with the file's against
+    // the rows last read or written, which the file's rows then become. A
+    // file that is gone, or is no plain file, holds nothing to keep.
+    Check check(const QString &path, const QList<PanelListRow> &own, const QList<int> &ownBase,
+                const QList<bool> &touched = {});
 
     // Up to this size a file is told apart by its whole content; past it,
     // by its size and its first and last halves of this many bytes: a few

@@ -4,7 +4,6 @@
 #include "panels/RowAlignment.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <numeric>
 
@@ -139,44 +138,31 @@ void pairByKey(const Named &from, QList<int> &fromLeft, const Named &to, QList<i
     toLeft.removeIf([&toFrom](int row) { return toFrom.at(row) >= 0; });
 }
 
-// For each of the rows given, how many of them before it are paired: rows
-// left between the same two aligned pairs share that number.
-QList<int> stretchesOf(const QList<int> &which, const QList<int> &paired, qsizetype listSize)
-{
-    QList<int> stretch(listSize, -1);
-    int pairsBefore = 0;
-    for (const int row : which) {
-        if (paired.at(row) >= 0)
-            ++pairsBefore;
-        else
-            stretch[row] = pairsBefore;
-    }
-    return stretch;
-}
-
 // Pairs the rows `fromRows` of one list with the rows `toRows` of another,
 // each row at most once, and notes each pair in fromTo and toFrom. The rows
-// are aligned first (RowAlignment; favoured: per row of `to`, the rows to
-// match first among alike ones, or empty). Of the rows left, those alike in fields pair wherever
-// they stand (a moved row), those with the same tick first; then, when
-// byName, rows of one name (letter case ignored): first those left between
-// the same two aligned pairs, then any. Each round goes in the lists' order.
+// are read in order first (RowAlignment, rows of one name as one row edited
+// when byName; favour: per row of `to`, as RowAlignment takes it, or
+// empty). Of the rows left, those alike in fields pair wherever they stand
+// (a moved row), those with the same tick first, each round in the lists'
+// order. A row of a name left in one place and one of that name left in
+// another are a row deleted and a row added.
 void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int> toRows, QList<int> &fromTo,
-              QList<int> &toFrom, bool byName, const QList<bool> &favoured = {})
+              QList<int> &toFrom, bool byName, const RowAlignment::Side &favour = {}, int keptWeight = 0)
 {
     RowAlignment::Side toSide = to.side(toRows);
-    if (!favoured.isEmpty())
-        for (const int row : std::as_const(toRows))
-            toSide.favoured.append(favoured.at(row));
-    const QList<int> lined = RowAlignment::lineUp(from.side(fromRows), toSide, byName);
+    if (!favour.favour.isEmpty())
+        for (const int row : std::as_const(toRows)) {
+            toSide.favour.append(favour.favour.at(row));
+            toSide.keptAs.append(favour.keptAs.at(row));
+            toSide.keptTicks.append(favour.keptTicks.at(row));
+        }
+    const QList<int> lined = RowAlignment::lineUp(from.side(fromRows), toSide, byName, keptWeight);
     for (int at = 0; at < lined.size(); ++at) {
         if (const int other = lined.at(at); other >= 0) {
             fromTo[fromRows.at(at)] = toRows.at(other);
             toFrom[toRows.at(other)] = fromRows.at(at);
         }
     }
-    const QList<int> fromStretch = stretchesOf(fromRows, fromTo, from.rows.size());
-    const QList<int> toStretch = stretchesOf(toRows, toFrom, to.rows.size());
     fromRows.removeIf([&fromTo](int row) { return fromTo.at(row) >= 0; });
     toRows.removeIf([&toFrom](int row) { return toFrom.at(row) >= 0; });
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom, [](const Named &list, int row) {
@@ -184,36 +170,41 @@ void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int
     });
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom,
               [](const Named &list, int row) { return list.fields.at(row); });
-    if (!byName)
-        return;
-    pairByKey(from, fromRows, to, toRows, fromTo, toFrom, [&](const Named &list, int row) {
-        return std::pair(&list == &from ? fromStretch.at(row) : toStretch.at(row), list.names.at(row));
-    });
-    pairByKey(from, fromRows, to, toRows, fromTo, toFrom,
-              [](const Named &list, int row) { return list.names.at(row); });
 }
 
-// The rows of the base that a list changed: deleted, or changed in its
-// fields or its tick.
-QList<bool> changedRows(const QList<PanelListRow> &base, const QList<PanelListRow> &list, const QList<int> &baseList)
+// How the reading of the file favours each row of the base, given what
+// this side did with it (RowAlignment::Side): where it cannot be told which
+// of rows alike the file changed or deleted, it is one this side did not
+// change (edit, tick or delete), unless the file holds it as this side
+// changed it.
+RowAlignment::Side favourOf(const Named &base, const Named &own, const QList<int> &baseOwn,
+                           const QList<bool> &touched)
 {
-    QList<bool> changed(base.size());
-    for (int row = 0; row < base.size(); ++row)
-        changed[row] = baseList.at(row) < 0 || list.at(baseList.at(row)) != base.at(row);
-    return changed;
+    RowAlignment::Side favour;
+    favour.favour = QList<int>(base.rows.size(), 0);
+    favour.keptAs = QList<int>(base.rows.size(), -1);
+    favour.keptTicks = QList<bool>(base.rows.size(), false);
+    for (int row = 0; row < base.rows.size(); ++row) {
+        const int mine = baseOwn.at(row);
+        if (mine < 0 || own.rows.at(mine) != base.rows.at(row) || touched.value(mine, false))
+            favour.favour[row] = 1;
+        if (mine >= 0) {
+            favour.keptAs[row] = own.fields.at(mine);
+            favour.keptTicks[row] = own.rows.at(mine).checked;
+        }
+    }
+    return favour;
 }
-
-// Where it cannot be told which of rows alike in the base a side changed
-// (the rows alike a deleted one, say), the side lined up second may take
-// the rows the other changed as the ones it left alone, so that the two
-// sides' changes fall on different rows. Where the rows' places tell which
-// row is which (no row alike them added or deleted), they stand.
-enum class Favour { None, RowsChangedHere, RowsChangedThere };
 
 // Which row is which in the three lists; -1 for none.
 struct Pairs
 {
-    Pairs(const Named &baseRows, const Named &ownRows, const Named &fileRows, Favour favour)
+    // ownBaseGiven: for each row of own, the base row it came from (-1 for
+    // a row added); touched: own's rows to count as changed whatever they
+    // hold; keptWeight: as RowAlignment::lineUp takes it, for the reading
+    // of the file.
+    Pairs(const Named &baseRows, const Named &ownRows, const QList<int> &ownBaseGiven, const Named &fileRows,
+          const QList<bool> &touched, int keptWeight)
         : ownBase(ownRows.rows.size(), -1), fileBase(fileRows.rows.size(), -1), ownFile(ownRows.rows.size(), -1),
           fileOwn(fileRows.rows.size(), -1)
     {
@@ -222,15 +213,17 @@ struct Pairs
         const QList<PanelListRow> &file = fileRows.rows;
         QList<int> baseOwn(base.size(), -1);
         QList<int> baseFile(base.size(), -1);
-        if (favour == Favour::RowsChangedThere) {
-            pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true);
-            pairRows(ownRows, ownRows.all(), baseRows, baseRows.all(), ownBase, baseOwn, true,
-                     changedRows(base, file, baseFile));
-        } else {
-            pairRows(ownRows, ownRows.all(), baseRows, baseRows.all(), ownBase, baseOwn, true);
-            pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true,
-                     favour == Favour::RowsChangedHere ? changedRows(base, own, baseOwn) : QList<bool>());
+        // This side's rows know where they came from; a number that names
+        // no row, or a row already taken, is a row added.
+        for (int row = 0; row < own.size(); ++row) {
+            const int before = ownBaseGiven.value(row, -1);
+            if (before >= 0 && before < base.size() && baseOwn.at(before) < 0) {
+                ownBase[row] = before;
+                baseOwn[before] = row;
+            }
         }
+        pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true,
+                 favourOf(baseRows, ownRows, baseOwn, touched), keptWeight);
         // Own and the file share a row through the base; rows both added
         // are one row where they are alike.
         QList<int> ownAdded;
@@ -298,10 +291,23 @@ QList<int> ownPlaces(const QList<ListMerge::Take> &rows, const Pairs &pairs, qsi
     return places;
 }
 
-// The combined list along the pairs given; lost: how many changes of either
-// side gave way, told or not (a tick on a row the other side deleted).
+// Where each row of the combined list stands in the file; -1 for a row the
+// file lacks.
+QList<int> filePlaces(const QList<ListMerge::Take> &rows, const Pairs &pairs)
+{
+    QList<int> places;
+    places.reserve(rows.size());
+    for (const ListMerge::Take &take : rows)
+        places.append(take.from == ListMerge::Take::From::File ? take.index : pairs.ownFile.at(take.index));
+    return places;
+}
+
+// The combined list along the pairs given.
+// silent: how many rows both sides changed where a change of the file's
+// gives way or joins this side's without a word (a tick).
 ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &base,
-                                 const QList<PanelListRow> &own, const QList<PanelListRow> &file, int &lost)
+                                 const QList<PanelListRow> &own, const QList<PanelListRow> &file,
+                                 const QList<bool> &touched, int &silent)
 {
     using Take = ListMerge::Take;
     ListMerge::Combined combined;
@@ -323,12 +329,14 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
             // Deleted there: gone, unless its fields changed here.
             if (ListMerge::sameFields(mine, base.at(before))) {
                 kept[row] = false;
-                lost += mine.checked != base.at(before).checked ? 1 : 0;
+                silent += mine.checked != base.at(before).checked ? 1 : 0;
             } else
                 combined.changedHereDeletedThere.append(mine.name());
         } else {
             const PanelListRow &read = base.at(before);
             const PanelListRow &saved = file.at(there);
+            const bool changedHere = mine != read || touched.value(row, false);
+            silent += changedHere && ListMerge::sameFields(saved, read) && saved.checked != read.checked ? 1 : 0;
             if (!ListMerge::sameFields(saved, read)) {
                 if (ListMerge::sameFields(mine, read))
                     take = {Take::From::File, there};
@@ -351,7 +359,7 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
         if (const int before = pairs.fileBase.at(row); before >= 0) {
             // Deleted here: gone, unless its fields changed there.
             if (ListMerge::sameFields(file.at(row), base.at(before))) {
-                lost += file.at(row).checked != base.at(before).checked ? 1 : 0;
+                silent += file.at(row).checked != base.at(before).checked ? 1 : 0;
                 continue;
             }
             combined.deletedHereChangedThere.append(file.at(row).name());
@@ -364,7 +372,9 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
     const bool movedThere = reordered(pairs.fileBase);
     const bool movedHere = reordered(pairs.ownBase);
     if (movedThere && !movedHere) {
-        // Rows only own has go after the row they followed in own.
+        // Rows only own has go after the row they followed in own, and
+        // after the rows the file moved from above that row to just below
+        // it, which they followed in own as well.
         QList<QList<Take>> after(own.size() + 1);
         int followed = -1;
         for (int row = 0; row < own.size(); ++row) {
@@ -374,17 +384,29 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
                 after[followed + 1].append(ownTakes.at(row));
         }
         combined.rows = after.first();
+        int waitingAfter = -1; // the row of own whose followers wait
+        const auto placeWaiting = [&] {
+            if (waitingAfter >= 0)
+                combined.rows += after.at(waitingAfter + 1);
+            waitingAfter = -1;
+        };
         for (int row = 0; row < file.size(); ++row) {
             if (fileOnly.at(row)) {
+                placeWaiting();
                 combined.rows.append({Take::From::File, row});
             } else if (const int mine = pairs.fileOwn.at(row); mine >= 0) {
+                if (mine > waitingAfter)
+                    placeWaiting();
                 combined.rows.append(ownTakes.at(mine));
-                combined.rows += after.at(mine + 1);
+                if (waitingAfter >= 0)
+                    combined.rows += after.at(mine + 1);
+                else
+                    waitingAfter = mine;
             }
         }
+        placeWaiting();
         combined.ownPlaces = ownPlaces(combined.rows, pairs, own.size());
-        lost += int(combined.changedOnBothSides.size() + combined.deletedHereChangedThere.size() +
-                    combined.changedHereDeletedThere.size());
+        combined.filePlaces = filePlaces(combined.rows, pairs);
         return combined;
     }
     // Both moved rows: own's order stands, and the file's gave way where
@@ -421,38 +443,59 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
     }
     combined.rows += *waiting;
     combined.ownPlaces = ownPlaces(combined.rows, pairs, own.size());
-    lost += int(combined.changedOnBothSides.size() + combined.deletedHereChangedThere.size() +
-                combined.changedHereDeletedThere.size()) + (combined.orderGaveWay ? 1 : 0);
+    combined.filePlaces = filePlaces(combined.rows, pairs);
     return combined;
 }
 
 } // namespace
 
 ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
-                                       const QList<PanelListRow> &file)
+                                       const QList<int> &ownBase, const QList<PanelListRow> &file,
+                                       const QList<bool> &touched)
 {
+    // Both made the same changes: there is nothing to read.
+    if (own == file) {
+        Combined same;
+        for (int row = 0; row < own.size(); ++row) {
+            same.rows.append({Take::From::Own, row});
+            same.ownPlaces.append(row);
+            same.filePlaces.append(row);
+        }
+        return same;
+    }
     Numbering numbering;
     const Named baseRows(base, numbering);
     const Named ownRows(own, numbering);
     const Named fileRows(file, numbering);
-    int lost = 0;
-    Combined combined = combineAlong(Pairs(baseRows, ownRows, fileRows, Favour::None), base, own, file, lost);
-    // Where a change gave way and the base holds rows alike, those whose
-    // places leave it open may have been taken for one another: the lining
-    // up that loses the fewest changes stands.
-    const bool rowsAlike = QSet<int>(baseRows.fields.cbegin(), baseRows.fields.cend()).size() < base.size();
-    for (const Favour favour : {Favour::RowsChangedHere, Favour::RowsChangedThere}) {
-        if (lost == 0 || !rowsAlike)
-            break;
-        int lostThisWay = 0;
-        Combined otherWay =
-            combineAlong(Pairs(baseRows, ownRows, fileRows, favour), base, own, file, lostThisWay);
-        if (lostThisWay < lost) {
-            combined = std::move(otherWay);
-            lost = lostThisWay;
-        }
-    }
-    return combined;
+    int silent = 0;
+    Combined combined =
+        combineAlong(Pairs(baseRows, ownRows, ownBase, fileRows, touched, 0), base, own, file, touched, silent);
+    // A file changed in many rows may read more cheaply as rows shifted by
+    // one, the shift touching rows this side changed without a word (a
+    // tick). Then the reading that counts each row this side changed, left
+    // as it was there, as worth a row deleted and one added more stands,
+    // where it does so less and tells no more.
+    if (silent == 0)
+        return combined;
+    int silentOtherWay = 0;
+    Combined keepingOwnRows = combineAlong(Pairs(baseRows, ownRows, ownBase, fileRows, touched, 2), base, own,
+                                           file, touched, silentOtherWay);
+    const auto told = [](const Combined &some) {
+        return some.changedOnBothSides.size() + some.deletedHereChangedThere.size() +
+               some.changedHereDeletedThere.size() + (some.orderGaveWay ? 1 : 0);
+    };
+    return silentOtherWay < silent && told(keepingOwnRows) <= told(combined) ? keepingOwnRows : combined;
+}
+
+QList<int> ListMerge::read(const QList<PanelListRow> &base, const QList<PanelListRow> &list)
+{
+    Numbering numbering;
+    const Named baseRows(base, numbering);
+    const Named listRows(list, numbering);
+    QList<int> listBase(list.size(), -1);
+    QList<int> baseList(base.size(), -1);
+    pairRows(listRows, listRows.all(), baseRows, baseRows.all(), listBase, baseList, true);
+    return listBase;
 }
 
 bool ListMerge::sameFields(const PanelListRow &one, PanelListRow other)

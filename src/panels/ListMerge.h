@@ -13,15 +13,17 @@ namespace brevicor {
 // the writer last read or wrote there, row by row, so that neither loses
 // what the other changed.
 //
-// Rows are lined up as a line diff lines up lines: rows alike in every
-// field (the include tick apart) are matched in order and never across one
-// another, as many as can be; the rows left between two such matches are
-// then paired by name, letter case ignored, in order. A row alike a row
-// elsewhere in the other list is that row moved; a row of the same name
-// elsewhere, that row moved and changed. So of three identical "Guard" rows,
-// an edit on each side stays on its own row, and the one neither touched is
-// the same row in every list. Rows are compared as the file holds them, so
-// the caller passes each list as its lines would read back.
+// The window knows which row of the base each of its rows came from,
+// through its own edits, moves, additions and deletions. Only the file's
+// rows are read from what they hold (read): in order, as a line diff reads
+// lines, a row of the same name (letter case ignored) at the same place
+// being that row edited wherever that costs no more than a row deleted and
+// another added; a row alike a row elsewhere in the other list is that row
+// moved, while a row of a name gone in one place and one of that name added
+// in another are a deletion and an addition. So of three identical "Guard"
+// rows, an edit on each side stays on its own row, and the one neither
+// touched is the same row in every list. Rows are compared as the file
+// holds them, so the caller passes each list as its lines would read back.
 class ListMerge
 {
 public:
@@ -57,6 +59,9 @@ public:
         // For each row of own, its place in rows, whichever side's version
         // stands there; -1 where it is gone.
         QList<int> ownPlaces;
+        // For each row of rows, the row of the file it is; -1 for a row
+        // the file lacks. Once the file is the base, the rows' origins.
+        QList<int> filePlaces;
 
         // The place in rows of a row of own; -1 where it is gone.
         int placeOf(int ownRow) const { return ownPlaces.value(ownRow, -1); }
@@ -74,7 +79,11 @@ public:
     };
 
     // base: the rows the window last read from the file or wrote to it;
-    // own: the rows it holds now; file: the rows the file holds now.
+    // own: the rows it holds now, and ownBase, for each of them, the row of
+    // base it came from (-1 for a row added here); file: the rows the file
+    // holds now. touched: own's rows the window counts as changed whatever
+    // they hold (a row whose editor holds an entry not yet stored), or
+    // empty.
     //
     // A row only one side changed (edited, added or deleted) takes that
     // side's version; a row both changed alike is one row; a row both
@@ -82,8 +91,9 @@ public:
     // where they are alike, else both stay, own's first. Where it cannot be
     // told which of rows alike one side changed (their places leave it
     // open, as a row alike them added or deleted does), the file's change
-    // is taken to fall on another row than own's; where the places tell, a
-    // row both changed is that row. The include tick counts apart from
+    // is taken to fall on another row than own changed, and its deletion on
+    // a row own deleted too; where the places tell, a row both changed is
+    // that row. The include tick counts apart from
     // the row's fields: a tick changed on one side never undoes an edit or
     // a deletion made on the other, and is kept where the row is. A row
     // deleted on one side and changed on the other is kept as changed: the
@@ -93,7 +103,11 @@ public:
     // has goes after the row it followed in that list (at the top when it
     // followed none). Near linear in the rows for the usual edits.
     static Combined combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
-                            const QList<PanelListRow> &file);
+                            const QList<int> &ownBase, const QList<PanelListRow> &file,
+                            const QList<bool> &touched = {});
+    // For each row of list, the row of base it is, read from what the rows
+    // hold as the file's rows are read; -1 for a row added.
+    static QList<int> read(const QList<PanelListRow> &base, const QList<PanelListRow> &list);
 
     // The rows of the combined list, taken from own and file.
     template <class Row>

@@ -3,6 +3,7 @@
 #include "core/GlobalState.h"
 #include "core/GroupTitle.h"
 #include "core/NamedRows.h"
+#include "panels/BaseRows.h"
 
 namespace brevicor {
 
@@ -78,6 +79,7 @@ void PanelList::swapEntries(int first, int second)
     const PanelListRow held = entry(first);
     setEntry(first, entry(second));
     setEntry(second, held);
+    BaseRows::swap(*this, first, second);
     const auto swapped = [first, second](int followed) {
         return followed == first ? second : followed == second ? first : followed;
     };

@@ -27,8 +27,8 @@ struct Stretch
 class Aligner
 {
 public:
-    Aligner(const RowAlignment::Side &from, const RowAlignment::Side &to, bool byName)
-        : m_a(from), m_b(to), m_byName(byName), m_match(from.fields.size(), -1)
+    Aligner(const RowAlignment::Side &from, const RowAlignment::Side &to, bool byName, int keptWeight)
+        : m_a(from), m_b(to), m_byName(byName), m_keptWeight(keptWeight), m_match(from.fields.size(), -1)
     {
     }
 
@@ -58,7 +58,18 @@ private:
             return weigh(s);
         if (trimAlike(s))
             return m_left.append(s);
-        cutAtRarestRows(s);
+        if (!cutAtRarestRows(s))
+            pairNamesakesInPlace(s);
+    }
+
+    // A long stretch with no row alike in both parts: the rows of one name
+    // at the same distance from either end are each one row edited.
+    void pairNamesakesInPlace(Stretch s)
+    {
+        for (; !s.empty() && namesakes(s.a0, s.b0); ++s.a0, ++s.b0)
+            m_match[s.a0] = s.b0;
+        for (; !s.empty() && namesakes(s.a1 - 1, s.b1 - 1); --s.a1, --s.b1)
+            m_match[s.a1 - 1] = s.b1 - 1;
     }
 
     // Matches the rows alike with the same tick at both ends; a run of rows
@@ -101,35 +112,50 @@ private:
         return s.a0 != before.a0 || s.a1 != before.a1;
     }
 
-    // What a matching of a stretch is worth, weighed in this order.
+    // What a reading of a stretch is worth, weighed in this order: two for
+    // each pair of rows alike and one for each row edited (so a row deleted
+    // and one added are worth as much as a row edited, less than one kept),
+    // with keptWeight more for each favoured row kept; then how well it
+    // suits the favours, the rows paired, those paired with the same tick.
     struct Worth
     {
-        int matches = 0;
-        int namesakes = 0;
-        int favoured = 0;
+        int score = 0;
+        int favour = 0;
+        int pairs = 0;
         int sameTicks = 0;
 
         Worth operator+(const Worth &other) const
         {
-            return {matches + other.matches, namesakes + other.namesakes, favoured + other.favoured,
-                    sameTicks + other.sameTicks};
+            return {score + other.score, favour + other.favour, pairs + other.pairs, sameTicks + other.sameTicks};
         }
         bool operator==(const Worth &other) const = default;
-        bool operator<(const Worth &other) const
-        {
-            return std::tuple(matches, namesakes, favoured, sameTicks) <
-                   std::tuple(other.matches, other.namesakes, other.favoured, other.sameTicks);
-        }
     };
+    const Worth &better(const Worth &one, const Worth &other) const
+    {
+        const auto key = [this](const Worth &worth) {
+            return std::tuple(worth.score + m_keptWeight * worth.favour, worth.favour, worth.pairs, worth.sameTicks);
+        };
+        return key(one) < key(other) ? other : one;
+    }
 
-    // A row of `from` facing one of `to`: a match, a pair of namesakes, or
+    // How well pairing a row of `from` with one of `to` suits the favours.
+    int favourOf(int a, int b) const
+    {
+        if (m_b.favour.value(b, 0) <= 0)
+            return 0;
+        const bool keptAs =
+            m_a.fields.at(a) == m_b.keptAs.value(b, -1) && m_a.ticks.at(a) == m_b.keptTicks.value(b, false);
+        return same(a, b) || keptAs ? 1 : 0;
+    }
+
+    // A row of `from` facing one of `to`: the same row, the row edited, or
     // neither (nullopt).
     std::optional<Worth> paired(int a, int b) const
     {
         if (alike(a, b))
-            return Worth{1, 0, m_b.favoured.value(b, false) ? 1 : 0, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0};
+            return Worth{2, favourOf(a, b), 1, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0};
         if (namesakes(a, b))
-            return Worth{0, 1, 0, 0};
+            return Worth{1, favourOf(a, b), 1, 0};
         return std::nullopt;
     }
 
@@ -144,9 +170,9 @@ private:
         const auto at = [&](int i, int j) -> Worth & { return best[size_t(i * width + j)]; };
         for (int i = rows - 1; i >= 0; --i) {
             for (int j = columns - 1; j >= 0; --j) {
-                Worth most = std::max(at(i + 1, j), at(i, j + 1));
+                Worth most = better(at(i + 1, j), at(i, j + 1));
                 if (const std::optional<Worth> pair = paired(s.a0 + i, s.b0 + j))
-                    most = std::max(most, *pair + at(i + 1, j + 1));
+                    most = better(most, *pair + at(i + 1, j + 1));
                 at(i, j) = most;
             }
         }
@@ -155,8 +181,7 @@ private:
         while (i < rows && j < columns) {
             const std::optional<Worth> pair = paired(s.a0 + i, s.b0 + j);
             if (pair && at(i, j) == *pair + at(i + 1, j + 1)) {
-                if (alike(s.a0 + i, s.b0 + j))
-                    m_match[s.a0 + i] = s.b0 + j;
+                m_match[s.a0 + i] = s.b0 + j;
                 ++i;
                 ++j;
             } else if (at(i, j) == at(i + 1, j)) {
@@ -210,7 +235,8 @@ private:
     // first, since which of their rows is which is plain; of the others,
     // the part with fewer could hold any of the other's. All the rarest at
     // once, so that rows alike in pairs, say, take one pass, not one each.
-    void cutAtRarestRows(const Stretch &s)
+    // Whether any field is found in both parts.
+    bool cutAtRarestRows(const Stretch &s)
     {
         QHash<int, QList<int>> inA, inB;
         for (int a = s.a0; a < s.a1; ++a)
@@ -232,7 +258,7 @@ private:
             if (const std::optional<Rarity> seen = rarity(rows.key()); seen && (!rarest || *seen < *rarest))
                 rarest = seen;
         if (!rarest)
-            return;
+            return false;
         QList<std::pair<int, int>> pairs; // (a, b), in a's order
         QHash<int, int> taken;            // per field, its rows of A paired so far
         for (int a = s.a0; a < s.a1; ++a) {
@@ -243,6 +269,7 @@ private:
                 pairs.append({a, there.at(taken[key]++)});
         }
         cutAt(s, longestInOrder(pairs));
+        return true;
     }
 
     // Matches the pairs (in order in both parts) and leaves the stretches
@@ -285,15 +312,16 @@ private:
     const RowAlignment::Side &m_a;
     const RowAlignment::Side &m_b;
     const bool m_byName;
+    const int m_keptWeight;
     QList<int> m_match;
     QList<Stretch> m_left;
 };
 
 } // namespace
 
-QList<int> RowAlignment::lineUp(const Side &from, const Side &to, bool byName)
+QList<int> RowAlignment::lineUp(const Side &from, const Side &to, bool byName, int keptWeight)
 {
-    return Aligner(from, to, byName).run();
+    return Aligner(from, to, byName, keptWeight).run();
 }
 
 } // namespace brevicor

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 using namespace brevicor;
 using Outcome = ListFileGuard::Check::Outcome;
 using test::writeRaw;
@@ -36,6 +38,14 @@ QStringList names(const QList<PanelListRow> &rows)
 class ListFileGuardTest : public testing::Test
 {
 protected:
+    // A check of the window's rows, each the row of the base at its place.
+    ListFileGuard::Check checkAsRead(const QList<PanelListRow> &own)
+    {
+        QList<int> asRead(own.size());
+        std::iota(asRead.begin(), asRead.end(), 0);
+        return guard.check(path, own, asRead);
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -64,15 +74,15 @@ TEST_F(ListFileGuardTest, TheFirstCheckComparesTheFileWithTheRowsThePanelOpenedO
 {
     writeRaw(path, lineOf(ajax));
     guard.opened({ajax});
-    EXPECT_EQ(guard.check(path, {ajax}).outcome, Outcome::AsRead);
+    EXPECT_EQ(checkAsRead({ajax}).outcome, Outcome::AsRead);
 
     guard.opened({ajax});
     writeRaw(path, lineOf(ajax) + lineOf(brute));
-    const auto check = guard.check(path, {ajax});
+    const auto check = checkAsRead({ajax});
     EXPECT_EQ(check.outcome, Outcome::ReadAgain);
     EXPECT_EQ(names(check.fileRows), (QStringList{"Ajax", "Brute"}));
     // Read again, the file is what the panel read.
-    EXPECT_EQ(guard.check(path, check.fileRows).outcome, Outcome::AsRead);
+    EXPECT_EQ(checkAsRead(check.fileRows).outcome, Outcome::AsRead);
 }
 
 TEST_F(ListFileGuardTest, ASaveOfTheSameSizeWithinTheSameSecondIsToldByItsContent)
@@ -86,7 +96,7 @@ TEST_F(ListFileGuardTest, ASaveOfTheSameSizeWithinTheSameSecondIsToldByItsConten
     ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
     file.close();
 
-    const auto check = guard.check(path, {ajax, brute});
+    const auto check = checkAsRead({ajax, brute});
     EXPECT_EQ(check.outcome, Outcome::ReadAgain);
     EXPECT_EQ(names(check.fileRows), (QStringList{"Ajax", "Cider"}));
 }
@@ -95,10 +105,10 @@ TEST_F(ListFileGuardTest, AFileOnlyTouchedOrGoneHoldsNothingToKeep)
 {
     written();
     test::touch(path);
-    EXPECT_EQ(guard.check(path, {ajax, brute}).outcome, Outcome::AsRead);
+    EXPECT_EQ(checkAsRead({ajax, brute}).outcome, Outcome::AsRead);
 
     QFile::remove(path);
-    EXPECT_EQ(guard.check(path, {ajax, brute}).outcome, Outcome::AsRead);
+    EXPECT_EQ(checkAsRead({ajax, brute}).outcome, Outcome::AsRead);
 }
 
 TEST_F(ListFileGuardTest, AFileOfAnotherFormatIsNotReadAgainAndSaysWhy)
@@ -106,7 +116,7 @@ TEST_F(ListFileGuardTest, AFileOfAnotherFormatIsNotReadAgainAndSaysWhy)
     written();
     writeRaw(path, "true\tPunch\t3\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8\n");
     scripted().acceptMessageBox();
-    EXPECT_EQ(guard.check(path, {ajax, brute}).outcome, Outcome::Unreadable);
+    EXPECT_EQ(checkAsRead({ajax, brute}).outcome, Outcome::Unreadable);
     EXPECT_EQ(scripted().messageBoxes(), QStringList{"Heroes is not a Phase Tracker formatted file"});
 }
 
@@ -126,7 +136,7 @@ TEST_F(ListFileGuardTest, ARowWrittenBackAsItWasReadIsNoChange)
     QList<PanelListRow> own = read;
     own[0].setColumn(4, QStringLiteral("33"));
 
-    const auto check = guard.check(path, own);
+    const auto check = checkAsRead(own);
     ASSERT_EQ(check.outcome, Outcome::ReadAgain);
     EXPECT_FALSE(check.combined.anyGaveWay());
     const QList<PanelListRow> combined = ListMerge::rowsOf(check.combined, own, check.fileRows);
@@ -143,13 +153,13 @@ TEST_F(ListFileGuardTest, ANewListOwnsTheRowsOfTheFileItReplaced)
 
     // Only touched: nothing saved there to keep.
     test::touch(path);
-    EXPECT_EQ(created.check(path, {nova}).outcome, Outcome::AsRead);
+    EXPECT_EQ(created.check(path, {nova}, {}).outcome, Outcome::AsRead);
 
     // Brute changed there since: kept beside the new list, and named.
     PanelListRow wounded = brute;
     wounded.setColumn(4, QStringLiteral("12"));
     writeRaw(path, lineOf(ajax) + lineOf(wounded));
-    const auto check = created.check(path, {nova});
+    const auto check = created.check(path, {nova}, {});
     ASSERT_EQ(check.outcome, Outcome::ReadAgain);
     EXPECT_EQ(ListMerge::rowsOf(check.combined, QList<PanelListRow>{nova}, check.fileRows),
               (QList<PanelListRow>{wounded, nova}));
@@ -169,9 +179,9 @@ TEST_F(ListFileGuardTest, AFileOfAnotherKindOnlyTouchedIsNoChange)
         ListFileGuard created{PTListFile(), QStringLiteral("the Phase Tracker control panel")};
         created.created(path);
         test::touch(path);
-        EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::AsRead) << bytes.size();
+        EXPECT_EQ(created.check(path, {ajax}, {}).outcome, Outcome::AsRead) << bytes.size();
         test::touch(path);
-        EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::AsRead) << bytes.size();
+        EXPECT_EQ(created.check(path, {ajax}, {}).outcome, Outcome::AsRead) << bytes.size();
     }
     EXPECT_EQ(scripted().requests().size(), 0);
 }
@@ -192,7 +202,7 @@ TEST_F(ListFileGuardTest, AFileFarPastTheBoundIsKnownByItsSizeAndEnds)
     }
     created.created(path);
     test::touch(path);
-    EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::AsRead);
+    EXPECT_EQ(created.check(path, {ajax}, {}).outcome, Outcome::AsRead);
 
     const auto setByteAt = [&](qint64 at, char byte) {
         QFile file(path);
@@ -206,19 +216,19 @@ TEST_F(ListFileGuardTest, AFileFarPastTheBoundIsKnownByItsSizeAndEnds)
     for (const qint64 at : {qint64(0), size - 1}) {
         setByteAt(at, 'x');
         scripted().acceptMessageBox();
-        EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::Unreadable) << at;
+        EXPECT_EQ(created.check(path, {ajax}, {}).outcome, Outcome::Unreadable) << at;
         setByteAt(at, '\0');
-        EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::AsRead) << at;
+        EXPECT_EQ(created.check(path, {ajax}, {}).outcome, Outcome::AsRead) << at;
     }
     setByteAt(size / 2, 'x');
-    EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::AsRead);
+    EXPECT_EQ(created.check(path, {ajax}, {}).outcome, Outcome::AsRead);
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.resize(size + 1));
     }
     scripted().acceptMessageBox();
-    EXPECT_EQ(created.check(path, {ajax}).outcome, Outcome::Unreadable);
+    EXPECT_EQ(created.check(path, {ajax}, {}).outcome, Outcome::Unreadable);
     EXPECT_EQ(scripted().messageBoxes().size(), 3);
 }
 
@@ -232,14 +242,14 @@ TEST_F(ListFileGuardTest, TheWriterIsTheWindowWhoseWriteTheFileHolds)
     writeRaw(path, lineOf(ajax) + lineOf(brute) + lineOf(cider));
     importer.wrote(path, {ajax, brute, cider});
 
-    auto check = guard.check(path, {ajax, brute});
+    auto check = checkAsRead({ajax, brute});
     ASSERT_EQ(check.outcome, Outcome::ReadAgain);
     EXPECT_EQ(check.writer, QStringLiteral("the importer"));
     EXPECT_EQ(guard.sides(check).here, QStringLiteral("the Phase Tracker control panel"));
     EXPECT_EQ(guard.sides(check).there, QStringLiteral("the importer"));
 
     writeRaw(path, lineOf(cider));
-    check = guard.check(path, {ajax, brute, cider});
+    check = checkAsRead({ajax, brute, cider});
     ASSERT_EQ(check.outcome, Outcome::ReadAgain);
     EXPECT_EQ(check.writer, QString());
     EXPECT_EQ(guard.sides(check).there, QStringLiteral("another program"));

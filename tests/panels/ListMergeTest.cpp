@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 
 using namespace brevicor;
@@ -33,6 +34,24 @@ QString text(const QList<PanelListRow> &list)
     return out.join(QLatin1Char(' '));
 }
 
+// The combine as a window makes it: each of its rows knows the base row it
+// came from. Here they are read from what they hold, as the other writer's
+// are; ownBase, where given, says it instead: per row of own, blank apart,
+// its base row, or "-" for a row added.
+ListMerge::Combined combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
+                            const QList<PanelListRow> &file, const char *ownBase = nullptr,
+                            const QList<bool> &touched = {})
+{
+    QList<int> origins;
+    if (ownBase) {
+        for (const QString &token : QString::fromUtf8(ownBase).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            origins.append(token == QLatin1String("-") ? -1 : token.toInt());
+    } else {
+        origins = ListMerge::read(base, own);
+    }
+    return ListMerge::combine(base, own, origins, file, touched);
+}
+
 struct Case
 {
     const char *what;
@@ -48,6 +67,8 @@ struct Case
     bool orderGaveWay = false;
     // Added on both sides under one name, not alike: both kept.
     QStringList addedOnBothSides = {};
+    // Where own's rows came from, as combine() takes it; null: read.
+    const char *ownBase = nullptr;
 };
 
 class Combine : public testing::TestWithParam<Case>
@@ -161,9 +182,10 @@ const Case cases[] = {
      "Ajax Thug=5 Thug", {"Thug"}},
     {"IdenticalNamesakeChangedDifferentlyBeforeARow", "Thug Thug Ajax", "Thug Thug=5 Ajax", "Thug Thug=8 Ajax",
      "Thug Thug=5 Ajax", {"Thug"}},
-    // Which of two identical rows a side deleted cannot be told: the edit
-    // made on the other side stands, on the row left.
-    {"IdenticalNamesakeDeletedHereEditedThere", "Thug Thug", "Thug", "Thug Thug=8", "Thug=8"},
+    // This side deleted the first of two identical rows: the edit made
+    // there of the second stands, on the row left.
+    {"IdenticalNamesakeDeletedHereEditedThere", "Thug Thug", "Thug", "Thug Thug=8", "Thug=8", {}, {}, {}, false, {},
+     "1"},
     {"IdenticalNamesakeDeletedThereEditedHere", "Thug Thug", "Thug=5 Thug", "Thug", "Thug=5"},
     {"IdenticalNamesakeTickHereDeletedThere", "Thug Thug", "Thug Thug-", "Thug", "Thug-"},
     {"IdenticalNamesakeAddedThere", "Ajax Thug", "Ajax Thug=5", "Ajax Thug Thug", "Ajax Thug=5 Thug"},
@@ -176,6 +198,32 @@ const Case cases[] = {
      "Thug=3 Thug=1 Thug=5"},
     // Dart followed the Thug deleted here: it goes after the row before.
     {"NamesakeAddedAfterARowDeletedHere", "Thug=1 Thug=2", "Thug=2", "Thug=1 Dart Thug=2", "Dart Thug=2"},
+    // An edit that makes a row a copy of its neighbour: the rows there are
+    // read as edited in place wherever that costs no more than rows deleted
+    // and added, so nothing shifts by a row and each side's edit stays.
+    {"EditedThereIntoACopyOfTheRowBelow", "Thug Thug=18 Thug=18", "Thug Thug=18 Thug=23", "Thug=23 Thug Thug=18",
+     "Thug=23 Thug Thug=23", {}, {}, {}, false, {}, "0 1 2"},
+    {"TickClearedHereOnARowEditedIntoItsNeighbour", "Thug=2 Thug=1 Thug=1-", "Thug=2 Thug=1- Thug=1-",
+     "Thug=1- Thug=1 Thug=2-", "Thug=1- Thug=1- Thug=2-", {}, {}, {}, false, {}, "0 1 2"},
+    {"EditsInPlaceAreNoMove", "Thug=1 Thug=2 Thug=2 Thug=1", "Thug=1 Thug=1 Thug=2 Thug=3",
+     "Thug=3 Thug=2 Thug=1 Thug=1", "Thug=3 Thug=1 Thug=1 Thug=3", {}, {}, {}, false, {}, "0 1 2 3"},
+    {"EditedHereIntoACopyEditedThereIntoAnother", "Thug=1 Thug=2 Thug=2", "Thug=1 Thug=2 Thug=1",
+     "Thug=2 Thug=1 Thug=2", "Thug=2 Thug=1 Thug=1", {}, {}, {}, false, {}, "0 1 2"},
+    // A row of a name deleted in one place and one of that name added in
+    // another are a deletion and an addition, never one row moved.
+    {"NamesakeDeletedAndAddedHereRowsMovedThere", "Thug=1 Ajax=2 Brute=3", "Ajax=2 Brute=3 Thug=5",
+     "Thug=1 Brute=3 Ajax=2", "Brute=3 Ajax=2 Thug=5", {}, {}, {}, false, {}, "1 2 -"},
+    {"NamesakeDeletedAndAddedHereTickThere", "Thug=1 Ajax=2", "Ajax=2 Thug=5", "Thug=1- Ajax=2", "Ajax=2 Thug=5",
+     {}, {}, {}, false, {}, "1 -"},
+    {"NamesakeDeletedAndAddedHereEditedThere", "Thug=1 Ajax=2", "Ajax=2 Thug=5", "Thug=7 Ajax=2",
+     "Thug=7 Ajax=2 Thug=5", {}, {"Thug"}, {}, false, {}, "1 -"},
+    // The rows this side knows it moved with the arrows, among namesakes.
+    {"NamesakeMovedHereEditedThere", "Thug Thug Thug", "Thug Thug Thug", "Thug=5 Thug Thug", "Thug Thug=5 Thug", {},
+     {}, {}, false, {}, "1 0 2"},
+    // Of identical rows, the one the other side deleted is one this side did
+    // not change: this side's deletion and the other's both stand.
+    {"IdenticalNamesakesEachSideDeletedOneItKnows", "Thug Thug Thug Ajax", "Thug Thug Ajax", "Thug Thug Ajax=5",
+     "Thug Ajax=5", {}, {}, {}, false, {}, "1 2 3"},
 };
 
 void PrintTo(const Case &c, std::ostream *out)
@@ -193,7 +241,7 @@ TEST_P(Combine, TakesEachRowFromTheSideThatChangedItAndNamesTheRowsThatGaveWay)
     const Case c = GetParam();
     const QList<PanelListRow> own = rows(c.own);
     const QList<PanelListRow> file = rows(c.file);
-    const ListMerge::Combined combined = ListMerge::combine(rows(c.base), own, file);
+    const ListMerge::Combined combined = combine(rows(c.base), own, file, c.ownBase);
     EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)).toStdString(), std::string(c.result));
     EXPECT_EQ(combined.changedOnBothSides, c.changedOnBothSides);
     EXPECT_EQ(combined.deletedHereChangedThere, c.deletedHereChangedThere);
@@ -232,7 +280,7 @@ TEST(ListMergeNamesakes, WhereOnlyOneSideChangedTheListTheCombinedListIsThatSide
             base.append(someRow());
         const QList<PanelListRow> edited = changed(base);
         const auto combined = [&](const QList<PanelListRow> &own, const QList<PanelListRow> &file) {
-            const ListMerge::Combined result = ListMerge::combine(base, own, file);
+            const ListMerge::Combined result = combine(base, own, file);
             EXPECT_FALSE(result.anyGaveWay()) << text(base).toStdString();
             return text(ListMerge::rowsOf(result, own, file));
         };
@@ -269,7 +317,7 @@ TEST(ListMergeNamesakes, EachRowEitherSideDeletedIsGone)
             if (here && there)
                 neither.append(row);
         }
-        const ListMerge::Combined combined = ListMerge::combine(base, own, file);
+        const ListMerge::Combined combined = combine(base, own, file);
         const std::string what = (text(base) + " / " + text(own) + " / " + text(file)).toStdString();
         EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)), text(neither)) << what;
         EXPECT_FALSE(combined.anyGaveWay()) << what;
@@ -368,13 +416,86 @@ TEST(ListMergeNamesakes, ChangesOfDifferentRowsAllStandEachOnItsRowAndARowChange
             }
         }
         expected += addedHere + addedThere;
-        const ListMerge::Combined combined = ListMerge::combine(base, own, file);
+        const ListMerge::Combined combined = combine(base, own, file);
         const std::string what = (text(base) + " / " + text(own) + " / " + text(file)).toStdString();
         EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)).toStdString(), text(expected).toStdString()) << what;
         EXPECT_EQ(combined.changedOnBothSides, changedInBoth) << what;
         EXPECT_TRUE(combined.deletedHereChangedThere.isEmpty()) << what;
         EXPECT_TRUE(combined.changedHereDeletedThere.isEmpty()) << what;
         EXPECT_FALSE(combined.orderGaveWay) << what;
+    }
+}
+
+// Short lists of two names, DEX of three values and include ticks, where
+// each row is edited by this side, by the other writer or by neither, and
+// nobody adds, deletes or moves a row. This side knows its rows; the other
+// writer's are read from what they hold. Wherever the other writer changed
+// at most two rows, the result is the base with both sides' edits, each on
+// its row, and nothing is named. Whatever it changed, nothing is named
+// (every notice would be untrue: no row was changed in both, deleted or
+// moved) and so nothing may be lost: the result holds every row version
+// the two sides' edits made.
+TEST(ListMergeNamesakes, EditsOfRowsInPlaceStayEachOnItsRowAndNothingUntrueIsSaid)
+{
+    std::mt19937 random(72);
+    const auto draw = [&random](int below) { return int(random() % unsigned(below)); };
+    const auto someRow = [&](const QString &name) {
+        return PanelListRow(draw(2) != 0, {name, QString::number(1 + draw(3)), "5"});
+    };
+    int roundsOfFewChanges = 0;
+    for (int round = 0; round < 40000; ++round) {
+        QList<PanelListRow> base;
+        for (int row = 1 + draw(6); row > 0; --row)
+            base.append(someRow(draw(2) == 0 ? "Ajax" : "Thug"));
+        QList<PanelListRow> own = base, file = base, expected = base;
+        int changedThere = 0;
+        for (int row = 0; row < base.size(); ++row) {
+            const int side = draw(3); // 0: neither, 1: here, 2: there
+            if (side == 0)
+                continue;
+            PanelListRow edited = base.at(row);
+            while (edited == base.at(row))
+                edited = someRow(base.at(row).name());
+            (side == 1 ? own : file)[row] = edited;
+            expected[row] = edited;
+            changedThere += side == 2 ? 1 : 0;
+        }
+        QList<int> ownBase(own.size());
+        std::iota(ownBase.begin(), ownBase.end(), 0);
+        const ListMerge::Combined combined = ListMerge::combine(base, own, ownBase, file);
+        const QList<PanelListRow> result = ListMerge::rowsOf(combined, own, file);
+        const std::string what = (text(base) + " / " + text(own) + " / " + text(file)).toStdString();
+        ASSERT_FALSE(combined.anyToTell()) << what;
+        if (changedThere <= 2) {
+            ++roundsOfFewChanges;
+            ASSERT_EQ(text(result), text(expected)) << what;
+        } else {
+            QStringList made, got;
+            for (const PanelListRow &row : std::as_const(expected))
+                made.append(text({row}));
+            for (const PanelListRow &row : result)
+                got.append(text({row}));
+            made.sort();
+            got.sort();
+            ASSERT_EQ(got, made) << what;
+        }
+    }
+    EXPECT_GT(roundsOfFewChanges, 20000);
+}
+
+// An entry not yet stored is this side's change of its row: of two
+// identical rows, the one the other side deleted is the other.
+TEST(ListMergeNamesakes, TheRowOfAnEntryNotYetStoredIsNotTheOneDeletedThere)
+{
+    const QList<PanelListRow> two = rows("Thug Thug");
+    for (const int entry : {0, 1}) {
+        QList<bool> touched(2, false);
+        touched[entry] = true;
+        const ListMerge::Combined combined = ListMerge::combine(two, two, {0, 1}, rows("Thug"), touched);
+        EXPECT_EQ(text(ListMerge::rowsOf(combined, two, rows("Thug"))), "Thug");
+        EXPECT_EQ(combined.placeOf(entry), 0) << entry;
+        EXPECT_EQ(combined.placeOf(1 - entry), -1) << entry;
+        EXPECT_FALSE(combined.anyToTell());
     }
 }
 
@@ -484,7 +605,7 @@ class RowFollowedThroughTheCombine : public testing::TestWithParam<Following>
 TEST_P(RowFollowedThroughTheCombine, IsWhereItsRowWent)
 {
     const Following &c = GetParam();
-    EXPECT_EQ(ListMerge::combine(rows(c.base), rows(c.own), rows(c.file)).placeOf(c.ownRow), c.place);
+    EXPECT_EQ(combine(rows(c.base), rows(c.own), rows(c.file)).placeOf(c.ownRow), c.place);
 }
 
 const Following followingCases[] = {
@@ -527,7 +648,7 @@ TEST(ListMergeNamesakes, RowsInIdenticalPairsOfALongListStayPairByPair)
             if (!deletedHere)
                 expected << second;
         }
-        const ListMerge::Combined combined = ListMerge::combine(base, own, file);
+        const ListMerge::Combined combined = combine(base, own, file);
         EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)).toStdString(), text(expected).toStdString())
             << (deletedHere ? "deleted here" : "edited here");
         EXPECT_FALSE(combined.anyToTell());

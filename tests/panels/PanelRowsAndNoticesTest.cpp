@@ -675,4 +675,115 @@ TEST_F(PanelRowsTest, AnEntryOfTheFirstOfTwoIdenticalRowsGoesBackToIt)
     EXPECT_EQ(scripted().pendingAnswers(), 0);
 }
 
+// Three Thugs apart only by their DEX, as the Phase Tracker's list holds
+// them.
+QList<QStringList> thugsOfDex(const QList<int> &dexes)
+{
+    QList<QStringList> lines;
+    for (const int dex : dexes)
+        lines.append({"true", "Thug", QString::number(dex), "5", "50", "50", "10", "8", "a mook"});
+    return lines;
+}
+
+const QString EveryChangeOfAnotherProgram =
+    QStringLiteral("The list now holds every change another program saved and every change made in the Phase "
+                   "Tracker control panel.");
+
+// The editor holds the third Thug with DEX 23 typed, unsaved, when another
+// program edits the other two, the first into a copy of the third as typed
+// and the second into a copy of the first: read as rows edited in place,
+// nothing shifts, and Save Character stores the entry into the third.
+TEST_F(PanelRowsTest, AnEntryStaysOnItsRowWhenAnotherProgramEditsItsNeighboursIntoCopies)
+{
+    writeLines(thugsOfDex({20, 18, 18}));
+    openPanel();
+    clickRow(2);
+    typeInto(kind->field, QStringLiteral("23"));
+    writeLines(thugsOfDex({23, 20, 18}));
+    scripted().clickButton(Button::Action); // the notice
+    press(PTControlPanel::SaveButton);
+
+    EXPECT_EQ(fileLines(), thugsOfDex({23, 20, 23}));
+    expectOneNotice("Another program", kind->window, panel, EveryChangeOfAnotherProgram);
+    EXPECT_FALSE(panel->entryUnsaved());
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+}
+
+// The panel saves DEX 23 for the third Thug; the importer, open on the list
+// since before, edits the first two in place, into copies of their
+// neighbours, and saves: each window's edits stay on their rows.
+TEST_F(PanelRowsTest, TheImportersEditsInPlaceStayOnTheirRowsBesideThePanelsSave)
+{
+    writeLines(thugsOfDex({20, 18, 18}));
+    openPanel();
+    importerOpensTheList();
+    ASSERT_TRUE(test::bringToFront(panel));
+    clickRow(2);
+    typeInto(kind->field, QStringLiteral("23"));
+    press(PTControlPanel::SaveButton);
+    ASSERT_EQ(fileLines(), thugsOfDex({20, 18, 23}));
+
+    ASSERT_TRUE(test::bringToFront(importer));
+    for (const auto &[row, dex] : {std::pair(0, "23"), std::pair(1, "20")}) {
+        importer->PTList->setCell(row, 2, QString::fromLatin1(dex));
+        importer->PTList_CellTextChange(row, 2);
+    }
+    scripted().choosePath(path).clickButton(Button::Action);
+    importerButton(2)->click();
+
+    EXPECT_EQ(fileLines(), thugsOfDex({23, 20, 23}));
+    expectOneNotice("The Phase Tracker control panel", "the importer", importer,
+                    QStringLiteral("The list now holds every change the Phase Tracker control panel saved and every "
+                                   "change made in the importer."));
+}
+
+// Two identical Thugs, the editor holding the second with DEX 7 typed,
+// unsaved; another program deletes one of them. The entry is this panel's
+// change of its row, so the Thug deleted there is the other: Save
+// Character leaves one Thug, with DEX 7.
+TEST_F(PanelRowsTest, OfIdenticalRowsTheOneDeletedElsewhereIsNotTheOneBeingEdited)
+{
+    writeLines(thugsOfDex({20, 20}));
+    openPanel();
+    clickRow(1);
+    typeInto(kind->field, QStringLiteral("7"));
+    writeLines(thugsOfDex({20}));
+    scripted().clickButton(Button::Action); // the notice
+    press(PTControlPanel::SaveButton);
+
+    EXPECT_EQ(fileLines(), thugsOfDex({7}));
+    EXPECT_EQ(shownNames(), QStringList{"Thug"});
+    expectOneNotice("Another program", kind->window, panel, EveryChangeOfAnotherProgram);
+    EXPECT_FALSE(panel->entryUnsaved());
+}
+
+// The panel moves the second of two namesakes up past Ajax with the arrow;
+// the importer, open on the list since before, edits the first Thug in
+// place and saves. The move is followed: the panel's order, the edit on
+// the Thug it was made to.
+TEST_F(PanelRowsTest, AMoveAmongNamesakesIsFollowedByTheOtherWindow)
+{
+    QList<QStringList> lines = namesakeLines(kind);
+    writeLines(lines);
+    openPanel();
+    importerOpensTheList();
+    ASSERT_TRUE(test::bringToFront(panel));
+    clickRow(2);
+    pressUp();
+    lines.move(2, 1);
+    ASSERT_EQ(fileLines(), lines);
+
+    ASSERT_TRUE(test::bringToFront(importer));
+    importer->PTList->setCell(0, 6, QStringLiteral("77"));
+    importer->PTList_CellTextChange(0, 6);
+    scripted().choosePath(path).clickButton(Button::Action);
+    importerButton(2)->click();
+
+    lines[0][6] = QStringLiteral("77");
+    EXPECT_EQ(fileLines(), lines);
+    expectOneNotice("The Phase Tracker control panel", "the importer", importer,
+                    QStringLiteral("The list now holds every change the Phase Tracker control panel saved and every "
+                                   "change made in the importer."));
+}
+
 } // namespace

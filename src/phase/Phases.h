@@ -231,16 +231,11 @@ private:
     void writeModifier(int row, SegmentTime at, const QString &text);
     void announceCombatChanged();
     void post12Step();
-    // `everyPhaseFrom` is where a re-grade to every-phase recovery starts
-    // to be scheduled; the other levels start at the current segment.
-    void recoveryStep(int row, SegmentTime everyPhaseFrom);
-    // A knock-out level written at the acting segment `at`: in the
-    // character's own current segment an every-phase knock-out recovers at
-    // the end of the segment after it, elsewhere at the end of `at` itself.
-    void writeKnockOut(int row, const QString &kind, SegmentTime at, bool inOwnSegment);
-    // A recovery's re-grade to every-phase recovery, scheduled from the
-    // next acting segment at or after `from`.
-    void regradeKnockOut(int row, const QString &kind, SegmentTime from);
+    // A recovery brought by the end of segment `ended` (the current segment,
+    // or at the Post 12 step segment 12 of the turn before). A re-grade to
+    // every-phase recovery is scheduled from the segment after it; the other
+    // levels start at the current segment.
+    void recoveryStep(int row, SegmentTime ended);
     // The tick-based id, moved on until no reminder holds it.
     QString freeReminderId() const;
     bool reminderIdTaken(const QString &id) const;

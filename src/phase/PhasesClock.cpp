@@ -95,22 +95,20 @@ void Phases::Recovering(const QString &mode, int row)
                 current.isCharacterRow() && !state.contains(QLatin1String("No Rec"), CI) &&
                 (!state.contains(QLatin1String("Knocked Out"), CI) || state.contains(QLatin1String("Phase"), CI) ||
                  state.contains(QLatin1String("Post"), CI));
-            // The clock has already passed into the new turn: the segment
-            // after the one that ended is the current one.
+            // The clock has already passed into the new turn; the step ends
+            // segment 12 of the turn before.
             if (mayRecover)
-                recoveryStep(index, now());
+                recoveryStep(index, {12, std::max(0, CurrentTurn - 1)});
         }
         return;
     }
     // A header titled like a character shares its phase keys; it has no
-    // STUN or END to give back. The segment ending has had its recovery: an
-    // every-phase knock-out's next one is counted from the segment after it,
-    // so it never recovers twice in one phase.
+    // STUN or END to give back.
     if (globalModule().prefAutomaticRecovery && isRow(row) && Rows.at(row).isCharacterRow())
-        recoveryStep(row, now().following());
+        recoveryStep(row, now());
 }
 
-void Phases::recoveryStep(int row, SegmentTime everyPhaseFrom)
+void Phases::recoveryStep(int row, SegmentTime ended)
 {
     const TrackerRow tracker = Rows.at(row);
     // Summed wide, so a huge REC cannot wrap round.
@@ -129,10 +127,23 @@ void Phases::recoveryStep(int row, SegmentTime everyPhaseFrom)
     // The state cell is written after the knock-out, so the keys it builds
     // are still recorded for a later reset. Every level but every-phase
     // counts from the current segment, as any knock-out does.
-    if (band.recoversEveryPhase())
-        regradeKnockOut(row, band.kindWord, everyPhaseFrom);
-    else if (band.knockedOut())
+    if (band.recoversEveryPhase()) {
+        // The character ended its own segment knocked out, and still is:
+        // the segment keeps its knock-out, without the recovery it has had,
+        // so stepping back to it or a saved combat does not show the
+        // character acting there.
+        if (tracker.isActingSegment(ended.segment))
+            writeModifier(row, ended, QStringLiteral("Knocked Out: Recover Every Phase"));
+        // The next recovery is counted from the segment after the one that
+        // ended, so the character never recovers twice in one phase. At the
+        // Post 12 step that is the current segment 1: a character acting in
+        // it is knocked out in its own segment, with its next recovery at
+        // the end of segment 2.
+        const SegmentTime from = ended.following();
+        KnockedOut(row, band.kindWord, from.segment, from.turn);
+    } else if (band.knockedOut()) {
         KnockedOut(row, band.kindWord, 0, 0);
+    }
     writeState(row, band.recoveryState());
     WhoGoes();
 }

@@ -78,23 +78,11 @@ void Phases::KnockedOut(int row, const QString &kind, int segment, int turn)
     const auto found = Rows.at(row).nextActingSegment(from);
     if (!found)
         return;
-    writeKnockOut(row, kind, *found, *found == now());
-}
-
-void Phases::regradeKnockOut(int row, const QString &kind, SegmentTime from)
-{
-    if (!isRow(row))
-        return;
-    // The character has just recovered; its next recovery is the one at the
-    // end of its next acting segment, not one more in the segment after it.
-    if (const auto found = Rows.at(row).nextActingSegment(from))
-        writeKnockOut(row, kind, *found, false);
-}
-
-void Phases::writeKnockOut(int row, const QString &kind, SegmentTime at, bool inOwnSegment)
-{
+    const SegmentTime at = *found;
     if (kind.contains(QLatin1String("Phase"), CI)) {
-        if (inOwnSegment) {
+        // Knocked out in its own current segment, the character recovers at
+        // the end of the segment after it; elsewhere at the end of `at`.
+        if (at == now()) {
             writeModifier(row, at, QStringLiteral("Knocked Out: Recover Every Phase"));
             writeModifier(row, at.following(), QStringLiteral("RecNowOK - Phase"));
         } else {

@@ -2,6 +2,7 @@
 
 #include "core/GlobalState.h"
 #include "core/PreferencesFile.h"
+#include "phasepage/CombatRecord.h"
 
 #include <array>
 #include <optional>
@@ -32,6 +33,12 @@ protected:
         setClock(12, turn);
         globalModule().PhaseMovement = 1;
         pt().NewPhase();
+    }
+
+    // Al's modifier at a segment, as a line of modifierLines().
+    static QString at(int segment, int turn, const QString &modifier)
+    {
+        return QStringLiteral("AlTurn:%1Phase:%2=").arg(turn).arg(segment) + modifier;
     }
 
     static TrackerRow fighter(const QString &name, const QString &stun, const QString &end, const QString &rec,
@@ -262,14 +269,12 @@ TEST_F(RecoveryTest, ARegradeAtTheEndOfAnActingSegmentCountsEachLevelFromItsOwnS
     const QString minute = QStringLiteral("Knocked Out: Recover Every Minute");
     const QString marker = QStringLiteral("Knocked Out: Minute Recovery");
     const QString never = QStringLiteral("Knocked Out: Never Recover");
-    auto at = [](int segment, int turn, const QString &modifier) {
-        return QStringLiteral("AlTurn:%1Phase:%2=").arg(turn).arg(segment) + modifier;
-    };
     const Case cases[] = {
         {"-20",
          "12:12",
          "Knocked Out: Recover Every Phase::10",
-         {at(9, 2, QStringLiteral("Knocked Out: Recover Every Phase##RecNowOK - Phase"))}},
+         {at(6, 2, QStringLiteral("Knocked Out: Recover Every Phase")),
+          at(9, 2, QStringLiteral("Knocked Out: Recover Every Phase##RecNowOK - Phase"))}},
         {"-20", "5:5", "Knocked Out: Recovery Every Post 12::11", {at(6, 2, post), at(9, 2, post)}},
         {"-30",
          "5:5",
@@ -295,6 +300,146 @@ TEST_F(RecoveryTest, ARegradeAtTheEndOfAnActingSegmentCountsEachLevelFromItsOwnS
         EXPECT_EQ(pt().now(), (SegmentTime{7, 2}));
         EXPECT_EQ(pt().Rows[0].state(), QLatin1String(c.state));
         EXPECT_EQ(modifierLines(), c.modifiers) << modifierLines().join(u'|').toStdString();
+    }
+}
+
+// A recovery that leaves the character at the every-phase level: the segment
+// that ended (its own, or segment 12 at the Post 12 step) keeps the knock-out,
+// and the next recovery comes at the end of the next acting segment, but for
+// a character acting in segment 1, knocked out there in its own segment by
+// the Post 12 step: its next recovery comes at the end of segment 2.
+TEST_F(RecoveryTest, ARecoveryToTheEveryPhaseLevelKeepsTheSegmentThatEndedAndCountsOnFromIt)
+{
+    struct Case
+    {
+        const char *name;
+        int spd;
+        const char *state;
+        const char *kind;
+        SegmentTime knockedOut; // where the knock-out is set
+        SegmentTime ended;      // the segment whose end brings the recovery
+        const char *stunAfter;  // from -12, REC 3
+        QStringList modifiers;
+        SegmentTime nextRecovery;
+        // Going back from a segment that brings a recovery runs that
+        // recovery first, which clears the character's earlier events.
+        bool stepBack = true;
+    };
+    const QString phase = QStringLiteral("Knocked Out: Recover Every Phase");
+    const QString combined = QStringLiteral("Knocked Out: Recover Every Phase##RecNowOK - Phase");
+    const Case cases[] = {
+        // SPD 12 acts in every segment, SPD 4 in 3, 6, 9 and 12.
+        {"Post 12, acting in segment 1",
+         12,
+         "Knocked Out: Recover Every Post 12::11",
+         "Post",
+         {11, 2},
+         {12, 2},
+         "-9",
+         {at(12, 2, phase), at(1, 3, phase), at(2, 3, combined)},
+         {2, 3}},
+        {"Post 12, not acting in segment 1",
+         4,
+         "Knocked Out: Recover Every Post 12::11",
+         "Post",
+         {10, 2},
+         {12, 2},
+         "-9",
+         {at(12, 2, phase), at(3, 3, combined)},
+         {3, 3}},
+        {"own segment",
+         4,
+         "Knocked Out: Recover Every Phase::10",
+         "Phase",
+         {4, 2},
+         {6, 2},
+         "-9",
+         {at(6, 2, phase), at(9, 2, combined)},
+         {9, 2}},
+        {"own segment after a knock-out in the segment before",
+         12,
+         "Knocked Out: Recover Every Phase::10",
+         "Phase",
+         {5, 2},
+         {6, 2},
+         "-9",
+         {at(6, 2, phase), at(7, 2, combined), at(8, 2, combined)},
+         {7, 2},
+         false},
+        {"segment 12 and the Post 12, not acting in segment 1",
+         4,
+         "Knocked Out: Recover Every Phase::10",
+         "Phase",
+         {10, 2},
+         {12, 2},
+         "-6",
+         {at(12, 2, phase), at(3, 3, combined)},
+         {3, 3}},
+        {"segment 12 and the Post 12, acting in segment 1",
+         12,
+         "Knocked Out: Recover Every Phase::10",
+         "Phase",
+         {11, 2},
+         {12, 2},
+         "-6",
+         {at(12, 2, phase), at(1, 3, phase), at(2, 3, combined)},
+         {2, 3}},
+    };
+    auto step = [this](int movement) {
+        globalModule().PhaseMovement = movement;
+        pt().NewPhase();
+        pt().WhoGoes();
+    };
+    // Knocked out, the clock run on, as the segment list would, to the end
+    // of the segment that brings the recovery.
+    auto recoverAtTheEndOf = [&](const Case &c) {
+        modifiers().clear();
+        pt().KeyHolder.clear();
+        pt().Rows = {fighter(QStringLiteral("Al"), QStringLiteral("30:-12"), QStringLiteral("25:0"),
+                             QStringLiteral("3:3"), QLatin1String(c.state), c.spd)};
+        setClock(c.knockedOut.segment, c.knockedOut.turn);
+        pt().KnockedOut(0, QLatin1String(c.kind), 0, 0);
+        pt().WhoGoes();
+        while (pt().now() != c.ended)
+            step(1);
+        ASSERT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:-12"));
+        step(1);
+        ASSERT_EQ(pt().now(), c.ended.following());
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        recoverAtTheEndOf(c);
+        EXPECT_EQ(pt().Rows[0].cell(TrackerRow::Stun), QStringLiteral("30:") + QLatin1String(c.stunAfter));
+        EXPECT_EQ(pt().Rows[0].state(), QStringLiteral("Knocked Out: Recover Every Phase::10"));
+        EXPECT_EQ(modifierLines(), c.modifiers) << modifierLines().join(u'|').toStdString();
+
+        // A saved combat holds the knock-out of the segment that ended.
+        const QString record = CombatRecord::write(pt());
+        const QString kept =
+            QStringLiteral("AlTurn:%1Phase:%2##").arg(c.ended.turn).arg(c.ended.segment) + phase + QLatin1Char('\n');
+        EXPECT_TRUE(record.contains(kept)) << record.toStdString();
+
+        // The next recovery: once, at the end of the segment counted.
+        pt().recoveries.clear();
+        std::optional<SegmentTime> next;
+        for (int steps = 0; steps < 12 && !next; ++steps) {
+            const SegmentTime ending = pt().now();
+            step(1);
+            if (!pt().recoveries.isEmpty())
+                next = ending;
+        }
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(*next, c.nextRecovery);
+        EXPECT_EQ(pt().recoveryCalls(), QStringList{QStringLiteral("Person:0")});
+
+        // Stepping back to the segment that ended lists the character as
+        // knocked out there, not as acting.
+        if (!c.stepBack)
+            continue;
+        recoverAtTheEndOf(c);
+        step(-1);
+        ASSERT_EQ(pt().now(), c.ended);
+        EXPECT_EQ(entryTexts(), QStringList{QStringLiteral("Al -- ") + phase});
     }
 }
 
@@ -524,14 +669,15 @@ TEST_F(RecoveryTest, AnEveryPhaseKnockOutRecoversOnceAtTheEndOfEachActingSegment
 
         // Own segment: the first recovery at the end of the segment after it;
         // otherwise at the end of the next acting segment. Then once at the
-        // end of every acting segment.
+        // end of every acting segment, but for segment 1: the Post 12 step
+        // before it has brought that phase's recovery.
         const SegmentTime knockedOut{start, 1};
         QList<SegmentTime> expected;
         QList<SegmentTime> recovered;
         globalModule().PhaseMovement = 1;
         for (int step = 0; step < 30; ++step) {
             const SegmentTime ending = pt().now();
-            const bool acting = row.isActingSegment(ending.segment);
+            const bool acting = row.isActingSegment(ending.segment) && ending.segment != 1;
             const bool due =
                 c.inOwnSegment ? ending == knockedOut.following() || (ending != knockedOut && acting) : acting;
             if (due)

@@ -99,7 +99,7 @@ void PTControlPanel::Open(const QStringList &lines, const QString &filePath, Tex
     m_filePath = filePath;
     m_encoding = encoding;
     openPTList(lines);
-    takeLoadedRows();
+    takeLoadedRows(created);
     if (created)
         listCreated();
     else
@@ -174,15 +174,18 @@ bool PTControlPanel::confirmClose()
     return !entryUnsaved() || offerEntry(ControlPanelQuestions::saveQuestion(CloseQuestion));
 }
 
-void PTControlPanel::takeLoadedRows()
+void PTControlPanel::takeLoadedRows(bool created)
 {
     for (int &row : m_loadedRows)
         PTControlList->stopFollowingRow(&row);
     m_loadedRows.clear();
     m_loadedGeneration = -1;
-    const Phases *pt = globalModule().PT.get();
+    Phases *pt = globalModule().PT.get();
     if (!pt || pt->LastPanelLoad.filePath != m_filePath)
         return;
+    // A new list in the loaded one's place holds none of its rows.
+    if (created)
+        pt->LastPanelLoad.panelRows.fill(-1);
     const QList<int> &rows = pt->LastPanelLoad.panelRows;
     m_loadedRows.assign(rows.cbegin(), rows.cend());
     for (int &row : m_loadedRows) {

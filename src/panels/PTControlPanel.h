@@ -185,7 +185,8 @@ private:
     // The rows of this list that the last Load List put into the fight
     // (Phases::LastPanelLoad), followed through the list's changes while
     // the panel is open and handed back to the engine when it closes.
-    void takeLoadedRows();
+    // A new list (created) made in the loaded list's place holds none.
+    void takeLoadedRows(bool created);
     void giveBackLoadedRows();
     // Their numbers now; empty when the fight is no longer the one they
     // were loaded into.

@@ -176,6 +176,35 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteNamesakeCase{"SecondMovedUpWithTheFirstTickedSince", true, true, 1, {"Ajax 23:23 12:12"}, true}),
     [](const testing::TestParamInfo<DeleteNamesakeCase> &info) { return std::string(info.param.what); });
 
+// The panel follows the rows it loaded through a move and closing: the hurt
+// second Thug, moved above the first and deleted after the panel opened
+// again, takes its own row out of the fight.
+TEST_F(PTControlPanelTest, DeleteFindsTheLoadedRowMovedBeforeThePanelClosed)
+{
+    const QByteArray bytes = "true\tThug\t20\t5\t30\t40\t12\t8\t\n"
+                             "true\tAjax\t23\t5\t30\t40\t12\t8\t\n"
+                             "true\tThug\t20\t5\t30\t40\t12\t8\t\n";
+    open(bytes);
+    press(Panel::LoadListButton);
+    pt().commitStatEdit(2, TrackerRow::Body, "4");
+    flushDeletes();
+
+    open(bytes);
+    clickRow(2);
+    arrow(0);
+    arrow(0);
+    press(Panel::CancelButton);
+    ASSERT_EQ(Panel::existing(), nullptr);
+    flushDeletes();
+
+    open(file());
+    clickRow(0);
+    scripted().clickButton(Button::Action);
+    press(Panel::DeleteButton);
+    EXPECT_EQ(trackerLines(pt().Rows, {TrackerRow::Dex, TrackerRow::Body}),
+              (QStringList{"Thug 20:20 12:12", "Ajax 23:23 12:12"}));
+}
+
 // A panel row that was never loaded has no row in the tracker: its Delete
 // leaves the namesake that is in the fight.
 TEST_F(PTControlPanelTest, DeleteOfANamesakeNeverLoadedLeavesTheTrackerAlone)

@@ -2,10 +2,12 @@
 
 #include "core/FileKindTable.h"
 #include "core/FileTypes.h"
+#include "core/GlobalState.h"
 #include "core/Prompts.h"
 #include "panels/ControlPanelQuestions.h"
 #include "panels/PTListFile.h"
 #include "panels/PanelList.h"
+#include "phase/Phases.h"
 #include "widgets/Pictures.h"
 #include "widgets/SelectAllField.h"
 #include "widgets/SideWindowHost.h"
@@ -92,12 +94,12 @@ PTControlPanel::PTControlPanel(QWidget *parent)
               {PTControlList, &m_filePath, &m_encoding, &PTRowSelectedHolder});
 }
 
-void PTControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding,
-                          bool created)
+void PTControlPanel::Open(const QStringList &lines, const QString &filePath, TextFile::Encoding encoding, bool created)
 {
     m_filePath = filePath;
     m_encoding = encoding;
     openPTList(lines);
+    takeLoadedRows(created);
     if (created)
         listCreated();
     else
@@ -172,8 +174,49 @@ bool PTControlPanel::confirmClose()
     return !entryUnsaved() || offerEntry(ControlPanelQuestions::saveQuestion(CloseQuestion));
 }
 
+void PTControlPanel::takeLoadedRows(bool created)
+{
+    for (int &row : m_loadedRows)
+        PTControlList->stopFollowingRow(&row);
+    m_loadedRows.clear();
+    m_loadedGeneration = -1;
+    Phases *pt = globalModule().PT.get();
+    if (!pt || pt->LastPanelLoad.filePath != m_filePath)
+        return;
+    // A new list in the loaded one's place holds none of its rows.
+    if (created)
+        pt->LastPanelLoad.panelRows.fill(-1);
+    const QList<int> &rows = pt->LastPanelLoad.panelRows;
+    m_loadedRows.assign(rows.cbegin(), rows.cend());
+    for (int &row : m_loadedRows) {
+        if (row >= PTControlList->rowCount())
+            row = -1;
+        PTControlList->followRow(&row);
+    }
+    m_loadedGeneration = pt->LastPanelLoad.generation;
+}
+
+void PTControlPanel::giveBackLoadedRows()
+{
+    for (int &row : m_loadedRows)
+        PTControlList->stopFollowingRow(&row);
+    Phases *pt = globalModule().PT.get();
+    if (pt && !m_loadedRows.empty() && pt->LastPanelLoad.generation == m_loadedGeneration)
+        pt->LastPanelLoad.panelRows = QList<int>(m_loadedRows.cbegin(), m_loadedRows.cend());
+    m_loadedRows.clear();
+}
+
+QList<int> PTControlPanel::loadedRows() const
+{
+    const Phases *pt = globalModule().PT.get();
+    if (!pt || pt->LastPanelLoad.generation != m_loadedGeneration)
+        return {};
+    return QList<int>(m_loadedRows.cbegin(), m_loadedRows.cend());
+}
+
 void PTControlPanel::closePanel()
 {
+    giveBackLoadedRows();
     m_closing = true;
     QDialog::reject();
     // Gone now, not at the next turn of the event loop: a panel opened next

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -181,10 +182,23 @@ private:
     // if the tracker holds it, and refreshes the segment list.
     void removeFromTracker(int panelRow) const;
 
+    // The rows of this list that the last Load List put into the fight
+    // (Phases::LastPanelLoad), followed through the list's changes while
+    // the panel is open and handed back to the engine when it closes.
+    // A new list (created) made in the loaded list's place holds none.
+    void takeLoadedRows(bool created);
+    void giveBackLoadedRows();
+    // Their numbers now; empty when the fight is no longer the one they
+    // were loaded into.
+    QList<int> loadedRows() const;
+
     QString m_filePath;
     // The encoding the file was read in, which its saves keep.
     TextFile::Encoding m_encoding = TextFile::Encoding::Utf8;
     PanelMoveArrows *m_arrows = nullptr;
+    // Sized once per take, as the list follows each number by its address.
+    std::vector<int> m_loadedRows;
+    int m_loadedGeneration = -1;
 };
 
 } // namespace brevicor

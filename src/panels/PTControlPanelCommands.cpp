@@ -57,6 +57,7 @@ void PTControlPanel::loadList()
     panel.keepUnsaved = [this] { markUnsaved(); };
     // What Load List wrote is this panel's save.
     panel.wrote = [this] { listWritten(); };
+    panel.loadedRows = [this] { return loadedRows(); };
     if (!PTLoadList::run(*pt, panel))
         return;
     if (SideWindowHost *main = SideWindowHost::existing())
@@ -105,7 +106,9 @@ void PTControlPanel::removeFromTracker(int panelRow) const
     Phases *pt = globalModule().PT.get();
     if (!pt)
         return;
-    const int row = PTLoadList::fightRows(pt->Rows, PTControlList->rows()).value(panelRow, -1);
+    const QList<PanelListRow> rows = PTControlList->rows();
+    const int row = PTLoadList::fightRows(pt->Rows, rows, PTLoadList::loadedInto(*pt, loadedRows(), rows.size()))
+                        .value(panelRow, -1);
     if (row < 0)
         return;
     // Through the engine, so its records of rows follow. The phase events

@@ -136,24 +136,52 @@ void pairNamesakes(Namesakes rows, const QList<PanelListRow> &panel, QList<int> 
 
 } // namespace
 
-QList<int> PTLoadList::fightRows(const QList<TrackerRow> &tracker, const QList<PanelListRow> &listed)
+QList<int> PTLoadList::fightRows(const QList<TrackerRow> &tracker, const QList<PanelListRow> &listed,
+                                 const QList<int> &loadedInto)
 {
     const QList<PanelListRow> panel = trackerEntries(listed);
+    QList<int> paired(panel.size(), -1);
+    // The rows loaded last keep the rows made from them, whatever was
+    // edited, moved or ticked since; a tracker row renamed since is no
+    // longer theirs.
+    QList<bool> taken(tracker.size(), false);
+    for (int j = 0; j < panel.size(); ++j) {
+        const int i = loadedInto.value(j, -1);
+        if (i < 0 || i >= tracker.size() || taken.at(i))
+            continue;
+        const PanelListRow &entry = panel.at(j);
+        const TrackerRow &row = tracker.at(i);
+        if (namesakeKey(entry.isHeader(), entry.name()) == namesakeKey(row.isHeaderRow(), row.name())) {
+            paired[j] = i;
+            taken[i] = true;
+        }
+    }
     QHash<QString, Namesakes> names;
     for (int j = 0; j < panel.size(); ++j) {
         const PanelListRow &entry = panel.at(j);
+        if (paired.at(j) >= 0)
+            continue;
         const QString values = entry.isHeader() ? QString() : loadedValues(freshRow(entry));
         names[namesakeKey(entry.isHeader(), entry.name())].panel.append({j, values});
     }
     for (int i = 0; i < tracker.size(); ++i) {
         const TrackerRow &row = tracker.at(i);
-        if (!row.name().isEmpty())
+        if (!row.name().isEmpty() && !taken.at(i))
             names[namesakeKey(row.isHeaderRow(), row.name())].tracker.append({i, loadedValues(row)});
     }
-    QList<int> paired(panel.size(), -1);
     for (const Namesakes &rows : std::as_const(names))
         pairNamesakes(rows, panel, paired);
     return paired;
+}
+
+QList<int> PTLoadList::loadedInto(const Phases &pt, const QList<int> &panelRows, qsizetype panelCount)
+{
+    QList<int> into(panelCount, -1);
+    const QList<int> &trackerRows = pt.LastPanelLoad.trackerRows;
+    for (qsizetype at = 0; at < std::min(panelRows.size(), trackerRows.size()); ++at)
+        if (const int row = panelRows.at(at); row >= 0 && row < panelCount)
+            into[row] = trackerRows.at(at);
+    return into;
 }
 
 const Prompts::MessageDialog PTLoadList::ModeQuestion = modeQuestion();
@@ -216,14 +244,17 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
             break;
         }
     }
-    transfer(pt, rows, *mode);
+    const QList<int> loaded = panel.loadedRows ? panel.loadedRows() : QList<int>();
+    transfer(pt, rows, *mode, loadedInto(pt, loaded, rows.size()), panel.filePath);
     return true;
 }
 
-PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &listed, Mode mode)
+PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &listed, Mode mode,
+                                     const QList<int> &loadedInto)
 {
     const QList<PanelListRow> panel = trackerEntries(listed);
-    const QList<int> own = mode == Mode::AddRemove ? fightRows(oldRows, listed) : QList<int>(panel.size(), -1);
+    const QList<int> own =
+        mode == Mode::AddRemove ? fightRows(oldRows, listed, loadedInto) : QList<int>(panel.size(), -1);
     Result result;
     for (int j = 0; j < panel.size(); ++j) {
         const PanelListRow &entry = panel.at(j);
@@ -237,6 +268,7 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
         if (header && j > 0) {
             result.rows.append(TrackerRow());
             result.carriedFrom.append(-1);
+            result.panelRows.append(-1);
         }
 
         TrackerRow source = freshRow(entry);
@@ -265,6 +297,7 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
         }
         result.rows.append(row);
         result.carriedFrom.append(old);
+        result.panelRows.append(j);
     }
     // A character that leaves the tracker, or that Overwrite starts afresh,
     // loses its phase events with its old row, so that what the segment
@@ -290,11 +323,18 @@ PTLoadList::Result PTLoadList::build(const QList<TrackerRow> &oldRows, const QLi
     return result;
 }
 
-void PTLoadList::transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mode)
+void PTLoadList::transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mode, const QList<int> &loadedInto,
+                          const QString &filePath)
 {
-    const Result result = build(pt.Rows, panel, mode);
+    const Result result = build(pt.Rows, panel, mode, loadedInto);
     pt.ResetPhaseEvents(result.resetNames);
     pt.replaceRows(result.rows, result.carriedFrom);
+    pt.LastPanelLoad.filePath = filePath;
+    for (int row = 0; row < result.panelRows.size(); ++row)
+        if (result.panelRows.at(row) >= 0) {
+            pt.LastPanelLoad.panelRows.append(result.panelRows.at(row));
+            pt.LastPanelLoad.trackerRows.append(row);
+        }
     if (pt.CurrentPhase == 0)
         pt.CurrentPhase = 12;
     pt.WhoGoes();

@@ -55,6 +55,11 @@ public:
         // before the entry is stored; false when it can no longer be read
         // (the user told), which stops Load List.
         std::function<bool()> readAgain = {};
+        // The list's numbers now of the rows the last Load List loaded, in
+        // the order the engine keeps them (Phases::LastPanelLoad), followed
+        // through the panel's changes since; empty when the panel knows
+        // none (another list, or a fight put in place since).
+        std::function<QList<int>()> loadedRows = {};
     };
 
     // The whole button: the add/remove question and the save question for
@@ -85,6 +90,8 @@ public:
         QList<TrackerRow> rows;
         // For each new row, the old tracker row it carries on, -1 for none.
         QList<int> carriedFrom;
+        // For each new row, the panel row it was made from, -1 for a spacer.
+        QList<int> panelRows;
         // Names whose phase events are dropped, each once: those of the
         // unchecked panel rows, of the characters that start afresh and of
         // the tracker's characters that are not carried on; but no name
@@ -93,11 +100,15 @@ public:
     };
     // The new tracker rows from the old ones and the panel list; pure.
     // With Add/Remove each checked panel row keeps its own old row
-    // (fightRows), and an unchecked one's old row leaves.
-    static Result build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &panel, Mode mode);
+    // (fightRows, given loadedInto), and an unchecked one's old row leaves.
+    static Result build(const QList<TrackerRow> &oldRows, const QList<PanelListRow> &panel, Mode mode,
+                        const QList<int> &loadedInto = {});
 
     // Which tracker row stands for each panel row in the fight, -1 for none:
-    // the row Load List made from it. Rows of one name (letter case
+    // the row Load List made from it. Where it is known (loadedInto, as
+    // loadedInto() gives it) a panel row loaded at the last Load List has
+    // the row made from it while that row is in the tracker under the
+    // panel row's name; those pair first. For the rest, rows of one name (letter case
     // ignored; titles apart from characters) are paired first where a
     // tracker row holds the values Load List took from the panel row (DEX
     // to REC as starting values, and the starting notes), the same place
@@ -105,7 +116,12 @@ public:
     // of the name is paired in order. Where the tracker holds fewer rows of
     // a name than the panel, the checked panel rows go first, since only
     // checked rows were loaded.
-    static QList<int> fightRows(const QList<TrackerRow> &tracker, const QList<PanelListRow> &panel);
+    static QList<int> fightRows(const QList<TrackerRow> &tracker, const QList<PanelListRow> &panel,
+                                const QList<int> &loadedInto = {});
+    // For each of the panel's panelCount rows, the tracker row the last
+    // Load List made from it, -1 for none: panelRows are the panel's
+    // numbers now of the rows it loaded (Panel::loadedRows).
+    static QList<int> loadedInto(const Phases &pt, const QList<int> &panelRows, qsizetype panelCount);
 
     // Puts the panel's checked rows into the engine: drops the phase events
     // of the characters left out or started afresh, replaces the rows (so
@@ -113,8 +129,11 @@ public:
     // 12 and recomputes who acts. The timed reminders stay as they are: a
     // reminder shows only through the ids in a row's reminder cell, so one
     // whose row is gone, or was started afresh with an empty cell, waits
-    // unseen and never comes up for another character.
-    static void transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mode);
+    // unseen and never comes up for another character. The engine then
+    // remembers which panel rows of the list file became which tracker row
+    // (Phases::LastPanelLoad).
+    static void transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mode, const QList<int> &loadedInto = {},
+                         const QString &filePath = QString());
 
     static const Prompts::MessageDialog ModeQuestion;
     static const Prompts::MessageDialog SaveQuestion;

@@ -164,6 +164,7 @@ void Phases::replaceRows(const QList<TrackerRow> &rows, const QList<int> &carrie
             recorded.append(int(now));
     }
     MinuteRecovery = recorded;
+    LastPanelLoad = {QString(), {}, {}, LastPanelLoad.generation + 1};
     Rows = rows;
     announceWholeList();
 }
@@ -180,6 +181,8 @@ void Phases::removeRow(int row)
         recorded.append(old > row ? old - 1 : old);
     }
     MinuteRecovery = recorded;
+    for (int &loaded : LastPanelLoad.trackerRows)
+        loaded = loaded == row ? -1 : loaded > row ? loaded - 1 : loaded;
     announceWholeList();
 }
 
@@ -190,6 +193,9 @@ void Phases::insertRow(int row, const TrackerRow &tracker)
     for (int &old : MinuteRecovery)
         if (old >= row)
             ++old;
+    for (int &loaded : LastPanelLoad.trackerRows)
+        if (loaded >= row)
+            ++loaded;
     announceWholeList();
 }
 

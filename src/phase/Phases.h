@@ -53,6 +53,22 @@ public:
     // spacer, in list order. Row numbers name characters in every operation.
     QList<TrackerRow> Rows;
 
+    // What the last Load List of a control panel put into the fight: its
+    // list file, and for each list row then loaded (titles too) the row's
+    // number in the list and the tracker row it became, -1 once gone. The
+    // panel keeps the list numbers current through its own changes; the
+    // tracker numbers follow the rows here. Any other whole new list of rows
+    // (a loaded combat record) forgets them, and `generation` then changes,
+    // so a panel can tell its numbers are for a fight no longer here.
+    struct PanelLoad
+    {
+        QString filePath;
+        QList<int> panelRows;
+        QList<int> trackerRows;
+        int generation = 0;
+    };
+    PanelLoad LastPanelLoad;
+
     // --- What the page shows, rebuilt by WhoGoes.
     QList<SegmentListRow> SegmentList;
     QString SegmentListWidths = QStringLiteral("100%"); // column-widths text of the segment list

@@ -108,3 +108,13 @@ TEST(ExportFolder, TheFolderIsNamedByItsOwnName)
     EXPECT_EQ(ExportFolder(QStringLiteral("/somewhere/Import")).folderName(), QStringLiteral("Import"));
     EXPECT_EQ(ExportFolder(QStringLiteral("/somewhere/My Exports/")).folderName(), QStringLiteral("My Exports"));
 }
+
+// The file system's own order is arbitrary: the list reads in name order,
+// letter case ignored, whatever order the files were saved in.
+TEST(ExportFolder, ListsTheExportsInNameOrderLetterCaseIgnored)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    makeFiles(dir.path(), {"zed.bvf", "Cinder.bvf", "ajax.bvf", "Brute.BVF", "cable.bvf"});
+    EXPECT_EQ(ExportFolder(dir.path()).shownNames(), QStringList({"ajax", "Brute", "cable", "Cinder", "zed"}));
+}

@@ -104,7 +104,8 @@ TEST_F(PTControlPanelTest, DeleteTakesTheCharacterOutOfTheTrackerAndRefreshesThe
 namespace {
 
 // `Thug(DEX 20), Ajax, Thug(DEX 18)`, or the Thugs alike, loaded into an
-// empty tracker; the second tracker Thug hurt; then the panel row of the
+// empty tracker, the first Thug unticked at the load and ticked since or
+// not; the tracker's last Thug (the second) hurt; then the panel row of the
 // case deleted, after the second Thug moved up or not.
 struct DeleteNamesakeCase
 {
@@ -113,6 +114,7 @@ struct DeleteNamesakeCase
     bool movedUp;
     int row;
     QStringList tracker; // name, DEX and BODY
+    bool firstUntickedAtLoad = false;
 };
 
 class DeleteNamesake : public PTControlPanelTest, public testing::WithParamInterface<DeleteNamesakeCase>
@@ -124,19 +126,25 @@ class DeleteNamesake : public PTControlPanelTest, public testing::WithParamInter
 TEST_P(DeleteNamesake, TakesTheRowLoadListMadeFromThePanelRowOutOfTheTracker)
 {
     const DeleteNamesakeCase &c = GetParam();
-    const QByteArray bytes = QByteArray("true\tThug\t20\t5\t30\t40\t12\t8\t\n"
-                                        "true\tAjax\t23\t5\t30\t40\t12\t8\t\n"
-                                        "true\tThug\t") +
+    const QByteArray bytes = QByteArray(c.firstUntickedAtLoad ? "false" : "true") +
+                             "\tThug\t20\t5\t30\t40\t12\t8\t\n"
+                             "true\tAjax\t23\t5\t30\t40\t12\t8\t\n"
+                             "true\tThug\t" +
                              (c.alike ? "20\t5" : "18\t4") + "\t30\t40\t12\t8\t\n";
     open(bytes);
     press(Panel::LoadListButton);
-    ASSERT_EQ(trackerLines(pt().Rows), (QStringList{"Thug 20:20", "Ajax 23:23", c.alike ? "Thug 20:20" : "Thug 18:18"}));
-    pt().commitStatEdit(2, TrackerRow::Body, "4");
+    QStringList loaded{"Thug 20:20", "Ajax 23:23", c.alike ? "Thug 20:20" : "Thug 18:18"};
+    if (c.firstUntickedAtLoad)
+        loaded.removeFirst();
+    ASSERT_EQ(trackerLines(pt().Rows), loaded);
+    pt().commitStatEdit(int(loaded.size()) - 1, TrackerRow::Body, "4");
     modifiers().insert(QStringLiteral("ThugTurn:1Phase:3"), QStringLiteral("Moved:"));
     pt().KeyHolder.append(QStringLiteral("ThugTurn:1Phase:3"));
     flushDeletes();
 
     open(bytes);
+    if (c.firstUntickedAtLoad)
+        clickRow(0, 0);
     clickRow(2);
     if (c.movedUp)
         arrow(0);
@@ -147,18 +155,55 @@ TEST_P(DeleteNamesake, TakesTheRowLoadListMadeFromThePanelRowOutOfTheTracker)
 
     EXPECT_EQ(trackerLines(pt().Rows, {TrackerRow::Dex, TrackerRow::Body}), c.tracker);
     EXPECT_EQ(modifierLines(), QStringList{"ThugTurn:1Phase:3=Moved:"});
-    EXPECT_GT(host.listUpdates, refreshes);
+    // The Phase Tracker is refreshed where a row left it.
+    EXPECT_EQ(host.listUpdates > refreshes, c.tracker.size() < loaded.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PTControlPanel, DeleteNamesake,
-    testing::Values(DeleteNamesakeCase{"SecondOfOwnValues", false, false, 2, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}},
-                    DeleteNamesakeCase{"FirstOfOwnValues", false, false, 0, {"Ajax 23:23 12:12", "Thug 18:18 12:4"}},
-                    DeleteNamesakeCase{"SecondOfAlike", true, false, 2, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}},
-                    DeleteNamesakeCase{"FirstOfAlike", true, false, 0, {"Ajax 23:23 12:12", "Thug 20:20 12:4"}},
-                    DeleteNamesakeCase{"SecondOfOwnValuesMovedUp", false, true, 1, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}},
-                    DeleteNamesakeCase{"SecondOfAlikeMovedUp", true, true, 1, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}}),
+    testing::Values(
+        DeleteNamesakeCase{"SecondOfOwnValues", false, false, 2, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}},
+        DeleteNamesakeCase{"FirstOfOwnValues", false, false, 0, {"Ajax 23:23 12:12", "Thug 18:18 12:4"}},
+        DeleteNamesakeCase{"SecondOfAlike", true, false, 2, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}},
+        DeleteNamesakeCase{"FirstOfAlike", true, false, 0, {"Ajax 23:23 12:12", "Thug 20:20 12:4"}},
+        DeleteNamesakeCase{"SecondOfOwnValuesMovedUp", false, true, 1, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}},
+        DeleteNamesakeCase{"SecondOfAlikeMovedUp", true, true, 1, {"Thug 20:20 12:12", "Ajax 23:23 12:12"}},
+        // The first Thug ticked since the load has no row in the
+        // fight: the second keeps its own, hurt.
+        DeleteNamesakeCase{
+            "FirstOfAlikeTickedSinceTheLoad", true, false, 0, {"Ajax 23:23 12:12", "Thug 20:20 12:4"}, true},
+        DeleteNamesakeCase{"SecondOfAlikeWithTheFirstTickedSince", true, false, 2, {"Ajax 23:23 12:12"}, true},
+        DeleteNamesakeCase{"SecondMovedUpWithTheFirstTickedSince", true, true, 1, {"Ajax 23:23 12:12"}, true}),
     [](const testing::TestParamInfo<DeleteNamesakeCase> &info) { return std::string(info.param.what); });
+
+// The panel follows the rows it loaded through a move and closing: the hurt
+// second Thug, moved above the first and deleted after the panel opened
+// again, takes its own row out of the fight.
+TEST_F(PTControlPanelTest, DeleteFindsTheLoadedRowMovedBeforeThePanelClosed)
+{
+    const QByteArray bytes = "true\tThug\t20\t5\t30\t40\t12\t8\t\n"
+                             "true\tAjax\t23\t5\t30\t40\t12\t8\t\n"
+                             "true\tThug\t20\t5\t30\t40\t12\t8\t\n";
+    open(bytes);
+    press(Panel::LoadListButton);
+    pt().commitStatEdit(2, TrackerRow::Body, "4");
+    flushDeletes();
+
+    open(bytes);
+    clickRow(2);
+    arrow(0);
+    arrow(0);
+    press(Panel::CancelButton);
+    ASSERT_EQ(Panel::existing(), nullptr);
+    flushDeletes();
+
+    open(file());
+    clickRow(0);
+    scripted().clickButton(Button::Action);
+    press(Panel::DeleteButton);
+    EXPECT_EQ(trackerLines(pt().Rows, {TrackerRow::Dex, TrackerRow::Body}),
+              (QStringList{"Thug 20:20 12:12", "Ajax 23:23 12:12"}));
+}
 
 // A panel row that was never loaded has no row in the tracker: its Delete
 // leaves the namesake that is in the fight.

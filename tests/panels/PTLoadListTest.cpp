@@ -149,7 +149,7 @@ namespace {
 struct OverwriteCase
 {
     const char *what;
-    const char *state; // Ajax's Character Actions choice, empty for none
+    const char *state;    // Ajax's Character Actions choice, empty for none
     const char *reminder; // a timed reminder's frequency, empty for none
     bool inList;
 };
@@ -288,13 +288,16 @@ PanelListRow thug(const QString &dex, const QString &spd, bool checked = true, c
 }
 
 // The tracker as Load List made it from the list `loaded`, and the panel
-// list as it stands now: which tracker row stands for each panel row.
+// list as it stands now: which tracker row stands for each panel row. Where
+// the panel knows it, loadedInto gives the tracker row the load made from
+// each panel row now.
 struct FightRowsCase
 {
     const char *what;
     QList<PanelListRow> loaded;
     QList<PanelListRow> panel;
     QList<int> rows;
+    QList<int> loadedInto = {};
 };
 
 class FightRows : public PTLoadListTest, public testing::WithParamInterface<FightRowsCase>
@@ -307,7 +310,7 @@ TEST_P(FightRows, EachPanelRowFindsTheTrackerRowLoadListMadeFromIt)
 {
     const FightRowsCase &c = GetParam();
     const QList<TrackerRow> tracker = PTLoadList::build({}, c.loaded, Mode::Overwrite).rows;
-    EXPECT_EQ(PTLoadList::fightRows(tracker, c.panel), c.rows);
+    EXPECT_EQ(PTLoadList::fightRows(tracker, c.panel, c.loadedInto), c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -329,8 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {thug("20", "5"), thug("20", "5")},
                       {thug("21", "5"), thug("20", "5")},
                       {0, 1}},
-        FightRowsCase{"EveryNamesakeEditedSince", {thug("20", "5"), thug("18", "4")}, {thug("21", "5"), thug("19", "4")},
-                      {0, 1}},
+        FightRowsCase{
+            "EveryNamesakeEditedSince", {thug("20", "5"), thug("18", "4")}, {thug("21", "5"), thug("19", "4")}, {0, 1}},
         FightRowsCase{"LetterCaseIgnored", {thug("20", "5")}, {entry("THUG", "20", "5")}, {0}},
         FightRowsCase{"UncheckedNamesakeStillHasItsRow",
                       {thug("20", "5"), thug("20", "5"), thug("18", "4")},
@@ -342,22 +345,37 @@ INSTANTIATE_TEST_SUITE_P(
                       {-1, 0, 1}},
         FightRowsCase{"ANewNamesake", {thug("20", "5")}, {thug("20", "5"), thug("20", "5")}, {0, -1}},
         FightRowsCase{"ANamesakeGoneFromThePanel", {thug("20", "5"), thug("18", "4")}, {thug("18", "4")}, {1}},
-        FightRowsCase{"TitleAndCharacterOfOneName",
-                      {title("Thug"), thug("20", "5")},
-                      {thug("20", "5"), title("Thug")},
-                      {1, 0}},
-        FightRowsCase{"NothingInTheTracker", {}, {thug("20", "5"), title("Heroes")}, {-1, -1}}),
+        FightRowsCase{
+            "TitleAndCharacterOfOneName", {title("Thug"), thug("20", "5")}, {thug("20", "5"), title("Thug")}, {1, 0}},
+        FightRowsCase{"NothingInTheTracker", {}, {thug("20", "5"), title("Heroes")}, {-1, -1}},
+        FightRowsCase{"FirstUncheckedAtTheLoadCheckedSince",
+                      {thug("20", "5", false), thug("20", "5")},
+                      {thug("20", "5"), thug("20", "5")},
+                      {-1, 0},
+                      {-1, 0}},
+        FightRowsCase{"LoadedRowsMovedAndEditedSince",
+                      {thug("20", "5"), thug("20", "5"), thug("20", "5")},
+                      {thug("20", "5"), thug("21", "5"), thug("20", "5")},
+                      {2, 0, 1},
+                      {2, 0, 1}},
+        FightRowsCase{"LoadedIntoARowOfAnotherName",
+                      {thug("20", "5"), entry("Ajax", "23", "6")},
+                      {thug("20", "5"), entry("Ajax", "23", "6")},
+                      {0, 1},
+                      {1, 0}}),
     [](const testing::TestParamInfo<FightRowsCase> &info) { return std::string(info.param.what); });
 
 namespace {
 
 // Add/Remove over a fight of two identical Thugs and one of its own, the
 // second hurt and stunned, with a reminder; the Thug in the case unticked.
+// The first Thug may have been unticked at the load and ticked since.
 struct NamesakeLoadCase
 {
     const char *what;
     int unticked; // panel row, -1 for none
     QStringList fight;
+    bool firstUntickedAtLoad = false;
 };
 
 class LoadListNamesakes : public PTLoadListTest, public testing::WithParamInterface<NamesakeLoadCase>
@@ -377,20 +395,31 @@ TEST_P(LoadListNamesakes, EachKeepsItsOwnRowAndAnUntickedOneLeaves)
     QList<PanelListRow> list{thug("20", "5"), entry("Ajax", "23", "6"), thug("20", "5"), thug("18", "4")};
     for (PanelListRow &row : list)
         row.setColumn(PTListFile::Body, "10");
+    list[0].checked = !c.firstUntickedAtLoad;
     PTLoadList::transfer(pt(), list, Mode::Overwrite);
-    pt().commitStatEdit(2, TrackerRow::Body, "4");
-    pt().applyCharacterAction(2, "Stunned: Has Not Acted", 6);
-    const QString id = pt().saveTimedReminder(2, {"Turn", "Wake up"});
+    // The second Thug's row: the tracker's last Thug but one.
+    const int second = int(pt().Rows.size()) - 2;
+    pt().commitStatEdit(second, TrackerRow::Body, "4");
+    pt().applyCharacterAction(second, "Stunned: Has Not Acted", 6);
+    const QString id = pt().saveTimedReminder(second, {"Turn", "Wake up"});
     const QStringList events = modifierLines();
     ASSERT_FALSE(events.isEmpty());
     const QList<int> cells{TrackerRow::Dex, TrackerRow::Body, TrackerRow::State, TrackerRow::Reminders};
-    ASSERT_EQ(trackerLines(pt().Rows, cells),
-              (QStringList{whole, "Ajax 23:23 10:10 Normal::0 ", hurt + id, own}));
+    QStringList loaded{whole, "Ajax 23:23 10:10 Normal::0 ", hurt + id, own};
+    if (c.firstUntickedAtLoad)
+        loaded.removeFirst();
+    ASSERT_EQ(trackerLines(pt().Rows, cells), loaded);
 
+    list[0].checked = true;
     if (c.unticked >= 0)
         list[c.unticked].checked = false;
     prompts().clickButton(Button::Action);
-    ASSERT_TRUE(PTLoadList::run(pt(), {dir.filePath("Heroes.txt"), false, {}, {}, [&] { return list; }}));
+    PTLoadList::Panel panel;
+    panel.filePath = dir.filePath("Heroes.txt");
+    panel.rows = [&] { return list; };
+    // The panel's rows have not moved since the load.
+    panel.loadedRows = [&] { return pt().LastPanelLoad.panelRows; };
+    ASSERT_TRUE(PTLoadList::run(pt(), panel));
     QStringList expected = c.fight;
     expected.replaceInStrings(hurt, hurt + id);
     EXPECT_EQ(trackerLines(pt().Rows, cells), expected);
@@ -400,10 +429,16 @@ TEST_P(LoadListNamesakes, EachKeepsItsOwnRowAndAnUntickedOneLeaves)
 
 INSTANTIATE_TEST_SUITE_P(
     PTLoadList, LoadListNamesakes,
-    testing::Values(NamesakeLoadCase{"AllTicked", -1, {whole, "Ajax 23:23 10:10 Normal::0 ", hurt, own}},
-                    NamesakeLoadCase{"FirstUnticked", 0, {"Ajax 23:23 10:10 Normal::0 ", hurt, own}},
-                    NamesakeLoadCase{"HurtOneUnticked", 2, {whole, "Ajax 23:23 10:10 Normal::0 ", own}},
-                    NamesakeLoadCase{"OwnValuesUnticked", 3, {whole, "Ajax 23:23 10:10 Normal::0 ", hurt}}),
+    testing::Values(
+        NamesakeLoadCase{"AllTicked", -1, {whole, "Ajax 23:23 10:10 Normal::0 ", hurt, own}},
+        NamesakeLoadCase{"FirstUnticked", 0, {"Ajax 23:23 10:10 Normal::0 ", hurt, own}},
+        NamesakeLoadCase{"HurtOneUnticked", 2, {whole, "Ajax 23:23 10:10 Normal::0 ", own}},
+        NamesakeLoadCase{"OwnValuesUnticked", 3, {whole, "Ajax 23:23 10:10 Normal::0 ", hurt}},
+        // The first Thug had no row in the fight: it starts
+        // afresh, and the second keeps its own.
+        NamesakeLoadCase{"FirstTickedSinceTheLoad", -1, {whole, "Ajax 23:23 10:10 Normal::0 ", hurt, own}, true},
+        NamesakeLoadCase{
+            "FirstTickedSinceTheLoadHurtOneUnticked", 2, {whole, "Ajax 23:23 10:10 Normal::0 ", own}, true}),
     [](const testing::TestParamInfo<NamesakeLoadCase> &info) { return std::string(info.param.what); });
 
 // A list at its bound of one name, every row its own: moved about in the

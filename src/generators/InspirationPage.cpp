@@ -13,6 +13,7 @@
 #include "widgets/SelectAllField.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -30,7 +31,8 @@ InspirationPage::InspirationPage(QWidget *pageWidget, PageContext context, QObje
 
 QString InspirationPage::tabFolder(const QString &caption) const
 {
-    return QDir(m_context.files->SaveFileLocation(FileKindInspirationData)).filePath(caption);
+    const QString folder = QDir(m_context.files->SaveFileLocation(FileKindInspirationData)).filePath(caption);
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
 InspirationPage::Listing InspirationPage::fillList(const QString &caption)
@@ -38,6 +40,7 @@ InspirationPage::Listing InspirationPage::fillList(const QString &caption)
     ListBox *list = m_controls.InspirationListBox;
     list->removeAllRows();
     const QString folder = tabFolder(caption);
+    m_listedFrom = folder;
     const auto names = CategoryFile::listFiles(folder);
     if (!names)
         return Listing::FolderMissing;
@@ -113,7 +116,20 @@ int InspirationPage::chosenTab() const
 
 void InspirationPage::reloadChosenTab()
 {
-    listTab(chosenTab());
+    const int tab = chosenTab();
+    if (tabFolder(m_controls.InspirationButtonText[tab]->text()) == m_listedFrom)
+        return;
+    ListBox *list = m_controls.InspirationListBox;
+    QStringList ticked;
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->cellCheck(row, 0))
+            ticked.append(list->cell(row, 1));
+    listTab(tab);
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (!ticked.isEmpty() && list->cell(row, 1) == ticked.constFirst()) {
+            pagebuild::checkOnly(list, row);
+            break;
+        }
 }
 
 void InspirationPage::InspirationButton_MouseEnter(int index)

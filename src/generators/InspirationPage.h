@@ -30,9 +30,12 @@ public:
     // Entry points the menus and start-up call through Main.
     // Lists the recipe files of the first tab, "Plot Seeds", as at start-up.
     void LoadInspiration();
-    // Lists the recipe files of the tab chosen again, as a click on it does,
-    // the tab staying chosen: after a change of data folder the list and a
-    // run read the same subfolder.
+    // After a change of data folder: when the chosen tab's folder is no
+    // longer the one its list was read from, lists that folder's files, the
+    // tab staying chosen, so the list and a run read the same subfolder. The
+    // file ticked before stays ticked while it is still listed; otherwise the
+    // first is, as a click on the tab does. The same folder is not read again
+    // and the list keeps its tick.
     void reloadChosenTab();
     // A new idea on the idea sheet, after the page's own save question.
     void InspireMe();
@@ -74,7 +77,10 @@ private:
     void listTab(int index);
     // The tab last clicked, within the tabs there are.
     int chosenTab() const;
+    // The tab's folder in the data folder, made absolute.
     QString tabFolder(const QString &caption) const;
+    // The folder the list was last read from.
+    QString m_listedFrom;
     // Asks to save unsaved notes first; false when the run must not go on.
     bool offerToSave();
     void markChanged();

@@ -55,17 +55,16 @@ void NameMakerPage::fillFileList(int list)
     ListBox *files = m_controls.NMControlList[list];
     files->removeAllRows();
     const QString folderName = NameMakerRun::folderOf(NameMakerRun::pageOfFileList(list));
-    // A folder that is not there is an empty list, as every page shows a
-    // data path that went missing; only a list with no place to look at all
-    // is worth a message.
+    // A list whose folder is not there says which folder it lacks and stays
+    // empty; the other lists are still filled.
     const QString nameMakerFolder = m_context.files->SaveFileLocation(FileKindNameMakerData);
-    if (nameMakerFolder.isEmpty()) {
+    const auto names = nameMakerFolder.isEmpty()
+                           ? std::nullopt
+                           : CategoryFile::listFiles(QDir(nameMakerFolder).filePath(folderName));
+    if (!names) {
         prompts().messageBox(NameMakerRun::folderUnavailableMessage(folderName));
         return;
     }
-    const auto names = CategoryFile::listFiles(QDir(nameMakerFolder).filePath(folderName));
-    if (!names)
-        return;
     for (const QString &name : *names)
         files->addRow(QStringList{QString(), name});
     if (files->rowCount() > 0)

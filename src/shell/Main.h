@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/FileKindTable.h"
-#include "core/PageFolderNotice.h"
 #include "widgets/PageContext.h"
 #include "widgets/SideWindowHost.h"
 
@@ -325,10 +324,6 @@ private:
     void applyToPage(int page);
     void applyToBuiltPages();
     bool m_pagesLoadable = false;
-    // Tells the user once when the Name Maker page, in front, finds its
-    // folder missing from the data folder.
-    void noticeMissingPageFolder();
-    PageFolderNotice m_folderNotice;
     // The phase engine's host: the Phase Tracker page, or until it exists a
     // stand-in that builds it at the engine's first call.
     PhasesHost *phaseTrackerHost();

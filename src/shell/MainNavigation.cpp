@@ -107,7 +107,6 @@ void Main::MainPagePanel_Change()
         MenuText[i]->setEnabled(true);
         MenuButton[i]->setEnabled(true);
     }
-    noticeMissingPageFolder();
 }
 
 } // namespace brevicor

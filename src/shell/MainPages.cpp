@@ -4,7 +4,6 @@
 #include "shell/Main.h"
 
 #include "core/GlobalState.h"
-#include "core/Prompts.h"
 #include "dice/DiceRollerPage.h"
 #include "generators/GameManagerPage.h"
 #include "generators/InspirationPage.h"
@@ -118,16 +117,6 @@ void Main::applyToPage(int page)
     default:
         break;
     }
-}
-
-void Main::noticeMissingPageFolder()
-{
-    // Before start-up has placed the data folder there is nothing to look at.
-    if (!m_pagesLoadable)
-        return;
-    const QString notice = m_folderNotice.noticeFor(page(), Files);
-    if (!notice.isEmpty())
-        prompts().messageBox(notice);
 }
 
 void Main::applyToBuiltPages()

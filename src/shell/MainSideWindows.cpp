@@ -55,8 +55,6 @@ void Main::preferencesSaved()
     // The new data folder's lists and colours reach every page built; one
     // built later takes them as it is built.
     applyToBuiltPages();
-    // The page in front now shows the new data folder.
-    noticeMissingPageFolder();
 }
 
 void Main::preferencesFileWritten()

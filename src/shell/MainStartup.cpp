@@ -104,9 +104,6 @@ void Main::Open()
     // Started only now: a message box during start-up runs an event loop,
     // and the first tick must find the phase engine made.
     RefreshMain->start();
-    // Once the window is on screen, a Name Maker start page says whether its
-    // folder is missing.
-    QTimer::singleShot(0, this, [this] { noticeMissingPageFolder(); });
 }
 
 void Main::failStartUp(const QString &message)

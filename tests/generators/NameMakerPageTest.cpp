@@ -123,31 +123,87 @@ TEST_F(NameMakerPageTest, FilesAreListedAsTheGameManagerListsThemLetterCaseAndAc
     EXPECT_EQ(tree, expected);
 }
 
-TEST_F(NameMakerPageTest, FoldersAndHiddenFilesAreNotListedAndAMissingFolderIsNoMessage)
+TEST_F(NameMakerPageTest, FoldersAndHiddenFilesAreNotListed)
 {
     const QString custom = nameMakerFolder(ListFolders[3]);
     ASSERT_TRUE(QDir(custom).removeRecursively());
     writeFile(QDir(custom).filePath(QStringLiteral(".placeholder")), QString());
     writeFile(QDir(custom).filePath(QStringLiteral("Inner/List")), "--- 1 ---\nA\n");
-    ASSERT_TRUE(QDir(nameMakerFolder(ListFolders[2])).removeRecursively());
 
     ASSERT_TRUE(choose("ControlReload"));
 
     EXPECT_EQ(nameMaker().NMControlList[3]->rowCount(), 0);
-    EXPECT_EQ(nameMaker().NMControlList[2]->rowCount(), 0);
     EXPECT_EQ(nameMaker().NMControlList[0]->rowCount(), 3);
-    EXPECT_EQ(nameMaker().NMControlList[1]->rowCount(), 3);
     EXPECT_TRUE(scripted().requests().isEmpty());
 }
 
-TEST_F(NameMakerPageTest, WithoutTheNameMakerFolderTheListsAreEmptyWithoutAMessage)
+// Each list whose folder cannot be had says which folder it lacks, in a box
+// of its own, and stays empty; the other lists are filled as ever. Nothing
+// else is said, neither by the load nor when the page comes in front again.
+struct MissingListFolders
 {
-    ASSERT_TRUE(QDir(main->Files.SaveFileLocation(FileKindNameMakerData)).removeRecursively());
-    ASSERT_TRUE(choose("ControlReload"));
+    const char *name;
+    QList<int> missing; // the lists whose folder is gone
+    bool nameMakerFolderGone = false;
+    bool fileInPlace = false; // a file where the folder was
+};
+
+class NameMakerMissingFolder : public NameMakerPageTest, public testing::WithParamInterface<MissingListFolders>
+{
+};
+
+TEST_P(NameMakerMissingFolder, EachListWhoseFolderIsMissingSaysSoAndStaysEmpty)
+{
+    const MissingListFolders &c = GetParam();
+    QList<QStringList> listed;
     for (int list = 0; list < 4; ++list)
-        EXPECT_EQ(nameMaker().NMControlList[list]->rowCount(), 0);
-    EXPECT_TRUE(scripted().requests().isEmpty());
+        listed.append(cells(nameMaker().NMControlList[list], 1));
+    if (c.nameMakerFolderGone) {
+        ASSERT_TRUE(QDir(main->Files.SaveFileLocation(FileKindNameMakerData)).removeRecursively());
+    } else {
+        for (const int list : c.missing) {
+            ASSERT_TRUE(QDir(nameMakerFolder(ListFolders[list])).removeRecursively());
+            if (c.fileInPlace)
+                writeFile(nameMakerFolder(ListFolders[list]), "--- 1 ---\nA\n");
+        }
+    }
+    QStringList expected;
+    for (const int list : c.missing) {
+        expected.append(QStringLiteral("Unable to find the folder ") + ListFolders[list] +
+                        QStringLiteral(".\n\nMake sure that it is in the Names folder"));
+        scripted().acceptMessageBox();
+    }
+
+    ASSERT_TRUE(choose("ControlReload"));
+
+    EXPECT_EQ(scripted().messageBoxes(), expected);
+    EXPECT_EQ(scripted().requests().size(), expected.size());
+    for (int list = 0; list < 4; ++list) {
+        SCOPED_TRACE(list);
+        if (c.missing.contains(list)) {
+            EXPECT_EQ(nameMaker().NMControlList[list]->rowCount(), 0);
+        } else {
+            ASSERT_FALSE(listed[list].isEmpty());
+            EXPECT_EQ(cells(nameMaker().NMControlList[list], 1), listed[list]);
+            QList<bool> firstTicked(listed[list].size(), false);
+            firstTicked.first() = true;
+            EXPECT_EQ(checks(nameMaker().NMControlList[list]), firstTicked);
+        }
+    }
+
+    // The page has no word of its own on the missing folder.
+    main->setPage(Main::PageAbout);
+    main->setPage(Main::PageNameMaker);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scripted().requests().size(), expected.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, NameMakerMissingFolder,
+    testing::Values(MissingListFolders{"SpaceNames", {2}}, MissingListFolders{"StandardAndCustom", {0, 3}},
+                    MissingListFolders{"AFileInPlaceOfFantasyNames", {1}, false, true},
+                    MissingListFolders{"NameMakerFolder", {0, 1, 2, 3}, true}),
+    [](const testing::TestParamInfo<MissingListFolders> &info) { return std::string(info.param.name); });
 
 TEST_F(NameMakerPageTest, WithNoNameMakerFolderToLookInEachListSaysWhichFolderItCannotFind)
 {

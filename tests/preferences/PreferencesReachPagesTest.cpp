@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTabWidget>
 
+#include <functional>
+
 using namespace brevicor;
 
 namespace {
@@ -68,7 +70,7 @@ struct DataPage
     int page;
     const char *folder;
     ListBox *(*list)(Main *);
-    // Whether the page says so, when shown, while its folder is missing.
+    // Whether the page says so, list by list, while its folder is missing.
     bool saysMissing;
 };
 
@@ -85,6 +87,31 @@ const DataPage dataPages[] = {
 
 class DataFolderChange : public PreferenceWindowTest
 {
+protected:
+    // The Inspiration page, built with the dictionaries an idea uses (made
+    // by the first tick), its tab `tab` clicked.
+    static InspirationPage *inspirationOnTab(int tab)
+    {
+        Main *main = Main::instance();
+        main->RefreshMain_Action();
+        main->setPage(Main::PageInspiration);
+        InspirationPage *page = main->inspirationPage();
+        EXPECT_TRUE(page->InspirationButton_MouseDown(tab));
+        page->InspirationButton_MouseUp(tab);
+        return page;
+    }
+
+    // Save in the Preferences window, the data folder left as it is; what
+    // the save will ask is queued by `answers`.
+    void saveUnchanged(const std::function<void()> &answers = {})
+    {
+        PreferenceWindow *w = openWindow();
+        ASSERT_TRUE(w);
+        if (answers)
+            answers();
+        click(w->PushButton2);
+        flushDeletes();
+    }
 };
 
 class PreferencesReachPages : public DataFolderChange, public testing::WithParamInterface<DataPage>
@@ -117,71 +144,73 @@ TEST_P(PreferencesReachPages, APageBuiltBeforeTheSaveShowsWhatAPageBuiltAfterSho
 INSTANTIATE_TEST_SUITE_P(DataFolderPages, PreferencesReachPages, testing::ValuesIn(dataPages),
                          [](const testing::TestParamInfo<DataPage> &info) { return std::string(info.param.name); });
 
-// A data folder chosen by mistake is taken as it is. The Name Maker page
-// says once, when it comes in front, that its folder is missing; the Game
-// Manager and Inspiration pages show their empty lists without a word (the
-// scripted prompts fail a test on any message not answered).
+// A data folder chosen by mistake is taken as it is. Each time the Name Maker
+// page reads its lists (as it is built, and at every Save while it is), each
+// list says in a box of its own which folder it cannot find; the Game Manager
+// and Inspiration pages show their empty lists without a word (the scripted
+// prompts fail a test on any message not answered). No page says more when
+// it comes in front.
 class MissingPageFolder : public DataFolderChange, public testing::WithParamInterface<DataPage>
 {
 };
 
-TEST_P(MissingPageFolder, OnlyTheNameMakerSaysOnceWhenShownThatItsFolderIsMissing)
+TEST_P(MissingPageFolder, OnlyTheNameMakerSaysForEachListAtEachReadThatItsFolderIsMissing)
 {
     const DataPage &p = GetParam();
     const QString chosen = folder->path(QStringLiteral("Campaign Data"));
     ASSERT_TRUE(test::copyTree(folder->dataDir(), chosen));
     ASSERT_TRUE(QDir(QDir(chosen).filePath(QString::fromLatin1(p.folder))).removeRecursively());
-    const QString notice = QStringLiteral("The %1 page has nothing to show: the folder \"%1\" is not in the data "
-                                          "folder \"%2\".\n\nChoose a data folder that holds it in Edit > Preferences.")
-                               .arg(QString::fromLatin1(p.folder), QDir::toNativeSeparators(chosen));
-    // The messages the page has given by now, where it gives `count`.
-    const auto expectNotices = [&](qsizetype count) {
-        const QStringList said = scripted().messageBoxes();
-        EXPECT_EQ(said, p.saysMissing ? QStringList(count, notice) : QStringList());
+    QStringList oneRead;
+    if (p.saysMissing)
+        for (const char *list : {"Standard Names", "Fantasy Names", "Space Names", "Custom Lists"})
+            oneRead.append(QStringLiteral("Unable to find the folder %1.\n\nMake sure that it is in the Names folder")
+                               .arg(QString::fromLatin1(list)));
+    // The boxes the page has shown by now, where it has read its lists
+    // `reads` times, and the answers to the next read's boxes.
+    const auto expectBoxes = [&](int reads) {
+        QStringList all;
+        for (int read = 0; read < reads; ++read)
+            all += oneRead;
+        EXPECT_EQ(scripted().messageBoxes(), all);
     };
-    const auto answerNotice = [&] {
-        if (p.saysMissing)
+    const auto answerARead = [&] {
+        for (qsizetype box = 0; box < oneRead.size(); ++box)
             scripted().acceptMessageBox();
     };
 
     Main *main = Main::instance();
     main->setPage(Main::PageAbout);
+    ASSERT_FALSE(main->pageBuilt(p.page));
     saveDataFolder(chosen);
-    expectNotices(0); // nothing while another page is in front
+    expectBoxes(0); // the page is not built: nothing read
 
-    answerNotice();
+    answerARead();
     main->setPage(p.page);
-    expectNotices(1);
+    expectBoxes(1);
     EXPECT_EQ(p.list(main)->rowCount(), 0);
 
-    // Once: coming back to the page, or saving the same folder again with the
-    // page in front, says nothing more.
+    // Coming back to the page reads nothing; a Save reads again, whichever
+    // page is in front.
     main->setPage(Main::PageAbout);
     main->setPage(p.page);
-    saveDataFolder(chosen);
-    expectNotices(1);
+    QCoreApplication::processEvents();
+    expectBoxes(1);
+    saveUnchanged(answerARead);
+    expectBoxes(2);
+    main->setPage(Main::PageAbout);
+    saveUnchanged(answerARead);
+    expectBoxes(3);
 
-    // The folder back and lost again is news again.
-    ASSERT_TRUE(QDir(chosen).mkdir(QString::fromLatin1(p.folder)));
-    main->setPage(Main::PageAbout);
-    main->setPage(p.page);
-    expectNotices(1);
-    ASSERT_TRUE(QDir(QDir(chosen).filePath(QString::fromLatin1(p.folder))).removeRecursively());
-    main->setPage(Main::PageAbout);
-    answerNotice();
-    main->setPage(p.page);
-    expectNotices(2);
-
-    // A start on that page says so as the window comes up.
+    // A start on that page reads its lists as the window comes up.
     globalModule().prefOpenToLastLocation = true;
     ASSERT_TRUE(PreferencesFile().SavePreferences(p.page));
     Main::destroyInstance();
     Menu::resetForTesting();
+    answerARead();
     Main *fresh = Main::instance();
     ASSERT_EQ(fresh->page(), p.page);
-    answerNotice();
     QCoreApplication::processEvents();
-    expectNotices(3);
+    expectBoxes(4);
     EXPECT_EQ(p.list(fresh)->rowCount(), 0);
 }
 
@@ -232,20 +261,12 @@ TEST_P(ChosenInspirationTab, TheListShowsTheChosenTabsFilesAndEachOfThemRuns)
     }
 
     Main *main = Main::instance();
-    main->RefreshMain_Action(); // the first tick makes the dictionaries an idea uses
-    main->setPage(Main::PageInspiration);
-    InspirationPage *page = main->inspirationPage();
+    InspirationPage *page = inspirationOnTab(1); // "Background"
     InspirationPageControls &controls = page->controls();
-    ASSERT_TRUE(page->InspirationButton_MouseDown(1));
-    page->InspirationButton_MouseUp(1); // "Background"
-    if (c.newDataFolder) {
+    if (c.newDataFolder)
         saveDataFolder(chosen);
-    } else {
-        PreferenceWindow *w = openWindow();
-        ASSERT_TRUE(w);
-        click(w->PushButton2);
-        flushDeletes();
-    }
+    else
+        saveUnchanged();
 
     const ListBox *list = controls.InspirationListBox;
     QStringList listed;
@@ -277,6 +298,94 @@ INSTANTIATE_TEST_SUITE_P(
                     ChosenTabCase{
                         "NewDataFolder", true, {QStringLiteral("New Fantasy"), QStringLiteral("New Super Hero")}}),
     [](const testing::TestParamInfo<ChosenTabCase> &info) { return std::string(info.param.name); });
+
+// Saving the Preferences reads the Inspiration list again only when the
+// chosen tab's folder is another; then the file ticked before stays ticked
+// while it is still listed, else the first file is. The next idea comes from
+// the ticked file of the folder the list was read from.
+struct TickedFileCase
+{
+    const char *name;
+    bool newDataFolder;  // a copy of the data folder chosen
+    bool villainsInCopy; // the copy still holds "Villains"
+    QStringList listed;
+    QList<bool> ticks;
+    const char *idea; // the sentence of the next idea
+};
+
+class TickedInspirationFile : public DataFolderChange, public testing::WithParamInterface<TickedFileCase>
+{
+};
+
+TEST_P(TickedInspirationFile, TheTickedFileStaysTickedWhileItIsListed)
+{
+    const TickedFileCase &c = GetParam();
+    // One known idea per recipe, telling which file of which folder ran.
+    const auto writeRecipe = [](const QString &dataFolder, const QString &file, const QString &sentence) {
+        test::writeRaw(QDir(dataFolder).filePath(QStringLiteral("Inspiration/NPC Aid/") + file),
+                       QStringLiteral("--- Required ---\nSeeds\t*1\tThe Seed:\n--- Seeds ---\n%1\n")
+                           .arg(sentence)
+                           .toUtf8());
+    };
+    const QString data = folder->dataDir();
+    writeRecipe(data, QStringLiteral("Quick NPC"), QStringLiteral("Old Quick NPC."));
+    writeRecipe(data, QStringLiteral("Villains"), QStringLiteral("Old Villains."));
+    const QString chosen = folder->path(QStringLiteral("Campaign Data"));
+    ASSERT_TRUE(test::copyTree(data, chosen));
+    writeRecipe(chosen, QStringLiteral("Quick NPC"), QStringLiteral("New Quick NPC."));
+    if (c.villainsInCopy)
+        writeRecipe(chosen, QStringLiteral("Villains"), QStringLiteral("New Villains."));
+    else
+        ASSERT_TRUE(QFile::remove(QDir(chosen).filePath(QStringLiteral("Inspiration/NPC Aid/Villains"))));
+
+    Main *main = Main::instance();
+    InspirationPage *page = inspirationOnTab(3); // "NPC Aid"
+    InspirationPageControls &controls = page->controls();
+    const ListBox *list = controls.InspirationListBox;
+    ASSERT_EQ(list->rowCount(), 2);
+    ASSERT_EQ(list->cell(1, 1), QStringLiteral("Villains"));
+    page->InspirationListBox_CellAction(1, 0); // Villains ticked
+    // A file added to both folders since the list was read.
+    writeRecipe(data, QStringLiteral("Zz Added"), QStringLiteral("Added."));
+    writeRecipe(chosen, QStringLiteral("Zz Added"), QStringLiteral("Added."));
+
+    if (c.newDataFolder)
+        saveDataFolder(chosen);
+    else
+        saveUnchanged();
+
+    QStringList listed;
+    QList<bool> ticks;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        listed.append(list->cell(row, 1));
+        ticks.append(list->cellCheck(row, 0));
+    }
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(ticks, c.ticks);
+    EXPECT_EQ(controls.InspirationChoice, 3);
+
+    controls.IdeaOutput->setText(QString());
+    main->InspireMe();
+    EXPECT_EQ(main->ideaText().count(QStringLiteral(".\n")), 1) << main->ideaText().toStdString();
+    EXPECT_TRUE(main->ideaText().contains(QStringLiteral("* %1\n").arg(QString::fromLatin1(c.idea))))
+        << main->ideaText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, TickedInspirationFile,
+    testing::Values(TickedFileCase{"SameDataFolder", false, true,
+                                   {QStringLiteral("Quick NPC"), QStringLiteral("Villains")},
+                                   {false, true},
+                                   "Old Villains."},
+                    TickedFileCase{"NewDataFolder", true, true,
+                                   {QStringLiteral("Quick NPC"), QStringLiteral("Villains"), QStringLiteral("Zz Added")},
+                                   {false, true, false},
+                                   "New Villains."},
+                    TickedFileCase{"NewDataFolderWithoutTheTickedFile", true, false,
+                                   {QStringLiteral("Quick NPC"), QStringLiteral("Zz Added")},
+                                   {true, false},
+                                   "New Quick NPC."}),
+    [](const testing::TestParamInfo<TickedFileCase> &info) { return std::string(info.param.name); });
 
 // With the tracker page not built, the importer's own "PTList" is no list of
 // the tracker's: Save leaves it alone and builds no page to find the real one.

@@ -45,15 +45,14 @@ void PTControlPanel::loadList()
     panel.filePath = m_filePath;
     panel.entryUnsaved = entryUnsaved();
     panel.settleEditing = [this] { settleEditing(); };
-    // An unsaved entry goes into the list whatever the answer to Load
-    // List's question, so what the user is told of it is what Load List
-    // does with it.
+    // Before the list is written: an unsaved entry goes into it, so what
+    // the user is told of the entry is what Load List does with it.
     panel.readAgain = [this, unsaved = panel.entryUnsaved] {
         return unsaved ? readListAgainBeforeLoadList() : readListAgainIfChanged();
     };
     panel.storeEntry = [this] { saveCharacterList(); };
     panel.rows = [this] { return PTControlList->rows(); };
-    panel.encoding = m_encoding;
+    panel.encoding = &m_encoding;
     panel.keepUnsaved = [this] { markUnsaved(); };
     // What Load List wrote is this panel's save.
     panel.wrote = [this] { listWritten(); };

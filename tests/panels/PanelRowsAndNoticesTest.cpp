@@ -542,11 +542,11 @@ TEST_F(PanelRowsTest, AnEntryDeletedByAnotherProgramIsPutBackByTheSaveThatTellsO
     EXPECT_FALSE(panel->entryUnsaved());
 }
 
-// The Phase Tracker panel's Load List stores an unsaved entry into the list
-// whatever is answered, so after another program's save the notice says
-// what Load List does with it: the value typed stands over the one saved
-// there, and an entry deleted there is put back. "Don't Save" writes no
-// file, and the tracker gets the entry.
+// The Phase Tracker panel's Load List, answered "Save", reads the list again
+// before it stores an unsaved entry and writes the list, so after another
+// program's save the notice says what Load List does with the entry: the
+// value typed stands over the one saved there, and an entry deleted there
+// is put back. The tracker gets the entry.
 struct LoadListOverASave
 {
     const char *name;
@@ -565,21 +565,21 @@ TEST_P(LoadListAfterAnotherProgram, SaysWhatLoadListDoesWithTheEntry)
     openPanel();
     const int row = 2;
     QList<QStringList> lines = fileLines();
+    QList<QStringList> written = lines;
     const QString name = editRowUnsaved(row);
+    written[row][4] = QStringLiteral("44");
     ASSERT_TRUE(panel->entryUnsaved());
     if (c.deletedThere)
         lines.removeAt(row);
     else
         lines[row][4] = QStringLiteral("30");
     writeLines(lines);
-    const QList<QStringList> saved = fileLines();
 
-    // "Don't Save", in Cancel's place; then the notice, which follows the
-    // answer since Load List reads the list again only to store the entry.
-    scripted().clickButton(Button::Cancel).clickButton(Button::Action);
+    // "Save"; then the notice of the reading before the write.
+    scripted().clickButton(Button::Action).clickButton(Button::Action);
     press(PTControlPanel::LoadListButton);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(fileLines(), saved) << "Don't Save wrote the list";
+    EXPECT_EQ(fileLines(), written);
     const QStringList tracker = trackerNames();
     EXPECT_TRUE(tracker.contains(name)) << tracker.join(QLatin1Char('|')).toStdString();
     expectOneNotice("Another program", kind->window, panel,

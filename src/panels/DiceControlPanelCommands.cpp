@@ -3,7 +3,6 @@
 
 #include "panels/DiceControlPanel.h"
 
-#include "panels/ControlPanelQuestions.h"
 #include "panels/DiceLoadList.h"
 #include "panels/PanelList.h"
 #include "widgets/SelectAllField.h"
@@ -84,9 +83,8 @@ void DiceControlPanel::deletePreset()
 {
     settleEditing();
     const QString name = DiceControlName->text();
-    if (!ControlPanelQuestions::askDelete(name))
-        return;
-    // The preset goes from the list as the file now holds it.
+    // The preset goes from the list as the file now holds it, once the user
+    // has answered knowing that.
     const std::optional<int> found = rowToDelete(name);
     if (!found)
         return;

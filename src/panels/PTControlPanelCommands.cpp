@@ -4,7 +4,6 @@
 #include "panels/PTControlPanel.h"
 
 #include "core/GlobalState.h"
-#include "panels/ControlPanelQuestions.h"
 #include "panels/PTListFile.h"
 #include "panels/PTLoadList.h"
 #include "panels/PanelList.h"
@@ -81,9 +80,8 @@ void PTControlPanel::saveCharacter()
 void PTControlPanel::deleteCharacter()
 {
     const QString name = PTControlName->text();
-    if (!ControlPanelQuestions::askDelete(name))
-        return;
-    // The entry goes from the list as the file now holds it.
+    // The entry goes from the list as the file now holds it, once the user
+    // has answered knowing that.
     const std::optional<int> found = rowToDelete(name);
     if (!found)
         return;

@@ -5,6 +5,8 @@
 
 #include "ListSavedElsewhereFixture.h"
 
+#include "panels/ControlPanelQuestions.h"
+
 #include <QPointer>
 
 namespace {
@@ -45,10 +47,11 @@ TEST_P(EveryWriterAndChange, ThePanelsRewriteKeepsTheEntrySavedElsewhere)
 
     const int row = 2;
     clickRow(row);
-    if (c.change == Change::Delete)
-        scripted().clickButton(Button::Action);
-    // Only the writer the panel did not hear from is told of.
+    // Only the writer the panel did not hear from is told of; Delete's
+    // question comes after that notice.
     if (c.writer == Writer::Unseen)
+        scripted().clickButton(Button::Action);
+    if (c.change == Change::Delete)
         scripted().clickButton(Button::Action);
     QStringList expected = before;
     switch (c.change) {
@@ -73,9 +76,13 @@ TEST_P(EveryWriterAndChange, ThePanelsRewriteKeepsTheEntrySavedElsewhere)
     if (c.change == Change::Save) {
         EXPECT_EQ(fileLines().at(row).value(kind->column), QStringLiteral("7"));
     }
+    if (c.change == Change::Delete) {
+        EXPECT_EQ(scripted().requests().last().message, ControlPanelQuestions::deleteQuestion(before.at(row)).message);
+    }
     if (c.writer == Writer::Unseen) {
         // The panel speaks, over itself.
-        const Prompts::Request told = scripted().requests().last();
+        ASSERT_EQ(notices().size(), 1);
+        const Prompts::Request told = notices().first();
         EXPECT_EQ(told.message, noticeMessage("Another program", kind->window));
         EXPECT_EQ(told.explanation,
                   QStringLiteral("The list now holds every change another program saved and every change made in %1.")
@@ -584,5 +591,64 @@ std::string unreadableCaseName(const testing::TestParamInfo<UnreadableCase> &inf
 
 INSTANTIATE_TEST_SUITE_P(ControlPanels, LoadListOverAnUnreadableFile, testing::ValuesIn(everyUnreadableCase()),
                          unreadableCaseName);
+
+// Delete of a row another program has changed since the panel read the
+// list: the panel reads the file first, so the notice and the row as saved
+// there (in the editor) come before "Do you want to delete ...?", and the
+// user answers knowing them. "Delete" then removes the row as saved there;
+// Cancel leaves the list as read again, with nothing written.
+struct DeleteCase
+{
+    const PanelKind *kind;
+    bool confirmed;
+};
+
+using DeleteOverAChangeElsewhere = CasesOfKind<DeleteCase>;
+
+TEST_P(DeleteOverAChangeElsewhere, TellsOfTheChangeBeforeAsking)
+{
+    const DeleteCase c = GetParam();
+    openPanel();
+    const int row = 2;
+    clickRow(row);
+    ASSERT_FALSE(panel->entryUnsaved());
+    QList<QStringList> lines = fileLines();
+    const QString name = lines.at(row).value(1);
+    lines[row][kind->column] = QStringLiteral("7");
+    writeLines(lines);
+    const QByteArray saved = test::contents(path);
+    const qsizetype asked = scripted().requests().size();
+
+    scripted().clickButton(Button::Action); // the notice
+    scripted().clickButton(c.confirmed ? Button::Action : Button::Cancel);
+    press(PTControlPanel::DeleteButton);
+
+    const QList<Prompts::Request> requests = scripted().requests().mid(asked);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.at(0).message, noticeMessage("Another program", kind->window));
+    EXPECT_EQ(requests.at(1).message, ControlPanelQuestions::deleteQuestion(name).message);
+    if (c.confirmed) {
+        lines.removeAt(row);
+        EXPECT_EQ(fileLines(), lines);
+    } else {
+        EXPECT_EQ(test::contents(path), saved) << "Cancel wrote the list";
+        // The editor shows the row as saved there, as it did at the question.
+        EXPECT_EQ(valueField(kind->field), QStringLiteral("7"));
+        EXPECT_FALSE(panel->entryUnsaved());
+    }
+    QStringList names;
+    for (const QStringList &line : lines)
+        names.append(line.value(1));
+    EXPECT_EQ(shownNames(), names);
+    EXPECT_EQ(scripted().messageBoxes(), QStringList());
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, DeleteOverAChangeElsewhere,
+                         testing::Values(DeleteCase{&PhaseTracker, true}, DeleteCase{&PhaseTracker, false},
+                                         DeleteCase{&DiceRoller, true}, DeleteCase{&DiceRoller, false}),
+                         [](const testing::TestParamInfo<DeleteCase> &info) {
+                             return std::string(info.param.kind->name) + (info.param.confirmed ? "_Delete" : "_Cancel");
+                         });
 
 } // namespace

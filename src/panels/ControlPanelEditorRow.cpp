@@ -5,6 +5,7 @@
 #include "panels/ControlPanelWindow.h"
 
 #include "core/NamedRows.h"
+#include "panels/ControlPanelQuestions.h"
 #include "panels/PanelList.h"
 #include "widgets/TextField.h"
 
@@ -66,11 +67,12 @@ std::optional<int> ControlPanelWindow::rowToDelete(const QString &name)
     const int editor = entryRow(name);
     const bool editorsRow = (editor >= 0 && editor == m_editorRow) || editorRowGone(name);
     const PanelList::HeldRow held(list, editorsRow ? editor : -1);
+    // Read first, so that what the user is told of the row comes before the
+    // question and is known when it is answered. A Cancel then leaves the
+    // list as read, with nothing written.
     if (!readListAgain(editorsRow ? Reading::BeforeDeletingTheEditorsRow : Reading::BeforeChange))
         return std::nullopt;
-    if (!editorsRow)
-        return list.findName(name);
-    if (held.row() < 0) {
+    if (editorsRow && held.row() < 0) {
         Prompts::MessageDialog gone;
         gone.icon = Prompts::Icon::Caution;
         gone.message = QStringLiteral("'%1' is no longer in the list: %2 deleted nothing.").arg(name, m_window);
@@ -79,8 +81,11 @@ std::optional<int> ControlPanelWindow::rowToDelete(const QString &name)
                                .arg(name);
         gone.owner = this;
         prompts().messageDialog(gone);
+        return std::nullopt;
     }
-    return held.row();
+    if (!ControlPanelQuestions::askDelete(name))
+        return std::nullopt;
+    return editorsRow ? held.row() : list.findName(name);
 }
 
 namespace {

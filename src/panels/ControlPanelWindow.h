@@ -138,13 +138,16 @@ protected:
     // its row stood, when the editor's row is gone and the name is still
     // its; -1 for an entry that is new, which goes where new rows go.
     int entryPlace(const QString &name) const;
-    // Reads the list again as before any change (readListAgainIfChanged)
-    // and gives the row Delete of that name removes: the row loaded into
-    // the editor while the name is still its, followed through the reading,
-    // else the first row of that name; -1 for none. Where the editor's row
-    // is gone, nothing is deleted and the user is told so, in one message:
-    // the reading then tells only what else of the list gave way, never
-    // that a Save puts the row back. Unset when nothing may be written.
+    // Delete of that name up to its answer: reads the list again as before
+    // any change (readListAgainIfChanged), so that a notice of the row comes
+    // before the question, then asks "Do you want to delete ...?" and gives
+    // the row to remove: the row loaded into the editor while the name is
+    // still its, followed through the reading, else the first row of that
+    // name; -1 for none. Where the editor's row is gone, nothing is asked or
+    // deleted and the user is told so, in one message: the reading then
+    // tells only what else of the list gave way, never that a Save puts the
+    // row back. Unset when nothing is to be deleted: the file can no longer
+    // be read, the editor's row is gone, or the user cancelled.
     std::optional<int> rowToDelete(const QString &name);
 
     // True once the window is being taken apart.

@@ -61,20 +61,24 @@ int DiceControlField::column(int index)
     }
 }
 
-DiceControlField::Key DiceControlField::keyDown(int index, int code, int insertionPoint)
+QString DiceControlField::acceptedCharacters(int index)
 {
     // A count of dice or rolls has no sign.
-    if ((index == Dice || index == Rolls) && isSign(code))
-        return Key::Refuse;
+    return index == Dice || index == Rolls ? QStringLiteral("0123456789") : QStringLiteral("+-0123456789");
+}
+
+DiceControlField::Key DiceControlField::keyDown(int index, int code, int insertionPoint)
+{
     if (code == KeyBackspace)
         return Key::AcceptUnsaved;
     if (code == KeyTab)
         return Key::Accept;
+    if (code < 0x20 || code > 0x7E || !acceptedCharacters(index).contains(QChar(code)))
+        return Key::Refuse;
+    // A sign goes only at the start.
     if (isSign(code))
         return insertionPoint == 0 ? Key::AcceptUnsaved : Key::Refuse;
-    if (code >= '0' && code <= '9')
-        return Key::AcceptUnsaved;
-    return Key::Refuse;
+    return Key::AcceptUnsaved;
 }
 
 bool DiceControlField::leavesField(int code)

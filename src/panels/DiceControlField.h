@@ -22,6 +22,10 @@ public:
     static int maxLength(int index);
     // The panel list's column that holds the field's value.
     static int column(int index);
+    // The characters a field's number is made of: digits, and the signs
+    // where the field takes one. What the user pastes or drops into it keeps
+    // only these (a TAB never goes in).
+    static QString acceptedCharacters(int index);
 
     enum class Key {
         Refuse,

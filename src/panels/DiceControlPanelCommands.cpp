@@ -3,7 +3,6 @@
 
 #include "panels/DiceControlPanel.h"
 
-#include "panels/ControlPanelQuestions.h"
 #include "panels/DiceLoadList.h"
 #include "panels/PanelList.h"
 #include "widgets/SelectAllField.h"
@@ -36,16 +35,15 @@ void DiceControlPanel::DiceControlButton_Action(int index)
 void DiceControlPanel::loadList()
 {
     settleEditing();
-    // The list loaded, and the entry stored into it, are the list as the
-    // file now holds it, and its rewrite keeps the encoding read now.
-    if (!readListAgainIfChanged())
-        return;
     DiceLoadList::Panel panel;
     panel.filePath = m_filePath;
     panel.entryUnsaved = entryUnsaved();
+    // A list to be written takes what was saved elsewhere first, the user
+    // told what the entry stands over, and keeps the encoding read now.
+    panel.readAgain = [this] { return readListAgainBeforeLoadList(); };
     panel.storeEntry = [this] { return saveCharacterInList(); };
     panel.rows = [this] { return DiceControlList->rows(); };
-    panel.encoding = m_encoding;
+    panel.encoding = &m_encoding;
     // What Load List wrote is this panel's save.
     panel.wrote = [this] { listWritten(); };
     const auto rows = DiceLoadList::run(panel);
@@ -85,9 +83,8 @@ void DiceControlPanel::deletePreset()
 {
     settleEditing();
     const QString name = DiceControlName->text();
-    if (!ControlPanelQuestions::askDelete(name))
-        return;
-    // The preset goes from the list as the file now holds it.
+    // The preset goes from the list as the file now holds it, once the user
+    // has answered knowing that.
     const std::optional<int> found = rowToDelete(name);
     if (!found)
         return;

@@ -126,9 +126,11 @@ void DiceControlPanel::createValueGroups()
         auto *field = member<EditField>(place.index, parent, "DiceControlEdit", place.fieldRect);
         field->setFont(systemFont(14, true));
         field->setMaxLength(DiceControlField::maxLength(place.index));
+        // Edit > Paste keeps only what makes a number (no TAB, which the
+        // list file would turn into a blank).
+        field->setAcceptedCharacters(DiceControlField::acceptedCharacters(place.index));
         field->setText(DiceControlField::defaultText(place.index));
-        // Only keys reach these fields: no pasting or dropping past the key
-        // rules.
+        // No context menu or drop offers another way in.
         field->setContextMenuPolicy(Qt::NoContextMenu);
         field->setAcceptDrops(false);
         pagebuild::setWhiteBackground(field);

@@ -19,13 +19,17 @@ std::optional<QList<QuickRollPresetRow>> DiceLoadList::run(const Panel &panel)
         if (answer == Answer::Cancel)
             return std::nullopt;
         if (answer == Answer::Save) {
+            // The entry goes into the list as the file now holds it.
+            if (panel.readAgain && !panel.readAgain())
+                return std::nullopt;
             if (panel.storeEntry && !panel.storeEntry())
                 return std::nullopt;
             // A file that cannot be written is reported and the list still
             // loads; one too large to open again is not written, and the
             // panel stays on it.
             const QList<PanelListRow> rows = panel.rows ? panel.rows() : QList<PanelListRow>();
-            switch (DiceListFile().saveRows(panel.filePath, rows, panel.encoding)) {
+            switch (DiceListFile().saveRows(panel.filePath, rows,
+                                            panel.encoding ? *panel.encoding : TextFile::Encoding::Utf8)) {
             case ControlListFile::Saved::TooLarge:
                 return std::nullopt;
             case ControlListFile::Saved::Written:

@@ -35,18 +35,27 @@ public:
         std::function<bool()> storeEntry;
         // The panel list as it stands (read after storeEntry).
         std::function<QList<PanelListRow>()> rows;
-        // The encoding the list file was read in, which its rewrite keeps.
-        TextFile::Encoding encoding = TextFile::Encoding::Utf8;
+        // The encoding the list file was read in, which its rewrite keeps:
+        // read when the list is written, so a reading of the file just
+        // before counts; UTF-8 when none is given.
+        const TextFile::Encoding *encoding = nullptr;
         // The list reached the file.
         std::function<void()> wrote = {};
+        // Reads the list file again where another window saved it since,
+        // before "Save" stores the entry and writes the list; false when it
+        // can no longer be read (the user told), which stops Load List.
+        std::function<bool()> readAgain = {};
     };
 
-    // The whole button: for an unsaved entry the save question, the entry
-    // stored and the list file rewritten on "Save"; then the rows to load.
-    // A clean panel loads without rewriting its file. Nothing on Cancel, nor
-    // when the entry to save was refused or the list would be too large to
-    // open again: the panel stays open with it, unsaved, so the user can
-    // mend it rather than lose it.
+    // The whole button: for an unsaved entry the save question; on "Save"
+    // the list read again where it was saved elsewhere, the entry stored and
+    // the list file rewritten; then the rows to load. A clean panel, and
+    // one whose entry the user chose not to save, loads its list as it
+    // stands without reading or writing its file. Nothing on Cancel, nor
+    // when the file to be rewritten can no longer be read, the entry to
+    // save was refused or the list would be too large to open again: the
+    // panel stays open with it, unsaved, so the user can mend it rather
+    // than lose it.
     static std::optional<QList<QuickRollPresetRow>> run(const Panel &panel);
 
     // "Do you want to save changes to your Character List before closing?";

@@ -4,7 +4,6 @@
 #include "panels/PTControlPanel.h"
 
 #include "core/GlobalState.h"
-#include "panels/ControlPanelQuestions.h"
 #include "panels/PTListFile.h"
 #include "panels/PTLoadList.h"
 #include "panels/PanelList.h"
@@ -45,15 +44,14 @@ void PTControlPanel::loadList()
     panel.filePath = m_filePath;
     panel.entryUnsaved = entryUnsaved();
     panel.settleEditing = [this] { settleEditing(); };
-    // An unsaved entry goes into the list whatever the answer to Load
-    // List's question, so what the user is told of it is what Load List
-    // does with it.
+    // Before the list is written: an unsaved entry goes into it, so what
+    // the user is told of the entry is what Load List does with it.
     panel.readAgain = [this, unsaved = panel.entryUnsaved] {
         return unsaved ? readListAgainBeforeLoadList() : readListAgainIfChanged();
     };
     panel.storeEntry = [this] { saveCharacterList(); };
     panel.rows = [this] { return PTControlList->rows(); };
-    panel.encoding = m_encoding;
+    panel.encoding = &m_encoding;
     panel.keepUnsaved = [this] { markUnsaved(); };
     // What Load List wrote is this panel's save.
     panel.wrote = [this] { listWritten(); };
@@ -83,9 +81,8 @@ void PTControlPanel::saveCharacter()
 void PTControlPanel::deleteCharacter()
 {
     const QString name = PTControlName->text();
-    if (!ControlPanelQuestions::askDelete(name))
-        return;
-    // The entry goes from the list as the file now holds it.
+    // The entry goes from the list as the file now holds it, once the user
+    // has answered knowing that.
     const std::optional<int> found = rowToDelete(name);
     if (!found)
         return;

@@ -219,9 +219,11 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
     const Answer entry = panel.entryUnsaved ? askSaveEntry() : Answer::Save;
     if (panel.settleEditing)
         panel.settleEditing();
-    // The entry goes into the list as saved elsewhere since, whatever the
-    // answer, and the user is told what it stands over.
-    if (panel.readAgain && !panel.readAgain())
+    // A list to be written is the list as saved elsewhere since, and the
+    // user is told what the entry stands over. One the user chose not to
+    // save is neither read nor written: a file another program made
+    // unreadable does not stop it.
+    if (entry == Answer::Save && panel.readAgain && !panel.readAgain())
         return false;
     if (panel.entryUnsaved && panel.storeEntry)
         panel.storeEntry();
@@ -231,7 +233,8 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
         // loads; one too large to open again keeps the panel open on it
         // instead, so the user can shorten it rather than lose it with the
         // panel.
-        switch (PTListFile().saveRows(panel.filePath, rows, panel.encoding)) {
+        switch (
+            PTListFile().saveRows(panel.filePath, rows, panel.encoding ? *panel.encoding : TextFile::Encoding::Utf8)) {
         case ControlListFile::Saved::TooLarge:
             if (panel.keepUnsaved)
                 panel.keepUnsaved();

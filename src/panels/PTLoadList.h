@@ -45,15 +45,18 @@ public:
         std::function<void()> storeEntry;
         // The panel list as it stands (read after storeEntry).
         std::function<QList<PanelListRow>()> rows;
-        // The encoding the list file was read in, which its rewrite keeps.
-        TextFile::Encoding encoding = TextFile::Encoding::Utf8;
+        // The encoding the list file was read in, which its rewrite keeps:
+        // read when the list is written, so a reading of the file just
+        // before counts; UTF-8 when none is given.
+        const TextFile::Encoding *encoding = nullptr;
         // Marks the panel unsaved: its list did not reach the file.
         std::function<void()> keepUnsaved = {};
         // The list reached the file.
         std::function<void()> wrote = {};
         // Reads the list file again where another window saved it since,
-        // before the entry is stored; false when it can no longer be read
-        // (the user told), which stops Load List.
+        // before the entry is stored into a list that is to be written;
+        // false when it can no longer be read (the user told), which stops
+        // Load List. Not called when nothing is to be written.
         std::function<bool()> readAgain = {};
         // The list's numbers now of the rows the last Load List loaded, in
         // the order the engine keeps them (Phases::LastPanelLoad), followed
@@ -64,15 +67,17 @@ public:
 
     // The whole button: the add/remove question and the save question for
     // an unsaved entry, and no other (the mode question already warns that
-    // Overwrite gives the combat's changes up); then the list read again
-    // where it was saved elsewhere, the entry stored, the list file
-    // rewritten where the answers say and transfer(). False when the user
-    // cancelled the mode question, or the file can no longer be read;
-    // nothing is written or loaded then, and the panel keeps its entry. The
-    // save question cannot be cancelled: its way out is "Don't Save". False
-    // too when the list would be too large to open again: nothing is
-    // written or loaded, and the panel stays, unsaved, with its list (the
-    // user is told why).
+    // Overwrite gives the combat's changes up); then, where the answers say
+    // the list file is rewritten, the list read again where it was saved
+    // elsewhere; the entry stored, the file rewritten where the answers say
+    // and transfer(). After "Don't Save" nothing is read or written: the
+    // list loaded is the panel's with the entry. False when the user
+    // cancelled the mode question, or the file to be rewritten can no longer
+    // be read; nothing is written or loaded then, and the panel keeps its
+    // entry. The save question cannot be cancelled: its way out is "Don't
+    // Save". False too when the list would be too large to open again:
+    // nothing is written or loaded, and the panel stays, unsaved, with its
+    // list (the user is told why).
     static bool run(Phases &pt, const Panel &panel);
 
     // "Do you want to add/remove OR overwrite?", asked only when the tracker

@@ -6,6 +6,7 @@
 
 #include "dice/DiceRollerPage.h"
 #include "dice/MiniDice.h"
+#include "panels/DiceLoadList.h"
 #include "widgets/ListBox.h"
 
 #include <QApplication>
@@ -410,8 +411,9 @@ TEST_F(DicePanelTest, LoadListFillsTheDiceRollersPresetListAndCloses)
 }
 
 // Another program rewrote the list in UTF-8 after the panel read it in
-// Windows-1252: Load List takes the file as it now is, and a save of the
-// entry keeps the encoding the file was read in last.
+// Windows-1252: Load List's "Save" takes the file as it now is, and writes
+// the entry into it in the encoding the file was read in last. "Don't Save"
+// neither reads nor writes the file: the Dice Roller gets the panel's list.
 struct LoadAfterAnotherWriter
 {
     Button answer;
@@ -422,30 +424,37 @@ class DicePanelLoadAfterAnotherWriter : public DicePanelTest, public testing::Wi
 {
 };
 
-TEST_P(DicePanelLoadAfterAnotherWriter, LoadListReadsTheFileAgainFirst)
+TEST_P(DicePanelLoadAfterAnotherWriter, OnlyASaveReadsTheFileAgain)
 {
+    const bool saving = GetParam().answer == Button::Action;
     main->DiceControlEncoding = brevicor::TextFile::Encoding::Windows1252;
     openPanel({presetLine("Punch")});
     const QByteArray rewritten = fileOf({presetLine("Punch"), presetLine("Caf\xC3\xA9")});
     brevicor::test::writeRaw(file, rewritten);
     typeName("Kick");
-    scripted().clickButton(Button::Action).clickButton(GetParam().answer);
+    scripted().clickButton(GetParam().answer);
+    if (saving)
+        scripted().clickButton(Button::Action); // the notice
     pressButton(DiceControlPanel::LoadListButton);
     flushDeletes();
 
-    EXPECT_EQ(scripted().messages().first(),
-              QStringLiteral("Another program saved 'Attacks.txt' after the Dice Roller control panel last read it."));
+    QStringList told{brevicor::DiceLoadList::SaveQuestion.message};
+    if (saving)
+        told.append(
+            QStringLiteral("Another program saved 'Attacks.txt' after the Dice Roller control panel last read it."));
+    EXPECT_EQ(scripted().messages(), told);
     brevicor::ListBox *presets = main->diceRollerPage()->controls().QuickRollList;
     QStringList names;
     for (int r = 0; r < presets->rowCount(); ++r)
         names.append(presets->cell(r, 0));
     EXPECT_EQ(names, GetParam().loaded);
-    EXPECT_EQ(fileBytes(), GetParam().answer == Button::Action ? rewritten + presetLine("Kick") + '\n' : rewritten);
+    EXPECT_EQ(fileBytes(), saving ? rewritten + presetLine("Kick") + '\n' : rewritten);
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelLoadAfterAnotherWriter,
                          testing::Values(LoadAfterAnotherWriter{Button::Action, {"Punch", "Caf\u00e9", "Kick"}},
-                                         LoadAfterAnotherWriter{Button::Alternate, {"Punch", "Caf\u00e9"}}));
+                                         LoadAfterAnotherWriter{Button::Alternate, {"Punch"}}));
 
 TEST_F(DicePanelTest, LoadListPutsASpacerBeforeEveryTitleButTheFirstRow)
 {

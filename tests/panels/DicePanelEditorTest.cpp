@@ -3,8 +3,14 @@
 
 #include "DicePanelFixture.h"
 
+#include "panels/DiceControlField.h"
+#include "widgets/Menu.h"
+#include "widgets/MenuItem.h"
+
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 
 using brevicor::DiceControlPanel;
 using Button = brevicor::Prompts::Button;
@@ -252,6 +258,115 @@ TEST_F(DicePanelTest, APastedTabInTheNameIsABlankAtOnceAsTheFileKeepsIt)
     typeName("Bolt");
     EXPECT_FALSE(button(DiceControlPanel::DeleteButton)->isEnabled());
 }
+
+namespace {
+
+// How text reaches a number field other than by keys. The fields take no
+// drops, so a drop changes nothing; were they to take one, it would go in as
+// a paste does.
+enum class Insertion { EditMenuPaste, FieldPaste, Drop, DropWhereTaken };
+
+struct PastedTabCase
+{
+    int field;
+    Insertion by;
+    const char *text;
+    const char *shown; // what the field then holds, the file too
+};
+
+std::ostream &operator<<(std::ostream &os, const PastedTabCase &c)
+{
+    return os << "field " << c.field << ", way " << int(c.by) << ", " << c.text;
+}
+
+class DicePanelPastedTab : public DicePanelTest, public testing::WithParamInterface<PastedTabCase>
+{
+};
+
+} // namespace
+
+// A TAB pasted or dropped into a number field never goes in: the field keeps
+// what makes its number, the file its seventeen fields.
+TEST_P(DicePanelPastedTab, NeverReachesTheFieldOrTheFile)
+{
+    const PastedTabCase c = GetParam();
+    openPanel({presetLine("Punch")});
+    clickRow(0);
+    brevicor::EditField *field = edit(c.field);
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
+    // Emptied, so a drop goes in wherever it lands.
+    field->setText(QString());
+    const QString before = field->text();
+    const QString text = QString::fromLatin1(c.text);
+    switch (c.by) {
+    case Insertion::EditMenuPaste: {
+        QGuiApplication::clipboard()->setText(text);
+        brevicor::Menu::instance().refresh();
+        brevicor::MenuItem *paste = brevicor::Menu::instance().item(QStringLiteral("EditPaste"));
+        ASSERT_NE(paste, nullptr);
+        ASSERT_TRUE(paste->isEnabled());
+        brevicor::Menu::instance().dispatch(paste);
+        break;
+    }
+    case Insertion::FieldPaste:
+        // What the context menu's Paste runs.
+        QGuiApplication::clipboard()->setText(text);
+        field->paste();
+        break;
+    case Insertion::Drop:
+    case Insertion::DropWhereTaken: {
+        if (c.by == Insertion::DropWhereTaken)
+            field->setAcceptDrops(true);
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = field->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &drop);
+        break;
+    }
+    }
+    EXPECT_FALSE(field->text().contains(QLatin1Char('\t'))) << field->text().toStdString();
+    const QString shown = c.by == Insertion::Drop ? before : QString::fromLatin1(c.shown);
+    EXPECT_EQ(field->text(), shown);
+    // Settled (an empty field takes its default), the entry goes into the file.
+    clickBackground();
+    const QString stored = field->text();
+    if (!shown.isEmpty())
+        EXPECT_EQ(stored, shown);
+
+    pressButton(DiceControlPanel::SaveButton);
+    const QList<QByteArray> lines = fileBytes().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1);
+    const QList<QByteArray> fields = lines.first().split('\t');
+    ASSERT_EQ(fields.size(), 17) << lines.first().constData();
+    EXPECT_EQ(fields.at(brevicor::DiceControlField::column(c.field)), stored.toLatin1());
+}
+
+std::vector<PastedTabCase> pastedTabCases()
+{
+    // Each field, each way in, a text with a TAB in it; a sign goes only
+    // where the field takes one.
+    const std::array<PastedTabCase, 5> fields{{{1, {}, "1\t2", "12"},
+                                              {2, {}, "\t4", "4"},
+                                              {3, {}, "-1\t", "-1"},
+                                              {4, {}, "+2\t7", "+27"},
+                                              {5, {}, "1\t\t1", "11"}}};
+    std::vector<PastedTabCase> cases;
+    for (const Insertion by :
+         {Insertion::EditMenuPaste, Insertion::FieldPaste, Insertion::Drop, Insertion::DropWhereTaken})
+        for (PastedTabCase c : fields) {
+            c.by = by;
+            cases.push_back(c);
+        }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelPastedTab, testing::ValuesIn(pastedTabCases()));
 
 TEST_F(DicePanelTest, TheOptionBoxesFollowKillingEachAndHeader)
 {

@@ -5,6 +5,10 @@
 
 #include "ListSavedElsewhereFixture.h"
 
+#include "panels/ControlPanelQuestions.h"
+
+#include <QPointer>
+
 namespace {
 
 enum class Writer {
@@ -43,10 +47,11 @@ TEST_P(EveryWriterAndChange, ThePanelsRewriteKeepsTheEntrySavedElsewhere)
 
     const int row = 2;
     clickRow(row);
-    if (c.change == Change::Delete)
-        scripted().clickButton(Button::Action);
-    // Only the writer the panel did not hear from is told of.
+    // Only the writer the panel did not hear from is told of; Delete's
+    // question comes after that notice.
     if (c.writer == Writer::Unseen)
+        scripted().clickButton(Button::Action);
+    if (c.change == Change::Delete)
         scripted().clickButton(Button::Action);
     QStringList expected = before;
     switch (c.change) {
@@ -71,9 +76,13 @@ TEST_P(EveryWriterAndChange, ThePanelsRewriteKeepsTheEntrySavedElsewhere)
     if (c.change == Change::Save) {
         EXPECT_EQ(fileLines().at(row).value(kind->column), QStringLiteral("7"));
     }
+    if (c.change == Change::Delete) {
+        EXPECT_EQ(scripted().requests().last().message, ControlPanelQuestions::deleteQuestion(before.at(row)).message);
+    }
     if (c.writer == Writer::Unseen) {
         // The panel speaks, over itself.
-        const Prompts::Request told = scripted().requests().last();
+        ASSERT_EQ(notices().size(), 1);
+        const Prompts::Request told = notices().first();
         EXPECT_EQ(told.message, noticeMessage("Another program", kind->window));
         EXPECT_EQ(told.explanation,
                   QStringLiteral("The list now holds every change another program saved and every change made in %1.")
@@ -482,5 +491,164 @@ std::string editorCaseName(const testing::TestParamInfo<EditorCase> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlPanels, EditorFollowsItsRow, testing::ValuesIn(everyEditorCase()), editorCaseName);
+
+// Load List over a list file another program has made unreadable (a file
+// of another kind now stands there). Only where it is to write the list
+// does Load List read the file again first, and so stop there: "Save", and
+// the Phase Tracker panel's Load List of a clean entry, are refused with the
+// reader's message and "Unable to save the file ...", the panel staying
+// with its entry. After "Don't Save", with "Warn If Changes Made" off, and
+// for the Dice Roller panel's clean entry, nothing is read or written: the
+// list as the panel holds it is loaded and the file stays as the other
+// program left it.
+enum class LoadAnswer { Save, DontSave, NotAsked, NoEntry };
+
+struct UnreadableCase
+{
+    const PanelKind *kind;
+    LoadAnswer answer;
+};
+
+using LoadListOverAnUnreadableFile = CasesOfKind<UnreadableCase>;
+
+TEST_P(LoadListOverAnUnreadableFile, StopsOnlyWhereItWouldWrite)
+{
+    const UnreadableCase c = GetParam();
+    globalModule().prefWarnIfChangesMade = c.answer != LoadAnswer::NotAsked;
+    openPanel();
+    QStringList ticked;
+    for (int row = 0; row < list()->rowCount(); ++row)
+        if (list()->cellCheck(row, 0))
+            ticked.append(list()->cell(row, 1));
+    ASSERT_FALSE(ticked.isEmpty());
+    if (c.answer != LoadAnswer::NoEntry) {
+        editRowUnsaved(2);
+        ASSERT_TRUE(panel->entryUnsaved());
+    }
+    const bool writes = c.answer == LoadAnswer::Save || (c.answer == LoadAnswer::NoEntry && phaseTracker());
+    const QByteArray other("Another program's notes\n");
+    test::writeRaw(path, other);
+
+    switch (c.answer) {
+    case LoadAnswer::Save:
+        scripted().clickButton(Button::Action);
+        scripted().acceptMessageBox().acceptMessageBox(); // the reader's message, the save refused
+        break;
+    case LoadAnswer::DontSave:
+        // The Phase Tracker panel's "Don't Save" stands in Cancel's place.
+        scripted().clickButton(phaseTracker() ? Button::Cancel : Button::Alternate);
+        break;
+    case LoadAnswer::NotAsked:
+    case LoadAnswer::NoEntry:
+        break;
+    }
+    if (c.answer == LoadAnswer::NoEntry && writes)
+        scripted().acceptMessageBox().acceptMessageBox();
+    const QPointer<ControlPanelWindow> window(panel);
+    press(PTControlPanel::LoadListButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(test::contents(path), other);
+    QStringList loaded;
+    if (phaseTracker()) {
+        loaded = trackerNames();
+    } else if (DiceRollerPage *page = main->diceRollerPage()) {
+        for (int row = 0; row < page->controls().QuickRollList->rowCount(); ++row)
+            loaded.append(page->controls().QuickRollList->cell(row, 0));
+    }
+    loaded.removeAll(QString());
+    if (writes) {
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->entryUnsaved(), c.answer == LoadAnswer::Save);
+        EXPECT_EQ(scripted().messageBoxes().size(), 2);
+        EXPECT_EQ(scripted().messageBoxes().value(1),
+                  QStringLiteral("Unable to save the file %1.").arg(QFileInfo(path).fileName()));
+        EXPECT_EQ(loaded, QStringList());
+    } else {
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+        EXPECT_EQ(scripted().messageBoxes(), QStringList());
+        EXPECT_EQ(loaded, ticked);
+    }
+    EXPECT_EQ(notices().size(), 0);
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+}
+
+std::vector<UnreadableCase> everyUnreadableCase()
+{
+    std::vector<UnreadableCase> cases;
+    for (const PanelKind *kind : {&PhaseTracker, &DiceRoller})
+        for (LoadAnswer answer : {LoadAnswer::Save, LoadAnswer::DontSave, LoadAnswer::NotAsked, LoadAnswer::NoEntry})
+            cases.push_back({kind, answer});
+    return cases;
+}
+
+std::string unreadableCaseName(const testing::TestParamInfo<UnreadableCase> &info)
+{
+    static const char *const answers[] = {"Save", "DontSave", "NotAsked", "NoEntry"};
+    return std::string(info.param.kind->name) + "_" + answers[int(info.param.answer)];
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, LoadListOverAnUnreadableFile, testing::ValuesIn(everyUnreadableCase()),
+                         unreadableCaseName);
+
+// Delete of a row another program has changed since the panel read the
+// list: the panel reads the file first, so the notice and the row as saved
+// there (in the editor) come before "Do you want to delete ...?", and the
+// user answers knowing them. "Delete" then removes the row as saved there;
+// Cancel leaves the list as read again, with nothing written.
+struct DeleteCase
+{
+    const PanelKind *kind;
+    bool confirmed;
+};
+
+using DeleteOverAChangeElsewhere = CasesOfKind<DeleteCase>;
+
+TEST_P(DeleteOverAChangeElsewhere, TellsOfTheChangeBeforeAsking)
+{
+    const DeleteCase c = GetParam();
+    openPanel();
+    const int row = 2;
+    clickRow(row);
+    ASSERT_FALSE(panel->entryUnsaved());
+    QList<QStringList> lines = fileLines();
+    const QString name = lines.at(row).value(1);
+    lines[row][kind->column] = QStringLiteral("7");
+    writeLines(lines);
+    const QByteArray saved = test::contents(path);
+    const qsizetype asked = scripted().requests().size();
+
+    scripted().clickButton(Button::Action); // the notice
+    scripted().clickButton(c.confirmed ? Button::Action : Button::Cancel);
+    press(PTControlPanel::DeleteButton);
+
+    const QList<Prompts::Request> requests = scripted().requests().mid(asked);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.at(0).message, noticeMessage("Another program", kind->window));
+    EXPECT_EQ(requests.at(1).message, ControlPanelQuestions::deleteQuestion(name).message);
+    if (c.confirmed) {
+        lines.removeAt(row);
+        EXPECT_EQ(fileLines(), lines);
+    } else {
+        EXPECT_EQ(test::contents(path), saved) << "Cancel wrote the list";
+        // The editor shows the row as saved there, as it did at the question.
+        EXPECT_EQ(valueField(kind->field), QStringLiteral("7"));
+        EXPECT_FALSE(panel->entryUnsaved());
+    }
+    QStringList names;
+    for (const QStringList &line : lines)
+        names.append(line.value(1));
+    EXPECT_EQ(shownNames(), names);
+    EXPECT_EQ(scripted().messageBoxes(), QStringList());
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, DeleteOverAChangeElsewhere,
+                         testing::Values(DeleteCase{&PhaseTracker, true}, DeleteCase{&PhaseTracker, false},
+                                         DeleteCase{&DiceRoller, true}, DeleteCase{&DiceRoller, false}),
+                         [](const testing::TestParamInfo<DeleteCase> &info) {
+                             return std::string(info.param.kind->name) + (info.param.confirmed ? "_Delete" : "_Cancel");
+                         });
 
 } // namespace

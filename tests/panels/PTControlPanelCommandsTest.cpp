@@ -380,6 +380,29 @@ TEST_F(PTControlPanelTest, LoadListWithAnUnsavedEntryAsksAndTheAnswerDecidesTheF
     }
 }
 
+// Another program rewrote the list in UTF-8 after the panel read it in
+// Windows-1252: Load List's "Save" reads the file again and writes the entry
+// into it in the encoding it was read in last, so "Café" stays as saved.
+TEST_F(PTControlPanelTest, LoadListWritesInTheEncodingTheFileWasLastReadIn)
+{
+    brevicor::test::writeRaw(path, "true\tAjax\t23\t5\t50\t50\t10\t8\t\n");
+    Panel::showWindow(*brevicor::TextFile::readLines(path), path, brevicor::TextFile::Encoding::Windows1252);
+    panel = Panel::existing();
+    ASSERT_NE(panel, nullptr);
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+    const QByteArray rewritten("true\tAjax\t23\t5\t50\t50\t10\t8\t\ntrue\tCaf\xC3\xA9\t20\t5\t50\t50\t10\t8\t\n");
+    brevicor::test::writeRaw(path, rewritten);
+    typeName(QStringLiteral("Dart"));
+    scripted().clickButton(Button::Action); // Save
+    scripted().clickButton(Button::Action); // the notice of the other program's save
+    press(Panel::LoadListButton);
+
+    EXPECT_EQ(Panel::existing(), nullptr);
+    EXPECT_EQ(file(), rewritten + "true\tDart\t20\t5\t50\t50\t10\t8\t\n");
+    EXPECT_EQ(trackerNames(), (QStringList{"Ajax", QStringLiteral("Caf\u00e9"), "Dart"}));
+}
+
 TEST_F(PTControlPanelTest, LoadListCancelledAtTheModeQuestionChangesNothing)
 {
     pt().replaceRows({character("Zed", 10, 2)});

@@ -6,6 +6,7 @@
 
 #include "ListSavedElsewhereFixture.h"
 
+#include "panels/ControlPanelQuestions.h"
 #include "panels/DiceListFile.h"
 #include "panels/PTListFile.h"
 
@@ -121,13 +122,12 @@ TEST_P(TheRowLoadedIntoTheEditor, IsTheRowItsEntryGoesBackTo)
             press(PTControlPanel::LoadListButton);
         }
     } else {
-        scripted().clickButton(Button::Action); // "Delete"
-        if (gone) {
-            scripted().clickButton(Button::Action);
+        // Gone, the row is not asked about: nothing is deleted.
+        scripted().clickButton(Button::Action); // "Delete", or that nothing was deleted
+        if (gone)
             told.append(QStringLiteral("'Thug' is no longer in the list: %1 deleted nothing.").arg(kind->window));
-        } else {
+        else
             lines.removeAt(second);
-        }
         press(PTControlPanel::DeleteButton);
     }
     EXPECT_EQ(fileLines(), lines);
@@ -143,14 +143,18 @@ TEST_P(TheRowLoadedIntoTheEditor, IsTheRowItsEntryGoesBackTo)
             shown.append(request.message);
     EXPECT_EQ(shown, told);
     if (deleting) {
-        // One message at most, after the question: the list as read again,
-        // or that nothing was deleted; never a Save that puts it back.
+        // One message at most, before the question: the list as read
+        // again, or that nothing was deleted (and then no question); never
+        // a Save that puts it back.
         QStringList notices;
         for (const Prompts::Request &request : scripted().requests())
             if (request.buttons.size() == 1)
                 notices.append(request.message);
         EXPECT_EQ(notices.size(), c.between == Between::AnotherProgramSaves || gone ? 1 : 0)
             << notices.join('\n').toStdString();
+        const QString question = ControlPanelQuestions::deleteQuestion(QStringLiteral("Thug")).message;
+        EXPECT_EQ(scripted().requests().last().message, gone ? told.value(0) : question);
+        EXPECT_EQ(scripted().messages().count(question), gone ? 0 : 1);
     }
     EXPECT_EQ(scripted().messageBoxes(), QStringList());
     EXPECT_EQ(scripted().pendingAnswers(), 0);
@@ -195,7 +199,8 @@ using DeleteOfARowGoneElsewhere = CasesOfKind<KindCase>;
 
 // The reading before Delete of an editor's row that another program
 // deleted still tells what else of the list gave way, but not that a Save
-// would put the row back; Delete then says it deleted nothing. The panel's
+// would put the row back; Delete then says it deleted nothing, and asks
+// nothing. The panel's
 // own deletion of Ajax could not be written (a folder stood in the file's
 // place), so it meets the other program's change of Ajax.
 TEST_P(DeleteOfARowGoneElsewhere, TellsWhatElseGaveWayAndDeletesNothing)
@@ -218,21 +223,23 @@ TEST_P(DeleteOfARowGoneElsewhere, TellsWhatElseGaveWayAndDeletesNothing)
 
     clickRow(1);
     typeInto(kind->field, QStringLiteral("7"));
-    scripted().clickButton(Button::Action); // "Delete"
     scripted().clickButton(Button::Action); // the notice
     scripted().clickButton(Button::Action); // nothing deleted
     press(PTControlPanel::DeleteButton);
 
     EXPECT_EQ(fileLines(), lines);
     EXPECT_EQ(shownNames(), (QStringList{"Thug", "Ajax"}));
+    // The entry stays in the editor, unsaved: the user was asked nothing.
+    EXPECT_TRUE(panel->entryUnsaved());
+    EXPECT_EQ(valueField(kind->field), QStringLiteral("7"));
     const QList<Prompts::Request> requests = scripted().requests().mid(before);
-    ASSERT_EQ(requests.size(), 3);
-    EXPECT_EQ(requests.at(1).explanation,
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.at(0).explanation,
               QStringLiteral("The list now holds the changes another program saved and those made in %1, except as "
                              "follows. Deleted in %1 but changed by another program, so the list keeps them as another "
                              "program saved them: 'Ajax'.")
                   .arg(kind->window));
-    EXPECT_EQ(requests.at(2).message,
+    EXPECT_EQ(requests.at(1).message,
               QStringLiteral("'Thug' is no longer in the list: %1 deleted nothing.").arg(kind->window));
     EXPECT_EQ(scripted().pendingAnswers(), 0);
 }
@@ -256,8 +263,8 @@ TEST_P(DeleteOverAValueSavedElsewhere, TellsOfNoSaveAndDeletesTheRow)
     writeLines(lines);
     const qsizetype before = scripted().requests().size();
 
-    scripted().clickButton(Button::Action); // "Delete"
     scripted().clickButton(Button::Action); // the notice
+    scripted().clickButton(Button::Action); // "Delete"
     press(PTControlPanel::DeleteButton);
 
     lines.removeAt(2);
@@ -265,9 +272,10 @@ TEST_P(DeleteOverAValueSavedElsewhere, TellsOfNoSaveAndDeletesTheRow)
     EXPECT_EQ(shownNames(), (QStringList{"Thug", "Ajax"}));
     const QList<Prompts::Request> requests = scripted().requests().mid(before);
     ASSERT_EQ(requests.size(), 2);
-    EXPECT_EQ(requests.at(1).explanation,
+    EXPECT_EQ(requests.at(0).explanation,
               QStringLiteral("The list now holds every change another program saved and every change made in %1.")
                   .arg(kind->window));
+    EXPECT_EQ(requests.at(1).message, ControlPanelQuestions::deleteQuestion(QStringLiteral("Thug")).message);
     EXPECT_EQ(scripted().pendingAnswers(), 0);
 }
 
@@ -542,11 +550,11 @@ TEST_F(PanelRowsTest, AnEntryDeletedByAnotherProgramIsPutBackByTheSaveThatTellsO
     EXPECT_FALSE(panel->entryUnsaved());
 }
 
-// The Phase Tracker panel's Load List stores an unsaved entry into the list
-// whatever is answered, so after another program's save the notice says
-// what Load List does with it: the value typed stands over the one saved
-// there, and an entry deleted there is put back. "Don't Save" writes no
-// file, and the tracker gets the entry.
+// The Phase Tracker panel's Load List, answered "Save", reads the list again
+// before it stores an unsaved entry and writes the list, so after another
+// program's save the notice says what Load List does with the entry: the
+// value typed stands over the one saved there, and an entry deleted there
+// is put back. The tracker gets the entry.
 struct LoadListOverASave
 {
     const char *name;
@@ -565,21 +573,21 @@ TEST_P(LoadListAfterAnotherProgram, SaysWhatLoadListDoesWithTheEntry)
     openPanel();
     const int row = 2;
     QList<QStringList> lines = fileLines();
+    QList<QStringList> written = lines;
     const QString name = editRowUnsaved(row);
+    written[row][4] = QStringLiteral("44");
     ASSERT_TRUE(panel->entryUnsaved());
     if (c.deletedThere)
         lines.removeAt(row);
     else
         lines[row][4] = QStringLiteral("30");
     writeLines(lines);
-    const QList<QStringList> saved = fileLines();
 
-    // "Don't Save", in Cancel's place; then the notice, which follows the
-    // answer since Load List reads the list again only to store the entry.
-    scripted().clickButton(Button::Cancel).clickButton(Button::Action);
+    // "Save"; then the notice of the reading before the write.
+    scripted().clickButton(Button::Action).clickButton(Button::Action);
     press(PTControlPanel::LoadListButton);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(fileLines(), saved) << "Don't Save wrote the list";
+    EXPECT_EQ(fileLines(), written);
     const QStringList tracker = trackerNames();
     EXPECT_TRUE(tracker.contains(name)) << tracker.join(QLatin1Char('|')).toStdString();
     expectOneNotice("Another program", kind->window, panel,

@@ -4,6 +4,7 @@
 
 #include "UnsavedWorkFixture.h"
 
+#include "panels/DiceControlField.h"
 #include "support/TabEntry.h"
 #include "widgets/TextField.h"
 
@@ -54,6 +55,12 @@ public:
         openDicePanel(path);
         return dicePanel()->DiceControlName;
     }
+    // A number field of the Dice Roller panel, "Kick" typed into the name.
+    QWidget *dicePanelNumber(int index)
+    {
+        dicePanelName();
+        return dicePanel()->DiceControlEdit[index];
+    }
     QWidget *importerTrackerField(int index)
     {
         openImporter(ImportWindow::TabPhaseTracker, "PTButton0");
@@ -96,6 +103,14 @@ const FieldCase Fields[] = {
     {"TrackerPanelStun", [](ListFieldTab &t) { return t.trackerPanelField(PTControlPanel::StunField); }, "4", "5",
      "45"},
     {"DicePanelName", [](ListFieldTab &t) { return t.dicePanelName(); }, "Fire", "Bolt", "Fire Bolt"},
+    {"DicePanelDice", [](ListFieldTab &t) { return t.dicePanelNumber(DiceControlField::Dice); }, "1", "2", "12"},
+    {"DicePanelRolls", [](ListFieldTab &t) { return t.dicePanelNumber(DiceControlField::Rolls); }, "", "4", "4"},
+    {"DicePanelPlusMinus", [](ListFieldTab &t) { return t.dicePanelNumber(DiceControlField::PlusMinus); }, "-1", "",
+     "-1"},
+    {"DicePanelStunMultiplier", [](ListFieldTab &t) { return t.dicePanelNumber(DiceControlField::StunMultiplier); },
+     "+2", "7", "+27"},
+    {"DicePanelQuickRollValue", [](ListFieldTab &t) { return t.dicePanelNumber(DiceControlField::QuickRollValue); },
+     "1", "1", "11"},
     {"ImporterName", [](ListFieldTab &t) { return t.importerTrackerField(6); }, "Aj", "ax", "Aj ax"},
     {"ImporterNotes", [](ListFieldTab &t) { return t.importerTrackerField(7); }, "Flies", "fast", "Flies fast"},
     {"ImporterDex", [](ListFieldTab &t) { return t.importerTrackerField(0); }, "2", "3", "23"},

@@ -103,7 +103,8 @@ TEST_F(LargestListRecord, SavedAsACombatRecordItOpensAgainWhole)
     PTLoadList::Panel side;
     side.filePath = listPath;
     side.rows = [&panel] { return panel; };
-    side.encoding = opened->encoding;
+    TextFile::Encoding encoding = opened->encoding;
+    side.encoding = &encoding;
     ASSERT_TRUE(PTLoadList::run(pt(), side));
     const qsizetype spacers = PTListFile().bound().lines / TitleEvery - 1;
     ASSERT_EQ(pt().Rows.size(), PTListFile().bound().lines + spacers);

@@ -91,17 +91,22 @@ public:
     // where they are alike, else both stay, own's first. Where it cannot be
     // told which of rows alike one side changed (their places leave it
     // open, as a row alike them added or deleted does), the file's change
-    // is taken to fall on another row than own changed, and its deletion on
-    // a row own deleted too; where the places tell, a row both changed is
-    // that row. The include tick counts apart from
-    // the row's fields: a tick changed on one side never undoes an edit or
-    // a deletion made on the other, and is kept where the row is. A row
-    // deleted on one side and changed on the other is kept as changed: the
-    // change is work, the deletion gives nothing up. The order is own's,
-    // unless only the file moved rows (own holds the rows it shares with
-    // base in base's order): then it is the file's. A row that only one list
-    // has goes after the row it followed in that list (at the top when it
-    // followed none). Near linear in the rows for the usual edits.
+    // or deletion is taken to fall on a row own did not change, or changed
+    // as the file holds it; where the places tell, a row both changed is
+    // that row. Where a cheaper reading of many changes in the file would
+    // change a tick of a row own changed, the reading that keeps that row
+    // as it was stands if it does so less and names nothing more. Where own
+    // and the file hold the same rows, the list is own's. The include tick
+    // counts apart from the row's fields: a tick changed on one side never
+    // undoes an edit or a deletion made on the other, and is kept where the
+    // row is. A row deleted on one side and changed on the other is kept as
+    // changed: the change is work, the deletion gives nothing up. The order
+    // is own's, unless only the file moved rows (own holds the rows it
+    // shares with base in base's order): then it is the file's. A row that
+    // only one list has goes after the row it followed in that list (at the
+    // top when it followed none; a row of own also after the rows the file
+    // moved from above that row to just below it). Near linear in the rows
+    // for the usual edits.
     static Combined combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
                             const QList<int> &ownBase, const QList<PanelListRow> &file,
                             const QList<bool> &touched = {});

@@ -199,12 +199,16 @@ RowAlignment::Side favourOf(const Named &base, const Named &own, const QList<int
 // Which row is which in the three lists; -1 for none.
 struct Pairs
 {
+    // How the file is read against the base: from what its rows hold alone
+    // (as a list the same as own's is), or favouring the rows own changed
+    // as RowAlignment takes favours, with keptWeight 0 or 2.
+    enum class Reading { Plain, Favouring, KeepingOwnRows };
+
     // ownBaseGiven: for each row of own, the base row it came from (-1 for
     // a row added); touched: own's rows to count as changed whatever they
-    // hold; keptWeight: as RowAlignment::lineUp takes it, for the reading
-    // of the file.
+    // hold.
     Pairs(const Named &baseRows, const Named &ownRows, const QList<int> &ownBaseGiven, const Named &fileRows,
-          const QList<bool> &touched, int keptWeight)
+          const QList<bool> &touched, Reading reading)
         : ownBase(ownRows.rows.size(), -1), fileBase(fileRows.rows.size(), -1), ownFile(ownRows.rows.size(), -1),
           fileOwn(fileRows.rows.size(), -1)
     {
@@ -222,8 +226,14 @@ struct Pairs
                 baseOwn[before] = row;
             }
         }
-        pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true,
-                 favourOf(baseRows, ownRows, baseOwn, touched), keptWeight);
+        if (reading == Reading::Plain)
+            pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true);
+        else
+            pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true,
+                     favourOf(baseRows, ownRows, baseOwn, touched), reading == Reading::KeepingOwnRows ? 2 : 0);
+        for (int row = 0; row < fileBase.size() && !fileShifted; ++row)
+            fileShifted = fileBase.at(row) != row;
+        fileShifted = fileShifted || file.size() != base.size();
         // Own and the file share a row through the base; rows both added
         // are one row where they are alike.
         QList<int> ownAdded;
@@ -254,6 +264,8 @@ struct Pairs
 
     QList<int> ownBase;  // own's rows in the base
     QList<int> fileBase; // the file's rows in the base
+    // The file read as anything but each row the base's row at its place.
+    bool fileShifted = false;
     QList<int> ownFile;  // own's rows in the file
     QList<int> fileOwn;  // the file's rows in own
     // Own's rows added beside a row of their name the file added.
@@ -453,38 +465,36 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
                                        const QList<int> &ownBase, const QList<PanelListRow> &file,
                                        const QList<bool> &touched)
 {
-    // Both made the same changes: there is nothing to read.
-    if (own == file) {
-        Combined same;
-        for (int row = 0; row < own.size(); ++row) {
-            same.rows.append({Take::From::Own, row});
-            same.ownPlaces.append(row);
-            same.filePlaces.append(row);
-        }
-        return same;
-    }
     Numbering numbering;
     const Named baseRows(base, numbering);
     const Named ownRows(own, numbering);
     const Named fileRows(file, numbering);
+    using Reading = Pairs::Reading;
     int silent = 0;
-    Combined combined =
-        combineAlong(Pairs(baseRows, ownRows, ownBase, fileRows, touched, 0), base, own, file, touched, silent);
+    // Both made the same changes: the file's rows are read from what they
+    // hold alone, as own's would be.
+    if (own == file)
+        return combineAlong(Pairs(baseRows, ownRows, ownBase, fileRows, touched, Reading::Plain), base, own, file,
+                            touched, silent);
+    const Pairs pairs(baseRows, ownRows, ownBase, fileRows, touched, Reading::Favouring);
+    Combined combined = combineAlong(pairs, base, own, file, touched, silent);
     // A file changed in many rows may read more cheaply as rows shifted by
     // one, the shift touching rows this side changed without a word (a
     // tick). Then the reading that counts each row this side changed, left
     // as it was there, as worth a row deleted and one added more stands,
-    // where it does so less and tells no more.
-    if (silent == 0)
+    // where it does so less, tells no more and moves no row the first did
+    // not.
+    if (silent == 0 || !pairs.fileShifted)
         return combined;
     int silentOtherWay = 0;
-    Combined keepingOwnRows = combineAlong(Pairs(baseRows, ownRows, ownBase, fileRows, touched, 2), base, own,
-                                           file, touched, silentOtherWay);
+    const Pairs keepingOwnRows(baseRows, ownRows, ownBase, fileRows, touched, Reading::KeepingOwnRows);
+    Combined otherWay = combineAlong(keepingOwnRows, base, own, file, touched, silentOtherWay);
     const auto told = [](const Combined &some) {
         return some.changedOnBothSides.size() + some.deletedHereChangedThere.size() +
                some.changedHereDeletedThere.size() + (some.orderGaveWay ? 1 : 0);
     };
-    return silentOtherWay < silent && told(keepingOwnRows) <= told(combined) ? keepingOwnRows : combined;
+    const bool movesNoMore = !reordered(keepingOwnRows.fileBase) || reordered(pairs.fileBase);
+    return silentOtherWay < silent && told(otherWay) <= told(combined) && movesNoMore ? otherWay : combined;
 }
 
 QList<int> ListMerge::read(const QList<PanelListRow> &base, const QList<PanelListRow> &list)

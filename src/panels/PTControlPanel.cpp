@@ -6,6 +6,7 @@
 #include "core/Prompts.h"
 #include "panels/ControlPanelQuestions.h"
 #include "panels/PTListFile.h"
+#include "panels/PTLoadList.h"
 #include "panels/PanelList.h"
 #include "phase/Phases.h"
 #include "widgets/Pictures.h"
@@ -181,12 +182,15 @@ void PTControlPanel::takeLoadedRows(bool created)
     m_loadedRows.clear();
     m_loadedGeneration = -1;
     Phases *pt = globalModule().PT.get();
-    if (!pt || pt->LastPanelLoad.filePath != m_filePath)
+    if (!pt || !ListFileGuard::sameFile(pt->LastPanelLoad.filePath, m_filePath))
         return;
     // A new list in the loaded one's place holds none of its rows.
     if (created)
         pt->LastPanelLoad.panelRows.fill(-1);
-    const QList<int> &rows = pt->LastPanelLoad.panelRows;
+    // The file may have been changed elsewhere since a panel last followed
+    // the rows: they are found again by what they hold.
+    const QList<int> rows = PTLoadList::loadedRowsNow(pt->LastPanelLoad.panelList, pt->LastPanelLoad.panelRows,
+                                                      PTControlList->rows());
     m_loadedRows.assign(rows.cbegin(), rows.cend());
     for (int &row : m_loadedRows) {
         if (row >= PTControlList->rowCount())
@@ -201,8 +205,10 @@ void PTControlPanel::giveBackLoadedRows()
     for (int &row : m_loadedRows)
         PTControlList->stopFollowingRow(&row);
     Phases *pt = globalModule().PT.get();
-    if (pt && !m_loadedRows.empty() && pt->LastPanelLoad.generation == m_loadedGeneration)
+    if (pt && !m_loadedRows.empty() && pt->LastPanelLoad.generation == m_loadedGeneration) {
         pt->LastPanelLoad.panelRows = QList<int>(m_loadedRows.cbegin(), m_loadedRows.cend());
+        pt->LastPanelLoad.panelList = PTLoadList::listText(PTControlList->rows());
+    }
     m_loadedRows.clear();
 }
 

@@ -4,6 +4,7 @@
 #include "core/GlobalState.h"
 #include "core/GroupTitle.h"
 #include "panels/ControlPanelQuestions.h"
+#include "panels/ListMerge.h"
 #include "panels/PTListFile.h"
 #include "phase/Phases.h"
 #include "phasepage/SeparatorFilter.h"
@@ -174,6 +175,38 @@ QList<int> PTLoadList::fightRows(const QList<TrackerRow> &tracker, const QList<P
     return paired;
 }
 
+QList<QStringList> PTLoadList::listText(const QList<PanelListRow> &rows)
+{
+    QList<QStringList> text;
+    text.reserve(rows.size());
+    for (const PanelListRow &row : rows)
+        text.append(QStringList{row.checked ? QStringLiteral("true") : QStringLiteral("false")} + row.columns());
+    return text;
+}
+
+QList<int> PTLoadList::loadedRowsNow(const QList<QStringList> &then, const QList<int> &numbers,
+                                     const QList<PanelListRow> &now)
+{
+    QList<PanelListRow> before;
+    before.reserve(then.size());
+    for (const QStringList &row : then)
+        before.append(PanelListRow(row.value(0) == QLatin1String("true"), row.mid(1)));
+    if (before == now)
+        return numbers;
+    // Where each row of the list then stands now, read from what the rows
+    // hold as another writer's rows are read.
+    QList<int> placeNow(before.size(), -1);
+    const QList<int> origins = ListMerge::read(before, now);
+    for (int row = 0; row < origins.size(); ++row)
+        if (const int then = origins.at(row); then >= 0)
+            placeNow[then] = row;
+    QList<int> moved;
+    moved.reserve(numbers.size());
+    for (const int number : numbers)
+        moved.append(placeNow.value(number, -1));
+    return moved;
+}
+
 QList<int> PTLoadList::loadedInto(const Phases &pt, const QList<int> &panelRows, qsizetype panelCount)
 {
     QList<int> into(panelCount, -1);
@@ -333,6 +366,7 @@ void PTLoadList::transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mod
     pt.ResetPhaseEvents(result.resetNames);
     pt.replaceRows(result.rows, result.carriedFrom);
     pt.LastPanelLoad.filePath = filePath;
+    pt.LastPanelLoad.panelList = listText(panel);
     for (int row = 0; row < result.panelRows.size(); ++row)
         if (result.panelRows.at(row) >= 0) {
             pt.LastPanelLoad.panelRows.append(result.panelRows.at(row));

@@ -115,8 +115,9 @@ private:
     // What a reading of a stretch is worth, weighed in this order: two for
     // each pair of rows alike and one for each row edited (so a row deleted
     // and one added are worth as much as a row edited, less than one kept),
-    // with keptWeight more for each favoured row kept; then how well it
-    // suits the favours, the rows paired, those paired with the same tick.
+    // with keptWeight more for each favoured row kept; then the rows paired
+    // (the rows at their places), how well it suits the favours, the rows
+    // paired with the same tick.
     struct Worth
     {
         int score = 0;
@@ -133,7 +134,7 @@ private:
     const Worth &better(const Worth &one, const Worth &other) const
     {
         const auto key = [this](const Worth &worth) {
-            return std::tuple(worth.score + m_keptWeight * worth.favour, worth.favour, worth.pairs, worth.sameTicks);
+            return std::tuple(worth.score + m_keptWeight * worth.favour, worth.pairs, worth.favour, worth.sameTicks);
         };
         return key(one) < key(other) ? other : one;
     }

@@ -15,9 +15,9 @@ namespace brevicor {
 // one, a row edited in place one, so a row edited costs less than a row
 // deleted and another added, and a stretch that reads as rows edited in
 // place for no more than as rows deleted and added is read so. Of readings
-// that cost as much, the one is taken that, in this order: keeps the most
-// rows of `to` the caller favours (Side::favour); pairs the most rows (the
-// rows at their places); pairs the most rows with the same tick; pairs rows
+// that cost as much, the one is taken that, in this order: pairs the most
+// rows (the rows at their places); keeps the most rows of `to` the caller
+// favours (Side::favour); pairs the most rows with the same tick; pairs rows
 // earliest. So those favours only decide where the rows' places leave it
 // open which is which, unless the caller weighs them in the cost
 // (keptWeight).

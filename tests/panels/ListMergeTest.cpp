@@ -222,6 +222,21 @@ const Case cases[] = {
      {}, {}, false, {}, "1 0 2"},
     // Of identical rows, the one the other side deleted is one this side did
     // not change: this side's deletion and the other's both stand.
+    // A tick changed there on a row whose fields were changed here joins
+    // the change in place: no row moves beside its identical namesake.
+    {"TickThereOnARowEditedHereBesideItsTwin", "Ajax=3 Thug=1- Thug=1-", "Ajax=3- Thug=1- Thug=2-",
+     "Ajax=3 Thug=1- Thug=1", "Ajax=3- Thug=1- Thug=2", {}, {}, {}, false, {}, "0 1 2"},
+    {"TickThereOnARowEditedHereBesideARowAddedHere", "Thug=1- Thug=1-", "Thug=1- Ajax=1- Thug=2-", "Thug=1- Thug=1",
+     "Thug=1- Ajax=1- Thug=2", {}, {}, {}, false, {}, "0 - 1"},
+    // A tick cleared here stays on its row when the rows there read in
+    // place for as much as shifted.
+    {"TickHereOnARowEditedThere", "Ajax=1 Ajax=1- Ajax=3 Ajax=1-", "Ajax=1- Ajax=1- Ajax=3 Ajax=1-",
+     "Ajax=3 Ajax=1- Ajax=1 Ajax=1-", "Ajax=3- Ajax=1- Ajax=1 Ajax=1-", {}, {}, {}, false, {}, "0 1 2 3"},
+    // Both lists hold the same rows, yet not the same changes: this side
+    // moved the second of two identical rows up and edited it, the other
+    // edited the first.
+    {"TheSameRowsFromOtherChanges", "Ajax=2 Ajax=2", "Ajax=1 Ajax=2", "Ajax=1 Ajax=2", "Ajax=1 Ajax=1", {}, {}, {},
+     false, {}, "1 0"},
     {"IdenticalNamesakesEachSideDeletedOneItKnows", "Thug Thug Thug Ajax", "Thug Thug Ajax", "Thug Thug Ajax=5",
      "Thug Ajax=5", {}, {}, {}, false, {}, "1 2 3"},
 };

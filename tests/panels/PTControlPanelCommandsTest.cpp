@@ -205,6 +205,24 @@ TEST_F(PTControlPanelTest, DeleteFindsTheLoadedRowMovedBeforeThePanelClosed)
               (QStringList{"Thug 20:20 12:12", "Ajax 23:23 12:12"}));
 }
 
+// Two Thugs loaded, the panel closed, and the first deleted by another
+// program: the panel opened again finds the rows it loaded by what they
+// hold, so Delete of the Thug left takes out its own row, not the first's.
+TEST_F(PTControlPanelTest, DeleteFindsTheLoadedRowAfterAnotherProgramChangedTheList)
+{
+    open("true\tThug\t20\t5\t30\t40\t12\t8\tthe first\n"
+         "true\tThug\t18\t5\t30\t40\t12\t8\tthe second\n");
+    press(Panel::LoadListButton);
+    ASSERT_EQ(trackerLines(pt().Rows, {TrackerRow::Dex}), (QStringList{"Thug 20:20", "Thug 18:18"}));
+    flushDeletes();
+
+    open("true\tThug\t18\t5\t30\t40\t12\t8\tthe second\n");
+    clickRow(0);
+    scripted().clickButton(Button::Action);
+    press(Panel::DeleteButton);
+    EXPECT_EQ(trackerLines(pt().Rows, {TrackerRow::Dex}), QStringList{"Thug 20:20"});
+}
+
 // A panel row that was never loaded has no row in the tracker: its Delete
 // leaves the namesake that is in the fight.
 TEST_F(PTControlPanelTest, DeleteOfANamesakeNeverLoadedLeavesTheTrackerAlone)

@@ -120,16 +120,23 @@ void InspirationPage::reloadChosenTab()
     if (tabFolder(m_controls.InspirationButtonText[tab]->text()) == m_listedFrom)
         return;
     ListBox *list = m_controls.InspirationListBox;
-    QStringList ticked;
-    for (int row = 0; row < list->rowCount(); ++row)
-        if (list->cellCheck(row, 0))
-            ticked.append(list->cell(row, 1));
+    const int ticked = tickedRow();
+    const QString tickedName = ticked >= 0 ? list->cell(ticked, 1) : QString();
     listTab(tab);
-    for (int row = 0; row < list->rowCount(); ++row)
-        if (!ticked.isEmpty() && list->cell(row, 1) == ticked.constFirst()) {
+    for (int row = 0; row < list->rowCount() && ticked >= 0; ++row)
+        if (list->cell(row, 1) == tickedName) {
             pagebuild::checkOnly(list, row);
             break;
         }
+}
+
+int InspirationPage::tickedRow() const
+{
+    const ListBox *list = m_controls.InspirationListBox;
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->cellCheck(row, 0))
+            return row;
+    return -1;
 }
 
 void InspirationPage::InspirationButton_MouseEnter(int index)
@@ -188,16 +195,12 @@ void InspirationPage::InspireMe()
     CategoryFile::emptyDictionaries();
     if (!g.Idea)
         return;
-    const ListBox *list = m_controls.InspirationListBox;
-    for (int row = 0; row < list->rowCount(); ++row) {
-        if (!list->cellCheck(row, 0))
-            continue;
-        const auto idea =
-            g.Idea->IdeaPrintout(m_context.files->SaveFileLocation(FileKindInspirationData),
-                                 m_controls.InspirationButtonText[chosenTab()]->text(), list->cell(row, 1));
+    if (const int row = tickedRow(); row >= 0) {
+        const auto idea = g.Idea->IdeaPrintout(m_context.files->SaveFileLocation(FileKindInspirationData),
+                                               m_controls.InspirationButtonText[chosenTab()]->text(),
+                                               m_controls.InspirationListBox->cell(row, 1));
         if (idea)
             InspirationOutputSub(*idea);
-        break;
     }
     m_context.refreshMenus();
 }

@@ -77,6 +77,8 @@ private:
     void listTab(int index);
     // The tab last clicked, within the tabs there are.
     int chosenTab() const;
+    // The file ticked in the list (the first, should more be); -1 for none.
+    int tickedRow() const;
     // The tab's folder in the data folder, made absolute.
     QString tabFolder(const QString &caption) const;
     // The folder the list was last read from.

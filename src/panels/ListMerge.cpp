@@ -231,9 +231,6 @@ struct Pairs
         else
             pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true,
                      favourOf(baseRows, ownRows, baseOwn, touched), reading == Reading::KeepingOwnRows ? 2 : 0);
-        for (int row = 0; row < fileBase.size() && !fileShifted; ++row)
-            fileShifted = fileBase.at(row) != row;
-        fileShifted = fileShifted || file.size() != base.size();
         // Own and the file share a row through the base; rows both added
         // are one row where they are alike.
         QList<int> ownAdded;
@@ -264,8 +261,6 @@ struct Pairs
 
     QList<int> ownBase;  // own's rows in the base
     QList<int> fileBase; // the file's rows in the base
-    // The file read as anything but each row the base's row at its place.
-    bool fileShifted = false;
     QList<int> ownFile;  // own's rows in the file
     QList<int> fileOwn;  // the file's rows in own
     // Own's rows added beside a row of their name the file added.
@@ -287,6 +282,18 @@ bool reordered(const QList<int> &paired)
         last = other;
     }
     return false;
+}
+
+// Whether a list read against the base (its rows' rows there given) is each
+// row the base's row at its place.
+bool readInPlace(const QList<int> &listBase, qsizetype baseRows)
+{
+    if (listBase.size() != baseRows)
+        return false;
+    for (int row = 0; row < listBase.size(); ++row)
+        if (listBase.at(row) != row)
+            return false;
+    return true;
 }
 
 // Where each row of own stands in the combined rows: a row taken from the
@@ -484,17 +491,13 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
     // as it was there, as worth a row deleted and one added more stands,
     // where it does so less, tells no more and moves no row the first did
     // not.
-    if (silent == 0 || !pairs.fileShifted)
+    if (silent == 0 || readInPlace(pairs.fileBase, base.size()))
         return combined;
     int silentOtherWay = 0;
     const Pairs keepingOwnRows(baseRows, ownRows, ownBase, fileRows, touched, Reading::KeepingOwnRows);
     Combined otherWay = combineAlong(keepingOwnRows, base, own, file, touched, silentOtherWay);
-    const auto told = [](const Combined &some) {
-        return some.changedOnBothSides.size() + some.deletedHereChangedThere.size() +
-               some.changedHereDeletedThere.size() + (some.orderGaveWay ? 1 : 0);
-    };
     const bool movesNoMore = !reordered(keepingOwnRows.fileBase) || reordered(pairs.fileBase);
-    return silentOtherWay < silent && told(otherWay) <= told(combined) && movesNoMore ? otherWay : combined;
+    return silentOtherWay < silent && otherWay.gaveWay() <= combined.gaveWay() && movesNoMore ? otherWay : combined;
 }
 
 QList<int> ListMerge::read(const QList<PanelListRow> &base, const QList<PanelListRow> &list)

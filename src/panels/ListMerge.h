@@ -66,13 +66,14 @@ public:
         // The place in rows of a row of own; -1 where it is gone.
         int placeOf(int ownRow) const { return ownPlaces.value(ownRow, -1); }
 
-        // Whether a row or the order of the other's change gave way (the
+        // How many rows, and the order, of the other's change gave way (the
         // user is to be told which).
-        bool anyGaveWay() const
+        qsizetype gaveWay() const
         {
-            return !changedOnBothSides.isEmpty() || !deletedHereChangedThere.isEmpty() ||
-                   !changedHereDeletedThere.isEmpty() || orderGaveWay;
+            return changedOnBothSides.size() + deletedHereChangedThere.size() + changedHereDeletedThere.size() +
+                   (orderGaveWay ? 1 : 0);
         }
+        bool anyGaveWay() const { return gaveWay() > 0; }
         // Whether the user is to be told anything beyond that every change
         // stands.
         bool anyToTell() const { return anyGaveWay() || !addedOnBothSides.isEmpty(); }

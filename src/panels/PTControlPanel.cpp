@@ -189,7 +189,7 @@ void PTControlPanel::takeLoadedRows(bool created)
         pt->LastPanelLoad.panelRows.fill(-1);
     // The file may have been changed elsewhere since a panel last followed
     // the rows: they are found again by what they hold.
-    const QList<int> rows = PTLoadList::loadedRowsNow(pt->LastPanelLoad.panelList, pt->LastPanelLoad.panelRows,
+    const QList<int> rows = PTLoadList::loadedRowsNow(pt->LastPanelLoad.panelLines, pt->LastPanelLoad.panelRows,
                                                       PTControlList->rows());
     m_loadedRows.assign(rows.cbegin(), rows.cend());
     for (int &row : m_loadedRows) {
@@ -207,7 +207,7 @@ void PTControlPanel::giveBackLoadedRows()
     Phases *pt = globalModule().PT.get();
     if (pt && !m_loadedRows.empty() && pt->LastPanelLoad.generation == m_loadedGeneration) {
         pt->LastPanelLoad.panelRows = QList<int>(m_loadedRows.cbegin(), m_loadedRows.cend());
-        pt->LastPanelLoad.panelList = PTLoadList::listText(PTControlList->rows());
+        pt->LastPanelLoad.panelLines = PTListFile().linesFor(PTControlList->rows());
     }
     m_loadedRows.clear();
 }

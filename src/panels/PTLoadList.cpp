@@ -175,22 +175,12 @@ QList<int> PTLoadList::fightRows(const QList<TrackerRow> &tracker, const QList<P
     return paired;
 }
 
-QList<QStringList> PTLoadList::listText(const QList<PanelListRow> &rows)
+QList<int> PTLoadList::loadedRowsNow(const QStringList &linesThen, const QList<int> &numbers,
+                                     const QList<PanelListRow> &listNow)
 {
-    QList<QStringList> text;
-    text.reserve(rows.size());
-    for (const PanelListRow &row : rows)
-        text.append(QStringList{row.checked ? QStringLiteral("true") : QStringLiteral("false")} + row.columns());
-    return text;
-}
-
-QList<int> PTLoadList::loadedRowsNow(const QList<QStringList> &then, const QList<int> &numbers,
-                                     const QList<PanelListRow> &now)
-{
-    QList<PanelListRow> before;
-    before.reserve(then.size());
-    for (const QStringList &row : then)
-        before.append(PanelListRow(row.value(0) == QLatin1String("true"), row.mid(1)));
+    // Both as the list file holds them.
+    const QList<PanelListRow> before = ControlListFile::rowsFrom(linesThen);
+    const QList<PanelListRow> now = ControlListFile::rowsFrom(PTListFile().linesFor(listNow));
     if (before == now)
         return numbers;
     // Where each row of the list then stands now, read from what the rows
@@ -366,7 +356,7 @@ void PTLoadList::transfer(Phases &pt, const QList<PanelListRow> &panel, Mode mod
     pt.ResetPhaseEvents(result.resetNames);
     pt.replaceRows(result.rows, result.carriedFrom);
     pt.LastPanelLoad.filePath = filePath;
-    pt.LastPanelLoad.panelList = listText(panel);
+    pt.LastPanelLoad.panelLines = PTListFile().linesFor(panel);
     for (int row = 0; row < result.panelRows.size(); ++row)
         if (result.panelRows.at(row) >= 0) {
             pt.LastPanelLoad.panelRows.append(result.panelRows.at(row));

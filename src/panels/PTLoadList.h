@@ -127,13 +127,12 @@ public:
     // Load List made from it, -1 for none: panelRows are the panel's
     // numbers now of the rows it loaded (Panel::loadedRows).
     static QList<int> loadedInto(const Phases &pt, const QList<int> &panelRows, qsizetype panelCount);
-    // A panel list as the engine remembers it (Phases::PanelLoad::panelList).
-    static QList<QStringList> listText(const QList<PanelListRow> &rows);
-    // The numbers of rows of the list as it was then, as numbers of the
-    // same rows in the list now (-1 for a row gone), found by what the rows
-    // hold: a list changed elsewhere while no panel followed its rows.
-    static QList<int> loadedRowsNow(const QList<QStringList> &then, const QList<int> &numbers,
-                                    const QList<PanelListRow> &now);
+    // The numbers of rows of the list as it was then (its list file's
+    // lines), as numbers of the same rows in the list now (-1 for a row
+    // gone), found by what the rows hold: a list changed elsewhere while no
+    // panel followed its rows.
+    static QList<int> loadedRowsNow(const QStringList &linesThen, const QList<int> &numbers,
+                                    const QList<PanelListRow> &listNow);
 
     // Puts the panel's checked rows into the engine: drops the phase events
     // of the characters left out or started afresh, replaces the rows (so

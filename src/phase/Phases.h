@@ -66,11 +66,10 @@ public:
         QList<int> panelRows;
         QList<int> trackerRows;
         int generation = 0;
-        // The list those panel numbers count in, as the panel last held it:
-        // per row its include flag ("true" or "false") and its columns, so
-        // that a panel opened on the file as changed since finds the rows
-        // by what they hold.
-        QList<QStringList> panelList;
+        // The list those panel numbers count in, as the panel last held it,
+        // in the lines of its list file, so that a panel opened on the file
+        // as changed since finds the rows by what they hold.
+        QStringList panelLines;
     };
     PanelLoad LastPanelLoad;
 

@@ -138,25 +138,30 @@ void pairByKey(const Named &from, QList<int> &fromLeft, const Named &to, QList<i
     toLeft.removeIf([&toFrom](int row) { return toFrom.at(row) >= 0; });
 }
 
+using Fate = RowAlignment::Side::Fate;
+
 // Pairs the rows `fromRows` of one list with the rows `toRows` of another,
 // each row at most once, and notes each pair in fromTo and toFrom. The rows
 // are read in order first (RowAlignment, rows of one name as one row edited
-// when byName; favour: per row of `to`, as RowAlignment takes it, or
+// when byName; fates: per row of `to`, as RowAlignment takes them, or
 // empty). Of the rows left, those alike in fields pair wherever they stand
 // (a moved row), those with the same tick first, each round in the lists'
-// order. A row of a name left in one place and one of that name left in
-// another are a row deleted and a row added.
+// order but for the rows of `to` whose fate makes a pair, or none, meet the
+// caller's change: those whose change would meet the rows left over pair
+// first, those whose deletion would meet a tick changed in `from` last. A
+// row of a name left in one place and one of that name left in another are
+// a row deleted and a row added.
 void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int> toRows, QList<int> &fromTo,
-              QList<int> &toFrom, bool byName, const RowAlignment::Side &favour = {}, int keptWeight = 0)
+              QList<int> &toFrom, bool byName, const RowAlignment::Side &fates = {})
 {
     RowAlignment::Side toSide = to.side(toRows);
-    if (!favour.favour.isEmpty())
+    if (!fates.fate.isEmpty())
         for (const int row : std::as_const(toRows)) {
-            toSide.favour.append(favour.favour.at(row));
-            toSide.keptAs.append(favour.keptAs.at(row));
-            toSide.keptTicks.append(favour.keptTicks.at(row));
+            toSide.fate.append(fates.fate.at(row));
+            toSide.changedFields.append(fates.changedFields.at(row));
+            toSide.changedTicks.append(fates.changedTicks.at(row));
         }
-    const QList<int> lined = RowAlignment::lineUp(from.side(fromRows), toSide, byName, keptWeight);
+    const QList<int> lined = RowAlignment::lineUp(from.side(fromRows), toSide, byName);
     for (int at = 0; at < lined.size(); ++at) {
         if (const int other = lined.at(at); other >= 0) {
             fromTo[fromRows.at(at)] = toRows.at(other);
@@ -165,50 +170,57 @@ void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int
     }
     fromRows.removeIf([&fromTo](int row) { return fromTo.at(row) >= 0; });
     toRows.removeIf([&toFrom](int row) { return toFrom.at(row) >= 0; });
+    const auto fateOf = [&fates](int row) { return fates.fate.isEmpty() ? Fate::Kept : fates.fate.at(row); };
+    // A row of `to` the caller changed pairs first; the same tick never
+    // meets, another meets a change or a deletion, none meets a change.
+    std::stable_sort(toRows.begin(), toRows.end(), [&](int one, int other) {
+        const auto rank = [&](int row) { return fateOf(row) == Fate::Changed ? 0 : fateOf(row) == Fate::Deleted ? 1 : 2; };
+        return rank(one) < rank(other);
+    });
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom, [](const Named &list, int row) {
         return std::pair(list.fields.at(row), list.rows.at(row).checked);
+    });
+    // Another tick: a row the caller deleted pairs last, being left
+    // unpaired meets nothing.
+    std::stable_sort(toRows.begin(), toRows.end(), [&](int one, int other) {
+        const auto rank = [&](int row) { return fateOf(row) == Fate::Changed ? 0 : fateOf(row) == Fate::Deleted ? 2 : 1; };
+        return rank(one) < rank(other);
     });
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom,
               [](const Named &list, int row) { return list.fields.at(row); });
 }
 
-// How the reading of the file favours each row of the base, given what
-// this side did with it (RowAlignment::Side): where it cannot be told which
-// of rows alike the file changed or deleted, it is one this side did not
-// change (edit, tick or delete), unless the file holds it as this side
-// changed it.
-RowAlignment::Side favourOf(const Named &base, const Named &own, const QList<int> &baseOwn,
-                           const QList<bool> &touched)
+// What this side did with each row of the base (RowAlignment::Side), so
+// that the file is read to meet this side's changes on the fewest rows: kept
+// it as it is, deleted it, or changed it (edited, ticked, or holding an
+// entry not yet stored) into what it holds now.
+RowAlignment::Side fatesOf(const Named &base, const Named &own, const QList<int> &baseOwn, const QList<bool> &touched)
 {
-    RowAlignment::Side favour;
-    favour.favour = QList<int>(base.rows.size(), 0);
-    favour.keptAs = QList<int>(base.rows.size(), -1);
-    favour.keptTicks = QList<bool>(base.rows.size(), false);
+    RowAlignment::Side fates;
+    fates.fate = QList<Fate>(base.rows.size(), Fate::Kept);
+    fates.changedFields = QList<int>(base.rows.size(), -1);
+    fates.changedTicks = QList<bool>(base.rows.size(), false);
     for (int row = 0; row < base.rows.size(); ++row) {
         const int mine = baseOwn.at(row);
-        if (mine < 0 || own.rows.at(mine) != base.rows.at(row) || touched.value(mine, false))
-            favour.favour[row] = 1;
-        if (mine >= 0) {
-            favour.keptAs[row] = own.fields.at(mine);
-            favour.keptTicks[row] = own.rows.at(mine).checked;
+        if (mine < 0) {
+            fates.fate[row] = Fate::Deleted;
+        } else if (own.rows.at(mine) != base.rows.at(row) || touched.value(mine, false)) {
+            fates.fate[row] = Fate::Changed;
+            fates.changedFields[row] = own.fields.at(mine);
+            fates.changedTicks[row] = own.rows.at(mine).checked;
         }
     }
-    return favour;
+    return fates;
 }
 
 // Which row is which in the three lists; -1 for none.
 struct Pairs
 {
-    // How the file is read against the base: from what its rows hold alone
-    // (as a list the same as own's is), or favouring the rows own changed
-    // as RowAlignment takes favours, with keptWeight 0 or 2.
-    enum class Reading { Plain, Favouring, KeepingOwnRows };
-
     // ownBaseGiven: for each row of own, the base row it came from (-1 for
     // a row added); touched: own's rows to count as changed whatever they
     // hold.
     Pairs(const Named &baseRows, const Named &ownRows, const QList<int> &ownBaseGiven, const Named &fileRows,
-          const QList<bool> &touched, Reading reading)
+          const QList<bool> &touched)
         : ownBase(ownRows.rows.size(), -1), fileBase(fileRows.rows.size(), -1), ownFile(ownRows.rows.size(), -1),
           fileOwn(fileRows.rows.size(), -1)
     {
@@ -226,44 +238,67 @@ struct Pairs
                 baseOwn[before] = row;
             }
         }
-        if (reading == Reading::Plain)
-            pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true);
-        else
-            pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true,
-                     favourOf(baseRows, ownRows, baseOwn, touched), reading == Reading::KeepingOwnRows ? 2 : 0);
-        // Own and the file share a row through the base; rows both added
-        // are one row where they are alike.
-        QList<int> ownAdded;
-        for (int row = 0; row < own.size(); ++row) {
-            if (const int before = ownBase.at(row); before < 0) {
-                ownAdded.append(row);
-            } else if (const int there = baseFile.at(before); there >= 0) {
-                ownFile[row] = there;
-                fileOwn[there] = row;
-            }
-        }
-        QList<int> fileAdded;
-        for (int row = 0; row < file.size(); ++row)
-            if (fileBase.at(row) < 0)
-                fileAdded.append(row);
-        pairRows(ownRows, ownAdded, fileRows, fileAdded, ownFile, fileOwn, false);
-        // Rows added on both sides under one name, not alike: both stay.
-        ownAdded.removeIf([this](int row) { return ownFile.at(row) >= 0; });
-        fileAdded.removeIf([this](int row) { return fileOwn.at(row) >= 0; });
-        QList<int> namesakeOf(own.size(), -1);
-        QList<int> fileNamesakeOf(file.size(), -1);
-        pairByKey(ownRows, ownAdded, fileRows, fileAdded, namesakeOf, fileNamesakeOf,
-                  [](const Named &list, int row) { return list.names.at(row); });
+        pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true,
+                 fatesOf(baseRows, ownRows, baseOwn, touched));
+        // Own and the file share a row through the base.
         for (int row = 0; row < own.size(); ++row)
-            if (namesakeOf.at(row) >= 0)
-                addedBesideNamesake.append(row);
+            if (const int before = ownBase.at(row); before >= 0)
+                if (const int there = baseFile.at(before); there >= 0) {
+                    ownFile[row] = there;
+                    fileOwn[there] = row;
+                }
+        // Rows both added are one row only where they are alike at one
+        // place: between the same two rows both lists share.
+        const QList<QList<int>> ownAdded = addedAfterShared(ownBase, ownFile, base.size());
+        const QList<QList<int>> fileAdded = addedAfterShared(fileBase, fileOwn, base.size());
+        for (qsizetype place = 0; place < ownAdded.size(); ++place) {
+            QList<int> mine = ownAdded.at(place);
+            QList<int> theirs = fileAdded.at(place);
+            if (mine.isEmpty() || theirs.isEmpty())
+                continue;
+            const QList<int> lined = RowAlignment::lineUp(ownRows.side(mine), fileRows.side(theirs), false);
+            for (int at = 0; at < lined.size(); ++at)
+                if (const int other = lined.at(at); other >= 0) {
+                    ownFile[mine.at(at)] = theirs.at(other);
+                    fileOwn[theirs.at(other)] = mine.at(at);
+                }
+            // Rows added there under one name, not alike: both stay.
+            mine.removeIf([this](int row) { return ownFile.at(row) >= 0; });
+            theirs.removeIf([this](int row) { return fileOwn.at(row) >= 0; });
+            QList<int> namesakeOf(own.size(), -1);
+            QList<int> fileNamesakeOf(file.size(), -1);
+            pairByKey(ownRows, mine, fileRows, theirs, namesakeOf, fileNamesakeOf,
+                      [](const Named &list, int row) { return list.names.at(row); });
+            for (const int row : ownAdded.at(place))
+                if (namesakeOf.at(row) >= 0)
+                    addedBesideNamesake.append(row);
+        }
+        std::sort(addedBesideNamesake.begin(), addedBesideNamesake.end());
+    }
+
+    // The rows a list added (no row of the base), by the place they stand:
+    // after[0] before the first row the two lists share, after[k + 1] after
+    // the shared row that is base row k.
+    static QList<QList<int>> addedAfterShared(const QList<int> &listBase, const QList<int> &listOther,
+                                              qsizetype baseRows)
+    {
+        QList<QList<int>> after(baseRows + 1);
+        int place = 0;
+        for (int row = 0; row < listBase.size(); ++row) {
+            if (listOther.at(row) >= 0)
+                place = listBase.at(row) + 1;
+            else if (listBase.at(row) < 0)
+                after[place].append(row);
+        }
+        return after;
     }
 
     QList<int> ownBase;  // own's rows in the base
     QList<int> fileBase; // the file's rows in the base
     QList<int> ownFile;  // own's rows in the file
     QList<int> fileOwn;  // the file's rows in own
-    // Own's rows added beside a row of their name the file added.
+    // Own's rows added beside a row of their name the file added, in own's
+    // order.
     QList<int> addedBesideNamesake;
 };
 
@@ -282,18 +317,6 @@ bool reordered(const QList<int> &paired)
         last = other;
     }
     return false;
-}
-
-// Whether a list read against the base (its rows' rows there given) is each
-// row the base's row at its place.
-bool readInPlace(const QList<int> &listBase, qsizetype baseRows)
-{
-    if (listBase.size() != baseRows)
-        return false;
-    for (int row = 0; row < listBase.size(); ++row)
-        if (listBase.at(row) != row)
-            return false;
-    return true;
 }
 
 // Where each row of own stands in the combined rows: a row taken from the
@@ -322,11 +345,8 @@ QList<int> filePlaces(const QList<ListMerge::Take> &rows, const Pairs &pairs)
 }
 
 // The combined list along the pairs given.
-// silent: how many rows both sides changed where a change of the file's
-// gives way or joins this side's without a word (a tick).
 ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &base,
-                                 const QList<PanelListRow> &own, const QList<PanelListRow> &file,
-                                 const QList<bool> &touched, int &silent)
+                                 const QList<PanelListRow> &own, const QList<PanelListRow> &file)
 {
     using Take = ListMerge::Take;
     ListMerge::Combined combined;
@@ -346,16 +366,13 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
             // Added here, alone or alike a row added there.
         } else if (there < 0) {
             // Deleted there: gone, unless its fields changed here.
-            if (ListMerge::sameFields(mine, base.at(before))) {
+            if (ListMerge::sameFields(mine, base.at(before)))
                 kept[row] = false;
-                silent += mine.checked != base.at(before).checked ? 1 : 0;
-            } else
+            else
                 combined.changedHereDeletedThere.append(mine.name());
         } else {
             const PanelListRow &read = base.at(before);
             const PanelListRow &saved = file.at(there);
-            const bool changedHere = mine != read || touched.value(row, false);
-            silent += changedHere && ListMerge::sameFields(saved, read) && saved.checked != read.checked ? 1 : 0;
             if (!ListMerge::sameFields(saved, read)) {
                 if (ListMerge::sameFields(mine, read))
                     take = {Take::From::File, there};
@@ -377,10 +394,8 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
             continue;
         if (const int before = pairs.fileBase.at(row); before >= 0) {
             // Deleted here: gone, unless its fields changed there.
-            if (ListMerge::sameFields(file.at(row), base.at(before))) {
-                silent += file.at(row).checked != base.at(before).checked ? 1 : 0;
+            if (ListMerge::sameFields(file.at(row), base.at(before)))
                 continue;
-            }
             combined.deletedHereChangedThere.append(file.at(row).name());
         }
         fileOnly[row] = true;
@@ -472,32 +487,21 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
                                        const QList<int> &ownBase, const QList<PanelListRow> &file,
                                        const QList<bool> &touched)
 {
+    // Both sides show the user one list: that list stands, nothing told.
+    if (own == file) {
+        Combined same;
+        for (int row = 0; row < own.size(); ++row) {
+            same.rows.append({Take::From::Own, row});
+            same.ownPlaces.append(row);
+            same.filePlaces.append(row);
+        }
+        return same;
+    }
     Numbering numbering;
     const Named baseRows(base, numbering);
     const Named ownRows(own, numbering);
     const Named fileRows(file, numbering);
-    using Reading = Pairs::Reading;
-    int silent = 0;
-    // Both made the same changes: the file's rows are read from what they
-    // hold alone, as own's would be.
-    if (own == file)
-        return combineAlong(Pairs(baseRows, ownRows, ownBase, fileRows, touched, Reading::Plain), base, own, file,
-                            touched, silent);
-    const Pairs pairs(baseRows, ownRows, ownBase, fileRows, touched, Reading::Favouring);
-    Combined combined = combineAlong(pairs, base, own, file, touched, silent);
-    // A file changed in many rows may read more cheaply as rows shifted by
-    // one, the shift touching rows this side changed without a word (a
-    // tick). Then the reading that counts each row this side changed, left
-    // as it was there, as worth a row deleted and one added more stands,
-    // where it does so less, tells no more and moves no row the first did
-    // not.
-    if (silent == 0 || readInPlace(pairs.fileBase, base.size()))
-        return combined;
-    int silentOtherWay = 0;
-    const Pairs keepingOwnRows(baseRows, ownRows, ownBase, fileRows, touched, Reading::KeepingOwnRows);
-    Combined otherWay = combineAlong(keepingOwnRows, base, own, file, touched, silentOtherWay);
-    const bool movesNoMore = !reordered(keepingOwnRows.fileBase) || reordered(pairs.fileBase);
-    return silentOtherWay < silent && otherWay.gaveWay() <= combined.gaveWay() && movesNoMore ? otherWay : combined;
+    return combineAlong(Pairs(baseRows, ownRows, ownBase, fileRows, touched), base, own, file);
 }
 
 QList<int> ListMerge::read(const QList<PanelListRow> &base, const QList<PanelListRow> &list)

@@ -20,9 +20,11 @@ namespace brevicor {
 // being that row edited wherever that costs no more than a row deleted and
 // another added; a row alike a row elsewhere in the other list is that row
 // moved, while a row of a name gone in one place and one of that name added
-// in another are a deletion and an addition. So of three identical "Guard"
-// rows, an edit on each side stays on its own row, and the one neither
-// touched is the same row in every list. Rows are compared as the file
+// in another are a deletion and an addition. Of readings that cost as much,
+// the one whose changes meet the window's own on the fewest rows stands. So
+// of three identical "Guard" rows, an edit on each side stays on its own
+// row, the one neither touched is the same row in every list, and a swap
+// there never takes a row nobody touched. Rows are compared as the file
 // holds them, so the caller passes each list as its lines would read back.
 class ListMerge
 {
@@ -88,26 +90,27 @@ public:
     //
     // A row only one side changed (edited, added or deleted) takes that
     // side's version; a row both changed alike is one row; a row both
-    // changed differently keeps own's. Rows added on both sides are one row
-    // where they are alike, else both stay, own's first. Where it cannot be
-    // told which of rows alike one side changed (their places leave it
-    // open, as a row alike them added or deleted does), the file's change
-    // or deletion is taken to fall on a row own did not change, or changed
-    // as the file holds it; where the places tell, a row both changed is
-    // that row. Where a cheaper reading of many changes in the file would
-    // change a tick of a row own changed, the reading that keeps that row
-    // as it was stands if it does so less and names nothing more. Where own
-    // and the file hold the same rows, the list is own's. The include tick
-    // counts apart from the row's fields: a tick changed on one side never
-    // undoes an edit or a deletion made on the other, and is kept where the
-    // row is. A row deleted on one side and changed on the other is kept as
-    // changed: the change is work, the deletion gives nothing up. The order
-    // is own's, unless only the file moved rows (own holds the rows it
-    // shares with base in base's order): then it is the file's. A row that
-    // only one list has goes after the row it followed in that list (at the
-    // top when it followed none; a row of own also after the rows the file
-    // moved from above that row to just below it). Near linear in the rows
-    // for the usual edits.
+    // changed differently keeps own's. Where own and the file hold the same
+    // rows, the list is those rows and nothing is told. Of the readings of
+    // the file that cost as much, the one stands whose changes meet own's
+    // on the fewest rows (a meet: a row both changed differently, or one
+    // changed and the other deleted; a tick, or an entry not yet stored,
+    // counts as a change), then the one with the rows at their places. So
+    // where it cannot be told which of rows alike the file changed or
+    // deleted, it is one own did not change, or changed as the file holds
+    // it. Rows added on both sides are one row only where they are alike at
+    // one place (between the same two rows both lists share); elsewhere both
+    // stay, and rows of one name added at one place, not alike, are told of.
+    // The include tick counts apart from the row's fields: a tick changed on
+    // one side never undoes an edit or a deletion made on the other, and is
+    // kept where the row is. A row deleted on one side and changed on the
+    // other is kept as changed: the change is work, the deletion gives
+    // nothing up. The order is own's, unless only the file moved rows (own
+    // holds the rows it shares with base in base's order): then it is the
+    // file's. A row that only one list has goes after the row it followed in
+    // that list (at the top when it followed none; a row of own also after
+    // the rows the file moved from above that row to just below it). Near
+    // linear in the rows for the usual edits.
     static Combined combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
                             const QList<int> &ownBase, const QList<PanelListRow> &file,
                             const QList<bool> &touched = {});

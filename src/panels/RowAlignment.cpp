@@ -1,6 +1,7 @@
 #include "panels/RowAlignment.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -27,23 +28,74 @@ struct Stretch
 class Aligner
 {
 public:
-    Aligner(const RowAlignment::Side &from, const RowAlignment::Side &to, bool byName, int keptWeight)
-        : m_a(from), m_b(to), m_byName(byName), m_keptWeight(keptWeight), m_match(from.fields.size(), -1)
+    Aligner(const RowAlignment::Side &from, const RowAlignment::Side &to, bool byName)
+        : m_a(from), m_b(to), m_byName(byName), m_match(from.fields.size(), -1)
     {
+        if (!m_b.fate.isEmpty()) {
+            for (const int fields : m_a.fields)
+                ++m_inA[fields];
+            for (int b = 0; b < m_b.fields.size(); ++b) {
+                ++m_inB[m_b.fields.at(b)];
+                if (m_b.fate.at(b) == Fate::Changed)
+                    m_changedKinds.insert(m_b.fields.at(b));
+            }
+        }
     }
 
+    // A row of `from` alike a row of `to` left unpaired is that row moved,
+    // never another row edited: where the reading took it for an edit, it
+    // is read again with that row of `from` pairing only rows alike it.
     QList<int> run()
     {
-        m_left.append({0, int(m_a.fields.size()), 0, int(m_b.fields.size())});
-        while (!m_left.isEmpty())
-            lineUp(m_left.takeLast());
-        return m_match;
+        for (;;) {
+            m_match.fill(-1);
+            m_left.append({0, int(m_a.fields.size()), 0, int(m_b.fields.size())});
+            while (!m_left.isEmpty())
+                lineUp(m_left.takeLast());
+            if (!m_byName || !markMovedRows())
+                return m_match;
+        }
     }
 
 private:
     bool alike(int a, int b) const { return m_a.fields.at(a) == m_b.fields.at(b); }
     bool same(int a, int b) const { return alike(a, b) && m_a.ticks.at(a) == m_b.ticks.at(b); }
-    bool namesakes(int a, int b) const { return m_byName && m_a.names.at(a) == m_b.names.at(b); }
+    bool namesakes(int a, int b) const
+    {
+        return m_byName && m_a.names.at(a) == m_b.names.at(b) && !m_onlyAlike.value(a, false);
+    }
+
+    // Marks the rows of `from` the reading took for rows edited that are
+    // rows of `to` moved: per fields, as many as the rows of `to` holding
+    // them left unpaired outnumber those of `from`. Whether it marked any.
+    bool markMovedRows()
+    {
+        QList<bool> paired(m_b.fields.size(), false);
+        QHash<int, int> leftOver; // per fields, rows of `to` left over less rows of `from`
+        for (int a = 0; a < m_a.fields.size(); ++a) {
+            if (const int b = m_match.at(a); b >= 0)
+                paired[b] = true;
+            else
+                --leftOver[m_a.fields.at(a)];
+        }
+        for (int b = 0; b < m_b.fields.size(); ++b)
+            if (!paired.at(b))
+                ++leftOver[m_b.fields.at(b)];
+        bool marked = false;
+        for (int a = 0; a < m_a.fields.size(); ++a) {
+            const int b = m_match.at(a);
+            if (b < 0 || alike(a, b))
+                continue;
+            int &unexplained = leftOver[m_a.fields.at(a)];
+            if (unexplained > 0) {
+                --unexplained;
+                m_onlyAlike.resize(m_a.fields.size(), false);
+                m_onlyAlike[a] = true;
+                marked = true;
+            }
+        }
+        return marked;
+    }
 
     void lineUp(Stretch s)
     {
@@ -74,11 +126,13 @@ private:
 
     // Matches the rows alike with the same tick at both ends; a run of rows
     // alike among themselves where the trimming stops is left to be weighed,
-    // since which of them match is a choice.
+    // since which of them match is a choice, and so is a row alike one the
+    // caller changed.
     void trimSame(Stretch &s)
     {
+        const auto trimmed = [this](int a, int b) { return same(a, b) && !m_changedKinds.contains(m_a.fields.at(a)); };
         int head = 0;
-        while (s.a0 + head < s.a1 && s.b0 + head < s.b1 && same(s.a0 + head, s.b0 + head))
+        while (s.a0 + head < s.a1 && s.b0 + head < s.b1 && trimmed(s.a0 + head, s.b0 + head))
             ++head;
         while (head > 0 && ((s.a0 + head < s.a1 && m_a.fields.at(s.a0 + head) == m_a.fields.at(s.a0 + head - 1)) ||
                             (s.b0 + head < s.b1 && m_b.fields.at(s.b0 + head) == m_b.fields.at(s.b0 + head - 1))))
@@ -88,7 +142,7 @@ private:
         s.a0 += head;
         s.b0 += head;
         int tail = 0;
-        while (s.a1 - tail > s.a0 && s.b1 - tail > s.b0 && same(s.a1 - tail - 1, s.b1 - tail - 1))
+        while (s.a1 - tail > s.a0 && s.b1 - tail > s.b0 && trimmed(s.a1 - tail - 1, s.b1 - tail - 1))
             ++tail;
         while (tail > 0 &&
                ((s.a1 - tail - 1 >= s.a0 && m_a.fields.at(s.a1 - tail - 1) == m_a.fields.at(s.a1 - tail)) ||
@@ -114,39 +168,63 @@ private:
 
     // What a reading of a stretch is worth, weighed in this order: two for
     // each pair of rows alike and one for each row edited (so a row deleted
-    // and one added are worth as much as a row edited, less than one kept),
-    // with keptWeight more for each favoured row kept; then the rows paired
-    // (the rows at their places), how well it suits the favours, the rows
-    // paired with the same tick.
+    // and one added are worth as much as a row edited, less than one kept);
+    // then the fewest rows where the changes of `from` meet the caller's;
+    // the rows paired (the rows at their places); the rows paired with the
+    // same tick.
     struct Worth
     {
         int score = 0;
-        int favour = 0;
+        int meets = 0;
+        // Of those, rows of `to` left unpaired that may yet be rows moved.
+        int maybeMoved = 0;
         int pairs = 0;
         int sameTicks = 0;
 
         Worth operator+(const Worth &other) const
         {
-            return {score + other.score, favour + other.favour, pairs + other.pairs, sameTicks + other.sameTicks};
+            return {score + other.score, meets + other.meets, maybeMoved + other.maybeMoved, pairs + other.pairs,
+                    sameTicks + other.sameTicks};
         }
         bool operator==(const Worth &other) const = default;
     };
-    const Worth &better(const Worth &one, const Worth &other) const
+    static const Worth &better(const Worth &one, const Worth &other)
     {
-        const auto key = [this](const Worth &worth) {
-            return std::tuple(worth.score + m_keptWeight * worth.favour, worth.pairs, worth.favour, worth.sameTicks);
+        const auto key = [](const Worth &worth) {
+            return std::tuple(worth.score, -worth.meets, worth.maybeMoved, worth.pairs, worth.sameTicks);
         };
         return key(one) < key(other) ? other : one;
     }
 
-    // How well pairing a row of `from` with one of `to` suits the favours.
-    int favourOf(int a, int b) const
+    using Fate = RowAlignment::Side::Fate;
+    Fate fate(int b) const { return m_b.fate.isEmpty() ? Fate::Kept : m_b.fate.at(b); }
+
+    // Whether pairing a row of `from` with one of `to` meets the caller's
+    // change of that row.
+    int meetOf(int a, int b) const
     {
-        if (m_b.favour.value(b, 0) <= 0)
-            return 0;
-        const bool keptAs =
-            m_a.fields.at(a) == m_b.keptAs.value(b, -1) && m_a.ticks.at(a) == m_b.keptTicks.value(b, false);
-        return same(a, b) || keptAs ? 1 : 0;
+        switch (fate(b)) {
+        case Fate::Kept: return 0;
+        case Fate::Deleted: return same(a, b) ? 0 : 1;
+        case Fate::Changed:
+            return same(a, b) || (m_a.fields.at(a) == m_b.changedFields.at(b) && m_a.ticks.at(a) == m_b.changedTicks.at(b))
+                       ? 0
+                       : 1;
+        }
+        return 0;
+    }
+    // What leaving a row of `to` unpaired is worth: where the caller
+    // changed it, `from` deleted it, a meet, unless `from` holds as many
+    // rows alike it as `to` does, one of them to be read as that row moved;
+    // where `from` holds fewer, but some, it may yet be a row moved.
+    Worth unpaired(int b) const
+    {
+        if (fate(b) != Fate::Changed)
+            return {};
+        const int inA = m_inA.value(m_b.fields.at(b));
+        if (inA >= m_inB.value(m_b.fields.at(b)))
+            return {};
+        return {0, 1, inA > 0 ? 1 : 0, 0, 0};
     }
 
     // A row of `from` facing one of `to`: the same row, the row edited, or
@@ -154,9 +232,9 @@ private:
     std::optional<Worth> paired(int a, int b) const
     {
         if (alike(a, b))
-            return Worth{2, favourOf(a, b), 1, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0};
+            return Worth{2, meetOf(a, b), 0, 1, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0};
         if (namesakes(a, b))
-            return Worth{1, favourOf(a, b), 1, 0};
+            return Worth{1, meetOf(a, b), 0, 1, 0};
         return std::nullopt;
     }
 
@@ -169,9 +247,13 @@ private:
         const qsizetype width = columns + 1;
         std::vector<Worth> best(size_t((rows + 1) * width));
         const auto at = [&](int i, int j) -> Worth & { return best[size_t(i * width + j)]; };
+        // A row of `to` passed over is one left unpaired.
+        const auto passed = [&](int j) { return unpaired(s.b0 + j); };
+        for (int j = columns - 1; j >= 0; --j)
+            at(rows, j) = passed(j) + at(rows, j + 1);
         for (int i = rows - 1; i >= 0; --i) {
             for (int j = columns - 1; j >= 0; --j) {
-                Worth most = better(at(i + 1, j), at(i, j + 1));
+                Worth most = better(at(i + 1, j), passed(j) + at(i, j + 1));
                 if (const std::optional<Worth> pair = paired(s.a0 + i, s.b0 + j))
                     most = better(most, *pair + at(i + 1, j + 1));
                 at(i, j) = most;
@@ -185,10 +267,10 @@ private:
                 m_match[s.a0 + i] = s.b0 + j;
                 ++i;
                 ++j;
-            } else if (at(i, j) == at(i + 1, j)) {
-                ++i;
-            } else {
+            } else if (at(i, j) == passed(j) + at(i, j + 1)) {
                 ++j;
+            } else {
+                ++i;
             }
         }
     }
@@ -313,16 +395,22 @@ private:
     const RowAlignment::Side &m_a;
     const RowAlignment::Side &m_b;
     const bool m_byName;
-    const int m_keptWeight;
+    // Where the caller gave fates: per fields number, how many rows of
+    // `from` and of `to` hold them.
+    QHash<int, int> m_inA, m_inB;
+    // The fields numbers of the rows of `to` the caller changed.
+    QSet<int> m_changedKinds;
     QList<int> m_match;
     QList<Stretch> m_left;
+    // Rows of `from` that are rows of `to` moved: they pair only rows alike.
+    QList<bool> m_onlyAlike;
 };
 
 } // namespace
 
-QList<int> RowAlignment::lineUp(const Side &from, const Side &to, bool byName, int keptWeight)
+QList<int> RowAlignment::lineUp(const Side &from, const Side &to, bool byName)
 {
-    return Aligner(from, to, byName, keptWeight).run();
+    return Aligner(from, to, byName).run();
 }
 
 } // namespace brevicor

@@ -15,12 +15,10 @@ namespace brevicor {
 // one, a row edited in place one, so a row edited costs less than a row
 // deleted and another added, and a stretch that reads as rows edited in
 // place for no more than as rows deleted and added is read so. Of readings
-// that cost as much, the one is taken that, in this order: pairs the most
-// rows (the rows at their places); keeps the most rows of `to` the caller
-// favours (Side::favour); pairs the most rows with the same tick; pairs rows
-// earliest. So those favours only decide where the rows' places leave it
-// open which is which, unless the caller weighs them in the cost
-// (keptWeight).
+// that cost as much, the one is taken that, in this order: meets the
+// caller's own changes on the fewest rows (Side::fate); pairs the most rows
+// (the rows at their places); pairs the most rows with the same tick; pairs
+// rows earliest.
 //
 // Lists of a few hundred rows are read exactly; longer stretches that
 // differ are first cut at the rows found once in each (each in its order),
@@ -33,24 +31,23 @@ public:
         QList<int> fields;
         QList<int> names;
         QList<bool> ticks;
-        // Of `to` only, or empty: per row, 1 for a row to pair with a row
-        // that holds what it holds, tick and all, or what keptAs and
-        // keptTicks say, rather than with another (a row left as it is, or
-        // changed as the caller knows it was changed elsewhere); 0 for a
-        // row that need not be.
-        QList<int> favour;
-        // Of `to` only, or empty: per row, the fields number and the tick
-        // that count as the row kept besides its own; -1 for none.
-        QList<int> keptAs;
-        QList<bool> keptTicks;
+        // Of `to` only, or empty: what the caller did to each row, so that
+        // the reading can tell where `from`'s changes meet the caller's. A
+        // row of `from` paired with a row the caller changed meets it unless
+        // it holds the row as it was or as the caller changed it (fields
+        // number and tick); one paired with a row the caller deleted meets
+        // it unless it holds the row as it was; a row the caller changed
+        // left unpaired (deleted in `from`) meets it, unless `from` holds a
+        // row alike it elsewhere, which may be that row moved.
+        enum class Fate { Kept, Deleted, Changed };
+        QList<Fate> fate;
+        QList<int> changedFields;
+        QList<bool> changedTicks;
     };
 
     // For each row of `from`, the row of `to` it is; -1 for none. byName:
     // rows of one name may be one row edited; else only rows alike pair.
-    // keptWeight: what a favoured row of `to` kept is worth beside its
-    // cost, in rows edited; 0 leaves the favours to choose only among
-    // readings that cost as much.
-    static QList<int> lineUp(const Side &from, const Side &to, bool byName, int keptWeight = 0);
+    static QList<int> lineUp(const Side &from, const Side &to, bool byName);
 };
 
 } // namespace brevicor

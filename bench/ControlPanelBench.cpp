@@ -4,7 +4,8 @@
 // the reader's bound: with a few hundred changes on each side; of one name,
 // one reversed; of identical rows, one edited on each side; with 100 random
 // changes on each side; of rows in identical pairs, the second of each
-// edited or deleted on one side; against writing the lines of one.
+// edited or deleted on one side; of rows of few contents, with many changes
+// on each side; against writing the lines of one.
 #include "core/FileKindTable.h"
 #include "core/TextFile.h"
 #include "panels/ListMerge.h"
@@ -333,6 +334,63 @@ void BM_CombineThreeContentsEditedAtTheBound(benchmark::State &state)
 }
 BENCHMARK(BM_CombineThreeContentsEditedAtTheBound)->Unit(benchmark::kMillisecond);
 
+// A list at the reader's bound of rows of two names with three DEX values
+// and their include ticks, so that most rows are alike many others; each
+// side makes 300 changes at random (an edit, a tick, a move, a row added or
+// deleted), this side knowing where its rows came from.
+const ThreeCopies &manyChangesAmongFewContentsAtTheBound()
+{
+    static const ThreeCopies copies = [] {
+        std::mt19937 random(75);
+        const auto draw = [&random](int below) { return int(random() % unsigned(below)); };
+        const auto someRow = [&] {
+            return PanelListRow(draw(2) == 0, {draw(3) == 0 ? QStringLiteral("Ajax") : QStringLiteral("Thug"),
+                                               QString::number(1 + draw(3)), QStringLiteral("5")});
+        };
+        ThreeCopies three;
+        for (int row = int(FileKindTable::readerBound(FileKindPhaseTrackerControl)->lines) - 300; row > 0; --row)
+            three.base.append(someRow());
+        const auto changed = [&](QList<int> &origins) {
+            QList<PanelListRow> rows = three.base;
+            origins.resize(rows.size());
+            std::iota(origins.begin(), origins.end(), 0);
+            for (int change = 0; change < 300; ++change) {
+                const int at = draw(int(rows.size()));
+                switch (draw(5)) {
+                case 0: rows[at].setColumn(2, QString::number(1 + draw(3))); break;
+                case 1: rows[at].checked = !rows.at(at).checked; break;
+                case 2: {
+                    const int to = draw(int(rows.size()));
+                    rows.move(at, to);
+                    origins.move(at, to);
+                    break;
+                }
+                case 3:
+                    rows.insert(at, someRow());
+                    origins.insert(at, -1);
+                    break;
+                default:
+                    rows.removeAt(at);
+                    origins.removeAt(at);
+                    break;
+                }
+            }
+            return rows;
+        };
+        QList<int> fileOrigins;
+        three.own = changed(three.ownBase);
+        three.file = changed(fileOrigins);
+        return three;
+    }();
+    return copies;
+}
+
+void BM_CombineManyChangesAmongFewContentsAtTheBound(benchmark::State &state)
+{
+    combineCopies(state, manyChangesAmongFewContentsAtTheBound());
+}
+BENCHMARK(BM_CombineManyChangesAmongFewContentsAtTheBound)->Unit(benchmark::kMillisecond);
+
 void BM_ListLinesAtTheBound(benchmark::State &state)
 {
     const ThreeCopies &copies = copiesAtTheBound();
@@ -354,6 +412,7 @@ const bool registered = [] {
     compare("BM_CombineThreeContentsShuffledAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_CombineTwoContentsEditedAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_CombineThreeContentsEditedAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombineManyChangesAmongFewContentsAtTheBound", "BM_ListLinesAtTheBound");
     return true;
 }();
 

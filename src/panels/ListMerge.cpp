@@ -147,12 +147,14 @@ using Fate = RowAlignment::Side::Fate;
 // empty). Of the rows left, those alike in fields pair wherever they stand
 // (a moved row), those with the same tick first, each round in the lists'
 // order but for the rows of `to` whose fate makes a pair, or none, meet the
-// caller's change: those whose change would meet the rows left over pair
-// first, those whose deletion would meet a tick changed in `from` last. A
-// row of a name left in one place and one of that name left in another are
-// a row deleted and a row added.
+// caller's change: the rows the caller changed pair first (left over, they
+// would meet a deletion); then, of the same tick, the rows it deleted and
+// then those it kept; of another tick, the rows it kept and last those it
+// deleted (such a pair would meet the deletion). A row of a name left in
+// one place and one of that name left in another are a row deleted and a
+// row added.
 void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int> toRows, QList<int> &fromTo,
-              QList<int> &toFrom, bool byName, const RowAlignment::Side &fates = {})
+              QList<int> &toFrom, bool byName, const RowAlignment::Side &fates = {}, int keptWeight = 0)
 {
     RowAlignment::Side toSide = to.side(toRows);
     if (!fates.fate.isEmpty())
@@ -161,7 +163,7 @@ void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int
             toSide.changedFields.append(fates.changedFields.at(row));
             toSide.changedTicks.append(fates.changedTicks.at(row));
         }
-    const QList<int> lined = RowAlignment::lineUp(from.side(fromRows), toSide, byName);
+    const QList<int> lined = RowAlignment::lineUp(from.side(fromRows), toSide, byName, keptWeight);
     for (int at = 0; at < lined.size(); ++at) {
         if (const int other = lined.at(at); other >= 0) {
             fromTo[fromRows.at(at)] = toRows.at(other);
@@ -218,9 +220,9 @@ struct Pairs
 {
     // ownBaseGiven: for each row of own, the base row it came from (-1 for
     // a row added); touched: own's rows to count as changed whatever they
-    // hold.
+    // hold. keptWeight: as RowAlignment takes it, for the file's reading.
     Pairs(const Named &baseRows, const Named &ownRows, const QList<int> &ownBaseGiven, const Named &fileRows,
-          const QList<bool> &touched)
+          const QList<bool> &touched, int keptWeight = 0)
         : ownBase(ownRows.rows.size(), -1), fileBase(fileRows.rows.size(), -1), ownFile(ownRows.rows.size(), -1),
           fileOwn(fileRows.rows.size(), -1)
     {
@@ -239,7 +241,7 @@ struct Pairs
             }
         }
         pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true,
-                 fatesOf(baseRows, ownRows, baseOwn, touched));
+                 fatesOf(baseRows, ownRows, baseOwn, touched), keptWeight);
         // Own and the file share a row through the base.
         for (int row = 0; row < own.size(); ++row)
             if (const int before = ownBase.at(row); before >= 0)
@@ -248,7 +250,7 @@ struct Pairs
                     fileOwn[there] = row;
                 }
         // Rows both added are one row only where they are alike at one
-        // place: between the same two rows both lists share.
+        // place: after the same row both lists share, or both at the top.
         const QList<QList<int>> ownAdded = addedAfterShared(ownBase, ownFile, base.size());
         const QList<QList<int>> fileAdded = addedAfterShared(fileBase, fileOwn, base.size());
         for (qsizetype place = 0; place < ownAdded.size(); ++place) {
@@ -344,9 +346,24 @@ QList<int> filePlaces(const QList<ListMerge::Take> &rows, const Pairs &pairs)
     return places;
 }
 
+// Whether a list read against the base (its rows' rows there given) is each
+// row the base's row at its place.
+bool readInPlace(const QList<int> &listBase, qsizetype baseRows)
+{
+    if (listBase.size() != baseRows)
+        return false;
+    for (int row = 0; row < listBase.size(); ++row)
+        if (listBase.at(row) != row)
+            return false;
+    return true;
+}
+
 // The combined list along the pairs given.
+// silent: how many rows both sides changed where a change of the file's
+// gives way or joins this side's without a word (a tick).
 ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &base,
-                                 const QList<PanelListRow> &own, const QList<PanelListRow> &file)
+                                 const QList<PanelListRow> &own, const QList<PanelListRow> &file,
+                                 const QList<bool> &touched, int &silent)
 {
     using Take = ListMerge::Take;
     ListMerge::Combined combined;
@@ -366,13 +383,17 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
             // Added here, alone or alike a row added there.
         } else if (there < 0) {
             // Deleted there: gone, unless its fields changed here.
-            if (ListMerge::sameFields(mine, base.at(before)))
+            if (ListMerge::sameFields(mine, base.at(before))) {
                 kept[row] = false;
-            else
+                silent += mine.checked != base.at(before).checked ? 1 : 0;
+            } else {
                 combined.changedHereDeletedThere.append(mine.name());
+            }
         } else {
             const PanelListRow &read = base.at(before);
             const PanelListRow &saved = file.at(there);
+            const bool changedHere = mine != read || touched.value(row, false);
+            silent += changedHere && ListMerge::sameFields(saved, read) && saved.checked != read.checked ? 1 : 0;
             if (!ListMerge::sameFields(saved, read)) {
                 if (ListMerge::sameFields(mine, read))
                     take = {Take::From::File, there};
@@ -394,8 +415,10 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
             continue;
         if (const int before = pairs.fileBase.at(row); before >= 0) {
             // Deleted here: gone, unless its fields changed there.
-            if (ListMerge::sameFields(file.at(row), base.at(before)))
+            if (ListMerge::sameFields(file.at(row), base.at(before))) {
+                silent += file.at(row).checked != base.at(before).checked ? 1 : 0;
                 continue;
+            }
             combined.deletedHereChangedThere.append(file.at(row).name());
         }
         fileOnly[row] = true;
@@ -501,7 +524,22 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
     const Named baseRows(base, numbering);
     const Named ownRows(own, numbering);
     const Named fileRows(file, numbering);
-    return combineAlong(Pairs(baseRows, ownRows, ownBase, fileRows, touched), base, own, file);
+    int silent = 0;
+    const Pairs pairs(baseRows, ownRows, ownBase, fileRows, touched);
+    Combined combined = combineAlong(pairs, base, own, file, touched, silent);
+    // A file changed in many rows may read more cheaply as rows shifted by
+    // one, the shift touching rows this side changed without a word (a
+    // tick joining an edit, a tick lost with a deletion). Then the reading
+    // that counts each row this side changed or deleted, met by nothing, as
+    // worth a row deleted and one added more stands, where it does so less,
+    // tells no more and moves no row the first did not.
+    if (silent == 0 || readInPlace(pairs.fileBase, base.size()))
+        return combined;
+    int silentOtherWay = 0;
+    const Pairs keepingOwnRows(baseRows, ownRows, ownBase, fileRows, touched, 2);
+    Combined otherWay = combineAlong(keepingOwnRows, base, own, file, touched, silentOtherWay);
+    const bool movesNoMore = !reordered(keepingOwnRows.fileBase) || reordered(pairs.fileBase);
+    return silentOtherWay < silent && otherWay.gaveWay() <= combined.gaveWay() && movesNoMore ? otherWay : combined;
 }
 
 QList<int> ListMerge::read(const QList<PanelListRow> &base, const QList<PanelListRow> &list)

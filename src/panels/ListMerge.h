@@ -91,16 +91,20 @@ public:
     // A row only one side changed (edited, added or deleted) takes that
     // side's version; a row both changed alike is one row; a row both
     // changed differently keeps own's. Where own and the file hold the same
-    // rows, the list is those rows and nothing is told. Of the readings of
-    // the file that cost as much, the one stands whose changes meet own's
-    // on the fewest rows (a meet: a row both changed differently, or one
-    // changed and the other deleted; a tick, or an entry not yet stored,
-    // counts as a change), then the one with the rows at their places. So
-    // where it cannot be told which of rows alike the file changed or
-    // deleted, it is one own did not change, or changed as the file holds
-    // it. Rows added on both sides are one row only where they are alike at
-    // one place (between the same two rows both lists share); elsewhere both
-    // stay, and rows of one name added at one place, not alike, are told of.
+    // rows (in the same order, with the same ticks), the list is those rows
+    // and nothing is told. Of the readings of the file that cost as much,
+    // the one stands whose changes meet own's on the fewest rows (a meet: a
+    // row both changed differently, or one changed and the other deleted; a
+    // tick, or an entry not yet stored, counts as a change), then the one
+    // with the rows at their places. So where it cannot be told which of
+    // rows alike the file changed or deleted, it is one own did not change,
+    // or changed as the file holds it. Where a cheaper reading of many
+    // changes in the file would change a tick of a row own changed, the
+    // reading that keeps that row as it was stands if it does so less,
+    // names nothing more and moves no row more. Rows added on both sides are
+    // one row only where they are alike at one place (after the same row
+    // both lists share, or both at the top); elsewhere both stay, and rows
+    // of one name added at one place, not alike, are told of.
     // The include tick counts apart from the row's fields: a tick changed on
     // one side never undoes an edit or a deletion made on the other, and is
     // kept where the row is. A row deleted on one side and changed on the

@@ -28,8 +28,8 @@ struct Stretch
 class Aligner
 {
 public:
-    Aligner(const RowAlignment::Side &from, const RowAlignment::Side &to, bool byName)
-        : m_a(from), m_b(to), m_byName(byName), m_match(from.fields.size(), -1)
+    Aligner(const RowAlignment::Side &from, const RowAlignment::Side &to, bool byName, int keptWeight)
+        : m_a(from), m_b(to), m_byName(byName), m_keptWeight(keptWeight), m_match(from.fields.size(), -1)
     {
         if (!m_b.fate.isEmpty()) {
             for (const int fields : m_a.fields)
@@ -42,22 +42,32 @@ public:
         }
     }
 
-    // A row of `from` alike a row of `to` left unpaired is that row moved,
-    // never another row edited: where the reading took it for an edit, it
-    // is read again with that row of `from` pairing only rows alike it.
+    // The reading is weighed again while it finds it told less than it
+    // knows: a row of `from` alike a row of `to` left unpaired is that row
+    // moved, never another row edited, so it pairs only rows alike it from
+    // then on; and a row of `to` the caller changed, taken to be a row
+    // moved, that no row of `from` is left to be is a row deleted there, a
+    // meet. At most MostReadings readings, so a list of many changes
+    // among few contents is read in a time near the first reading's.
     QList<int> run()
     {
-        for (;;) {
+        for (int reading = 1;; ++reading) {
             m_match.fill(-1);
             m_left.append({0, int(m_a.fields.size()), 0, int(m_b.fields.size())});
             while (!m_left.isEmpty())
                 lineUp(m_left.takeLast());
-            if (!m_byName || !markMovedRows())
+            if (reading == MostReadings)
+                return m_match;
+            LeftOver left = leftOver();
+            const bool moved = m_byName && markMovedRows(left);
+            if (!markChangedRowsLeftOver(left) && !moved)
                 return m_match;
         }
     }
 
 private:
+    static constexpr int MostReadings = 4;
+
     bool alike(int a, int b) const { return m_a.fields.at(a) == m_b.fields.at(b); }
     bool same(int a, int b) const { return alike(a, b) && m_a.ticks.at(a) == m_b.ticks.at(b); }
     bool namesakes(int a, int b) const
@@ -65,33 +75,72 @@ private:
         return m_byName && m_a.names.at(a) == m_b.names.at(b) && !m_onlyAlike.value(a, false);
     }
 
-    // Marks the rows of `from` the reading took for rows edited that are
-    // rows of `to` moved: per fields, as many as the rows of `to` holding
-    // them left unpaired outnumber those of `from`. Whether it marked any.
-    bool markMovedRows()
+    // The rows a reading left unpaired, per fields: of `to`, of `from`, and
+    // of `to` the caller changed.
+    struct LeftOver
     {
+        QHash<int, int> to;
+        QHash<int, int> from;
+        QHash<int, QList<int>> changed;
+    };
+    LeftOver leftOver() const
+    {
+        LeftOver left;
         QList<bool> paired(m_b.fields.size(), false);
-        QHash<int, int> leftOver; // per fields, rows of `to` left over less rows of `from`
         for (int a = 0; a < m_a.fields.size(); ++a) {
             if (const int b = m_match.at(a); b >= 0)
                 paired[b] = true;
             else
-                --leftOver[m_a.fields.at(a)];
+                ++left.from[m_a.fields.at(a)];
         }
-        for (int b = 0; b < m_b.fields.size(); ++b)
-            if (!paired.at(b))
-                ++leftOver[m_b.fields.at(b)];
+        for (int b = 0; b < m_b.fields.size(); ++b) {
+            if (paired.at(b))
+                continue;
+            ++left.to[m_b.fields.at(b)];
+            if (fate(b) == Fate::Changed)
+                left.changed[m_b.fields.at(b)].append(b);
+        }
+        return left;
+    }
+
+    // Marks the rows of `from` the reading took for rows edited that are
+    // rows of `to` moved: per fields, as many as the rows of `to` holding
+    // them left unpaired outnumber those of `from`. Whether it marked any.
+    bool markMovedRows(LeftOver &left)
+    {
         bool marked = false;
         for (int a = 0; a < m_a.fields.size(); ++a) {
             const int b = m_match.at(a);
             if (b < 0 || alike(a, b))
                 continue;
-            int &unexplained = leftOver[m_a.fields.at(a)];
-            if (unexplained > 0) {
-                --unexplained;
+            const int fields = m_a.fields.at(a);
+            if (left.to.value(fields) > left.from.value(fields)) {
+                ++left.from[fields];
                 m_onlyAlike.resize(m_a.fields.size(), false);
                 m_onlyAlike[a] = true;
                 marked = true;
+            }
+        }
+        return marked;
+    }
+
+    // Marks the rows of `to` the caller changed that the reading left
+    // unpaired as rows moved where fewer rows of `from` alike them are left
+    // to be those rows (rows the caller changed are read as rows moved
+    // first): some of them are rows deleted there, and count as meets from
+    // then on. Whether it marked any.
+    bool markChangedRowsLeftOver(const LeftOver &left)
+    {
+        bool marked = false;
+        for (auto rows = left.changed.cbegin(); rows != left.changed.cend(); ++rows) {
+            if (rows.value().size() <= left.from.value(rows.key()))
+                continue;
+            for (const int b : rows.value()) {
+                if (unpaired(b).meets == 0) {
+                    m_deletedThere.resize(m_b.fields.size(), false);
+                    m_deletedThere[b] = true;
+                    marked = true;
+                }
             }
         }
         return marked;
@@ -180,21 +229,21 @@ private:
         int maybeMoved = 0;
         int pairs = 0;
         int sameTicks = 0;
+        // Rows of `to` the caller changed or deleted paired with no meet.
+        int kept = 0;
 
         Worth operator+(const Worth &other) const
         {
             return {score + other.score, meets + other.meets, maybeMoved + other.maybeMoved, pairs + other.pairs,
-                    sameTicks + other.sameTicks};
+                    sameTicks + other.sameTicks, kept + other.kept};
         }
-        bool operator==(const Worth &other) const = default;
     };
-    static const Worth &better(const Worth &one, const Worth &other)
+    auto key(const Worth &worth) const
     {
-        const auto key = [](const Worth &worth) {
-            return std::tuple(worth.score, -worth.meets, worth.maybeMoved, worth.pairs, worth.sameTicks);
-        };
-        return key(one) < key(other) ? other : one;
+        return std::tuple(worth.score + m_keptWeight * worth.kept, -worth.meets, worth.maybeMoved, worth.pairs,
+                          worth.sameTicks);
     }
+    const Worth &better(const Worth &one, const Worth &other) const { return key(one) < key(other) ? other : one; }
 
     using Fate = RowAlignment::Side::Fate;
     Fate fate(int b) const { return m_b.fate.isEmpty() ? Fate::Kept : m_b.fate.at(b); }
@@ -222,7 +271,7 @@ private:
         if (fate(b) != Fate::Changed)
             return {};
         const int inA = m_inA.value(m_b.fields.at(b));
-        if (inA >= m_inB.value(m_b.fields.at(b)))
+        if (inA >= m_inB.value(m_b.fields.at(b)) && !m_deletedThere.value(b, false))
             return {};
         return {0, 1, inA > 0 ? 1 : 0, 0, 0};
     }
@@ -231,10 +280,12 @@ private:
     // neither (nullopt).
     std::optional<Worth> paired(int a, int b) const
     {
+        const int meet = alike(a, b) || namesakes(a, b) ? meetOf(a, b) : 0;
+        const int kept = fate(b) != Fate::Kept && meet == 0 ? 1 : 0;
         if (alike(a, b))
-            return Worth{2, meetOf(a, b), 0, 1, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0};
+            return Worth{2, meet, 0, 1, m_a.ticks.at(a) == m_b.ticks.at(b) ? 1 : 0, kept};
         if (namesakes(a, b))
-            return Worth{1, meetOf(a, b), 0, 1, 0};
+            return Worth{1, meet, 0, 1, 0, kept};
         return std::nullopt;
     }
 
@@ -263,11 +314,11 @@ private:
         int j = 0;
         while (i < rows && j < columns) {
             const std::optional<Worth> pair = paired(s.a0 + i, s.b0 + j);
-            if (pair && at(i, j) == *pair + at(i + 1, j + 1)) {
+            if (pair && key(at(i, j)) == key(*pair + at(i + 1, j + 1))) {
                 m_match[s.a0 + i] = s.b0 + j;
                 ++i;
                 ++j;
-            } else if (at(i, j) == passed(j) + at(i, j + 1)) {
+            } else if (key(at(i, j)) == key(passed(j) + at(i, j + 1))) {
                 ++j;
             } else {
                 ++i;
@@ -395,6 +446,7 @@ private:
     const RowAlignment::Side &m_a;
     const RowAlignment::Side &m_b;
     const bool m_byName;
+    const int m_keptWeight;
     // Where the caller gave fates: per fields number, how many rows of
     // `from` and of `to` hold them.
     QHash<int, int> m_inA, m_inB;
@@ -404,13 +456,16 @@ private:
     QList<Stretch> m_left;
     // Rows of `from` that are rows of `to` moved: they pair only rows alike.
     QList<bool> m_onlyAlike;
+    // Rows of `to` the caller changed that a reading left with no row of
+    // `from` to be them moved: left unpaired, they are a meet.
+    QList<bool> m_deletedThere;
 };
 
 } // namespace
 
-QList<int> RowAlignment::lineUp(const Side &from, const Side &to, bool byName)
+QList<int> RowAlignment::lineUp(const Side &from, const Side &to, bool byName, int keptWeight)
 {
-    return Aligner(from, to, byName).run();
+    return Aligner(from, to, byName, keptWeight).run();
 }
 
 } // namespace brevicor

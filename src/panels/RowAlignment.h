@@ -16,9 +16,16 @@ namespace brevicor {
 // deleted and another added, and a stretch that reads as rows edited in
 // place for no more than as rows deleted and added is read so. Of readings
 // that cost as much, the one is taken that, in this order: meets the
-// caller's own changes on the fewest rows (Side::fate); pairs the most rows
-// (the rows at their places); pairs the most rows with the same tick; pairs
-// rows earliest.
+// caller's own changes on the fewest rows (Side::fate), and of those the
+// one whose rows of `to` left over are likelier rows moved; pairs the most
+// rows (the rows at their places); pairs the most rows with the same tick;
+// pairs rows of `from` earliest (a row of `to` passed over before a row of
+// `from`).
+//
+// A row of `from` alike a row of `to` left unpaired is that row moved, not
+// another row edited: where a reading took it for an edit, the lists are
+// read again with that row pairing only rows alike it (at most a few times,
+// so a list of many changes among few contents costs a few readings).
 //
 // Lists of a few hundred rows are read exactly; longer stretches that
 // differ are first cut at the rows found once in each (each in its order),
@@ -37,8 +44,10 @@ public:
         // it holds the row as it was or as the caller changed it (fields
         // number and tick); one paired with a row the caller deleted meets
         // it unless it holds the row as it was; a row the caller changed
-        // left unpaired (deleted in `from`) meets it, unless `from` holds a
-        // row alike it elsewhere, which may be that row moved.
+        // left unpaired (deleted in `from`) meets it, unless `from` holds
+        // as many rows alike it as `to` does, one of which may be that row
+        // moved (a reading that leaves no such row over for it is read
+        // again with the meet counted).
         enum class Fate { Kept, Deleted, Changed };
         QList<Fate> fate;
         QList<int> changedFields;
@@ -47,7 +56,10 @@ public:
 
     // For each row of `from`, the row of `to` it is; -1 for none. byName:
     // rows of one name may be one row edited; else only rows alike pair.
-    static QList<int> lineUp(const Side &from, const Side &to, bool byName);
+    // keptWeight: what a row of `to` the caller changed or deleted, paired
+    // with no meet, is worth beside the cost, in rows edited; 0 leaves the
+    // meets to choose only among readings that cost as much.
+    static QList<int> lineUp(const Side &from, const Side &to, bool byName, int keptWeight = 0);
 };
 
 } // namespace brevicor

@@ -17,23 +17,35 @@ using namespace brevicor;
 // the design allows. This side knows its rows; the file's are read in order
 // at the greatest worth (a pair of rows alike 2, a row of the same name
 // edited 1, a row deleted or added 0), and each row of the file alike a
-// base row left over is that row moved. Of these readings
-// the combine takes one whose changes meet this side's on the fewest rows: a
-// base row both sides changed differently, or one changed and the other
-// deleted.
+// base row left over is that row moved. Of these readings the combine takes
+// one whose changes meet this side's on the fewest rows: a base row both
+// sides changed differently, or one changed and the other deleted (a tick
+// counts as a change). Rows alike hold the same fields, whatever their
+// ticks.
 
 namespace {
 
 using Rows = QList<PanelListRow>;
 
-PanelListRow row(const QString &name, int dex)
+PanelListRow row(const QString &name, int dex, bool ticked = true)
 {
-    return PanelListRow(true, {name, QString::number(dex), "5"});
+    return PanelListRow(ticked, {name, QString::number(dex), "5"});
+}
+
+// A row's fields, its tick apart.
+QString fields(const PanelListRow &one)
+{
+    return one.name() + "=" + one.column(2);
 }
 
 QString text(const PanelListRow &one)
 {
-    return one.name() + "=" + one.column(2);
+    return fields(one) + (one.checked ? "" : "-");
+}
+
+bool alike(const PanelListRow &one, const PanelListRow &other)
+{
+    return ListMerge::sameFields(one, other);
 }
 
 QString text(const Rows &list)
@@ -58,7 +70,7 @@ Bag bagOf(const Rows &list)
 struct Outcome
 {
     Bag rows;
-    Bag addedHere, addedThere;
+    Rows addedHere, addedThere;
     QStringList changedOnBothSides, deletedHereChangedThere, changedHereDeletedThere;
     int meets = 0;
 };
@@ -70,22 +82,34 @@ QStringList sorted(QStringList names)
 }
 
 // Whether the combined rows are the outcome's, rows alike added on both
-// sides counted once or twice.
+// sides counted once (as added here) or twice.
 bool holds(const Outcome &outcome, const Bag &result)
 {
     Bag wanted = outcome.rows;
-    for (auto added = outcome.addedHere.cbegin(); added != outcome.addedHere.cend(); ++added)
-        wanted[added.key()] += added.value();
-    for (auto added = outcome.addedThere.cbegin(); added != outcome.addedThere.cend(); ++added)
-        wanted[added.key()] += added.value();
-    for (auto got = result.cbegin(); got != result.cend(); ++got)
-        if (got.value() > wanted.value(got.key()))
-            return false;
+    Bag addedThere;
+    QMap<QString, int> alikeHere, alikeThere;
+    for (const PanelListRow &added : outcome.addedHere) {
+        ++wanted[text(added)];
+        ++alikeHere[fields(added)];
+    }
+    for (const PanelListRow &added : outcome.addedThere) {
+        ++wanted[text(added)];
+        ++addedThere[text(added)];
+        ++alikeThere[fields(added)];
+    }
+    QMap<QString, int> countedOnce;
     for (auto want = wanted.cbegin(); want != wanted.cend(); ++want) {
         const int once = want.value() - result.value(want.key());
-        if (once > std::min(outcome.addedHere.value(want.key()), outcome.addedThere.value(want.key())))
+        if (once < 0 || once > addedThere.value(want.key()))
             return false;
+        countedOnce[want.key().chopped(want.key().endsWith('-') ? 1 : 0)] += once;
     }
+    for (auto got = result.cbegin(); got != result.cend(); ++got)
+        if (!wanted.contains(got.key()))
+            return false;
+    for (auto once = countedOnce.cbegin(); once != countedOnce.cend(); ++once)
+        if (once.value() > std::min(alikeHere.value(once.key()), alikeThere.value(once.key())))
+            return false;
     return true;
 }
 
@@ -99,12 +123,12 @@ Outcome mergeAlong(const Rows &base, const Rows &own, const QList<int> &ownBase,
         if (ownBase.at(at) >= 0)
             baseOwn[ownBase.at(at)] = at;
         else
-            ++outcome.addedHere[text(own.at(at))];
+            outcome.addedHere.append(own.at(at));
     for (int at = 0; at < file.size(); ++at)
         if (fileBase.at(at) >= 0)
             baseFile[fileBase.at(at)] = at;
         else
-            ++outcome.addedThere[text(file.at(at))];
+            outcome.addedThere.append(file.at(at));
     for (int at = 0; at < base.size(); ++at) {
         const PanelListRow &read = base.at(at);
         const PanelListRow *mine = baseOwn.at(at) >= 0 ? &own.at(baseOwn.at(at)) : nullptr;
@@ -115,19 +139,25 @@ Outcome mergeAlong(const Rows &base, const Rows &own, const QList<int> &ownBase,
             ++outcome.meets;
         if (!mine && !theirs)
             continue;
+        // A row deleted on one side and changed on the other is kept as
+        // changed, but for its tick alone.
         if (!mine) {
-            if (*theirs != read) {
+            if (!alike(*theirs, read)) {
                 ++outcome.rows[text(*theirs)];
                 outcome.deletedHereChangedThere.append(theirs->name());
             }
         } else if (!theirs) {
-            if (*mine != read) {
+            if (!alike(*mine, read)) {
                 ++outcome.rows[text(*mine)];
                 outcome.changedHereDeletedThere.append(mine->name());
             }
         } else {
-            ++outcome.rows[text(*mine == read ? *theirs : *mine)];
-            if (changedHere && changedThere && *mine != *theirs)
+            // The fields of the side that changed them, this side's where
+            // both did; the tick likewise, apart.
+            PanelListRow merged = alike(*mine, read) ? *theirs : *mine;
+            merged.checked = mine->checked != read.checked ? mine->checked : theirs->checked;
+            ++outcome.rows[text(merged)];
+            if (!alike(*mine, read) && !alike(*theirs, read) && !alike(*mine, *theirs))
                 outcome.changedOnBothSides.append(mine->name());
         }
     }
@@ -143,7 +173,13 @@ Outcome mergeAlong(const Rows &base, const Rows &own, const QList<int> &ownBase,
 class Readings
 {
 public:
-    Readings(const Rows &base, const Rows &file) : m_base(base), m_file(file) {}
+    // kept, where given: whether a row of the file paired with a row of
+    // the base keeps a row this side changed or deleted (holds it as it
+    // was or as changed here), worth a row deleted and one added more.
+    Readings(const Rows &base, const Rows &file, std::function<bool(int, int)> kept = {})
+        : m_base(base), m_file(file), m_kept(std::move(kept))
+    {
+    }
 
     QList<QList<int>> all()
     {
@@ -164,14 +200,14 @@ private:
                 if (reading.at(f) >= 0)
                     baseTaken[reading.at(f)] = true;
                 else
-                    --leftOver[text(m_file.at(f))];
+                    --leftOver[fields(m_file.at(f))];
             for (int b = 0; b < m_base.size(); ++b)
                 if (!baseTaken.at(b))
-                    ++leftOver[text(m_base.at(b))];
+                    ++leftOver[fields(m_base.at(b))];
             QList<int> taken;
             for (int f = 0; f < m_file.size(); ++f)
-                if (reading.at(f) >= 0 && m_file.at(f) != m_base.at(reading.at(f)) &&
-                    leftOver.value(text(m_file.at(f))) > 0)
+                if (reading.at(f) >= 0 && !alike(m_file.at(f), m_base.at(reading.at(f))) &&
+                    leftOver.value(fields(m_file.at(f))) > 0)
                     taken.append(f);
             if (taken.isEmpty()) {
                 addMoves(reading, baseTaken);
@@ -192,9 +228,10 @@ private:
         const int rows = int(m_file.size());
         const int columns = int(m_base.size());
         const auto worth = [&](int f, int b) {
-            return m_file.at(f) == m_base.at(b)                                     ? 2
-                   : !onlyAlike.at(f) && m_file.at(f).name() == m_base.at(b).name() ? 1
-                                                                                    : 0;
+            const int pair = alike(m_file.at(f), m_base.at(b))                                ? 2
+                             : !onlyAlike.at(f) && m_file.at(f).name() == m_base.at(b).name() ? 1
+                                                                                              : 0;
+            return pair > 0 && m_kept && m_kept(f, b) ? pair + 2 : pair;
         };
         // most[f][b]: the greatest worth of rows f.. and b..
         QList<QList<int>> most(rows + 1, QList<int>(columns + 1, 0));
@@ -238,7 +275,7 @@ private:
                 for (const int f : std::as_const(fileLeft))
                     if (moved.at(f) < 0)
                         for (int b = 0; b < m_base.size(); ++b)
-                            if (!baseTaken.at(b) && m_base.at(b) == m_file.at(f))
+                            if (!baseTaken.at(b) && alike(m_base.at(b), m_file.at(f)))
                                 return;
                 if (!m_all.contains(moved))
                     m_all.append(moved);
@@ -247,7 +284,7 @@ private:
             const int f = fileLeft.at(at);
             pairFrom(at + 1);
             for (int b = 0; b < m_base.size(); ++b)
-                if (!baseTaken.at(b) && m_base.at(b) == m_file.at(f)) {
+                if (!baseTaken.at(b) && alike(m_base.at(b), m_file.at(f))) {
                     baseTaken[b] = true;
                     moved[f] = b;
                     pairFrom(at + 1);
@@ -260,17 +297,19 @@ private:
 
     const Rows &m_base;
     const Rows &m_file;
+    const std::function<bool(int, int)> m_kept;
     QList<QList<bool>> m_tried;
     QList<QList<int>> m_all;
 };
 
-// One side's changes: edit a DEX, move, add or delete a row. Origins
-// follows the rows: per row, the base row it came from, -1 for one added.
+// One side's changes: edit a DEX, move, add or delete a row, and with ticks
+// also change a tick. Origins follows the rows: per row, the base row it
+// came from, -1 for one added.
 void change(Rows &list, QList<int> &origins, const std::function<int(int)> &draw,
-            const std::function<PanelListRow()> &someRow)
+            const std::function<PanelListRow()> &someRow, bool ticks)
 {
     for (int change = 1 + draw(3); change > 0; --change) {
-        const int kind = list.isEmpty() ? 2 : draw(4);
+        const int kind = list.isEmpty() ? 2 : draw(ticks ? 5 : 4);
         const int at = list.isEmpty() ? 0 : draw(int(list.size()));
         switch (kind) {
         case 0: {
@@ -290,25 +329,51 @@ void change(Rows &list, QList<int> &origins, const std::function<int(int)> &draw
             origins.insert(to, -1);
             break;
         }
-        default:
+        case 3:
             list.removeAt(at);
             origins.removeAt(at);
             break;
+        default: list[at].checked = !list.at(at).checked; break;
         }
     }
 }
 
-} // namespace
-
-TEST(ListMergeReadings, TheCombineTakesAReadingThatMeetsThisSidesChangesOnTheFewestRows)
+// How the rounds of a seeded random run went.
+struct Rounds
 {
-    std::mt19937 random(75);
+    int rounds = 0;
+    int sameRows = 0;
+    // Rounds whose result no reading gives, and rounds whose result only
+    // readings with more meets than the fewest give; the first of each.
+    int noReading = 0;
+    int missed = 0;
+    std::string firstNoReading, firstMissed;
+
+    std::string said() const
+    {
+        return std::to_string(rounds) + " rounds, " + std::to_string(sameRows) +
+               " with the same rows on both sides; " + std::to_string(noReading) + " given by no reading" +
+               (noReading > 0 ? " (the first: " + firstNoReading + ")" : "") + "; " + std::to_string(missed) +
+               " took a reading with more meets than the fewest" +
+               (missed > 0 ? " (the first: " + firstMissed + ")" : "");
+    }
+};
+
+// Rounds of a base of 1-6 rows of two names (one twice as likely) with DEX
+// from three values (and, with ticks, a tick either way), each side making
+// 1-3 changes, this side passing its true base rows.
+Rounds combineAtRandom(unsigned seed, int rounds, bool ticks)
+{
+    std::mt19937 random(seed);
     const std::function<int(int)> draw = [&random](int below) { return int(random() % unsigned(below)); };
-    const std::function<PanelListRow()> someRow = [&] { return row(draw(3) == 0 ? "Ajax" : "Thug", 1 + draw(3)); };
-    constexpr int Rounds = 100000;
-    int sameRows = 0, missed = 0, noReading = 0;
-    std::string firstMissed;
-    for (int round = 0; round < Rounds; ++round) {
+    const std::function<PanelListRow()> someRow = [&] {
+        const QString name = draw(3) == 0 ? "Ajax" : "Thug";
+        const int dex = 1 + draw(3);
+        return row(name, dex, !ticks || draw(2) == 0);
+    };
+    Rounds went;
+    went.rounds = rounds;
+    for (int round = 0; round < rounds; ++round) {
         Rows base;
         for (int at = 1 + draw(6); at > 0; --at)
             base.append(someRow());
@@ -316,15 +381,20 @@ TEST(ListMergeReadings, TheCombineTakesAReadingThatMeetsThisSidesChangesOnTheFew
         std::iota(ownBase.begin(), ownBase.end(), 0);
         Rows own = base, file = base;
         QList<int> fileOrigins = ownBase;
-        change(own, ownBase, draw, someRow);
-        change(file, fileOrigins, draw, someRow);
+        change(own, ownBase, draw, someRow, ticks);
+        change(file, fileOrigins, draw, someRow, ticks);
         const ListMerge::Combined combined = ListMerge::combine(base, own, ownBase, file);
         const Rows result = ListMerge::rowsOf(combined, own, file);
-        const std::string what = (text(base) + " / " + text(own) + " / " + text(file)).toStdString();
+        QStringList origins;
+        for (const int origin : std::as_const(ownBase))
+            origins.append(origin < 0 ? QStringLiteral("-") : QString::number(origin));
+        const std::string what = (text(base) + " / " + text(own) + " [" + origins.join(' ') + "] / " + text(file) +
+                                  " -> " + text(result))
+                                     .toStdString();
         if (own == file) {
-            ++sameRows;
-            ASSERT_EQ(text(result), text(own)) << what;
-            ASSERT_FALSE(combined.anyToTell()) << what;
+            ++went.sameRows;
+            EXPECT_EQ(text(result), text(own)) << what;
+            EXPECT_FALSE(combined.anyToTell()) << what;
             continue;
         }
         QList<Outcome> outcomes;
@@ -333,6 +403,24 @@ TEST(ListMergeReadings, TheCombineTakesAReadingThatMeetsThisSidesChangesOnTheFew
             outcomes.append(mergeAlong(base, own, ownBase, file, reading));
             fewest = std::min(fewest, outcomes.last().meets);
         }
+        // With ticks, also the readings that keep the rows this side
+        // changed or deleted, which stand where the first would join a tick
+        // to such a row without a word.
+        QList<Outcome> keeping;
+        if (ticks) {
+            QList<int> baseOwn(base.size(), -1);
+            for (int at = 0; at < own.size(); ++at)
+                if (ownBase.at(at) >= 0)
+                    baseOwn[ownBase.at(at)] = at;
+            const auto kept = [&](int f, int b) {
+                const int mine = baseOwn.at(b);
+                if (mine >= 0 && own.at(mine) == base.at(b))
+                    return false;
+                return file.at(f) == base.at(b) || (mine >= 0 && file.at(f) == own.at(mine));
+            };
+            for (const QList<int> &reading : Readings(base, file, kept).all())
+                keeping.append(mergeAlong(base, own, ownBase, file, reading));
+        }
         const Bag got = bagOf(result);
         const auto matches = [&](const Outcome &outcome) {
             return holds(outcome, got) &&
@@ -340,21 +428,50 @@ TEST(ListMergeReadings, TheCombineTakesAReadingThatMeetsThisSidesChangesOnTheFew
                    sorted(outcome.deletedHereChangedThere) == sorted(combined.deletedHereChangedThere) &&
                    sorted(outcome.changedHereDeletedThere) == sorted(combined.changedHereDeletedThere);
         };
-        if (std::none_of(outcomes.cbegin(), outcomes.cend(), matches)) {
-            ++noReading;
-            ADD_FAILURE() << "no reading gives " << text(result).toStdString() << ": " << what;
+        if (std::none_of(outcomes.cbegin(), outcomes.cend(), matches) &&
+            std::none_of(keeping.cbegin(), keeping.cend(), matches)) {
+            if (went.noReading++ == 0)
+                went.firstNoReading = what;
         } else if (std::none_of(outcomes.cbegin(), outcomes.cend(),
-                                [&](const Outcome &outcome) { return outcome.meets == fewest && matches(outcome); })) {
-            if (missed++ == 0)
-                firstMissed = what + " -> " + text(result).toStdString();
+                                [&](const Outcome &outcome) { return outcome.meets == fewest && matches(outcome); }) &&
+                   std::none_of(keeping.cbegin(), keeping.cend(), matches)) {
+            if (went.missed++ == 0)
+                went.firstMissed = what;
         }
     }
-    std::cout << Rounds << " rounds, " << sameRows << " with the same rows on both sides; " << missed
-              << " took a reading with more meets than the fewest";
-    if (missed > 0)
-        std::cout << " (the first: " << firstMissed << ")";
-    std::cout << std::endl;
-    EXPECT_EQ(noReading, 0);
-    EXPECT_LE(missed, Rounds / 1000) << firstMissed;
-    EXPECT_GT(sameRows, 100);
+    return went;
+}
+
+// Every result the merge along a reading the design allows, and but for at
+// most 1 round in 1,000 one with the fewest meets; enough rounds with the
+// same rows on both sides to have tried them.
+void expectTheFewestMeets(const Rounds &went)
+{
+    std::cout << went.said() << std::endl;
+    EXPECT_EQ(went.noReading, 0) << went.firstNoReading;
+    EXPECT_LE(went.missed, went.rounds / 1000) << went.firstMissed;
+    EXPECT_GT(went.sameRows, 100);
+}
+
+} // namespace
+
+// Where the two lists hold the same rows, the result is those rows and
+// nothing is told; otherwise every result is the merge along a reading the
+// design allows, and but for at most 1 round in 1,000 one with the fewest
+// meets.
+TEST(ListMergeReadings, TheCombineTakesAReadingThatMeetsThisSidesChangesOnTheFewestRows)
+{
+    expectTheFewestMeets(combineAtRandom(75, 100000, false));
+}
+
+// With ticks, a tick changed on one side and the row's fields on the other
+// are one meet the merge joins without a word. Where the reading would join
+// a tick that way to a row this side changed, the combine may take the
+// reading that counts each row this side changed or deleted, kept there, as
+// worth a row deleted and one added more. Every result is the merge along
+// one of these readings, and but for at most 1 round in 1,000 a reading of
+// the greatest worth with the fewest meets or one that keeps those rows.
+TEST(ListMergeReadings, WithTicksTheCombineTakesAReadingThatMeetsThisSidesChangesOnTheFewestRows)
+{
+    expectTheFewestMeets(combineAtRandom(76, 100000, true));
 }

@@ -475,10 +475,8 @@ TEST(ListMergeNamesakes, ChangesOfDifferentRowsAllStandEachOnItsRowAndARowChange
 // at most two rows, the result is the base with both sides' edits, each on
 // its row, and nothing is named. Whatever it changed, nothing is named
 // (every notice would be untrue: no row was changed in both, deleted or
-// moved), and the result holds every row version the two sides' edits
-// made, but in the rare round where the rows there read for more as rows
-// shifted than as rows edited in place (a row changed here then meets a
-// tick there, and the two are one row).
+// moved) and so nothing may be lost: the result holds every row version
+// the two sides' edits made.
 TEST(ListMergeNamesakes, EditsOfRowsInPlaceStayEachOnItsRowAndNothingUntrueIsSaid)
 {
     std::mt19937 random(72);
@@ -487,7 +485,6 @@ TEST(ListMergeNamesakes, EditsOfRowsInPlaceStayEachOnItsRowAndNothingUntrueIsSai
         return PanelListRow(draw(2) != 0, {name, QString::number(1 + draw(3)), "5"});
     };
     int roundsOfFewChanges = 0;
-    int roundsShifted = 0;
     for (int round = 0; round < 40000; ++round) {
         QList<PanelListRow> base;
         for (int row = 1 + draw(6); row > 0; --row)
@@ -522,13 +519,10 @@ TEST(ListMergeNamesakes, EditsOfRowsInPlaceStayEachOnItsRowAndNothingUntrueIsSai
                 got.append(text({row}));
             made.sort();
             got.sort();
-            if (got != made)
-                ++roundsShifted;
+            ASSERT_EQ(got, made) << what;
         }
     }
     EXPECT_GT(roundsOfFewChanges, 20000);
-    // Seen: 5 of some 4,000 rounds of many changes there.
-    EXPECT_LE(roundsShifted * 500, 40000 - roundsOfFewChanges);
 }
 
 // An entry not yet stored is this side's change of its row: of two

@@ -172,22 +172,26 @@ void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int
     }
     fromRows.removeIf([&fromTo](int row) { return fromTo.at(row) >= 0; });
     toRows.removeIf([&toFrom](int row) { return toFrom.at(row) >= 0; });
-    const auto fateOf = [&fates](int row) { return fates.fate.isEmpty() ? Fate::Kept : fates.fate.at(row); };
-    // A row of `to` the caller changed pairs first; the same tick never
-    // meets, another meets a change or a deletion, none meets a change.
-    std::stable_sort(toRows.begin(), toRows.end(), [&](int one, int other) {
-        const auto rank = [&](int row) { return fateOf(row) == Fate::Changed ? 0 : fateOf(row) == Fate::Deleted ? 1 : 2; };
-        return rank(one) < rank(other);
-    });
+    // Puts the rows of `to` in the order they pair in: by the rank given to
+    // the fates of the rows kept and deleted, the rows changed first.
+    const auto orderBy = [&](int keptRank, int deletedRank) {
+        if (fates.fate.isEmpty())
+            return;
+        const auto rank = [&](int row) {
+            const Fate fate = fates.fate.at(row);
+            return fate == Fate::Changed ? 0 : fate == Fate::Kept ? keptRank : deletedRank;
+        };
+        std::stable_sort(toRows.begin(), toRows.end(), [&](int one, int other) { return rank(one) < rank(other); });
+    };
+    // The same tick never meets; a row the caller changed left over meets
+    // a deletion, so it pairs first.
+    orderBy(2, 1);
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom, [](const Named &list, int row) {
         return std::pair(list.fields.at(row), list.rows.at(row).checked);
     });
     // Another tick: a row the caller deleted pairs last, being left
     // unpaired meets nothing.
-    std::stable_sort(toRows.begin(), toRows.end(), [&](int one, int other) {
-        const auto rank = [&](int row) { return fateOf(row) == Fate::Changed ? 0 : fateOf(row) == Fate::Deleted ? 2 : 1; };
-        return rank(one) < rank(other);
-    });
+    orderBy(1, 2);
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom,
               [](const Named &list, int row) { return list.fields.at(row); });
 }
@@ -253,9 +257,15 @@ struct Pairs
         // place: after the same row both lists share, or both at the top.
         const QList<QList<int>> ownAdded = addedAfterShared(ownBase, ownFile, base.size());
         const QList<QList<int>> fileAdded = addedAfterShared(fileBase, fileOwn, base.size());
+        QList<int> mineLeft, theirsLeft;
+        QList<int> ownPlace(own.size(), -1), filePlace(file.size(), -1);
         for (qsizetype place = 0; place < ownAdded.size(); ++place) {
-            QList<int> mine = ownAdded.at(place);
-            QList<int> theirs = fileAdded.at(place);
+            const QList<int> &mine = ownAdded.at(place);
+            const QList<int> &theirs = fileAdded.at(place);
+            for (const int row : mine)
+                ownPlace[row] = int(place);
+            for (const int row : theirs)
+                filePlace[row] = int(place);
             if (mine.isEmpty() || theirs.isEmpty())
                 continue;
             const QList<int> lined = RowAlignment::lineUp(ownRows.side(mine), fileRows.side(theirs), false);
@@ -264,18 +274,24 @@ struct Pairs
                     ownFile[mine.at(at)] = theirs.at(other);
                     fileOwn[theirs.at(other)] = mine.at(at);
                 }
-            // Rows added there under one name, not alike: both stay.
-            mine.removeIf([this](int row) { return ownFile.at(row) >= 0; });
-            theirs.removeIf([this](int row) { return fileOwn.at(row) >= 0; });
-            QList<int> namesakeOf(own.size(), -1);
-            QList<int> fileNamesakeOf(file.size(), -1);
-            pairByKey(ownRows, mine, fileRows, theirs, namesakeOf, fileNamesakeOf,
-                      [](const Named &list, int row) { return list.names.at(row); });
-            for (const int row : ownAdded.at(place))
-                if (namesakeOf.at(row) >= 0)
-                    addedBesideNamesake.append(row);
+            for (const int row : mine)
+                if (ownFile.at(row) < 0)
+                    mineLeft.append(row);
+            for (const int row : theirs)
+                if (fileOwn.at(row) < 0)
+                    theirsLeft.append(row);
         }
-        std::sort(addedBesideNamesake.begin(), addedBesideNamesake.end());
+        // Rows added at one place under one name, not alike: both stay.
+        QList<int> namesakeOf(own.size(), -1);
+        QList<int> fileNamesakeOf(file.size(), -1);
+        pairByKey(ownRows, mineLeft, fileRows, theirsLeft, namesakeOf, fileNamesakeOf,
+                  [&](const Named &list, int row) {
+                      const QList<int> &places = &list == &ownRows ? ownPlace : filePlace;
+                      return std::pair(places.at(row), list.names.at(row));
+                  });
+        for (int row = 0; row < own.size(); ++row)
+            if (namesakeOf.at(row) >= 0)
+                addedBesideNamesake.append(row);
     }
 
     // The rows a list added (no row of the base), by the place they stand:

@@ -298,8 +298,12 @@ private:
         const qsizetype width = columns + 1;
         std::vector<Worth> best(size_t((rows + 1) * width));
         const auto at = [&](int i, int j) -> Worth & { return best[size_t(i * width + j)]; };
-        // A row of `to` passed over is one left unpaired.
-        const auto passed = [&](int j) { return unpaired(s.b0 + j); };
+        // A row of `to` passed over is one left unpaired: what that is
+        // worth, per row, weighed once.
+        std::vector<Worth> leftUnpaired(static_cast<size_t>(columns));
+        for (int j = 0; j < columns; ++j)
+            leftUnpaired[size_t(j)] = unpaired(s.b0 + j);
+        const auto passed = [&](int j) { return leftUnpaired[size_t(j)]; };
         for (int j = columns - 1; j >= 0; --j)
             at(rows, j) = passed(j) + at(rows, j + 1);
         for (int i = rows - 1; i >= 0; --i) {

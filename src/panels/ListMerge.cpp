@@ -6,6 +6,8 @@
 #include <QHash>
 
 #include <numeric>
+#include <optional>
+#include <utility>
 
 namespace brevicor {
 
@@ -140,60 +142,110 @@ void pairByKey(const Named &from, QList<int> &fromLeft, const Named &to, QList<i
 
 using Fate = RowAlignment::Side::Fate;
 
-// Pairs the rows `fromRows` of one list with the rows `toRows` of another,
-// each row at most once, and notes each pair in fromTo and toFrom. The rows
-// are read in order first (RowAlignment, rows of one name as one row edited
-// when byName; fates: per row of `to`, as RowAlignment takes them, or
-// empty). Of the rows left, those alike in fields pair wherever they stand
-// (a moved row), those with the same tick first, each round in the lists'
-// order but for the rows of `to` whose fate makes a pair, or none, meet the
-// caller's change: the rows the caller changed pair first (left over, they
-// would meet a deletion); then, of the same tick, the rows it deleted and
-// then those it kept; of another tick, the rows it kept and last those it
-// deleted (such a pair would meet the deletion). A row of a name left in
-// one place and one of that name left in another are a row deleted and a
-// row added.
-void pairRows(const Named &from, QList<int> fromRows, const Named &to, QList<int> toRows, QList<int> &fromTo,
-              QList<int> &toFrom, bool byName, const RowAlignment::Side &fates = {}, int keptWeight = 0)
+// Pairs the rows left over by a reading in order (fromTo and toFrom, -1
+// for none) that are alike in fields, wherever they stand (a moved row):
+// those with the same tick first, each round in the lists' order but for
+// the rows of `to` whose fate (as RowAlignment takes them, or none) makes a
+// pair, or none, meet the caller's change or match it. The rows the caller
+// changed pair first (left over, they would meet a deletion), of another
+// tick those whose tick it changed first; then the rows it kept, and last
+// those it deleted (left over, they are deleted on both sides; of another
+// tick, such a pair would meet the deletion). A row of a name left in one
+// place and one of that name left in another are a row deleted and a row
+// added.
+void pairMoved(const Named &from, const Named &to, QList<int> &fromTo, QList<int> &toFrom,
+               const RowAlignment::Side &fates)
 {
-    RowAlignment::Side toSide = to.side(toRows);
-    if (!fates.fate.isEmpty())
-        for (const int row : std::as_const(toRows)) {
-            toSide.fate.append(fates.fate.at(row));
-            toSide.changedFields.append(fates.changedFields.at(row));
-            toSide.changedTicks.append(fates.changedTicks.at(row));
-        }
-    const QList<int> lined = RowAlignment::lineUp(from.side(fromRows), toSide, byName, keptWeight);
-    for (int at = 0; at < lined.size(); ++at) {
-        if (const int other = lined.at(at); other >= 0) {
-            fromTo[fromRows.at(at)] = toRows.at(other);
-            toFrom[toRows.at(other)] = fromRows.at(at);
-        }
-    }
-    fromRows.removeIf([&fromTo](int row) { return fromTo.at(row) >= 0; });
-    toRows.removeIf([&toFrom](int row) { return toFrom.at(row) >= 0; });
-    // Puts the rows of `to` in the order they pair in: by the rank given to
-    // the fates of the rows kept and deleted, the rows changed first.
-    const auto orderBy = [&](int keptRank, int deletedRank) {
+    QList<int> fromRows, toRows;
+    for (int row = 0; row < fromTo.size(); ++row)
+        if (fromTo.at(row) < 0)
+            fromRows.append(row);
+    for (int row = 0; row < toFrom.size(); ++row)
+        if (toFrom.at(row) < 0)
+            toRows.append(row);
+    const auto orderBy = [&](bool sameTick) {
         if (fates.fate.isEmpty())
             return;
         const auto rank = [&](int row) {
-            const Fate fate = fates.fate.at(row);
-            return fate == Fate::Changed ? 0 : fate == Fate::Kept ? keptRank : deletedRank;
+            switch (fates.fate.at(row)) {
+            case Fate::Changed: return !sameTick && fates.changedTicks.at(row) != to.rows.at(row).checked ? 0 : 1;
+            case Fate::Kept: return 2;
+            case Fate::Deleted: return 3;
+            }
+            return 2;
         };
         std::stable_sort(toRows.begin(), toRows.end(), [&](int one, int other) { return rank(one) < rank(other); });
     };
-    // The same tick never meets; a row the caller changed left over meets
-    // a deletion, so it pairs first.
-    orderBy(2, 1);
+    orderBy(true);
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom, [](const Named &list, int row) {
         return std::pair(list.fields.at(row), list.rows.at(row).checked);
     });
-    // Another tick: a row the caller deleted pairs last, being left
-    // unpaired meets nothing.
-    orderBy(1, 2);
+    orderBy(false);
     pairByKey(from, fromRows, to, toRows, fromTo, toFrom,
               [](const Named &list, int row) { return list.fields.at(row); });
+}
+
+// Pairs the rows of one list with the rows of another, each row at most
+// once, and notes each pair in fromTo and toFrom. The rows are read in order
+// (RowAlignment, rows of one name as one row edited when byName; fates: per
+// row of `to`, as RowAlignment takes them, or empty), and the rows left
+// that are alike paired as rows moved. Where fates are given, each reading
+// RowAlignment weighed is so paired whole, and the one stands that meets
+// the caller's changes on the fewest rows, then has the most rows changed
+// as the caller did, then came last (reading rows alike left over as rows
+// moved). Returns what that reading makes of the caller's changes.
+RowAlignment::Tally pairRows(const Named &from, const Named &to, QList<int> &fromTo, QList<int> &toFrom, bool byName,
+                             const RowAlignment::Side &fates = {}, int keptWeight = 0)
+{
+    RowAlignment::Side toSide = to.side(to.all());
+    toSide.fate = fates.fate;
+    toSide.changedFields = fates.changedFields;
+    toSide.changedTicks = fates.changedTicks;
+    const RowAlignment::Side fromSide = from.side(from.all());
+    QList<QList<int>> readings = RowAlignment::readings(fromSide, toSide, byName, keptWeight);
+    if (fates.fate.isEmpty())
+        readings = {readings.constLast()};
+    std::optional<RowAlignment::Tally> best;
+    QList<int> bestInOrder;
+    int checksLeft = RowAlignment::checksFor(std::max(from.rows.size(), to.rows.size()));
+    // Pairs the rows each reading left over, and keeps the best; on a tie
+    // the later (earlierWins: the earlier).
+    const auto weigh = [&](QList<QList<int>> readings, bool earlierWins) {
+        for (QList<int> &reading : readings) {
+            QList<int> whole = reading;
+            QList<int> readTo(to.rows.size(), -1);
+            for (int row = 0; row < whole.size(); ++row)
+                if (whole.at(row) >= 0)
+                    readTo[whole.at(row)] = row;
+            pairMoved(from, to, whole, readTo, fates);
+            if (!fates.fate.isEmpty()) {
+                RowAlignment::improve(fromSide, toSide, whole, checksLeft);
+                readTo.fill(-1);
+                for (int row = 0; row < whole.size(); ++row)
+                    if (whole.at(row) >= 0)
+                        readTo[whole.at(row)] = row;
+            }
+            const RowAlignment::Tally tally = RowAlignment::tally(fromSide, toSide, whole);
+            if (!best || tally.rank() < best->rank() || (!earlierWins && tally.rank() == best->rank())) {
+                best = tally;
+                bestInOrder = std::move(reading);
+                fromTo = std::move(whole);
+                toFrom = std::move(readTo);
+            }
+        }
+    };
+    weigh(std::move(readings), false);
+    // Where a row moved meets this side's change, the file is read again
+    // with the two rows counted as meeting wherever both are left over.
+    if (best->meets > 0 && keptWeight == 0) {
+        RowAlignment::Side fromAgain = fromSide;
+        RowAlignment::Side toAgain = toSide;
+        std::tie(fromAgain.movedMeeting, toAgain.movedMeeting) =
+            RowAlignment::movesMeeting(fromSide, toSide, bestInOrder, fromTo);
+        if (!fromAgain.movedMeeting.isEmpty())
+            weigh(RowAlignment::readings(fromAgain, toAgain, byName, keptWeight, 2), true);
+    }
+    return *best;
 }
 
 // What this side did with each row of the base (RowAlignment::Side), so
@@ -244,8 +296,8 @@ struct Pairs
                 baseOwn[before] = row;
             }
         }
-        pairRows(fileRows, fileRows.all(), baseRows, baseRows.all(), fileBase, baseFile, true,
-                 fatesOf(baseRows, ownRows, baseOwn, touched), keptWeight);
+        fileRead = pairRows(fileRows, baseRows, fileBase, baseFile, true, fatesOf(baseRows, ownRows, baseOwn, touched),
+                            keptWeight);
         // Own and the file share a row through the base.
         for (int row = 0; row < own.size(); ++row)
             if (const int before = ownBase.at(row); before >= 0)
@@ -315,6 +367,8 @@ struct Pairs
     QList<int> fileBase; // the file's rows in the base
     QList<int> ownFile;  // own's rows in the file
     QList<int> fileOwn;  // the file's rows in own
+    // What the file's reading makes of own's changes.
+    RowAlignment::Tally fileRead;
     // Own's rows added beside a row of their name the file added, in own's
     // order.
     QList<int> addedBesideNamesake;
@@ -396,7 +450,10 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
         const int there = pairs.ownFile.at(row);
         Take take{Take::From::Own, row};
         if (before < 0) {
-            // Added here, alone or alike a row added there.
+            // Added here, alone or alike a row added there: where that row
+            // holds another tick, this side's gives way to none.
+            if (there >= 0 && file.at(there).checked != mine.checked)
+                combined.changedOnBothSides.append(mine.name());
         } else if (there < 0) {
             // Deleted there: gone, unless its fields changed here.
             if (ListMerge::sameFields(mine, base.at(before))) {
@@ -409,7 +466,11 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
             const PanelListRow &read = base.at(before);
             const PanelListRow &saved = file.at(there);
             const bool changedHere = mine != read || touched.value(row, false);
-            silent += changedHere && ListMerge::sameFields(saved, read) && saved.checked != read.checked ? 1 : 0;
+            // A tick set there, and not as here, joins this side's change.
+            silent += changedHere && ListMerge::sameFields(saved, read) && saved.checked != read.checked &&
+                              mine.checked == read.checked
+                          ? 1
+                          : 0;
             if (!ListMerge::sameFields(saved, read)) {
                 if (ListMerge::sameFields(mine, read))
                     take = {Take::From::File, there};
@@ -488,15 +549,22 @@ ListMerge::Combined combineAlong(const Pairs &pairs, const QList<PanelListRow> &
 
     // Own's order, each of the file's rows after the row it followed there
     // (after[0] before the first row of own, after[k] after row k - 1); a
-    // row added there also after the rows added here that follow that row.
+    // row added there also after the rows added here that follow that row,
+    // unless a row of the base follows it there, which it stays above.
     QList<QList<Take>> after(own.size() + 1);
     QList<QList<Take>> addedAfter(own.size() + 1);
     int followed = -1;
     for (int row = 0; row < file.size(); ++row) {
-        if (const int mine = pairs.fileOwn.at(row); mine >= 0)
+        if (const int mine = pairs.fileOwn.at(row); mine >= 0) {
             followed = mine; // a row of own that the file holds is always kept
-        else if (fileOnly.at(row))
-            (pairs.fileBase.at(row) < 0 ? addedAfter : after)[followed + 1].append({Take::From::File, row});
+        } else if (fileOnly.at(row)) {
+            if (pairs.fileBase.at(row) < 0) {
+                addedAfter[followed + 1].append({Take::From::File, row});
+                continue;
+            }
+            after[followed + 1] += std::exchange(addedAfter[followed + 1], {});
+            after[followed + 1].append({Take::From::File, row});
+        }
     }
     // (A row of own that is not kept is deleted there: no row of the file
     // follows it.)
@@ -555,7 +623,11 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
     const Pairs keepingOwnRows(baseRows, ownRows, ownBase, fileRows, touched, 2);
     Combined otherWay = combineAlong(keepingOwnRows, base, own, file, touched, silentOtherWay);
     const bool movesNoMore = !reordered(keepingOwnRows.fileBase) || reordered(pairs.fileBase);
-    return silentOtherWay < silent && otherWay.gaveWay() <= combined.gaveWay() && movesNoMore ? otherWay : combined;
+    const bool readsNoMore = keepingOwnRows.fileRead.unpaired + keepingOwnRows.fileRead.edited <=
+                             pairs.fileRead.unpaired + pairs.fileRead.edited;
+    return silentOtherWay < silent && otherWay.gaveWay() <= combined.gaveWay() && movesNoMore && readsNoMore
+               ? otherWay
+               : combined;
 }
 
 QList<int> ListMerge::read(const QList<PanelListRow> &base, const QList<PanelListRow> &list)
@@ -565,7 +637,7 @@ QList<int> ListMerge::read(const QList<PanelListRow> &base, const QList<PanelLis
     const Named listRows(list, numbering);
     QList<int> listBase(list.size(), -1);
     QList<int> baseList(base.size(), -1);
-    pairRows(listRows, listRows.all(), baseRows, baseRows.all(), listBase, baseList, true);
+    pairRows(listRows, baseRows, listBase, baseList, true);
     return listBase;
 }
 

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <numeric>
 #include <random>
+#include <tuple>
 
 using namespace brevicor;
 
@@ -19,9 +20,12 @@ using namespace brevicor;
 // edited 1, a row deleted or added 0), and each row of the file alike a
 // base row left over is that row moved. Of these readings the combine takes
 // one whose changes meet this side's on the fewest rows: a base row both
-// sides changed differently, or one changed and the other deleted (a tick
-// counts as a change). Rows alike hold the same fields, whatever their
-// ticks.
+// sides changed differently, or one changed and the other deleted (a tick,
+// or an entry not yet stored, counts as a change; a row there that holds
+// its fields and its tick each as they were or as changed here meets
+// nothing). Of those, it takes one with the most base rows that are this
+// side's own changes there too: deleted on both sides, or changed alike.
+// Rows alike hold the same fields, whatever their ticks.
 
 namespace {
 
@@ -73,6 +77,15 @@ struct Outcome
     Rows addedHere, addedThere;
     QStringList changedOnBothSides, deletedHereChangedThere, changedHereDeletedThere;
     int meets = 0;
+    // Base rows the file holds alike with another tick.
+    int ticksChanged = 0;
+    // Base rows deleted on both sides or changed alike.
+    int shared = 0;
+    // The reading takes a row of the file for a base row edited while a
+    // base row alike it is left over.
+    bool leavesAMoveUnread = false;
+    // The reading is of the greatest worth in order of all.
+    bool leastCost = false;
 };
 
 QStringList sorted(QStringList names)
@@ -113,9 +126,32 @@ bool holds(const Outcome &outcome, const Bag &result)
     return true;
 }
 
+// Whether the rows named as changed on both sides are the outcome's, but
+// for rows added on both sides alike but for the tick, counted once with
+// this side's tick: the tick saved there gave way, and may be named.
+bool sameNames(const Outcome &outcome, const QStringList &named)
+{
+    QStringList extra = named;
+    for (const QString &name : outcome.changedOnBothSides)
+        if (!extra.removeOne(name))
+            return false;
+    QMap<QString, int> mayBeNamed;
+    for (const PanelListRow &here : outcome.addedHere)
+        for (const PanelListRow &there : outcome.addedThere)
+            if (alike(here, there) && here.checked != there.checked) {
+                ++mayBeNamed[here.name()];
+                break;
+            }
+    for (const QString &name : std::as_const(extra))
+        if (mayBeNamed[name]-- <= 0)
+            return false;
+    return true;
+}
+
 // The merge along a reading: fileBase, per row of the file, its base row.
-Outcome mergeAlong(const Rows &base, const Rows &own, const QList<int> &ownBase, const Rows &file,
-                   const QList<int> &fileBase)
+// touched: per row of own, whether its editor holds an entry not yet stored.
+Outcome mergeAlong(const Rows &base, const Rows &own, const QList<int> &ownBase, const QList<bool> &touched,
+                   const Rows &file, const QList<int> &fileBase)
 {
     Outcome outcome;
     QList<int> baseOwn(base.size(), -1), baseFile(base.size(), -1);
@@ -133,10 +169,20 @@ Outcome mergeAlong(const Rows &base, const Rows &own, const QList<int> &ownBase,
         const PanelListRow &read = base.at(at);
         const PanelListRow *mine = baseOwn.at(at) >= 0 ? &own.at(baseOwn.at(at)) : nullptr;
         const PanelListRow *theirs = baseFile.at(at) >= 0 ? &file.at(baseFile.at(at)) : nullptr;
-        const bool changedHere = !mine || *mine != read;
+        const bool changedHere = !mine || *mine != read || touched.at(baseOwn.at(at));
+        outcome.ticksChanged += theirs && alike(*theirs, read) && theirs->checked != read.checked ? 1 : 0;
         const bool changedThere = !theirs || *theirs != read;
-        if (changedHere && changedThere && !(mine && theirs && *mine == *theirs) && (mine || theirs))
-            ++outcome.meets;
+        if (changedHere && changedThere) {
+            if ((!mine && !theirs) || (mine && theirs && *mine == *theirs)) {
+                ++outcome.shared;
+            } else {
+                // Each of its fields and its tick as it was or as changed
+                // here: a part of this side's change, no meet.
+                const bool partOfMine = mine && theirs && (alike(*theirs, read) || alike(*theirs, *mine)) &&
+                                        (theirs->checked == read.checked || theirs->checked == mine->checked);
+                outcome.meets += partOfMine ? 0 : 1;
+            }
+        }
         if (!mine && !theirs)
             continue;
         // A row deleted on one side and changed on the other is kept as
@@ -161,6 +207,14 @@ Outcome mergeAlong(const Rows &base, const Rows &own, const QList<int> &ownBase,
                 outcome.changedOnBothSides.append(mine->name());
         }
     }
+    for (int at = 0; at < file.size(); ++at) {
+        const int read = fileBase.at(at);
+        if (read < 0 || alike(file.at(at), base.at(read)))
+            continue;
+        for (int other = 0; other < base.size(); ++other)
+            if (baseFile.at(other) < 0 && alike(base.at(other), file.at(at)))
+                outcome.leavesAMoveUnread = true;
+    }
     return outcome;
 }
 
@@ -168,8 +222,10 @@ Outcome mergeAlong(const Rows &base, const Rows &own, const QList<int> &ownBase,
 // order-keeping pairing of the greatest worth, then each way of pairing the
 // rows left over that are alike. A row of the file alike a base row left
 // over is that row moved, also where the pairing took it for another row
-// edited: such a pairing is no reading, and the file is read again with
-// that row pairing only rows alike it, one such row at a time or all at once.
+// edited: the file is read again with that row pairing only rows alike it,
+// one such row at a time or all at once. The pairing that left the move
+// unread stays a reading, one that stands only where it meets this side's
+// changes on fewer rows, or as few and is this side's own changes on more.
 class Readings
 {
 public:
@@ -186,12 +242,16 @@ public:
         readWith(QList<bool>(m_file.size(), false));
         return m_all;
     }
+    // Of all(), whether each came of the first reading, at the greatest
+    // worth in order of all, before any row was read again as a move.
+    const QList<bool> &ofTheLeastCost() const { return m_leastCost; }
 
 private:
     void readWith(const QList<bool> &onlyAlike)
     {
         if (m_tried.contains(onlyAlike))
             return;
+        m_first = m_tried.isEmpty();
         m_tried.append(onlyAlike);
         for (const QList<int> &reading : inOrder(onlyAlike)) {
             QMap<QString, int> leftOver; // per row, base rows left over less file rows
@@ -209,17 +269,18 @@ private:
                 if (reading.at(f) >= 0 && !alike(m_file.at(f), m_base.at(reading.at(f))) &&
                     leftOver.value(fields(m_file.at(f))) > 0)
                     taken.append(f);
-            if (taken.isEmpty()) {
-                addMoves(reading, baseTaken);
+            addMoves(reading, baseTaken);
+            if (taken.isEmpty())
                 continue;
-            }
             QList<bool> every = onlyAlike;
+            const bool first = std::exchange(m_first, false);
             for (const int f : std::as_const(taken)) {
                 QList<bool> one = onlyAlike;
                 one[f] = every[f] = true;
                 readWith(one);
             }
             readWith(every);
+            m_first = first;
         }
     }
 
@@ -277,8 +338,12 @@ private:
                         for (int b = 0; b < m_base.size(); ++b)
                             if (!baseTaken.at(b) && alike(m_base.at(b), m_file.at(f)))
                                 return;
-                if (!m_all.contains(moved))
+                if (const qsizetype at = m_all.indexOf(moved); at >= 0) {
+                    m_leastCost[at] = m_leastCost.at(at) || m_first;
+                } else {
                     m_all.append(moved);
+                    m_leastCost.append(m_first);
+                }
                 return;
             }
             const int f = fileLeft.at(at);
@@ -300,6 +365,9 @@ private:
     const std::function<bool(int, int)> m_kept;
     QList<QList<bool>> m_tried;
     QList<QList<int>> m_all;
+    QList<bool> m_leastCost;
+    // Whether the readings being paired are of the first reading.
+    bool m_first = false;
 };
 
 // One side's changes: edit a DEX, move, add or delete a row, and with ticks
@@ -347,21 +415,38 @@ struct Rounds
     // readings with more meets than the fewest give; the first of each.
     int noReading = 0;
     int missed = 0;
-    std::string firstNoReading, firstMissed;
+    // Rounds whose result only readings with the fewest meets but fewer
+    // rows this side's own changes there too give; the first.
+    int missedOwn = 0;
+    // Rounds where a reading meets nothing and the result is no merge
+    // along such a reading; the first.
+    int notMeetingNothing = 0;
+    // Rounds whose result only a reading that leaves a move unread gives,
+    // where one as good reads it; the first.
+    int missedMove = 0;
+    std::string firstNoReading, firstMissed, firstMissedOwn, firstNotMeetingNothing, firstMissedMove;
 
     std::string said() const
     {
+        const auto count = [](int rounds, const char *what, const std::string &first) {
+            return std::to_string(rounds) + " " + what + (rounds > 0 ? " (the first: " + first + ")" : "");
+        };
         return std::to_string(rounds) + " rounds, " + std::to_string(sameRows) +
-               " with the same rows on both sides; " + std::to_string(noReading) + " given by no reading" +
-               (noReading > 0 ? " (the first: " + firstNoReading + ")" : "") + "; " + std::to_string(missed) +
-               " took a reading with more meets than the fewest" +
-               (missed > 0 ? " (the first: " + firstMissed + ")" : "");
+               " with the same rows on both sides; " + count(noReading, "given by no reading", firstNoReading) +
+               "; " + count(missed, "took a reading with more meets than the fewest", firstMissed) + "; " +
+               count(missedOwn, "took one with fewer rows changed alike or deleted on both sides than the most",
+                     firstMissedOwn) +
+               "; " + count(notMeetingNothing, "took a reading that meets where one meets nothing",
+                            firstNotMeetingNothing) +
+               "; " + count(missedMove, "took one that leaves a move unread where one as good reads it",
+                            firstMissedMove);
     }
 };
 
 // Rounds of a base of 1-6 rows of two names (one twice as likely) with DEX
-// from three values (and, with ticks, a tick either way), each side making
-// 1-3 changes, this side passing its true base rows.
+// from three values (and, with ticks, a tick either way and, in one round
+// of three, an entry not yet stored in one of this side's rows), each side
+// making 1-3 changes, this side passing its true base rows.
 Rounds combineAtRandom(unsigned seed, int rounds, bool ticks)
 {
     std::mt19937 random(seed);
@@ -383,11 +468,15 @@ Rounds combineAtRandom(unsigned seed, int rounds, bool ticks)
         QList<int> fileOrigins = ownBase;
         change(own, ownBase, draw, someRow, ticks);
         change(file, fileOrigins, draw, someRow, ticks);
-        const ListMerge::Combined combined = ListMerge::combine(base, own, ownBase, file);
+        QList<bool> touched(own.size(), false);
+        if (ticks && !own.isEmpty() && draw(3) == 0)
+            touched[draw(int(own.size()))] = true;
+        const ListMerge::Combined combined = ListMerge::combine(base, own, ownBase, file, touched);
         const Rows result = ListMerge::rowsOf(combined, own, file);
         QStringList origins;
-        for (const int origin : std::as_const(ownBase))
-            origins.append(origin < 0 ? QStringLiteral("-") : QString::number(origin));
+        for (int at = 0; at < own.size(); ++at)
+            origins.append((ownBase.at(at) < 0 ? QStringLiteral("-") : QString::number(ownBase.at(at))) +
+                           (touched.at(at) ? QStringLiteral("*") : QString()));
         const std::string what = (text(base) + " / " + text(own) + " [" + origins.join(' ') + "] / " + text(file) +
                                   " -> " + text(result))
                                      .toStdString();
@@ -398,10 +487,11 @@ Rounds combineAtRandom(unsigned seed, int rounds, bool ticks)
             continue;
         }
         QList<Outcome> outcomes;
-        int fewest = INT_MAX;
-        for (const QList<int> &reading : Readings(base, file).all()) {
-            outcomes.append(mergeAlong(base, own, ownBase, file, reading));
-            fewest = std::min(fewest, outcomes.last().meets);
+        Readings readings(base, file);
+        const QList<QList<int>> all = readings.all();
+        for (int at = 0; at < all.size(); ++at) {
+            outcomes.append(mergeAlong(base, own, ownBase, touched, file, all.at(at)));
+            outcomes.last().leastCost = readings.ofTheLeastCost().at(at);
         }
         // With ticks, also the readings that keep the rows this side
         // changed or deleted, which stand where the first would join a tick
@@ -414,29 +504,66 @@ Rounds combineAtRandom(unsigned seed, int rounds, bool ticks)
                     baseOwn[ownBase.at(at)] = at;
             const auto kept = [&](int f, int b) {
                 const int mine = baseOwn.at(b);
-                if (mine >= 0 && own.at(mine) == base.at(b))
+                const PanelListRow &theirs = file.at(f);
+                if (mine < 0)
+                    return theirs == base.at(b);
+                if (own.at(mine) == base.at(b) && !touched.at(mine))
                     return false;
-                return file.at(f) == base.at(b) || (mine >= 0 && file.at(f) == own.at(mine));
+                return (alike(theirs, base.at(b)) || alike(theirs, own.at(mine))) &&
+                       (theirs.checked == base.at(b).checked || theirs.checked == own.at(mine).checked);
             };
             for (const QList<int> &reading : Readings(base, file, kept).all())
-                keeping.append(mergeAlong(base, own, ownBase, file, reading));
+                keeping.append(mergeAlong(base, own, ownBase, touched, file, reading));
         }
         const Bag got = bagOf(result);
         const auto matches = [&](const Outcome &outcome) {
-            return holds(outcome, got) &&
-                   sorted(outcome.changedOnBothSides) == sorted(combined.changedOnBothSides) &&
+            return holds(outcome, got) && sameNames(outcome, combined.changedOnBothSides) &&
                    sorted(outcome.deletedHereChangedThere) == sorted(combined.deletedHereChangedThere) &&
                    sorted(outcome.changedHereDeletedThere) == sorted(combined.changedHereDeletedThere);
         };
-        if (std::none_of(outcomes.cbegin(), outcomes.cend(), matches) &&
-            std::none_of(keeping.cbegin(), keeping.cend(), matches)) {
+        const auto any = [&](const QList<Outcome> &among, const std::function<bool(const Outcome &)> &which) {
+            return std::any_of(among.cbegin(), among.cend(), [&](const Outcome &one) { return which(one) && matches(one); });
+        };
+        // The readings in the order they stand: the fewest meets, the
+        // fewest ticks changed, the most rows this side's own changes there
+        // too, and a reading that reads every move before one that leaves
+        // one unread.
+        const auto rank = [](const Outcome &one) {
+            return std::tuple(one.meets, one.ticksChanged, -one.shared, one.leavesAMoveUnread);
+        };
+        std::tuple best(INT_MAX, INT_MAX, INT_MAX, true);
+        for (const Outcome &outcome : std::as_const(outcomes))
+            best = std::min(best, rank(outcome));
+        const auto always = [](const Outcome &) { return true; };
+        const bool leastCostMeetsNothing = std::any_of(outcomes.cbegin(), outcomes.cend(), [](const Outcome &one) {
+            return one.leastCost && one.meets == 0;
+        });
+        if (leastCostMeetsNothing && !any(outcomes, [](const Outcome &one) { return one.meets == 0; })) {
+            if (went.notMeetingNothing++ == 0)
+                went.firstNotMeetingNothing = what;
+        }
+        const auto first = [&](int tier) {
+            return [&, tier](const Outcome &one) {
+                const auto [meets, ticks, shared, unread] = rank(one);
+                const auto [bestMeets, bestTicks, bestShared, bestUnread] = best;
+                return meets == bestMeets && (tier < 1 || (ticks == bestTicks && shared == bestShared)) &&
+                       (tier < 2 || unread == bestUnread);
+            };
+        };
+        if (!any(outcomes, always) && !any(keeping, always)) {
             if (went.noReading++ == 0)
                 went.firstNoReading = what;
-        } else if (std::none_of(outcomes.cbegin(), outcomes.cend(),
-                                [&](const Outcome &outcome) { return outcome.meets == fewest && matches(outcome); }) &&
-                   std::none_of(keeping.cbegin(), keeping.cend(), matches)) {
+        } else if (any(keeping, always)) {
+            continue;
+        } else if (!any(outcomes, first(0))) {
             if (went.missed++ == 0)
                 went.firstMissed = what;
+        } else if (!any(outcomes, first(1))) {
+            if (went.missedOwn++ == 0)
+                went.firstMissedOwn = what;
+        } else if (!any(outcomes, first(2))) {
+            if (went.missedMove++ == 0)
+                went.firstMissedMove = what;
         }
     }
     return went;
@@ -450,6 +577,9 @@ void expectTheFewestMeets(const Rounds &went)
     std::cout << went.said() << std::endl;
     EXPECT_EQ(went.noReading, 0) << went.firstNoReading;
     EXPECT_LE(went.missed, went.rounds / 1000) << went.firstMissed;
+    EXPECT_LE(went.missedOwn, went.rounds / 1000) << went.firstMissedOwn;
+    EXPECT_EQ(went.notMeetingNothing, 0) << went.firstNotMeetingNothing;
+    EXPECT_LE(went.missedMove, went.rounds / 1000) << went.firstMissedMove;
     EXPECT_GT(went.sameRows, 100);
 }
 
@@ -474,4 +604,69 @@ TEST(ListMergeReadings, TheCombineTakesAReadingThatMeetsThisSidesChangesOnTheFew
 TEST(ListMergeReadings, WithTicksTheCombineTakesAReadingThatMeetsThisSidesChangesOnTheFewestRows)
 {
     expectTheFewestMeets(combineAtRandom(76, 100000, true));
+}
+
+// Short lists of two names, DEX of three values and include ticks, where
+// each row is edited by this side, by the other writer or by neither, and
+// nobody adds, deletes or moves a row. This side knows its rows; the other
+// writer's are read from what they hold. Wherever the other writer changed
+// at most two rows, the result is the base with both sides' edits, each on
+// its row, and nothing is named. Whatever it changed, nothing is named
+// (every notice would be untrue: no row was changed in both, deleted or
+// moved), and the result holds every row version the two sides' edits
+// made, but where a reading of the other writer's rows costs less than
+// each edited in place: then it is the merge along such a reading, one that
+// meets nothing of this side's where one does.
+TEST(ListMergeNamesakes, EditsOfRowsInPlaceStayEachOnItsRowAndNothingUntrueIsSaid)
+{
+    std::mt19937 random(72);
+    const auto draw = [&random](int below) { return int(random() % unsigned(below)); };
+    const auto someRow = [&](const QString &name) {
+        return PanelListRow(draw(2) != 0, {name, QString::number(1 + draw(3)), "5"});
+    };
+    int roundsOfFewChanges = 0;
+    int roundsReadOtherwise = 0;
+    for (int round = 0; round < 40000; ++round) {
+        QList<PanelListRow> base;
+        for (int row = 1 + draw(6); row > 0; --row)
+            base.append(someRow(draw(2) == 0 ? "Ajax" : "Thug"));
+        QList<PanelListRow> own = base, file = base, expected = base;
+        int changedThere = 0;
+        for (int row = 0; row < base.size(); ++row) {
+            const int side = draw(3); // 0: neither, 1: here, 2: there
+            if (side == 0)
+                continue;
+            PanelListRow edited = base.at(row);
+            while (edited == base.at(row))
+                edited = someRow(base.at(row).name());
+            (side == 1 ? own : file)[row] = edited;
+            expected[row] = edited;
+            changedThere += side == 2 ? 1 : 0;
+        }
+        QList<int> ownBase(own.size());
+        std::iota(ownBase.begin(), ownBase.end(), 0);
+        const ListMerge::Combined combined = ListMerge::combine(base, own, ownBase, file);
+        const QList<PanelListRow> result = ListMerge::rowsOf(combined, own, file);
+        const std::string what = (text(base) + " / " + text(own) + " / " + text(file)).toStdString();
+        ASSERT_FALSE(combined.anyToTell()) << what;
+        if (changedThere <= 2) {
+            ++roundsOfFewChanges;
+            ASSERT_EQ(text(result), text(expected)) << what;
+        } else if (bagOf(result) != bagOf(expected)) {
+            ++roundsReadOtherwise;
+            Readings readings(base, file);
+            const QList<QList<int>> all = readings.all();
+            QList<Outcome> cheapest;
+            for (int at = 0; at < all.size(); ++at)
+                if (readings.ofTheLeastCost().at(at))
+                    cheapest.append(mergeAlong(base, own, ownBase, QList<bool>(own.size(), false), file, all.at(at)));
+            const auto meetsNothing = [](const Outcome &one) { return one.meets == 0; };
+            const bool anyMeetsNothing = std::any_of(cheapest.cbegin(), cheapest.cend(), meetsNothing);
+            ASSERT_TRUE(std::any_of(cheapest.cbegin(), cheapest.cend(), [&](const Outcome &one) {
+                return holds(one, bagOf(result)) && (!anyMeetsNothing || meetsNothing(one));
+            })) << what << " -> " << text(result).toStdString();
+        }
+    }
+    EXPECT_GT(roundsOfFewChanges, 20000);
+    std::cout << roundsReadOtherwise << " rounds read more cheaply than each row edited in place" << std::endl;
 }

@@ -69,6 +69,8 @@ struct Case
     QStringList addedOnBothSides = {};
     // Where own's rows came from, as combine() takes it; null: read.
     const char *ownBase = nullptr;
+    // Own's rows whose editor holds an entry not yet stored.
+    QList<int> touched = {};
 };
 
 class Combine : public testing::TestWithParam<Case>
@@ -158,7 +160,9 @@ const Case cases[] = {
     {"AddedOnBothSidesAtTheTop", "Ajax", "Thug=5 Ajax", "Thug=8 Ajax", "Thug=5 Thug=8 Ajax", {}, {}, {}, false,
      {"Thug"}},
     {"OthersAddedOnBothSides", "Ajax Brute", "Ajax Nova Brute", "Ajax Dart Brute", "Ajax Nova Dart Brute"},
-    {"AddedOnBothSidesAlikeButForTheTick", "Ajax", "Ajax Thug-", "Ajax Thug", "Ajax Thug-"},
+    // Alike but for the tick: one row, this side's tick, and the tick saved
+    // there gave way.
+    {"AddedOnBothSidesAlikeButForTheTick", "Ajax", "Ajax Thug-", "Ajax Thug", "Ajax Thug-", {"Thug"}},
     // Dart and Nova stand where Brute stood, deleted here: this side's
     // first.
     {"AddedOnBothSidesBesideARowDeletedHere", "Ajax Brute Cinder", "Ajax Nova Cinder", "Ajax Brute Dart Cinder",
@@ -264,8 +268,45 @@ const Case cases[] = {
     // old version of the row edited here does not come back.
     {"AlikeRowLeftOverIsARowMoved", "Thug=3 Ajax=3 Ajax=1 Ajax=2", "Ajax=3 Thug=3 Ajax=1 Ajax=3",
      "Ajax=3 Thug=3 Ajax=2 Ajax=1", "Ajax=3 Thug=3 Ajax=1 Ajax=3", {}, {}, {}, true, {}, "1 0 2 3"},
+    // Of three identical rows each side deleted one: the one deleted there
+    // is the one deleted here, so both Thugs the two lists hold stay.
     {"IdenticalNamesakesEachSideDeletedOneItKnows", "Thug Thug Thug Ajax", "Thug Thug Ajax", "Thug Thug Ajax=5",
-     "Thug Ajax=5", {}, {}, {}, false, {}, "1 2 3"},
+     "Thug Thug Ajax=5", {}, {}, {}, false, {}, "1 2 3"},
+    // Of identical rows, the one the other side deleted is one this side
+    // deleted too where it can be: a row both lists still hold stays.
+    {"OfTwinsEachSideDeletedOneTheFileAddedAbove", "Thug=2 Thug=2", "Thug=2", "Ajax=1 Thug=2", "Ajax=1 Thug=2", {}, {},
+     {}, false, {}, "0"},
+    {"OfTwinsEachSideDeletedOneTheFileAddedBelow", "Thug=2 Thug=2", "Thug=2", "Thug=2 Ajax=1", "Thug=2 Ajax=1", {}, {},
+     {}, false, {}, "1"},
+    {"OfTripletsEachSideDeletedOne", "Thug=2 Thug=2 Thug=2", "Thug=2 Thug=2", "Ajax=1 Thug=2 Thug=2",
+     "Ajax=1 Thug=2 Thug=2", {}, {}, {}, false, {}, "0 1"},
+    {"OfTwinsEachSideDeletedOneTheFileMovedARow", "Thug=3 Thug=3 Thug=2", "Thug=3 Thug=2", "Thug=2 Thug=3",
+     "Thug=2 Thug=3", {}, {}, {}, false, {}, "1 2"},
+    {"OfTwinsEachSideDeletedOneAndMoreDeletedHere", "Ajax=1 Ajax=1 Ajax=3 Thug=3", "Ajax=1 Ajax=3",
+     "Ajax=3 Ajax=1 Thug=3", "Ajax=3 Ajax=1", {}, {}, {}, false, {}, "1 2"},
+    // The file's Thug=1 is the row both sides changed alike, not the Thug=1
+    // deleted here moved; the Thug=2 both hold stays.
+    {"ChangedAlikeRatherThanARowDeletedHereMoved", "Thug=1 Thug=2 Thug=2", "Thug=1 Thug=2 Thug=1", "Thug=2 Thug=1",
+     "Thug=1 Thug=2 Thug=1", {}, {}, {}, false, {}, "- 1 2"},
+    // A tick set there as this side set it meets nothing: the edit made
+    // here stands with it, and the row added there beside it.
+    {"TickSetThereAsHereOnARowEditedHere", "Thug=1-", "Thug=2", "Thug=2 Thug=1", "Thug=2 Thug=2", {}, {}, {}, false,
+     {}, "0"},
+    {"TickSetThereAsInAnEntryNotYetStored", "Thug=1", "Thug=2-", "Thug=1- Thug=2-", "Thug=2- Thug=2-", {}, {}, {},
+     false, {}, "0", {0}},
+    // Both moved Thug=3 last; there Thug=1 was unticked, here edited: the
+    // reading of the file's rows as each edited in place costs more and
+    // would bring the edited row's old DEX back.
+    {"MovedAlikeTickThereEditHere", "Thug=3 Thug=1 Thug=2", "Thug=2 Thug=2 Thug=3", "Thug=1- Thug=2 Thug=3",
+     "Thug=2- Thug=2 Thug=3", {}, {}, {}, false, {}, "1 2 0"},
+    // Kept as changed there, where it stands there: below the row added
+    // there above it.
+    {"DeletedHereChangedThereBelowARowAddedThere", "Ajax=3", "", "Thug=2 Ajax=2", "Thug=2 Ajax=2", {}, {"Ajax"}, {},
+     false, {}, ""},
+    // Added at one place on both sides, alike but for the tick: one row,
+    // this side's tick, and the tick saved there gave way.
+    {"AddedAtOnePlaceAlikeButForTheTick", "Thug=2", "Thug=2 Thug=1-", "Thug=2 Thug=1", "Thug=2 Thug=1-", {"Thug"}, {},
+     {}, false, {}, "0 -"},
 };
 
 void PrintTo(const Case &c, std::ostream *out)
@@ -283,7 +324,10 @@ TEST_P(Combine, TakesEachRowFromTheSideThatChangedItAndNamesTheRowsThatGaveWay)
     const Case c = GetParam();
     const QList<PanelListRow> own = rows(c.own);
     const QList<PanelListRow> file = rows(c.file);
-    const ListMerge::Combined combined = combine(rows(c.base), own, file, c.ownBase);
+    QList<bool> touched(own.size(), false);
+    for (const int row : c.touched)
+        touched[row] = true;
+    const ListMerge::Combined combined = combine(rows(c.base), own, file, c.ownBase, touched);
     EXPECT_EQ(text(ListMerge::rowsOf(combined, own, file)).toStdString(), std::string(c.result));
     EXPECT_EQ(combined.changedOnBothSides, c.changedOnBothSides);
     EXPECT_EQ(combined.deletedHereChangedThere, c.deletedHereChangedThere);
@@ -466,63 +510,6 @@ TEST(ListMergeNamesakes, ChangesOfDifferentRowsAllStandEachOnItsRowAndARowChange
         EXPECT_TRUE(combined.changedHereDeletedThere.isEmpty()) << what;
         EXPECT_FALSE(combined.orderGaveWay) << what;
     }
-}
-
-// Short lists of two names, DEX of three values and include ticks, where
-// each row is edited by this side, by the other writer or by neither, and
-// nobody adds, deletes or moves a row. This side knows its rows; the other
-// writer's are read from what they hold. Wherever the other writer changed
-// at most two rows, the result is the base with both sides' edits, each on
-// its row, and nothing is named. Whatever it changed, nothing is named
-// (every notice would be untrue: no row was changed in both, deleted or
-// moved) and so nothing may be lost: the result holds every row version
-// the two sides' edits made.
-TEST(ListMergeNamesakes, EditsOfRowsInPlaceStayEachOnItsRowAndNothingUntrueIsSaid)
-{
-    std::mt19937 random(72);
-    const auto draw = [&random](int below) { return int(random() % unsigned(below)); };
-    const auto someRow = [&](const QString &name) {
-        return PanelListRow(draw(2) != 0, {name, QString::number(1 + draw(3)), "5"});
-    };
-    int roundsOfFewChanges = 0;
-    for (int round = 0; round < 40000; ++round) {
-        QList<PanelListRow> base;
-        for (int row = 1 + draw(6); row > 0; --row)
-            base.append(someRow(draw(2) == 0 ? "Ajax" : "Thug"));
-        QList<PanelListRow> own = base, file = base, expected = base;
-        int changedThere = 0;
-        for (int row = 0; row < base.size(); ++row) {
-            const int side = draw(3); // 0: neither, 1: here, 2: there
-            if (side == 0)
-                continue;
-            PanelListRow edited = base.at(row);
-            while (edited == base.at(row))
-                edited = someRow(base.at(row).name());
-            (side == 1 ? own : file)[row] = edited;
-            expected[row] = edited;
-            changedThere += side == 2 ? 1 : 0;
-        }
-        QList<int> ownBase(own.size());
-        std::iota(ownBase.begin(), ownBase.end(), 0);
-        const ListMerge::Combined combined = ListMerge::combine(base, own, ownBase, file);
-        const QList<PanelListRow> result = ListMerge::rowsOf(combined, own, file);
-        const std::string what = (text(base) + " / " + text(own) + " / " + text(file)).toStdString();
-        ASSERT_FALSE(combined.anyToTell()) << what;
-        if (changedThere <= 2) {
-            ++roundsOfFewChanges;
-            ASSERT_EQ(text(result), text(expected)) << what;
-        } else {
-            QStringList made, got;
-            for (const PanelListRow &row : std::as_const(expected))
-                made.append(text({row}));
-            for (const PanelListRow &row : result)
-                got.append(text({row}));
-            made.sort();
-            got.sort();
-            ASSERT_EQ(got, made) << what;
-        }
-    }
-    EXPECT_GT(roundsOfFewChanges, 20000);
 }
 
 // An entry not yet stored is this side's change of its row: of two

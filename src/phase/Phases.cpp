@@ -164,7 +164,7 @@ void Phases::replaceRows(const QList<TrackerRow> &rows, const QList<int> &carrie
             recorded.append(int(now));
     }
     MinuteRecovery = recorded;
-    LastPanelLoad = {QString(), {}, {}, LastPanelLoad.generation + 1};
+    LastPanelLoad = {QString(), {}, {}, LastPanelLoad.generation + 1, {}};
     Rows = rows;
     announceWholeList();
 }

@@ -336,8 +336,9 @@ TEST_P(DicePanelPastedTab, NeverReachesTheFieldOrTheFile)
     // Settled (an empty field takes its default), the entry goes into the file.
     clickBackground();
     const QString stored = field->text();
-    if (!shown.isEmpty())
+    if (!shown.isEmpty()) {
         EXPECT_EQ(stored, shown);
+    }
 
     pressButton(DiceControlPanel::SaveButton);
     const QList<QByteArray> lines = fileBytes().trimmed().split('\n');

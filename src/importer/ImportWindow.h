@@ -226,9 +226,13 @@ private:
     // Before a list is saved into the file it came from: when another window
     // saved that file since, the list combines the rows saved there with
     // its own against the rows it last read or wrote there, and the user is
-    // told. False when the file changed and can no longer be read (the user
-    // was told): nothing may be written over it.
+    // told; the file is looked at again after each notice, until it holds
+    // what the list last read or wrote there, so the write that follows
+    // loses nothing. False when the file changed and can no longer be read
+    // (the user was told): nothing may be written over it.
     bool takeRowsSavedElsewhere(List list, const QString &path);
+    // One look at the file, and what the list makes of a change.
+    ListFileGuard::Check::Outcome takeRowsSavedElsewhereOnce(List list, const QString &path);
 
     // The name rule of the Phase Tracker tab: STATS and Add follow the name.
     void applyNameRule();

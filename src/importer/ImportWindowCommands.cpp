@@ -260,6 +260,9 @@ bool ImportWindow::saveList(List list)
     if (path.isEmpty())
         return false;
     // A save into another file is a save-as: nothing of that file is kept.
+    // Into the same file, the write comes right after the look that found
+    // the file as the list last read or wrote it, with nothing asked or
+    // told between.
     ListFile &file = listFile(list);
     if (ListFileGuard::sameFile(path, file.path) && !takeRowsSavedElsewhere(list, path))
         return false;
@@ -279,16 +282,21 @@ bool ImportWindow::saveList(List list)
 
 bool ImportWindow::takeRowsSavedElsewhere(List list, const QString &path)
 {
+    return ListFileGuard::untilAsRead([this, list, &path] { return takeRowsSavedElsewhereOnce(list, path); });
+}
+
+ListFileGuard::Check::Outcome ImportWindow::takeRowsSavedElsewhereOnce(List list, const QString &path)
+{
     const QList<QStringList> own = importRows(list);
     ListFile &file = listFile(list);
     const ListFileGuard::Check check =
         file.guard.check(path, ImportList::panelRows(own), BaseRows::of(*importList(list)));
     switch (check.outcome) {
     case ListFileGuard::Check::Outcome::AsRead:
-        return true;
+        return check.outcome;
     case ListFileGuard::Check::Outcome::Unreadable:
         prompts().messageBox(ControlListFile::SaveFailedMessage.arg(QFileInfo(path).fileName()));
-        return false;
+        return check.outcome;
     case ListFileGuard::Check::Outcome::ReadAgain:
         break;
     }
@@ -298,7 +306,7 @@ bool ImportWindow::takeRowsSavedElsewhere(List list, const QString &path)
     const ListMerge::Sides sides = file.guard.sides(check);
     prompts().messageDialog(
         ListFileGuard::savedElsewhereNotice(path, sides, ListMerge::explanation(check.combined, sides), this));
-    return true;
+    return check.outcome;
 }
 
 void ImportWindow::deleteSelectedRow(List list)

@@ -66,26 +66,43 @@ std::optional<int> ControlPanelWindow::rowToDelete(const QString &name)
     // reading; gone before or by it, no namesake is deleted in its place.
     const int editor = entryRow(name);
     const bool editorsRow = (editor >= 0 && editor == m_editorRow) || editorRowGone(name);
+    const Reading reading = editorsRow ? Reading::BeforeDeletingTheEditorsRow : Reading::BeforeChange;
     const PanelList::HeldRow held(list, editorsRow ? editor : -1);
     // Read first, so that what the user is told of the row comes before the
     // question and is known when it is answered. A Cancel then leaves the
     // list as read, with nothing written.
-    if (!readListAgain(editorsRow ? Reading::BeforeDeletingTheEditorsRow : Reading::BeforeChange))
+    if (!readListAgain(reading))
         return std::nullopt;
     if (editorsRow && held.row() < 0) {
-        Prompts::MessageDialog gone;
-        gone.icon = Prompts::Icon::Caution;
-        gone.message = QStringLiteral("'%1' is no longer in the list: %2 deleted nothing.").arg(name, m_window);
-        gone.explanation = QStringLiteral("The row of '%1' loaded into the editor was deleted or renamed elsewhere "
-                                          "since. No other row of that name is deleted in its place.")
-                               .arg(name);
-        gone.owner = this;
-        prompts().messageDialog(gone);
+        tellDeletedNothing(name, true);
         return std::nullopt;
     }
+    // The row the user answers for, followed while the question is up.
+    const PanelList::HeldRow chosen(list, editorsRow ? held.row() : list.findName(name));
+    const bool any = chosen.row() >= 0;
     if (!ControlPanelQuestions::askDelete(name))
         return std::nullopt;
-    return editorsRow ? held.row() : list.findName(name);
+    // Saved elsewhere while the question was up: the answer goes to the
+    // list as saved there.
+    if (!readListAgain(reading))
+        return std::nullopt;
+    if (any && chosen.row() < 0) {
+        tellDeletedNothing(name, editorsRow);
+        return std::nullopt;
+    }
+    return chosen.row();
+}
+
+void ControlPanelWindow::tellDeletedNothing(const QString &name, bool editorsRow)
+{
+    Prompts::MessageDialog gone;
+    gone.icon = Prompts::Icon::Caution;
+    gone.message = QStringLiteral("'%1' is no longer in the list: %2 deleted nothing.").arg(name, m_window);
+    gone.explanation = QStringLiteral("The row of '%1'%2 was deleted or renamed elsewhere since. No other row of "
+                                      "that name is deleted in its place.")
+                           .arg(name, editorsRow ? QStringLiteral(" loaded into the editor") : QString());
+    gone.owner = this;
+    prompts().messageDialog(gone);
 }
 
 namespace {

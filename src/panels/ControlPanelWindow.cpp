@@ -99,6 +99,7 @@ void ControlPanelWindow::markStored(bool fileWritten)
 void ControlPanelWindow::guardList(const ControlListFile &format, const QString &window, const ListSide &side)
 {
     m_listGuard = std::make_unique<ListFileGuard>(format, window);
+    m_format = format;
     m_window = window;
     m_list = side;
     m_list.list->followRow(m_list.editedRow);
@@ -153,10 +154,26 @@ void ControlPanelWindow::listFileSaved(const QString &path)
         readListAgain(Reading::Told);
 }
 
-bool ControlPanelWindow::readListAgain(Reading reading)
+ControlListFile::Saved ControlPanelWindow::writeList()
 {
     if (!m_listGuard)
-        return true;
+        return ControlListFile::Saved::NotWritten;
+    // No question or notice may come between this look and the write.
+    if (!readListAgain(Reading::BeforeChange))
+        return ControlListFile::Saved::NotWritten;
+    const ControlListFile::Saved saved = m_format->saveRows(*m_list.path, m_list.list->rows(), *m_list.encoding);
+    if (saved == ControlListFile::Saved::Written)
+        listWritten();
+    return saved;
+}
+
+bool ControlPanelWindow::readListAgain(Reading reading)
+{
+    return !m_listGuard || ListFileGuard::untilAsRead([this, reading] { return readListOnce(reading); });
+}
+
+ListFileGuard::Check::Outcome ControlPanelWindow::readListOnce(Reading reading)
+{
     const QList<PanelListRow> own = m_list.list->rows();
     // An entry not yet stored is a change of the row it came from.
     QList<bool> touched(own.size(), false);
@@ -165,11 +182,11 @@ bool ControlPanelWindow::readListAgain(Reading reading)
     const ListFileGuard::Check check = m_listGuard->check(*m_list.path, own, BaseRows::of(*m_list.list), touched);
     switch (check.outcome) {
     case ListFileGuard::Check::Outcome::AsRead:
-        return true;
+        return check.outcome;
     case ListFileGuard::Check::Outcome::Unreadable:
         if (reading != Reading::Told)
             prompts().messageBox(ControlListFile::SaveFailedMessage.arg(QFileInfo(*m_list.path).fileName()));
-        return false;
+        return check.outcome;
     case ListFileGuard::Check::Outcome::ReadAgain:
         break;
     }
@@ -195,7 +212,7 @@ bool ControlPanelWindow::readListAgain(Reading reading)
             explanation += QLatin1Char(' ') + note;
         prompts().messageDialog(ListFileGuard::savedElsewhereNotice(*m_list.path, sides, explanation, this));
     }
-    return true;
+    return check.outcome;
 }
 
 } // namespace brevicor

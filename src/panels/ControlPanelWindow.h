@@ -94,8 +94,9 @@ protected:
     // List): when another window has saved the file since the panel read
     // or wrote it, the list combines the rows saved there with its own, the
     // editor follows its row and the user is told, so the change is made to
-    // them. False when the file changed and can no longer be read: nothing
-    // may be written over it (the user was told).
+    // them. The file is looked at again after each such notice, until it is
+    // as read. False when the file changed and can no longer be read:
+    // nothing may be written over it (the user was told).
     bool readListAgainIfChanged();
     // The same before Save stores the editor's entry into the list: what
     // the user is told of the entry is what this Save does with it.
@@ -105,6 +106,15 @@ protected:
     bool readListAgainBeforeLoadList();
     // The list was read again: what the panel derives from its rows follows.
     virtual void listReadAgain() = 0;
+    // Writes the list to its file, the panel's every write: right after a
+    // look at the file that found it as the panel last read or wrote it.
+    // A question or a notice may have been up since the list was last read
+    // again, and another writer may have saved the file meanwhile: the list
+    // then takes that save in first, as before any change (the user told),
+    // and what the panel changed since (a row deleted, moved or stored)
+    // stays its change. A file that changed and can no longer be read is
+    // not written (the user told).
+    ControlListFile::Saved writeList();
 
     // The editor's controls whose values make the entry, the name field
     // first.
@@ -146,8 +156,12 @@ protected:
     // name; -1 for none. Where the editor's row is gone, nothing is asked or
     // deleted and the user is told so, in one message: the reading then
     // tells only what else of the list gave way, never that a Save puts the
-    // row back. Unset when nothing is to be deleted: the file can no longer
-    // be read, the editor's row is gone, or the user cancelled.
+    // row back. The file may be saved elsewhere while the question is up:
+    // after the answer the list is read again, and the row the user chose
+    // is taken as the list now holds it; where it went meanwhile, the same
+    // message says that nothing was deleted. Unset when nothing is to be
+    // deleted: the file can no longer be read, the row chosen is gone, or
+    // the user cancelled.
     std::optional<int> rowToDelete(const QString &name);
 
     // True once the window is being taken apart.
@@ -157,12 +171,18 @@ private:
     // Why the list is read again.
     enum class Reading {
         Told,                        // another window of this program saved the file and said so
-        BeforeChange,                // a delete or a move is to rewrite it
+        BeforeChange,                // a delete, a move or a stored entry is to rewrite it
         BeforeDeletingTheEditorsRow, // Delete is to take out the row loaded into the editor
         BeforeStoring,               // Save is to store the editor's entry and write it
         BeforeLoadList,              // Load List is to store the editor's entry
     };
+    // Reads the list again until the file is as read (ListFileGuard::untilAsRead).
     bool readListAgain(Reading reading);
+    // One look at the file, and what the panel makes of a change.
+    ListFileGuard::Check::Outcome readListOnce(Reading reading);
+    // Delete of that name deleted nothing: the row chosen (the editor's,
+    // when editorsRow) was deleted or renamed elsewhere.
+    void tellDeletedNothing(const QString &name, bool editorsRow);
     // After the list was read again: a clean editor shows its row as it is
     // now (empties, without a word, when it is gone); an unsaved one keeps
     // the values the user changed and takes the rest from the row. Returns
@@ -198,6 +218,8 @@ private:
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_loadListButton = nullptr;
     std::unique_ptr<ListFileGuard> m_listGuard;
+    // The format the list is written in.
+    std::optional<ControlListFile> m_format;
     ListSide m_list;
     // The panel as a notice names it.
     QString m_window;

@@ -104,10 +104,7 @@ void DiceControlPanel::openQuickRoll(const QStringList &lines)
 
 bool DiceControlPanel::saveQuickRoll()
 {
-    const bool written = DiceListFile::saveQuickRoll(m_filePath, DiceControlList->rows(), m_encoding);
-    if (written)
-        listWritten();
-    return written;
+    return writeList() == ControlListFile::Saved::Written;
 }
 
 void DiceControlPanel::rebuildNameIndex()

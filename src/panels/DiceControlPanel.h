@@ -120,8 +120,9 @@ public:
 
     // Reads the lines into the list and builds the name index.
     void openQuickRoll(const QStringList &lines);
-    // Rewrites the whole file from the list; false (and the user told) when
-    // it could not be written. The list keeps its rows either way.
+    // Rewrites the whole file from the list (writeList: a save made there
+    // since is taken in first); false (and the user told) when it could not
+    // be written. The list keeps its rows either way.
     bool saveQuickRoll();
     // Stores the entry in the editor into the list: over the row of that
     // name, or as a new checked row below the selected one (at the end when

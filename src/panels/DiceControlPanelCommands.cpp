@@ -43,9 +43,8 @@ void DiceControlPanel::loadList()
     panel.readAgain = [this] { return readListAgainBeforeLoadList(); };
     panel.storeEntry = [this] { return saveCharacterInList(); };
     panel.rows = [this] { return DiceControlList->rows(); };
-    panel.encoding = &m_encoding;
-    // What Load List wrote is this panel's save.
-    panel.wrote = [this] { listWritten(); };
+    // What Load List writes is this panel's save.
+    panel.write = [this] { return writeList(); };
     const auto rows = DiceLoadList::run(panel);
     if (rows)
         CloseControlPanel(*rows);
@@ -89,14 +88,17 @@ void DiceControlPanel::deletePreset()
     if (!found)
         return;
     const int row = *found;
-    if (row >= 0) {
+    if (row >= 0)
         DiceControlList->removeEntry(row);
-        saveQuickRoll();
-    }
     rebuildNameIndex();
     markClean();
     DiceControlButton[SaveButton]->setEnabled(false);
     clearEditor();
+    // Written once the editor holds nothing: where the file was saved
+    // elsewhere meanwhile, the preset deleted is no entry of the editor's
+    // that the list must keep.
+    if (row >= 0)
+        saveQuickRoll();
 }
 
 } // namespace brevicor

@@ -27,20 +27,12 @@ std::optional<QList<QuickRollPresetRow>> DiceLoadList::run(const Panel &panel)
             // A file that cannot be written is reported and the list still
             // loads; one too large to open again is not written, and the
             // panel stays on it.
-            const QList<PanelListRow> rows = panel.rows ? panel.rows() : QList<PanelListRow>();
-            switch (DiceListFile().saveRows(panel.filePath, rows,
-                                            panel.encoding ? *panel.encoding : TextFile::Encoding::Utf8)) {
-            case ControlListFile::Saved::TooLarge:
+            if (DiceListFile().saveFor(panel) == ControlListFile::Saved::TooLarge)
                 return std::nullopt;
-            case ControlListFile::Saved::Written:
-                if (panel.wrote)
-                    panel.wrote();
-                break;
-            case ControlListFile::Saved::NotWritten:
-                break;
-            }
         }
     }
+    // The list as written: a save made elsewhere while a notice was up is
+    // in it.
     return build(panel.rows ? panel.rows() : QList<PanelListRow>());
 }
 

@@ -3,6 +3,7 @@
 #include "core/Prompts.h"
 #include "core/TextFile.h"
 #include "dice/QuickRollPresetRow.h"
+#include "panels/ControlListFile.h"
 #include "panels/ControlPanelQuestions.h"
 #include "panels/PanelListRow.h"
 
@@ -37,10 +38,14 @@ public:
         std::function<QList<PanelListRow>()> rows;
         // The encoding the list file was read in, which its rewrite keeps:
         // read when the list is written, so a reading of the file just
-        // before counts; UTF-8 when none is given.
+        // before counts; UTF-8 when none is given. Only for a list written
+        // without write.
         const TextFile::Encoding *encoding = nullptr;
-        // The list reached the file.
-        std::function<void()> wrote = {};
+        // Writes the panel list to the list file as the panel writes it,
+        // right after a look that finds the file as the panel last read or
+        // wrote it (a save made there meanwhile taken into the list first,
+        // the user told). Unset: the rows are written as they stand.
+        std::function<ControlListFile::Saved()> write = {};
         // Reads the list file again where another window saved it since,
         // before "Save" stores the entry and writes the list; false when it
         // can no longer be read (the user told), which stops Load List.
@@ -49,13 +54,13 @@ public:
 
     // The whole button: for an unsaved entry the save question; on "Save"
     // the list read again where it was saved elsewhere, the entry stored and
-    // the list file rewritten; then the rows to load. A clean panel, and
-    // one whose entry the user chose not to save, loads its list as it
-    // stands without reading or writing its file. Nothing on Cancel, nor
-    // when the file to be rewritten can no longer be read, the entry to
-    // save was refused or the list would be too large to open again: the
-    // panel stays open with it, unsaved, so the user can mend it rather
-    // than lose it.
+    // the list file rewritten; then the rows to load, of the list as
+    // written. A clean panel, and one whose entry the user chose not to
+    // save, loads its list as it stands without reading or writing its
+    // file. Nothing on Cancel, nor when the file to be rewritten can no
+    // longer be read, the entry to save was refused or the list would be
+    // too large to open again: the panel stays open with it, unsaved, so
+    // the user can mend it rather than lose it.
     static std::optional<QList<QuickRollPresetRow>> run(const Panel &panel);
 
     // "Do you want to save changes to your Character List before closing?";

@@ -149,6 +149,20 @@ ListFileGuard::Check ListFileGuard::check(const QString &path, const QList<Panel
     return changed;
 }
 
+bool ListFileGuard::untilAsRead(const std::function<Check::Outcome()> &readOnce)
+{
+    for (;;) {
+        switch (readOnce()) {
+        case Check::Outcome::AsRead:
+            return true;
+        case Check::Outcome::Unreadable:
+            return false;
+        case Check::Outcome::ReadAgain:
+            break;
+        }
+    }
+}
+
 QByteArray ListFileGuard::Stamp::key() const
 {
     if (!exists)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -73,6 +74,16 @@ public:
     // file that is gone, or is no plain file, holds nothing to keep.
     Check check(const QString &path, const QList<PanelListRow> &own, const QList<int> &ownBase,
                 const QList<bool> &touched = {});
+
+    // Looks at the file as often as it takes to find it as the window last
+    // read or wrote it: readOnce is one check() by the window and what the
+    // window makes of a change (its list combined, the user told). While
+    // the window tells, a notice up, the file may be saved once more, so
+    // it is looked at again after every reading; a write made right after
+    // this returned true loses nothing saved there. False when the file
+    // changed and can no longer be read (the user told): nothing may be
+    // written over it.
+    static bool untilAsRead(const std::function<Check::Outcome()> &readOnce);
 
     // Up to this size a file is told apart by its whole content; past it,
     // by its size and its first and last halves of this many bytes: a few

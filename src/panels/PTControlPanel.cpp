@@ -118,10 +118,7 @@ void PTControlPanel::openPTList(const QStringList &lines)
 
 bool PTControlPanel::savePTList()
 {
-    const bool written = PTListFile::savePTList(m_filePath, PTControlList->rows(), m_encoding);
-    if (written)
-        listWritten();
-    return written;
+    return writeList() == ControlListFile::Saved::Written;
 }
 
 void PTControlPanel::rebuildNameIndex()

@@ -51,10 +51,9 @@ void PTControlPanel::loadList()
     };
     panel.storeEntry = [this] { saveCharacterList(); };
     panel.rows = [this] { return PTControlList->rows(); };
-    panel.encoding = &m_encoding;
     panel.keepUnsaved = [this] { markUnsaved(); };
-    // What Load List wrote is this panel's save.
-    panel.wrote = [this] { listWritten(); };
+    // What Load List writes is this panel's save.
+    panel.write = [this] { return writeList(); };
     panel.loadedRows = [this] { return loadedRows(); };
     if (!PTLoadList::run(*pt, panel))
         return;

@@ -250,26 +250,17 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
         return false;
     if (panel.entryUnsaved && panel.storeEntry)
         panel.storeEntry();
-    const QList<PanelListRow> rows = panel.rows ? panel.rows() : QList<PanelListRow>();
-    if (entry == Answer::Save) {
-        // A file that cannot be written is reported and the list still
-        // loads; one too large to open again keeps the panel open on it
-        // instead, so the user can shorten it rather than lose it with the
-        // panel.
-        switch (
-            PTListFile().saveRows(panel.filePath, rows, panel.encoding ? *panel.encoding : TextFile::Encoding::Utf8)) {
-        case ControlListFile::Saved::TooLarge:
-            if (panel.keepUnsaved)
-                panel.keepUnsaved();
-            return false;
-        case ControlListFile::Saved::Written:
-            if (panel.wrote)
-                panel.wrote();
-            break;
-        case ControlListFile::Saved::NotWritten:
-            break;
-        }
+    // A file that cannot be written is reported and the list still loads;
+    // one too large to open again keeps the panel open on it instead, so
+    // the user can shorten it rather than lose it with the panel.
+    if (entry == Answer::Save && PTListFile().saveFor(panel) == ControlListFile::Saved::TooLarge) {
+        if (panel.keepUnsaved)
+            panel.keepUnsaved();
+        return false;
     }
+    // The list as written: a save made elsewhere while a notice was up is
+    // in it.
+    const QList<PanelListRow> rows = panel.rows ? panel.rows() : QList<PanelListRow>();
     const QList<int> loaded = panel.loadedRows ? panel.loadedRows() : QList<int>();
     transfer(pt, rows, *mode, loadedInto(pt, loaded, rows.size()), panel.filePath);
     return true;

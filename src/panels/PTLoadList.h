@@ -2,6 +2,7 @@
 
 #include "core/Prompts.h"
 #include "core/TextFile.h"
+#include "panels/ControlListFile.h"
 #include "panels/ControlPanelQuestions.h"
 #include "panels/PanelListRow.h"
 #include "phase/TrackerRow.h"
@@ -47,12 +48,16 @@ public:
         std::function<QList<PanelListRow>()> rows;
         // The encoding the list file was read in, which its rewrite keeps:
         // read when the list is written, so a reading of the file just
-        // before counts; UTF-8 when none is given.
+        // before counts; UTF-8 when none is given. Only for a list written
+        // without write.
         const TextFile::Encoding *encoding = nullptr;
         // Marks the panel unsaved: its list did not reach the file.
         std::function<void()> keepUnsaved = {};
-        // The list reached the file.
-        std::function<void()> wrote = {};
+        // Writes the panel list to the list file as the panel writes it,
+        // right after a look that finds the file as the panel last read or
+        // wrote it (a save made there meanwhile taken into the list first,
+        // the user told). Unset: the rows are written as they stand.
+        std::function<ControlListFile::Saved()> write = {};
         // Reads the list file again where another window saved it since,
         // before the entry is stored into a list that is to be written;
         // false when it can no longer be read (the user told), which stops
@@ -70,8 +75,8 @@ public:
     // Overwrite gives the combat's changes up); then, where the answers say
     // the list file is rewritten, the list read again where it was saved
     // elsewhere; the entry stored, the file rewritten where the answers say
-    // and transfer(). After "Don't Save" nothing is read or written: the
-    // list loaded is the panel's with the entry. False when the user
+    // and transfer() of the list as written. After "Don't Save" nothing is
+    // read or written: the list loaded is the panel's with the entry. False when the user
     // cancelled the mode question, or the file to be rewritten can no longer
     // be read; nothing is written or loaded then, and the panel keeps its
     // entry. The save question cannot be cancelled: its way out is "Don't

@@ -254,3 +254,47 @@ TEST_F(ListFileGuardTest, TheWriterIsTheWindowWhoseWriteTheFileHolds)
     EXPECT_EQ(check.writer, QString());
     EXPECT_EQ(guard.sides(check).there, QStringLiteral("another program"));
 }
+
+// A window that reads its list again tells the user, and while it tells,
+// another program may save the file once more: it looks again after every
+// reading, and only a look that finds the file as read lets it write. A
+// file that turned unreadable meanwhile stops it.
+TEST_F(ListFileGuardTest, AWindowLooksAgainAfterEveryReadingUntilTheFileIsAsRead)
+{
+    const QList<PanelListRow> savedWhileTold{character("Cider"), character("Dane")};
+    const QByteArray otherFormat("true\tPunch\t3\t1\t0\t-1\tfalse\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue\t0\t0\t0\t8\n");
+    for (qsizetype saves = 0; saves <= savedWhileTold.size(); ++saves) {
+        for (const bool unreadable : {false, true}) {
+            SCOPED_TRACE(testing::Message() << saves << " saves while told, unreadable: " << unreadable);
+            written();
+            const PanelListRow eris = character("Eris");
+            writeRaw(path, test::contents(path) + lineOf(eris));
+            QList<PanelListRow> own{ajax, brute};
+            QList<int> ownBase{0, 1};
+            qsizetype looks = 0;
+            const auto readOnce = [&] {
+                const ListFileGuard::Check check = guard.check(path, own, ownBase);
+                if (check.outcome == Outcome::ReadAgain) {
+                    own = ListMerge::rowsOf(check.combined, own, check.fileRows);
+                    ownBase = check.combined.filePlaces;
+                    // The notice is up.
+                    if (looks < saves)
+                        writeRaw(path, test::contents(path) + lineOf(savedWhileTold.at(looks)));
+                    else if (unreadable && looks == saves)
+                        writeRaw(path, otherFormat);
+                }
+                ++looks;
+                return check.outcome;
+            };
+            if (unreadable)
+                scripted().acceptMessageBox();
+            EXPECT_EQ(ListFileGuard::untilAsRead(readOnce), !unreadable);
+            EXPECT_EQ(looks, saves + 2);
+            EXPECT_EQ(names(own), QStringList({"Ajax", "Brute", "Eris"}) + names(savedWhileTold.first(saves)));
+            if (!unreadable) {
+                EXPECT_EQ(guard.check(path, own, ownBase).outcome, Outcome::AsRead);
+            }
+            scripted().checkAllAnswersUsed();
+        }
+    }
+}

@@ -115,6 +115,15 @@ ScriptedPrompts &ScriptedPrompts::throwError(const QString &what)
     return *this;
 }
 
+ScriptedPrompts &ScriptedPrompts::whileUp(std::function<void()> action)
+{
+    if (m_answers.isEmpty())
+        ADD_FAILURE() << "whileUp() with no answer queued";
+    else
+        m_answers.last().whileUp = std::move(action);
+    return *this;
+}
+
 QStringList ScriptedPrompts::messages() const
 {
     QStringList out;
@@ -152,6 +161,8 @@ bool ScriptedPrompts::take(const Request &request, AnswerKind kind, Answer *answ
         return false;
     }
     *answer = m_answers.takeFirst();
+    if (answer->whileUp)
+        answer->whileUp();
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace brevicor::test {
 
 // Prompts that answer from a queue the test fills beforehand, and remember
@@ -31,6 +33,10 @@ public:
     // The next prompt, of whatever kind, throws std::runtime_error with this
     // text: a failure inside a dialog's handling.
     ScriptedPrompts &throwError(const QString &what);
+    // What happens while the prompt of the answer queued last is up, before
+    // it is answered: another program saving a file, another window's
+    // command. Prompts it asks take the answers queued after that one.
+    ScriptedPrompts &whileUp(std::function<void()> action);
 
     // Every prompt runs the event loop for this long before it answers, as a
     // modal dialog does while it is up (timers fire, posted events arrive).
@@ -69,6 +75,7 @@ private:
         bool cancelled = false;
         bool escape = false;
         QString error; // not empty: the prompt throws this
+        std::function<void()> whileUp;
     };
 
     // The queued answer for this request, or nothing (and a test failure).

@@ -5,7 +5,8 @@
 // one reversed; of identical rows, one edited on each side; with 100 random
 // changes on each side; of rows in identical pairs, the second of each
 // edited or deleted on one side; of rows of few contents, with many changes
-// on each side; against writing the lines of one.
+// on each side, or a third of them deleted on each side; against writing
+// the lines of one.
 #include "core/FileKindTable.h"
 #include "core/TextFile.h"
 #include "panels/ListMerge.h"
@@ -391,6 +392,38 @@ void BM_CombineManyChangesAmongFewContentsAtTheBound(benchmark::State &state)
 }
 BENCHMARK(BM_CombineManyChangesAmongFewContentsAtTheBound)->Unit(benchmark::kMillisecond);
 
+// A list at the reader's bound of rows of two names with three DEX values,
+// so that most rows are alike many others; each side deletes a third of
+// the rows at random, this side knowing which, and the other side also
+// edits a few. Which of the rows alike the other side deleted is to be read
+// as one this side deleted too wherever it can be.
+void BM_CombineManyDeletionsAmongFewContentsAtTheBound(benchmark::State &state)
+{
+    static const ThreeCopies copies = [] {
+        std::mt19937 random(78);
+        const auto draw = [&random](int below) { return int(random() % unsigned(below)); };
+        ThreeCopies three;
+        for (int row = int(FileKindTable::readerBound(FileKindPhaseTrackerControl)->lines); row > 0; --row)
+            three.base.append(PanelListRow(true, {draw(3) == 0 ? QStringLiteral("Ajax") : QStringLiteral("Thug"),
+                                                  QString::number(1 + draw(3)), QStringLiteral("5")}));
+        for (int row = 0; row < three.base.size(); ++row) {
+            if (draw(3) != 0) {
+                three.own.append(three.base.at(row));
+                three.ownBase.append(row);
+            }
+            if (draw(3) != 0) {
+                PanelListRow kept = three.base.at(row);
+                if (draw(50) == 0)
+                    kept.setColumn(2, QString::number(1 + draw(3)));
+                three.file.append(kept);
+            }
+        }
+        return three;
+    }();
+    combineCopies(state, copies);
+}
+BENCHMARK(BM_CombineManyDeletionsAmongFewContentsAtTheBound)->Unit(benchmark::kMillisecond);
+
 void BM_ListLinesAtTheBound(benchmark::State &state)
 {
     const ThreeCopies &copies = copiesAtTheBound();
@@ -413,6 +446,7 @@ const bool registered = [] {
     compare("BM_CombineTwoContentsEditedAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_CombineThreeContentsEditedAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_CombineManyChangesAmongFewContentsAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_CombineManyDeletionsAmongFewContentsAtTheBound", "BM_ListLinesAtTheBound");
     return true;
 }();
 

@@ -282,6 +282,47 @@ TEST_P(DeleteOverAValueSavedElsewhere, TellsOfNoSaveAndDeletesTheRow)
 INSTANTIATE_TEST_SUITE_P(ControlPanels, DeleteOverAValueSavedElsewhere,
                          bothPanels, kindCaseName);
 
+using EachWindowDeletesOneOfTwins = CasesOfKind<KindCase>;
+
+// Two rows alike in every field: the panel deletes the second, the importer,
+// which read the list before, deletes its first, adds a row and saves. The
+// one the importer finds deleted there is the one it deleted too, so the
+// Thug both windows still hold stays, and every change stands.
+TEST_P(EachWindowDeletesOneOfTwins, TheTwinBothStillHoldStays)
+{
+    QList<QStringList> lines = namesakeLines(kind);
+    lines[1] = lines[0];
+    lines[2][1] = QStringLiteral("Villain");
+    writeLines(lines);
+    openPanel();
+    importerOpensTheList();
+    ASSERT_EQ(importerNames(), (QStringList{"Thug", "Thug", "Villain"}));
+
+    ASSERT_TRUE(test::bringToFront(panel));
+    clickRow(1);
+    scripted().clickButton(Button::Action); // "Delete"
+    press(PTControlPanel::DeleteButton);
+    ASSERT_EQ(fileNames(), (QStringList{"Thug", "Villain"}));
+
+    ASSERT_TRUE(test::bringToFront(importer));
+    (phaseTracker() ? importer->PTList : importer->DRExport)->setSelectedRow(0);
+    importerButton(3)->click();
+    importerAddsZephyr();
+    ASSERT_FALSE(HasFatalFailure());
+    scripted().choosePath(path).clickButton(Button::Action); // the save dialog, the importer's notice
+    importerButton(2)->click();
+
+    EXPECT_EQ(fileNames(), (QStringList{"Thug", "Villain", "Zephyr"}));
+    EXPECT_EQ(fileLines().first(), lines.first());
+    EXPECT_EQ(noticesShown(), QStringList{QStringLiteral("The list now holds every change %1 saved and every "
+                                                         "change made in the importer.")
+                                              .arg(kind->window)});
+    EXPECT_EQ(shownNames(), fileNames());
+    EXPECT_EQ(scripted().pendingAnswers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlPanels, EachWindowDeletesOneOfTwins, bothPanels, kindCaseName);
+
 // A clean editor on the second namesake follows that row as saved there,
 // not the first, when an arrow reads the list again.
 TEST_F(PanelRowsTest, ACleanEditorFollowsTheNamesakeItWasLoadedFrom)

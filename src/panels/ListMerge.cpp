@@ -2,6 +2,7 @@
 
 #include "core/CaseFold.h"
 #include "panels/RowAlignment.h"
+#include "panels/WholePairing.h"
 
 #include <QHash>
 
@@ -194,7 +195,7 @@ void pairMoved(const Named &from, const Named &to, QList<int> &fromTo, QList<int
 // the caller's changes on the fewest rows, then has the most rows changed
 // as the caller did, then came last (reading rows alike left over as rows
 // moved). Returns what that reading makes of the caller's changes.
-RowAlignment::Tally pairRows(const Named &from, const Named &to, QList<int> &fromTo, QList<int> &toFrom, bool byName,
+WholePairing::Tally pairRows(const Named &from, const Named &to, QList<int> &fromTo, QList<int> &toFrom, bool byName,
                              const RowAlignment::Side &fates = {}, int keptWeight = 0)
 {
     RowAlignment::Side toSide = to.side(to.all());
@@ -205,9 +206,9 @@ RowAlignment::Tally pairRows(const Named &from, const Named &to, QList<int> &fro
     QList<QList<int>> readings = RowAlignment::readings(fromSide, toSide, byName, keptWeight);
     if (fates.fate.isEmpty())
         readings = {readings.constLast()};
-    std::optional<RowAlignment::Tally> best;
+    std::optional<WholePairing::Tally> best;
     QList<int> bestInOrder;
-    int checksLeft = RowAlignment::checksFor(std::max(from.rows.size(), to.rows.size()));
+    int checksLeft = WholePairing::checksFor(std::max(from.rows.size(), to.rows.size()));
     // Pairs the rows each reading left over, and keeps the best; on a tie
     // the later (earlierWins: the earlier).
     const auto weigh = [&](QList<QList<int>> readings, bool earlierWins) {
@@ -219,13 +220,13 @@ RowAlignment::Tally pairRows(const Named &from, const Named &to, QList<int> &fro
                     readTo[whole.at(row)] = row;
             pairMoved(from, to, whole, readTo, fates);
             if (!fates.fate.isEmpty()) {
-                RowAlignment::improve(fromSide, toSide, whole, checksLeft);
+                WholePairing::improve(fromSide, toSide, whole, checksLeft);
                 readTo.fill(-1);
                 for (int row = 0; row < whole.size(); ++row)
                     if (whole.at(row) >= 0)
                         readTo[whole.at(row)] = row;
             }
-            const RowAlignment::Tally tally = RowAlignment::tally(fromSide, toSide, whole);
+            const WholePairing::Tally tally = WholePairing::tally(fromSide, toSide, whole);
             if (!best || tally.rank() < best->rank() || (!earlierWins && tally.rank() == best->rank())) {
                 best = tally;
                 bestInOrder = std::move(reading);
@@ -241,7 +242,7 @@ RowAlignment::Tally pairRows(const Named &from, const Named &to, QList<int> &fro
         RowAlignment::Side fromAgain = fromSide;
         RowAlignment::Side toAgain = toSide;
         std::tie(fromAgain.movedMeeting, toAgain.movedMeeting) =
-            RowAlignment::movesMeeting(fromSide, toSide, bestInOrder, fromTo);
+            WholePairing::movesMeeting(fromSide, toSide, bestInOrder, fromTo);
         if (!fromAgain.movedMeeting.isEmpty())
             weigh(RowAlignment::readings(fromAgain, toAgain, byName, keptWeight, 2), true);
     }
@@ -368,7 +369,7 @@ struct Pairs
     QList<int> ownFile;  // own's rows in the file
     QList<int> fileOwn;  // the file's rows in own
     // What the file's reading makes of own's changes.
-    RowAlignment::Tally fileRead;
+    WholePairing::Tally fileRead;
     // Own's rows added beside a row of their name the file added, in own's
     // order.
     QList<int> addedBesideNamesake;

@@ -1,5 +1,7 @@
 #include "panels/RowAlignment.h"
 
+#include "panels/PairRules.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -17,9 +19,6 @@ namespace {
 // the second, after no row found once in each has cut them.
 constexpr qsizetype ExactCells = qsizetype(1) << 14;
 constexpr qsizetype MostExactCells = qsizetype(1) << 18;
-// The rows improve() may weigh whole, in all the pairings of one list it
-// weighs: a few hundred pairings of short lists, a few dozen of the longest.
-constexpr qsizetype MostCheckedRows = qsizetype(1) << 16;
 
 // Rows [a0, a1) of one list facing rows [b0, b1) of the other.
 struct Stretch
@@ -29,15 +28,13 @@ struct Stretch
     qsizetype cells() const { return qsizetype(a1 - a0) * (b1 - b0); }
 };
 
-class Aligner
+class Aligner : private PairRules
 {
 public:
-    // weighs: whether it reads the lists (else it only weighs pairings).
-    Aligner(const RowAlignment::Side &from, const RowAlignment::Side &to, bool byName, int keptWeight,
-            bool reads = true)
-        : m_a(from), m_b(to), m_byName(byName), m_keptWeight(keptWeight), m_match(from.fields.size(), -1)
+    Aligner(const RowAlignment::Side &from, const RowAlignment::Side &to, bool byName, int keptWeight)
+        : PairRules(from, to), m_byName(byName), m_keptWeight(keptWeight), m_match(from.fields.size(), -1)
     {
-        if (reads && !m_b.fate.isEmpty()) {
+        if (!m_b.fate.isEmpty()) {
             for (const int fields : m_a.fields)
                 ++m_inA[fields];
             for (int b = 0; b < m_b.fields.size(); ++b) {
@@ -81,273 +78,9 @@ public:
         return readings;
     }
 
-    // Swaps partners in a whole pairing where it then stands better
-    // (Tally::rank): a row of `from` takes a row of `to` alike it, and the
-    // row each had takes the other's partner (or none), where that is a
-    // pair (rows alike, or of one name where names count), the pairing
-    // reads as much in order as before, and no row alike one left unpaired
-    // is newly read as a row edited. A row of `to` a swap leaves unpaired
-    // may be taken by another row alike it in the same step, where the
-    // first swap alone would read less in order.
-    void improve(QList<int> &match, int &checksLeft) const
-    {
-        if (m_b.fate.isEmpty() || checksLeft <= 0)
-            return;
-        // The rows of each list, per fields.
-        QHash<int, QList<int>> fromOf, toOf;
-        for (int a = 0; a < match.size(); ++a)
-            fromOf[m_a.fields.at(a)].append(a);
-        for (int b = 0; b < m_b.fields.size(); ++b)
-            toOf[m_b.fields.at(b)].append(b);
-        const QList<int> none;
-        const auto rowsOf = [&none](const QHash<int, QList<int>> &rows, int fields) -> const QList<int> & {
-            const auto found = rows.constFind(fields);
-            return found == rows.cend() ? none : *found;
-        };
-        const qsizetype inOrder = worthInOrder(match);
-        const bool movesUnread = leavesAMoveUnread(match);
-        int tries = 0;
-        // Whether a pairing reads as much in order, untangled where it must
-        // be (the rows of `from` alike those given), and reads no move newly
-        // as an edit.
-        const auto stands = [&](QList<int> &pairing, std::initializer_list<int> swapped) {
-            --checksLeft;
-            if (worthInOrder(pairing) < inOrder) {
-                QList<int> untangled = pairing;
-                untangle(untangled, swapped);
-                if (worthInOrder(untangled) < inOrder)
-                    return false;
-                pairing = std::move(untangled);
-            }
-            return movesUnread || !leavesAMoveUnread(pairing);
-        };
-        for (bool improved = true; improved;) {
-            improved = false;
-            QList<int> partner(m_b.fields.size(), -1);
-            for (int a = 0; a < match.size(); ++a)
-                if (match.at(a) >= 0)
-                    partner[match.at(a)] = a;
-            // Row a takes row b in the pairing given (and partners, its
-            // rows of `to`' partners), and the row b had takes a's partner:
-            // the pairing after, or none where those would not pair.
-            // changed: the rows of `to` whose partner changes, with it.
-            using Changes = QList<std::pair<int, int>>;
-            const auto swap = [&](const QList<int> &pairing, const QList<int> &partners, int a, int b,
-                                  Changes &changed) -> std::optional<QList<int>> {
-                const int mine = partners.at(b);
-                const int theirs = pairing.at(a);
-                if (a == mine || !(mine < 0 || theirs < 0 || alike(mine, theirs) || namesakes(mine, theirs)))
-                    return std::nullopt;
-                QList<int> after = pairing;
-                after[a] = b;
-                changed.append({b, a});
-                if (mine >= 0)
-                    after[mine] = theirs;
-                if (theirs >= 0)
-                    changed.append({theirs, mine});
-                return after;
-            };
-            // Whether the changes (the last of each row of `to`) stand
-            // better than the partners they replace: the rest of the tally
-            // is the same.
-            const auto better = [&](const Changes &changed) {
-                RowAlignment::Tally before, after;
-                QList<int> seen;
-                for (auto change = changed.crbegin(); change != changed.crend(); ++change) {
-                    const auto [b, a] = *change;
-                    if (seen.contains(b))
-                        continue;
-                    seen.append(b);
-                    before = before + rowTally(b, partner.at(b));
-                    after = after + rowTally(b, a);
-                }
-                return after.rank() < before.rank();
-            };
-            const auto tryTaking = [&](int a, int b) {
-                Changes changed;
-                const std::optional<QList<int>> once = swap(match, partner, a, b, changed);
-                if (!once || !better(changed))
-                    return false;
-                QList<int> pairing = *once;
-                if (stands(pairing, {a, partner.at(b)})) {
-                    match = std::move(pairing);
-                    return true;
-                }
-                // The row a left may be taken by another row alike it.
-                const int theirs = match.at(a);
-                if (theirs < 0 || partner.at(b) >= 0)
-                    return false;
-                QList<int> partners(m_b.fields.size(), -1);
-                for (int row = 0; row < once->size(); ++row)
-                    if (once->at(row) >= 0)
-                        partners[once->at(row)] = row;
-                for (const int other : rowsOf(fromOf, m_b.fields.at(theirs))) {
-                    if (other == a || checksLeft <= 0)
-                        continue;
-                    Changes twice = changed;
-                    std::optional<QList<int>> after = swap(*once, partners, other, theirs, twice);
-                    if (after && better(twice) && stands(*after, {a, partner.at(b), other})) {
-                        match = std::move(*after);
-                        return true;
-                    }
-                }
-                return false;
-            };
-            for (int b = 0; b < partner.size() && !improved; ++b) {
-                const int mine = partner.at(b);
-                if (rowTally(b, mine).rank() == rowTally(b, -2).rank())
-                    continue;
-                // Another row alike it takes it, or its partner takes
-                // another row alike that one.
-                const QList<int> &others = rowsOf(fromOf, m_b.fields.at(b));
-                const QList<int> &elsewhere = mine >= 0 ? rowsOf(toOf, m_a.fields.at(mine)) : none;
-                for (qsizetype at = 0; at < others.size() + elsewhere.size() && !improved; ++at) {
-                    if (++tries > MostTries || checksLeft <= 0)
-                        return;
-                    improved = at < others.size() ? tryTaking(others.at(at), b)
-                                                  : tryTaking(mine, elsewhere.at(at - others.size()));
-                }
-            }
-        }
-    }
-
-    // Whether a whole pairing takes a row of `from` for a row edited while
-    // a row of `to` alike it is left unpaired.
-    bool leavesAMoveUnread(const QList<int> &match) const
-    {
-        QList<bool> paired(m_b.fields.size(), false);
-        for (const int b : match)
-            if (b >= 0)
-                paired[b] = true;
-        QSet<int> left;
-        for (int b = 0; b < paired.size(); ++b)
-            if (!paired.at(b))
-                left.insert(m_b.fields.at(b));
-        for (int a = 0; a < match.size(); ++a)
-            if (match.at(a) >= 0 && !alike(a, match.at(a)) && left.contains(m_a.fields.at(a)))
-                return true;
-        return false;
-    }
-
-    std::pair<QList<bool>, QList<bool>> movesMeeting(const QList<int> &inOrder, const QList<int> &whole) const
-    {
-        QList<bool> fromRows, toRows;
-        for (int a = 0; a < whole.size(); ++a) {
-            const int b = whole.at(a);
-            if (b < 0 || inOrder.at(a) == b || meetOf(a, b) == 0)
-                continue;
-            fromRows.resize(m_a.fields.size(), false);
-            toRows.resize(m_b.fields.size(), false);
-            fromRows[a] = true;
-            toRows[b] = true;
-        }
-        return {fromRows, toRows};
-    }
-
-    // Rows of `from` that hold the same fields and tick are one row
-    // wherever they stand: the partners of those alike the rows given go to
-    // them in order, so that no two of them cross.
-    void untangle(QList<int> &match, std::initializer_list<int> like) const
-    {
-        QList<std::pair<int, bool>> kinds;
-        for (const int a : like)
-            if (a >= 0 && !kinds.contains(std::pair(m_a.fields.at(a), m_a.ticks.at(a))))
-                kinds.append({m_a.fields.at(a), m_a.ticks.at(a)});
-        for (const std::pair<int, bool> &kind : std::as_const(kinds)) {
-            QList<int> rows, partners;
-            for (int a = 0; a < match.size(); ++a) {
-                if (match.at(a) >= 0 && m_a.fields.at(a) == kind.first && m_a.ticks.at(a) == kind.second) {
-                    rows.append(a);
-                    partners.append(match.at(a));
-                }
-            }
-            std::sort(partners.begin(), partners.end());
-            for (qsizetype at = 0; at < rows.size(); ++at)
-                match[rows.at(at)] = partners.at(at);
-        }
-    }
-
-    // What the caller's changes and `from`'s make together along a whole
-    // pairing (every row of `from` with its row of `to`, or -1).
-    RowAlignment::Tally tally(const QList<int> &match) const
-    {
-        RowAlignment::Tally tally;
-        QList<int> partner(m_b.fields.size(), -1);
-        for (int a = 0; a < match.size(); ++a) {
-            if (const int b = match.at(a); b >= 0) {
-                partner[b] = a;
-                tally.edited += alike(a, b) ? 0 : 1;
-            } else {
-                ++tally.unpaired;
-            }
-        }
-        for (int b = 0; b < partner.size(); ++b) {
-            tally = tally + rowTally(b, partner.at(b));
-            tally.unpaired += partner.at(b) < 0 ? 1 : 0;
-        }
-        return tally;
-    }
-
 private:
     static constexpr int MostReadings = 4;
-    // The partners improve() weighs, and the pairings it weighs whole.
-    static constexpr int MostTries = 4096;
 
-
-    // A row of `to` with its partner (-1: none; -2: the best it could have)
-    // as it counts in a tally.
-    RowAlignment::Tally rowTally(int b, int a) const
-    {
-        RowAlignment::Tally tally;
-        if (a == -2) {
-            tally.shared = fate(b) == Fate::Kept ? 0 : 1;
-        } else if (a < 0) {
-            tally.meets = fate(b) == Fate::Changed ? 1 : 0;
-            tally.shared = fate(b) == Fate::Deleted ? 1 : 0;
-        } else {
-            tally.meets = meetOf(a, b);
-            tally.ticksChanged = alike(a, b) && !same(a, b) ? 1 : 0;
-            tally.shared = sharedOf(a, b);
-        }
-        return tally;
-    }
-
-    // What a whole pairing reads as in order at most: two for each pair of
-    // rows alike, one for each row edited, of the most pairs that stand in
-    // order in both lists, every row edited among them (a row edited is
-    // never a row moved); less where a row edited cannot be.
-    qsizetype worthInOrder(const QList<int> &match) const
-    {
-        // A row edited is worth more than every pair alike together, so the
-        // run holds each that can be.
-        const qsizetype edit = 4 * qsizetype(match.size()) + 1;
-        // best[b + 1]: the most a run of pairs ending at a row of `to` up to
-        // b is worth (a tree of maxima by rows of `to`).
-        std::vector<qsizetype> best(size_t(m_b.fields.size()) + 1, 0);
-        const auto most = [&](int upTo) {
-            qsizetype found = 0;
-            for (int at = upTo; at > 0; at -= at & -at)
-                found = std::max(found, best[size_t(at)]);
-            return found;
-        };
-        qsizetype all = 0;
-        qsizetype edits = 0;
-        for (int a = 0; a < match.size(); ++a) {
-            const int b = match.at(a);
-            if (b < 0)
-                continue;
-            const bool isAlike = alike(a, b);
-            edits += isAlike ? 0 : 1;
-            const qsizetype worth = most(b) + (isAlike ? 2 : 1 + edit);
-            all = std::max(all, worth);
-            for (int at = b + 1; at < qsizetype(best.size()); at += at & -at)
-                best[size_t(at)] = std::max(best[size_t(at)], worth);
-        }
-        return all >= edits * edit ? all - edits * edit : -1;
-    }
-
-    bool alike(int a, int b) const { return m_a.fields.at(a) == m_b.fields.at(b); }
-    bool same(int a, int b) const { return alike(a, b) && m_a.ticks.at(a) == m_b.ticks.at(b); }
     bool namesakes(int a, int b) const
     {
         return m_byName && m_a.names.at(a) == m_b.names.at(b) && !m_onlyAlike.value(a, false);
@@ -474,9 +207,8 @@ private:
         int tail = 0;
         while (s.a1 - tail > s.a0 && s.b1 - tail > s.b0 && trimmed(s.a1 - tail - 1, s.b1 - tail - 1))
             ++tail;
-        while (tail > 0 &&
-               ((s.a1 - tail - 1 >= s.a0 && m_a.fields.at(s.a1 - tail - 1) == m_a.fields.at(s.a1 - tail)) ||
-                (s.b1 - tail - 1 >= s.b0 && m_b.fields.at(s.b1 - tail - 1) == m_b.fields.at(s.b1 - tail))))
+        while (tail > 0 && ((s.a1 - tail - 1 >= s.a0 && m_a.fields.at(s.a1 - tail - 1) == m_a.fields.at(s.a1 - tail)) ||
+                            (s.b1 - tail - 1 >= s.b0 && m_b.fields.at(s.b1 - tail - 1) == m_b.fields.at(s.b1 - tail))))
             --tail;
         for (int row = 1; row <= tail; ++row)
             m_match[s.a1 - row] = s.b1 - row;
@@ -526,9 +258,14 @@ private:
         Worth operator+(const Worth &other) const
         {
             const auto sum = [](Count one, Count two) { return Count(one + two); };
-            return {sum(score, other.score),   sum(meets, other.meets),   sum(maybeMoved, other.maybeMoved),
-                    sum(pairs, other.pairs),   sum(ticksChanged, other.ticksChanged),
-                    sum(kept, other.kept),     sum(shared, other.shared), sum(halfMeets, other.halfMeets)};
+            return {sum(score, other.score),
+                    sum(meets, other.meets),
+                    sum(maybeMoved, other.maybeMoved),
+                    sum(pairs, other.pairs),
+                    sum(ticksChanged, other.ticksChanged),
+                    sum(kept, other.kept),
+                    sum(shared, other.shared),
+                    sum(halfMeets, other.halfMeets)};
         }
     };
     auto key(const Worth &worth) const
@@ -538,41 +275,9 @@ private:
     }
     const Worth &better(const Worth &one, const Worth &other) const { return key(one) < key(other) ? other : one; }
 
-    using Fate = RowAlignment::Side::Fate;
-    Fate fate(int b) const { return m_b.fate.isEmpty() ? Fate::Kept : m_b.fate.at(b); }
-
-    // Whether pairing a row of `from` with one of `to` meets the caller's
-    // change of that row: where the caller deleted it, unless `from` holds
-    // it as it was; where the caller changed it, unless `from` holds its
-    // fields and its tick each as they were or as the caller made them (so
-    // a tick set there as here, beside an edit made here, meets nothing).
-    int meetOf(int a, int b) const
-    {
-        const int fields = m_a.fields.at(a);
-        const bool tick = m_a.ticks.at(a);
-        switch (fate(b)) {
-        case Fate::Kept: return 0;
-        case Fate::Deleted: return fields == m_b.fields.at(b) && tick == m_b.ticks.at(b) ? 0 : 1;
-        case Fate::Changed: {
-            const bool fieldsKept = fields == m_b.fields.at(b) || fields == m_b.changedFields.at(b);
-            const bool tickKept = tick == m_b.ticks.at(b) || tick == m_b.changedTicks.at(b);
-            return fieldsKept && tickKept ? 0 : 1;
-        }
-        }
-        return 0;
-    }
     // What leaving a row of `from` unpaired in order is worth: half a meet
     // where an earlier reading moved it onto a row it met.
     Worth passedOver(int a) const { return {.halfMeets = Count(m_a.movedMeeting.value(a, false))}; }
-    // Whether a row of `from` holds the row of `to` as the caller changed
-    // it, where the caller did.
-    int sharedOf(int a, int b) const
-    {
-        return fate(b) == Fate::Changed && !same(a, b) && m_a.fields.at(a) == m_b.changedFields.at(b) &&
-                       m_a.ticks.at(a) == m_b.changedTicks.at(b)
-                   ? 1
-                   : 0;
-    }
     // What leaving a row of `to` unpaired is worth: where the caller
     // deleted it, a row deleted on both sides, and where the caller changed
     // it, a meet (`from` deleted it), unless `from` holds as many rows alike
@@ -774,8 +479,6 @@ private:
         return run;
     }
 
-    const RowAlignment::Side &m_a;
-    const RowAlignment::Side &m_b;
     const bool m_byName;
     const int m_keptWeight;
     // Where the caller gave fates: per fields number, how many rows of
@@ -803,27 +506,6 @@ QList<QList<int>> RowAlignment::readings(const Side &from, const Side &to, bool 
                                          int mostReadings)
 {
     return Aligner(from, to, byName, keptWeight).run(mostReadings);
-}
-
-void RowAlignment::improve(const Side &from, const Side &to, QList<int> &match, int &checksLeft)
-{
-    Aligner(from, to, true, 0, false).improve(match, checksLeft);
-}
-
-int RowAlignment::checksFor(qsizetype rows)
-{
-    return int(std::clamp<qsizetype>(MostCheckedRows / std::max<qsizetype>(rows, 1), 8, 256));
-}
-
-std::pair<QList<bool>, QList<bool>> RowAlignment::movesMeeting(const Side &from, const Side &to,
-                                                                const QList<int> &inOrder, const QList<int> &whole)
-{
-    return Aligner(from, to, true, 0, false).movesMeeting(inOrder, whole);
-}
-
-RowAlignment::Tally RowAlignment::tally(const Side &from, const Side &to, const QList<int> &match)
-{
-    return Aligner(from, to, true, 0, false).tally(match);
 }
 
 } // namespace brevicor

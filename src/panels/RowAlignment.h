@@ -2,9 +2,6 @@
 
 #include <QList>
 
-#include <tuple>
-#include <utility>
-
 namespace brevicor {
 
 // Reads one list as the other edited, the way a line diff reads lines, and
@@ -71,52 +68,10 @@ public:
     static QList<int> lineUp(const Side &from, const Side &to, bool byName, int keptWeight = 0);
     // Every reading lineUp weighed, the first first and its own last: where
     // the caller pairs rows further (rows moved), it may weigh them whole
-    // with tally() and take the one that tells most.
-    // mostReadings: at most so many (lineUp's own at most a few).
+    // (WholePairing) and take the one that stands best. mostReadings: at
+    // most so many (lineUp's own at most a few).
     static QList<QList<int>> readings(const Side &from, const Side &to, bool byName, int keptWeight = 0,
                                       int mostReadings = 4);
-
-    // What a whole pairing of `from` with `to` (as lineUp gives it, or
-    // further paired) makes of the caller's changes (Side::fate).
-    struct Tally
-    {
-        // Rows of `to` where `from`'s change meets the caller's.
-        int meets = 0;
-        // Rows paired alike with another tick.
-        int ticksChanged = 0;
-        // Rows of `to` deleted on both sides, or changed alike.
-        int shared = 0;
-        // Rows of either list left unpaired, and pairs not alike.
-        int unpaired = 0;
-        int edited = 0;
-
-        Tally operator+(const Tally &other) const
-        {
-            return {meets + other.meets, ticksChanged + other.ticksChanged, shared + other.shared,
-                    unpaired + other.unpaired, edited + other.edited};
-        }
-        // Lower stands better: fewer meets, then fewer ticks changed, then
-        // more rows changed as the caller did.
-        auto rank() const { return std::tuple(meets, ticksChanged, -shared); }
-    };
-    static Tally tally(const Side &from, const Side &to, const QList<int> &match);
-    // Rows alike are one row wherever they stand, so which of them a row of
-    // `from` is, is a choice: swaps the partners of rows alike in a whole
-    // pairing (two pairs', or a pair's and a row's left over) where it then
-    // meets the caller's changes on fewer rows, or on as few with more
-    // changed as the caller did, and reads as much in order. Rows edited
-    // keep their partners. At most a few thousand swaps are weighed, and
-    // checksLeft pairings whole (it is counted down).
-    static void improve(const Side &from, const Side &to, QList<int> &match, int &checksLeft);
-    // How many pairings improve() may weigh whole for lists of this many
-    // rows, in all: fewer for long lists.
-    static int checksFor(qsizetype rows);
-    // Of a whole pairing (whole) and the reading in order it grew from
-    // (inOrder), the rows of each list paired further (rows moved) where
-    // the pair meets the caller's change: the rows of `from`, then of `to`,
-    // as Side::movedMeeting takes them; both empty where there are none.
-    static std::pair<QList<bool>, QList<bool>> movesMeeting(const Side &from, const Side &to,
-                                                            const QList<int> &inOrder, const QList<int> &whole);
 };
 
 } // namespace brevicor

@@ -1,0 +1,282 @@
+#include "panels/WholePairing.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace brevicor {
+
+namespace {
+
+// The partners improve() weighs.
+constexpr int MostTries = 4096;
+// The rows improve() may weigh whole, in all the pairings of one list it
+// weighs: a few hundred pairings of short lists, a few dozen of the longest.
+constexpr qsizetype MostCheckedRows = qsizetype(1) << 16;
+
+} // namespace
+
+WholePairing::Tally WholePairing::tally(const Side &from, const Side &to, const QList<int> &match)
+{
+    return WholePairing(from, to).tallyOf(match);
+}
+
+void WholePairing::improve(const Side &from, const Side &to, QList<int> &match, int &checksLeft)
+{
+    WholePairing(from, to).improveOf(match, checksLeft);
+}
+
+int WholePairing::checksFor(qsizetype rows)
+{
+    return int(std::clamp<qsizetype>(MostCheckedRows / std::max<qsizetype>(rows, 1), 8, 256));
+}
+
+std::pair<QList<bool>, QList<bool>> WholePairing::movesMeeting(const Side &from, const Side &to,
+                                                               const QList<int> &inOrder, const QList<int> &whole)
+{
+    return WholePairing(from, to).movesMeetingOf(inOrder, whole);
+}
+
+WholePairing::Tally WholePairing::rowTally(int b, int a) const
+{
+    Tally tally;
+    if (a == -2) {
+        tally.shared = fate(b) == Fate::Kept ? 0 : 1;
+    } else if (a < 0) {
+        tally.meets = fate(b) == Fate::Changed ? 1 : 0;
+        tally.shared = fate(b) == Fate::Deleted ? 1 : 0;
+    } else {
+        tally.meets = meetOf(a, b);
+        tally.ticksChanged = alike(a, b) && !same(a, b) ? 1 : 0;
+        tally.shared = sharedOf(a, b);
+    }
+    return tally;
+}
+
+WholePairing::Tally WholePairing::tallyOf(const QList<int> &match) const
+{
+    Tally tally;
+    QList<int> partner(m_b.fields.size(), -1);
+    for (int a = 0; a < match.size(); ++a) {
+        if (const int b = match.at(a); b >= 0) {
+            partner[b] = a;
+            tally.edited += alike(a, b) ? 0 : 1;
+        } else {
+            ++tally.unpaired;
+        }
+    }
+    for (int b = 0; b < partner.size(); ++b) {
+        tally = tally + rowTally(b, partner.at(b));
+        tally.unpaired += partner.at(b) < 0 ? 1 : 0;
+    }
+    return tally;
+}
+
+void WholePairing::improveOf(QList<int> &match, int &checksLeft) const
+{
+    if (m_b.fate.isEmpty() || checksLeft <= 0)
+        return;
+    // The rows of each list, per fields.
+    QHash<int, QList<int>> fromOf, toOf;
+    for (int a = 0; a < match.size(); ++a)
+        fromOf[m_a.fields.at(a)].append(a);
+    for (int b = 0; b < m_b.fields.size(); ++b)
+        toOf[m_b.fields.at(b)].append(b);
+    const QList<int> none;
+    const auto rowsOf = [&none](const QHash<int, QList<int>> &rows, int fields) -> const QList<int> & {
+        const auto found = rows.constFind(fields);
+        return found == rows.cend() ? none : *found;
+    };
+    const qsizetype inOrder = worthInOrder(match);
+    const bool movesUnread = leavesAMoveUnread(match);
+    int tries = 0;
+    // Whether a pairing reads as much in order, untangled where it must
+    // be (the rows of `from` alike those given), and reads no move newly
+    // as an edit.
+    const auto stands = [&](QList<int> &pairing, std::initializer_list<int> swapped) {
+        --checksLeft;
+        if (worthInOrder(pairing) < inOrder) {
+            QList<int> untangled = pairing;
+            untangle(untangled, swapped);
+            if (worthInOrder(untangled) < inOrder)
+                return false;
+            pairing = std::move(untangled);
+        }
+        return movesUnread || !leavesAMoveUnread(pairing);
+    };
+    for (bool improved = true; improved;) {
+        improved = false;
+        QList<int> partner(m_b.fields.size(), -1);
+        for (int a = 0; a < match.size(); ++a)
+            if (match.at(a) >= 0)
+                partner[match.at(a)] = a;
+        // Row a takes row b in the pairing given (and partners, its
+        // rows of `to`' partners), and the row b had takes a's partner:
+        // the pairing after, or none where those would not pair.
+        // changed: the rows of `to` whose partner changes, with it.
+        using Changes = QList<std::pair<int, int>>;
+        const auto swap = [&](const QList<int> &pairing, const QList<int> &partners, int a, int b,
+                              Changes &changed) -> std::optional<QList<int>> {
+            const int mine = partners.at(b);
+            const int theirs = pairing.at(a);
+            if (a == mine || !(mine < 0 || theirs < 0 || alike(mine, theirs) || namesakes(mine, theirs)))
+                return std::nullopt;
+            QList<int> after = pairing;
+            after[a] = b;
+            changed.append({b, a});
+            if (mine >= 0)
+                after[mine] = theirs;
+            if (theirs >= 0)
+                changed.append({theirs, mine});
+            return after;
+        };
+        // Whether the changes (the last of each row of `to`) stand
+        // better than the partners they replace: the rest of the tally
+        // is the same.
+        const auto better = [&](const Changes &changed) {
+            Tally before, after;
+            QList<int> seen;
+            for (auto change = changed.crbegin(); change != changed.crend(); ++change) {
+                const auto [b, a] = *change;
+                if (seen.contains(b))
+                    continue;
+                seen.append(b);
+                before = before + rowTally(b, partner.at(b));
+                after = after + rowTally(b, a);
+            }
+            return after.rank() < before.rank();
+        };
+        const auto tryTaking = [&](int a, int b) {
+            Changes changed;
+            const std::optional<QList<int>> once = swap(match, partner, a, b, changed);
+            if (!once || !better(changed))
+                return false;
+            QList<int> pairing = *once;
+            if (stands(pairing, {a, partner.at(b)})) {
+                match = std::move(pairing);
+                return true;
+            }
+            // The row a left may be taken by another row alike it.
+            const int theirs = match.at(a);
+            if (theirs < 0 || partner.at(b) >= 0)
+                return false;
+            QList<int> partners(m_b.fields.size(), -1);
+            for (int row = 0; row < once->size(); ++row)
+                if (once->at(row) >= 0)
+                    partners[once->at(row)] = row;
+            for (const int other : rowsOf(fromOf, m_b.fields.at(theirs))) {
+                if (other == a || checksLeft <= 0)
+                    continue;
+                Changes twice = changed;
+                std::optional<QList<int>> after = swap(*once, partners, other, theirs, twice);
+                if (after && better(twice) && stands(*after, {a, partner.at(b), other})) {
+                    match = std::move(*after);
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (int b = 0; b < partner.size() && !improved; ++b) {
+            const int mine = partner.at(b);
+            if (rowTally(b, mine).rank() == rowTally(b, -2).rank())
+                continue;
+            // Another row alike it takes it, or its partner takes
+            // another row alike that one.
+            const QList<int> &others = rowsOf(fromOf, m_b.fields.at(b));
+            const QList<int> &elsewhere = mine >= 0 ? rowsOf(toOf, m_a.fields.at(mine)) : none;
+            for (qsizetype at = 0; at < others.size() + elsewhere.size() && !improved; ++at) {
+                if (++tries > MostTries || checksLeft <= 0)
+                    return;
+                improved = at < others.size() ? tryTaking(others.at(at), b)
+                                              : tryTaking(mine, elsewhere.at(at - others.size()));
+            }
+        }
+    }
+}
+
+bool WholePairing::leavesAMoveUnread(const QList<int> &match) const
+{
+    QList<bool> paired(m_b.fields.size(), false);
+    for (const int b : match)
+        if (b >= 0)
+            paired[b] = true;
+    QSet<int> left;
+    for (int b = 0; b < paired.size(); ++b)
+        if (!paired.at(b))
+            left.insert(m_b.fields.at(b));
+    for (int a = 0; a < match.size(); ++a)
+        if (match.at(a) >= 0 && !alike(a, match.at(a)) && left.contains(m_a.fields.at(a)))
+            return true;
+    return false;
+}
+
+std::pair<QList<bool>, QList<bool>> WholePairing::movesMeetingOf(const QList<int> &inOrder,
+                                                                 const QList<int> &whole) const
+{
+    QList<bool> fromRows, toRows;
+    for (int a = 0; a < whole.size(); ++a) {
+        const int b = whole.at(a);
+        if (b < 0 || inOrder.at(a) == b || meetOf(a, b) == 0)
+            continue;
+        fromRows.resize(m_a.fields.size(), false);
+        toRows.resize(m_b.fields.size(), false);
+        fromRows[a] = true;
+        toRows[b] = true;
+    }
+    return {fromRows, toRows};
+}
+
+void WholePairing::untangle(QList<int> &match, std::initializer_list<int> like) const
+{
+    QList<std::pair<int, bool>> kinds;
+    for (const int a : like)
+        if (a >= 0 && !kinds.contains(std::pair(m_a.fields.at(a), m_a.ticks.at(a))))
+            kinds.append({m_a.fields.at(a), m_a.ticks.at(a)});
+    for (const std::pair<int, bool> &kind : std::as_const(kinds)) {
+        QList<int> rows, partners;
+        for (int a = 0; a < match.size(); ++a) {
+            if (match.at(a) >= 0 && m_a.fields.at(a) == kind.first && m_a.ticks.at(a) == kind.second) {
+                rows.append(a);
+                partners.append(match.at(a));
+            }
+        }
+        std::sort(partners.begin(), partners.end());
+        for (qsizetype at = 0; at < rows.size(); ++at)
+            match[rows.at(at)] = partners.at(at);
+    }
+}
+
+qsizetype WholePairing::worthInOrder(const QList<int> &match) const
+{
+    // A row edited is worth more than every pair alike together, so the
+    // run holds each that can be.
+    const qsizetype edit = 4 * qsizetype(match.size()) + 1;
+    // best[b + 1]: the most a run of pairs ending at a row of `to` up to
+    // b is worth (a tree of maxima by rows of `to`).
+    std::vector<qsizetype> best(size_t(m_b.fields.size()) + 1, 0);
+    const auto most = [&](int upTo) {
+        qsizetype found = 0;
+        for (int at = upTo; at > 0; at -= at & -at)
+            found = std::max(found, best[size_t(at)]);
+        return found;
+    };
+    qsizetype all = 0;
+    qsizetype edits = 0;
+    for (int a = 0; a < match.size(); ++a) {
+        const int b = match.at(a);
+        if (b < 0)
+            continue;
+        const bool isAlike = alike(a, b);
+        edits += isAlike ? 0 : 1;
+        const qsizetype worth = most(b) + (isAlike ? 2 : 1 + edit);
+        all = std::max(all, worth);
+        for (int at = b + 1; at < qsizetype(best.size()); at += at & -at)
+            best[size_t(at)] = std::max(best[size_t(at)], worth);
+    }
+    return all >= edits * edit ? all - edits * edit : -1;
+}
+
+} // namespace brevicor

@@ -191,10 +191,15 @@ void pairMoved(const Named &from, const Named &to, QList<int> &fromTo, QList<int
 // (RowAlignment, rows of one name as one row edited when byName; fates: per
 // row of `to`, as RowAlignment takes them, or empty), and the rows left
 // that are alike paired as rows moved. Where fates are given, each reading
-// RowAlignment weighed is so paired whole, and the one stands that meets
-// the caller's changes on the fewest rows, then has the most rows changed
-// as the caller did, then came last (reading rows alike left over as rows
-// moved). Returns what that reading makes of the caller's changes.
+// RowAlignment weighed is so paired whole, its rows alike swapping partners
+// where it then stands better (WholePairing::improve), and the one stands
+// best (WholePairing::Tally::rank: the fewest meets, the fewest ticks
+// changed, the most rows changed as the caller did), on a tie the one that
+// came last (reading rows alike left over as rows moved). Where it pairs a
+// row moved with a row whose change it meets, the file is read again with
+// those rows counted as meeting wherever both are left over, but for the
+// reading that keeps the caller's rows (keptWeight), a last resort. Returns
+// what the pairing taken makes of the caller's changes.
 WholePairing::Tally pairRows(const Named &from, const Named &to, QList<int> &fromTo, QList<int> &toFrom, bool byName,
                              const RowAlignment::Side &fates = {}, int keptWeight = 0)
 {
@@ -236,8 +241,6 @@ WholePairing::Tally pairRows(const Named &from, const Named &to, QList<int> &fro
         }
     };
     weigh(std::move(readings), false);
-    // Where a row moved meets this side's change, the file is read again
-    // with the two rows counted as meeting wherever both are left over.
     if (best->meets > 0 && keptWeight == 0) {
         RowAlignment::Side fromAgain = fromSide;
         RowAlignment::Side toAgain = toSide;
@@ -617,7 +620,10 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
     // tick joining an edit, a tick lost with a deletion). Then the reading
     // that counts each row this side changed or deleted, met by nothing, as
     // worth a row deleted and one added more stands, where it does so less,
-    // tells no more and moves no row the first did not.
+    // tells no more, moves no row the first did not and reads no more of
+    // the file's rows as deleted, added or edited: a costlier reading that
+    // edits more rows would bring back the old version of a row edited
+    // here, or take a row nobody touched.
     if (silent == 0 || readInPlace(pairs.fileBase, base.size()))
         return combined;
     int silentOtherWay = 0;

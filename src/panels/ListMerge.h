@@ -21,11 +21,13 @@ namespace brevicor {
 // another added; a row alike a row elsewhere in the other list is that row
 // moved, while a row of a name gone in one place and one of that name added
 // in another are a deletion and an addition. Of readings that cost as much,
-// the one whose changes meet the window's own on the fewest rows stands. So
-// of three identical "Guard" rows, an edit on each side stays on its own
-// row, the one neither touched is the same row in every list, and a swap
-// there never takes a row nobody touched. Rows are compared as the file
-// holds them, so the caller passes each list as its lines would read back.
+// the one whose changes meet the window's own on the fewest rows stands,
+// then the one whose changes are the window's own on the most rows. So of
+// three identical "Guard" rows, an edit on each side stays on its own row,
+// the one neither touched is the same row in every list, a swap there never
+// takes a row nobody touched, and where each side deleted one of two
+// identical rows, the other stays. Rows are compared as the file holds
+// them, so the caller passes each list as its lines would read back.
 class ListMerge
 {
 public:
@@ -95,16 +97,22 @@ public:
     // and nothing is told. Of the readings of the file that cost as much,
     // the one stands whose changes meet own's on the fewest rows (a meet: a
     // row both changed differently, or one changed and the other deleted; a
-    // tick, or an entry not yet stored, counts as a change), then the one
-    // with the rows at their places. So where it cannot be told which of
-    // rows alike the file changed or deleted, it is one own did not change,
-    // or changed as the file holds it. Where a cheaper reading of many
-    // changes in the file would change a tick of a row own changed, the
-    // reading that keeps that row as it was stands if it does so less,
-    // names nothing more and moves no row more. Rows added on both sides are
-    // one row only where they are alike at one place (after the same row
-    // both lists share, or both at the top); elsewhere both stay, and rows
-    // of one name added at one place, not alike, are told of.
+    // tick, or an entry not yet stored, counts as a change, but a row the
+    // file holds with its fields and its tick each as they were or as own
+    // changed them meets nothing), then the one that changes the fewest
+    // ticks, then the one whose changes are own's too on the most rows
+    // (deleted on both sides, or changed alike), then the one with the rows
+    // at their places. So where it cannot be told which of rows alike the
+    // file changed or deleted, it is one own deleted or changed alike, else
+    // one own did not change. Where a cheaper reading of many changes in the
+    // file would change a tick of a row own changed, the reading that keeps
+    // that row as it was stands if it does so less, names nothing more,
+    // moves no row more and reads no more of the file's rows as changed
+    // (deleted, added or edited). Rows added on both sides are one row only
+    // where they are alike at one place (after the same row both lists
+    // share, or both at the top; where their ticks differ, own's stands and
+    // is told of); elsewhere both stay, and rows of one name added at one
+    // place, not alike, are told of.
     // The include tick counts apart from the row's fields: a tick changed on
     // one side never undoes an edit or a deletion made on the other, and is
     // kept where the row is. A row deleted on one side and changed on the
@@ -113,8 +121,10 @@ public:
     // holds the rows it shares with base in base's order): then it is the
     // file's. A row that only one list has goes after the row it followed in
     // that list (at the top when it followed none; a row of own also after
-    // the rows the file moved from above that row to just below it). Near
-    // linear in the rows for the usual edits.
+    // the rows the file moved from above that row to just below it; a row
+    // added there after the rows added here at that place, unless it stands
+    // above a row deleted here and kept as changed there). Near linear in the
+    // rows for the usual edits.
     static Combined combine(const QList<PanelListRow> &base, const QList<PanelListRow> &own,
                             const QList<int> &ownBase, const QList<PanelListRow> &file,
                             const QList<bool> &touched = {});

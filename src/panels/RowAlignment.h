@@ -17,15 +17,20 @@ namespace brevicor {
 // place for no more than as rows deleted and added is read so. Of readings
 // that cost as much, the one is taken that, in this order: meets the
 // caller's own changes on the fewest rows (Side::fate), and of those the
-// one whose rows of `to` left over are likelier rows moved; pairs the most
-// rows (the rows at their places); pairs the most rows with the same tick;
-// pairs rows of `from` earliest (a row of `to` passed over before a row of
-// `from`).
+// one whose rows of `to` left over are likelier rows moved; pairs the
+// fewest rows alike with another tick; has the most rows the caller
+// deleted left over, or paired as the caller changed them (rows `from`
+// changed as the caller did); pairs the most rows (the rows at their
+// places); pairs rows of `from` earliest (a row of `to` passed over before
+// a row of `from`).
 //
 // A row of `from` alike a row of `to` left unpaired is that row moved, not
 // another row edited: where a reading took it for an edit, the lists are
 // read again with that row pairing only rows alike it (at most a few times,
-// so a list of many changes among few contents costs a few readings).
+// so a list of many changes among few contents costs a few readings). Where
+// the same reading left rows the caller changed unpaired with no row of
+// `from` to be them, they are read again first with only those counted as
+// meets, so that the reading of rows edited in place is weighed too.
 //
 // Lists of a few hundred rows are read exactly; longer stretches that
 // differ are first cut at the rows found once in each (each in its order),
@@ -39,15 +44,17 @@ public:
         QList<int> names;
         QList<bool> ticks;
         // Of `to` only, or empty: what the caller did to each row, so that
-        // the reading can tell where `from`'s changes meet the caller's. A
-        // row of `from` paired with a row the caller changed meets it unless
-        // it holds the row as it was or as the caller changed it (fields
-        // number and tick); one paired with a row the caller deleted meets
-        // it unless it holds the row as it was; a row the caller changed
-        // left unpaired (deleted in `from`) meets it, unless `from` holds
-        // as many rows alike it as `to` does, one of which may be that row
-        // moved (a reading that leaves no such row over for it is read
-        // again with the meet counted).
+        // the reading can tell where `from`'s changes meet the caller's
+        // (PairRules). A row of `from` paired with a row the caller changed
+        // meets it unless it holds its fields and its tick each as they were
+        // or as the caller changed them (fields number and tick); one paired
+        // with a row the caller deleted meets it unless it holds the row as
+        // it was; a row the caller changed left unpaired (deleted in `from`)
+        // meets it, unless `from` holds as many rows alike it as `to` does,
+        // one of which may be that row moved (a reading that leaves no such
+        // row over for it is read again with the meet counted). A row the
+        // caller deleted left unpaired is deleted on both sides, unless
+        // `from` holds as many rows alike it, one of which may be it moved.
         enum class Fate { Kept, Deleted, Changed };
         QList<Fate> fate;
         QList<int> changedFields;

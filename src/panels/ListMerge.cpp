@@ -197,9 +197,10 @@ void pairMoved(const Named &from, const Named &to, QList<int> &fromTo, QList<int
 // changed, the most rows changed as the caller did), on a tie the one that
 // came last (reading rows alike left over as rows moved). Where it pairs a
 // row moved with a row whose change it meets, the file is read again with
-// those rows counted as meeting wherever both are left over, but for the
-// reading that keeps the caller's rows (keptWeight), a last resort. Returns
-// what the pairing taken makes of the caller's changes.
+// those rows counted as meeting wherever both are left over. The reading
+// that keeps the caller's rows (keptWeight), a last resort, is taken as it
+// reads: neither improved nor read again. Returns what the pairing taken
+// makes of the caller's changes.
 WholePairing::Tally pairRows(const Named &from, const Named &to, QList<int> &fromTo, QList<int> &toFrom, bool byName,
                              const RowAlignment::Side &fates = {}, int keptWeight = 0)
 {
@@ -216,20 +217,22 @@ WholePairing::Tally pairRows(const Named &from, const Named &to, QList<int> &fro
     int checksLeft = WholePairing::checksFor(std::max(from.rows.size(), to.rows.size()));
     // Pairs the rows each reading left over, and keeps the best; on a tie
     // the later (earlierWins: the earlier).
+    const auto partners = [&](const QList<int> &whole) {
+        QList<int> readTo(to.rows.size(), -1);
+        for (int row = 0; row < whole.size(); ++row)
+            if (whole.at(row) >= 0)
+                readTo[whole.at(row)] = row;
+        return readTo;
+    };
     const auto weigh = [&](QList<QList<int>> readings, bool earlierWins) {
         for (QList<int> &reading : readings) {
             QList<int> whole = reading;
-            QList<int> readTo(to.rows.size(), -1);
-            for (int row = 0; row < whole.size(); ++row)
-                if (whole.at(row) >= 0)
-                    readTo[whole.at(row)] = row;
+            QList<int> readTo = partners(whole);
             pairMoved(from, to, whole, readTo, fates);
-            if (!fates.fate.isEmpty()) {
+            // The reading that keeps the caller's rows stands as it reads.
+            if (!fates.fate.isEmpty() && keptWeight == 0) {
                 WholePairing::improve(fromSide, toSide, whole, checksLeft);
-                readTo.fill(-1);
-                for (int row = 0; row < whole.size(); ++row)
-                    if (whole.at(row) >= 0)
-                        readTo[whole.at(row)] = row;
+                readTo = partners(whole);
             }
             const WholePairing::Tally tally = WholePairing::tally(fromSide, toSide, whole);
             if (!best || tally.rank() < best->rank() || (!earlierWins && tally.rank() == best->rank())) {
@@ -379,6 +382,26 @@ struct Pairs
 };
 
 constexpr int NamesShown = 10;
+
+// How many of the rows a list pairs with rows of another (given as the
+// other's indexes, -1 for none) stand out of order there: all but the most
+// that stand in order.
+qsizetype movedRows(const QList<int> &paired)
+{
+    QList<int> tails; // per length of a run in order, its lowest last row
+    qsizetype pairedRows = 0;
+    for (const int other : paired) {
+        if (other < 0)
+            continue;
+        ++pairedRows;
+        const auto place = std::lower_bound(tails.begin(), tails.end(), other);
+        if (place == tails.end())
+            tails.append(other);
+        else
+            *place = other;
+    }
+    return pairedRows - tails.size();
+}
 
 // Whether the rows a list pairs with rows of another (given as the other's
 // indexes, -1 for none) stand in another order there.
@@ -620,7 +643,7 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
     // tick joining an edit, a tick lost with a deletion). Then the reading
     // that counts each row this side changed or deleted, met by nothing, as
     // worth a row deleted and one added more stands, where it does so less,
-    // tells no more, moves no row the first did not and reads no more of
+    // tells no more, moves no more rows than the first and reads no more of
     // the file's rows as deleted, added or edited: a costlier reading that
     // edits more rows would bring back the old version of a row edited
     // here, or take a row nobody touched.
@@ -629,7 +652,7 @@ ListMerge::Combined ListMerge::combine(const QList<PanelListRow> &base, const QL
     int silentOtherWay = 0;
     const Pairs keepingOwnRows(baseRows, ownRows, ownBase, fileRows, touched, 2);
     Combined otherWay = combineAlong(keepingOwnRows, base, own, file, touched, silentOtherWay);
-    const bool movesNoMore = !reordered(keepingOwnRows.fileBase) || reordered(pairs.fileBase);
+    const bool movesNoMore = movedRows(keepingOwnRows.fileBase) <= movedRows(pairs.fileBase);
     const bool readsNoMore = keepingOwnRows.fileRead.unpaired + keepingOwnRows.fileRead.edited <=
                              pairs.fileRead.unpaired + pairs.fileRead.edited;
     return silentOtherWay < silent && otherWay.gaveWay() <= combined.gaveWay() && movesNoMore && readsNoMore

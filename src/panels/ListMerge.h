@@ -107,7 +107,7 @@ public:
     // one own did not change. Where a cheaper reading of many changes in the
     // file would change a tick of a row own changed, the reading that keeps
     // that row as it was stands if it does so less, names nothing more,
-    // moves no row more and reads no more of the file's rows as changed
+    // moves no more rows and reads no more of the file's rows as changed
     // (deleted, added or edited). Rows added on both sides are one row only
     // where they are alike at one place (after the same row both lists
     // share, or both at the top; where their ticks differ, own's stands and

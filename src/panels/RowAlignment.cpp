@@ -56,23 +56,40 @@ public:
     QList<QList<int>> run(int mostReadings = MostReadings)
     {
         QList<QList<int>> readings;
-        const auto read = [&] {
+        // Short lists are read twice each time, the pairs of equal worth
+        // taken earliest and latest, the earliest last.
+        const bool short_ = qsizetype(m_a.fields.size()) * m_b.fields.size() <= ExactCells;
+        int read = 0;
+        const auto readOnce = [&](bool lateTies) {
+            m_lateTies = lateTies;
             m_match.fill(-1);
             m_left.append({0, int(m_a.fields.size()), 0, int(m_b.fields.size())});
             while (!m_left.isEmpty())
                 lineUp(m_left.takeLast());
+            readings.removeOne(m_match);
             readings.append(m_match);
-            return readings.size() < mostReadings;
         };
-        while (read()) {
+        const auto readAgain = [&] {
+            if (short_)
+                readOnce(true);
+            readOnce(false);
+            return ++read < mostReadings;
+        };
+        while (readAgain()) {
             LeftOver left = leftOver();
+            // The rows of `from` this reading took for rows edited that are
+            // rows moved, found before the next reading replaces it.
+            const QList<int> moved = m_byName ? movedRows(left) : QList<int>();
             // Where both are found, the rows left over that meet are read
             // first without the rows moved: the reading that edits in place
             // may then meet as few.
-            if (m_byName && markMovedRows(left, false) && markChangedRowsLeftOver(left) && !read())
+            if (!moved.isEmpty() && markChangedRowsLeftOver(left) && !readAgain())
                 break;
-            const bool moved = m_byName && markMovedRows(left, true);
-            if (!markChangedRowsLeftOver(left) && !moved)
+            for (const int a : moved) {
+                m_onlyAlike.resize(m_a.fields.size(), false);
+                m_onlyAlike[a] = true;
+            }
+            if (!markChangedRowsLeftOver(left) && moved.isEmpty())
                 break;
         }
         return readings;
@@ -114,28 +131,24 @@ private:
         return left;
     }
 
-    // Marks the rows of `from` the reading took for rows edited that are
-    // rows of `to` moved: per fields, as many as the rows of `to` holding
-    // them left unpaired outnumber those of `from`. Whether it marked any.
-    // mark: else only whether there are any, left as it was.
-    bool markMovedRows(LeftOver &left, bool mark)
+    // The rows of `from` the reading took for rows edited that are rows of
+    // `to` moved: per fields, as many as the rows of `to` holding them left
+    // unpaired outnumber those of `from`, counted among those of `from`
+    // left over from then on.
+    QList<int> movedRows(LeftOver &left) const
     {
-        bool marked = false;
+        QList<int> moved;
         for (int a = 0; a < m_a.fields.size(); ++a) {
             const int b = m_match.at(a);
             if (b < 0 || alike(a, b))
                 continue;
             const int fields = m_a.fields.at(a);
             if (left.to.value(fields) > left.from.value(fields)) {
-                if (!mark)
-                    return true;
                 ++left.from[fields];
-                m_onlyAlike.resize(m_a.fields.size(), false);
-                m_onlyAlike[a] = true;
-                marked = true;
+                moved.append(a);
             }
         }
-        return marked;
+        return moved;
     }
 
     // Marks the rows of `to` the caller changed that the reading left
@@ -346,15 +359,19 @@ private:
                 at(i, j) = most;
             }
         }
+        // Of steps worth as much, the earliest pair (or the latest).
         int i = 0;
         int j = 0;
         while (i < rows && j < columns) {
             const std::optional<Worth> pair = paired(s.a0 + i, s.b0 + j);
-            if (pair && key(at(i, j)) == key(*pair + at(i + 1, j + 1))) {
+            const bool pairs = pair && key(at(i, j)) == key(*pair + at(i + 1, j + 1));
+            const bool passes = key(at(i, j)) == key(passed(j) + at(i, j + 1));
+            const bool passesOver = key(at(i, j)) == key(leftOver[size_t(i)] + at(i + 1, j));
+            if (pairs && !(m_lateTies && (passes || passesOver))) {
                 m_match[s.a0 + i] = s.b0 + j;
                 ++i;
                 ++j;
-            } else if (key(at(i, j)) == key(passed(j) + at(i, j + 1))) {
+            } else if (passes) {
                 ++j;
             } else {
                 ++i;
@@ -490,6 +507,8 @@ private:
     QList<Stretch> m_left;
     // Rows of `from` that are rows of `to` moved: they pair only rows alike.
     QList<bool> m_onlyAlike;
+    // Whether the reading takes, of pairs worth as much, the latest.
+    bool m_lateTies = false;
     // Rows of `to` the caller changed that a reading left with no row of
     // `from` to be them moved: left unpaired, they are a meet.
     QList<bool> m_deletedThere;

@@ -99,10 +99,15 @@ void WholePairing::improveOf(QList<int> &match, int &checksLeft) const
     const auto stands = [&](QList<int> &pairing, std::initializer_list<int> swapped) {
         --checksLeft;
         if (worthInOrder(pairing) < inOrder) {
+            // The rows swapped untangled, or else all.
             QList<int> untangled = pairing;
             untangle(untangled, swapped);
-            if (worthInOrder(untangled) < inOrder)
-                return false;
+            if (worthInOrder(untangled) < inOrder) {
+                untangled = pairing;
+                untangle(untangled, {});
+                if (worthInOrder(untangled) < inOrder)
+                    return false;
+            }
             pairing = std::move(untangled);
         }
         return movesUnread || !leavesAMoveUnread(pairing);
@@ -122,7 +127,9 @@ void WholePairing::improveOf(QList<int> &match, int &checksLeft) const
                               Changes &changed) -> std::optional<QList<int>> {
             const int mine = partners.at(b);
             const int theirs = pairing.at(a);
-            if (a == mine || !(mine < 0 || theirs < 0 || alike(mine, theirs) || namesakes(mine, theirs)))
+            // Rows alike only: a row edited keeps its partner.
+            if (a == mine || (theirs >= 0 && !alike(a, theirs)) || (mine >= 0 && !alike(mine, b)) ||
+                (mine >= 0 && theirs >= 0 && !alike(mine, theirs)))
                 return std::nullopt;
             QList<int> after = pairing;
             after[a] = b;
@@ -179,9 +186,15 @@ void WholePairing::improveOf(QList<int> &match, int &checksLeft) const
             }
             return false;
         };
+        // The rows that meet the caller's changes first, then every row that
+        // stands less well than it could.
+        const bool anyMeet = std::any_of(partner.cbegin(), partner.cend(), [&, b = 0](int mine) mutable {
+            return rowTally(b++, mine).meets > 0;
+        });
         for (int b = 0; b < partner.size() && !improved; ++b) {
             const int mine = partner.at(b);
-            if (rowTally(b, mine).rank() == rowTally(b, -2).rank())
+            const Tally now = rowTally(b, mine);
+            if (now.rank() == rowTally(b, -2).rank() || (anyMeet && now.meets == 0))
                 continue;
             // Another row alike it takes it, or its partner takes
             // another row alike that one.
@@ -235,17 +248,24 @@ void WholePairing::untangle(QList<int> &match, std::initializer_list<int> like) 
     for (const int a : like)
         if (a >= 0 && !kinds.contains(std::pair(m_a.fields.at(a), m_a.ticks.at(a))))
             kinds.append({m_a.fields.at(a), m_a.ticks.at(a)});
-    for (const std::pair<int, bool> &kind : std::as_const(kinds)) {
-        QList<int> rows, partners;
-        for (int a = 0; a < match.size(); ++a) {
-            if (match.at(a) >= 0 && m_a.fields.at(a) == kind.first && m_a.ticks.at(a) == kind.second) {
-                rows.append(a);
-                partners.append(match.at(a));
-            }
-        }
+    const auto kind = [this](int a) { return std::pair(m_a.fields.at(a), m_a.ticks.at(a)); };
+    // The rows paired of those kinds (of every kind where none is given),
+    // by kind, then in order.
+    std::vector<int> rows;
+    for (int a = 0; a < match.size(); ++a)
+        if (match.at(a) >= 0 && (kinds.isEmpty() || kinds.contains(kind(a))))
+            rows.push_back(a);
+    std::stable_sort(rows.begin(), rows.end(), [&](int one, int other) { return kind(one) < kind(other); });
+    std::vector<int> partners;
+    for (auto group = rows.begin(); group != rows.end();) {
+        const auto end = std::find_if(group, rows.end(), [&](int a) { return kind(a) != kind(*group); });
+        partners.clear();
+        for (auto a = group; a != end; ++a)
+            partners.push_back(match.at(*a));
         std::sort(partners.begin(), partners.end());
-        for (qsizetype at = 0; at < rows.size(); ++at)
-            match[rows.at(at)] = partners.at(at);
+        for (auto a = group; a != end; ++a)
+            match[*a] = partners[size_t(a - group)];
+        group = end;
     }
 }
 

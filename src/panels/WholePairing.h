@@ -64,7 +64,6 @@ public:
 private:
     WholePairing(const Side &from, const Side &to) : PairRules(from, to) {}
 
-    bool namesakes(int a, int b) const { return m_a.names.at(a) == m_b.names.at(b); }
     // A row of `to` with its partner (-1: none; -2: the best it could have)
     // as it counts in a tally.
     Tally rowTally(int b, int a) const;
@@ -75,8 +74,9 @@ private:
     // a row of `to` alike it is left unpaired.
     bool leavesAMoveUnread(const QList<int> &match) const;
     // Rows of `from` that hold the same fields and tick are one row
-    // wherever they stand: the partners of those alike the rows given go to
-    // them in order, so that no two of them cross.
+    // wherever they stand: the partners of those alike the rows given (of
+    // all, where none is given) go to them in order, so that no two of them
+    // cross.
     void untangle(QList<int> &match, std::initializer_list<int> like) const;
     // What a whole pairing reads as in order at most: two for each pair of
     // rows alike, one for each row edited, of the most pairs that stand in

@@ -243,10 +243,14 @@ private:
 
     // What a reading of a stretch is worth, weighed in this order: two for
     // each pair of rows alike and one for each row edited (so a row deleted
-    // and one added are worth as much as a row edited, less than one kept);
-    // then the fewest rows where the changes of `from` meet the caller's;
-    // the fewest rows paired alike with another tick; the most rows `from`
-    // changed as the caller did; the rows paired (the rows at their
+    // and one added are worth as much as a row edited, less than one kept),
+    // with keptWeight more for each row the caller changed or deleted that
+    // a pair keeps; then the fewest rows where the changes of `from` meet
+    // the caller's (a row left over that an earlier reading moved onto a
+    // row it met, half such a row); of those, the most rows of `to` left
+    // over that may yet be rows moved; the fewest rows paired alike with
+    // another tick; the most rows `from` changed as the caller did (deleted
+    // on both sides, or changed alike); the rows paired (the rows at their
     // places).
     // Counts of rows of a stretch, which holds no more rows than a list
     // at the reader's bound (a few thousand): small, so that the table of

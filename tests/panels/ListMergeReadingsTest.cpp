@@ -614,9 +614,11 @@ TEST(ListMergeReadings, WithTicksTheCombineTakesAReadingThatMeetsThisSidesChange
 // its row, and nothing is named. Whatever it changed, nothing is named
 // (every notice would be untrue: no row was changed in both, deleted or
 // moved), and the result holds every row version the two sides' edits
-// made, but where a reading of the other writer's rows costs less than
-// each edited in place: then it is the merge along such a reading, one that
-// meets nothing of this side's where one does.
+// made, but where another reading of the other writer's rows costs no more
+// than each edited in place and stands before it (it meets fewer of this
+// side's changes, changes fewer ticks, or is this side's own changes on
+// more rows): then it is the merge along a reading of the least cost, one
+// that meets nothing of this side's where one does.
 TEST(ListMergeNamesakes, EditsOfRowsInPlaceStayEachOnItsRowAndNothingUntrueIsSaid)
 {
     std::mt19937 random(72);
@@ -668,5 +670,5 @@ TEST(ListMergeNamesakes, EditsOfRowsInPlaceStayEachOnItsRowAndNothingUntrueIsSai
         }
     }
     EXPECT_GT(roundsOfFewChanges, 20000);
-    std::cout << roundsReadOtherwise << " rounds read more cheaply than each row edited in place" << std::endl;
+    std::cout << roundsReadOtherwise << " rounds read otherwise than each row edited in place" << std::endl;
 }

@@ -189,6 +189,43 @@ TEST_F(RealDialogs, EscapeAndTheCloseBoxOnLoadListsSaveQuestionAnswerDontSave)
     }
 }
 
+// Another program saves the list while the panel's Delete question is up:
+// the answer goes to the list as saved there, the user is told of that
+// save, and the other program's row stays in the file beside the deletion.
+TEST_F(RealDialogs, ASaveMadeWhileDeleteAsksIsCombinedNotWrittenOver)
+{
+    const QString path = dir.filePath(QStringLiteral("Heroes"));
+    const QByteArray ajax = "true\tAjax\t23\t6\t30\t40\t12\t8\t\n";
+    const QByteArray brute = "true\tBrute\t18\t4\t40\t40\t8\t6\t\n";
+    const QByteArray zephyr = "true\tZephyr\t20\t5\t50\t50\t10\t8\t\n";
+    test::writeRaw(path, ajax + brute);
+    PTControlPanel::showWindow(QString::fromLatin1(ajax + brute).split(QLatin1Char('\n'), Qt::SkipEmptyParts), path);
+    PTControlPanel *panel = PTControlPanel::existing();
+    ASSERT_NE(panel, nullptr);
+    auto *list = panel->findChild<PanelList *>(QStringLiteral("PTControlList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(real::activate(panel));
+    ASSERT_TRUE(real::click(list->viewport(), list->cellRect(1, 1).center()));
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->PTControlName->text() == QLatin1String("Brute"); }, 5000));
+
+    test::RealMessageBox question(QStringLiteral("Do you want to delete 'Brute'?"), [&](QMessageBox *box) {
+        test::writeRaw(path, ajax + brute + zephyr);
+        return test::RealMessageBox::button(box, QStringLiteral("Delete"));
+    });
+    test::RealMessageBox notice(
+        QStringLiteral("Another program saved 'Heroes' after the Phase Tracker control panel last read it."), {});
+    ASSERT_TRUE(real::click(panel->PTControlButton[PTControlPanel::DeleteButton]));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return question.answered() && notice.answered() && !QApplication::activeModalWidget(); }, 10000));
+
+    QStringList names;
+    for (const QByteArray &line : test::contents(path).split('\n'))
+        if (!line.isEmpty())
+            names.append(QString::fromUtf8(line).section(QLatin1Char('\t'), 1, 1));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Ajax"), QStringLiteral("Zephyr")}));
+    ASSERT_TRUE(real::activate(main));
+}
+
 TEST_F(RealDialogs, ArrowKeysAndReturnInCharacterActionsApplyTheHighlightedState)
 {
     ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+t")));

@@ -251,20 +251,20 @@ void WholePairing::untangle(QList<int> &match, std::initializer_list<int> like) 
     const auto kind = [this](int a) { return std::pair(m_a.fields.at(a), m_a.ticks.at(a)); };
     // The rows paired of those kinds (of every kind where none is given),
     // by kind, then in order.
-    std::vector<int> rows;
+    std::vector<std::pair<std::pair<int, bool>, int>> rows;
     for (int a = 0; a < match.size(); ++a)
         if (match.at(a) >= 0 && (kinds.isEmpty() || kinds.contains(kind(a))))
-            rows.push_back(a);
-    std::stable_sort(rows.begin(), rows.end(), [&](int one, int other) { return kind(one) < kind(other); });
+            rows.push_back({kind(a), a});
+    std::sort(rows.begin(), rows.end());
     std::vector<int> partners;
     for (auto group = rows.begin(); group != rows.end();) {
-        const auto end = std::find_if(group, rows.end(), [&](int a) { return kind(a) != kind(*group); });
+        const auto end = std::find_if(group, rows.end(), [&](const auto &row) { return row.first != group->first; });
         partners.clear();
-        for (auto a = group; a != end; ++a)
-            partners.push_back(match.at(*a));
+        for (auto row = group; row != end; ++row)
+            partners.push_back(match.at(row->second));
         std::sort(partners.begin(), partners.end());
-        for (auto a = group; a != end; ++a)
-            match[*a] = partners[size_t(a - group)];
+        for (auto row = group; row != end; ++row)
+            match[row->second] = partners[size_t(row - group)];
         group = end;
     }
 }

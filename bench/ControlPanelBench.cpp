@@ -36,7 +36,7 @@ QString listPath()
 {
     static const QString path = [] {
         const QString file = QDir(benchDataFolder()).filePath(QStringLiteral("Control Panel/Phase Tracker/Big List"));
-        PTListFile::savePTList(file, roster(ListSize));
+        PTListFile().save(file, roster(ListSize));
         return file;
     }();
     return path;

@@ -88,14 +88,12 @@ public:
               TextFile::Encoding readIn = TextFile::Encoding::Utf8) const;
     // How Load List writes a panel's list (Panel: that of PTLoadList or
     // DiceLoadList): through the panel's own write where it gives one, else
-    // its rows as they stand to its file, in the encoding given (UTF-8 for
-    // none).
+    // its rows as they stand to its file, in UTF-8.
     template <class Panel> Saved saveFor(const Panel &panel) const
     {
         if (panel.write)
             return panel.write();
-        return saveRows(panel.filePath, panel.rows ? panel.rows() : QList<PanelListRow>(),
-                        panel.encoding ? *panel.encoding : TextFile::Encoding::Utf8);
+        return saveRows(panel.filePath, panel.rows ? panel.rows() : QList<PanelListRow>());
     }
 
     // The list's name index: a TAB, then each row's name followed by a TAB.

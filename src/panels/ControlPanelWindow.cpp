@@ -99,7 +99,6 @@ void ControlPanelWindow::markStored(bool fileWritten)
 void ControlPanelWindow::guardList(const ControlListFile &format, const QString &window, const ListSide &side)
 {
     m_listGuard = std::make_unique<ListFileGuard>(format, window);
-    m_format = format;
     m_window = window;
     m_list = side;
     m_list.list->followRow(m_list.editedRow);
@@ -161,7 +160,8 @@ ControlListFile::Saved ControlPanelWindow::writeList()
     // No question or notice may come between this look and the write.
     if (!readListAgain(Reading::BeforeChange))
         return ControlListFile::Saved::NotWritten;
-    const ControlListFile::Saved saved = m_format->saveRows(*m_list.path, m_list.list->rows(), *m_list.encoding);
+    const ControlListFile::Saved saved =
+        m_listGuard->format().saveRows(*m_list.path, m_list.list->rows(), *m_list.encoding);
     if (saved == ControlListFile::Saved::Written)
         listWritten();
     return saved;

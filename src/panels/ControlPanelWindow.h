@@ -218,8 +218,6 @@ private:
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_loadListButton = nullptr;
     std::unique_ptr<ListFileGuard> m_listGuard;
-    // The format the list is written in.
-    std::optional<ControlListFile> m_format;
     ListSide m_list;
     // The panel as a notice names it.
     QString m_window;

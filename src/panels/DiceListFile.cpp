@@ -8,9 +8,4 @@ DiceListFile::DiceListFile() : ControlListFile(ValueColumns, QStringLiteral("Dic
 {
 }
 
-bool DiceListFile::saveQuickRoll(const QString &path, const QList<PanelListRow> &rows, TextFile::Encoding readIn)
-{
-    return DiceListFile().save(path, rows, readIn);
-}
-
 } // namespace brevicor

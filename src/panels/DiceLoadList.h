@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Prompts.h"
-#include "core/TextFile.h"
 #include "dice/QuickRollPresetRow.h"
 #include "panels/ControlListFile.h"
 #include "panels/ControlPanelQuestions.h"
@@ -36,15 +35,10 @@ public:
         std::function<bool()> storeEntry;
         // The panel list as it stands (read after storeEntry).
         std::function<QList<PanelListRow>()> rows;
-        // The encoding the list file was read in, which its rewrite keeps:
-        // read when the list is written, so a reading of the file just
-        // before counts; UTF-8 when none is given. Only for a list written
-        // without write.
-        const TextFile::Encoding *encoding = nullptr;
         // Writes the panel list to the list file as the panel writes it,
         // right after a look that finds the file as the panel last read or
         // wrote it (a save made there meanwhile taken into the list first,
-        // the user told). Unset: the rows are written as they stand.
+        // the user told). Unset: the rows are written as they stand, in UTF-8.
         std::function<ControlListFile::Saved()> write = {};
         // Reads the list file again where another window saved it since,
         // before "Save" stores the entry and writes the list; false when it

@@ -66,6 +66,9 @@ public:
         // notice names it; empty when none of them wrote it.
         QString writer;
     };
+    // The format of the list file the window reads and writes.
+    const ControlListFile &format() const { return m_format; }
+
     // Whether the file at path still holds what the window last read or
     // wrote. When another writer changed it, the window's rows (own, as it
     // holds them now, the rows it would write; ownBase and touched as

@@ -217,22 +217,15 @@ WholePairing::Tally pairRows(const Named &from, const Named &to, QList<int> &fro
     int checksLeft = WholePairing::checksFor(std::max(from.rows.size(), to.rows.size()));
     // Pairs the rows each reading left over, and keeps the best; on a tie
     // the later (earlierWins: the earlier).
-    const auto partners = [&](const QList<int> &whole) {
-        QList<int> readTo(to.rows.size(), -1);
-        for (int row = 0; row < whole.size(); ++row)
-            if (whole.at(row) >= 0)
-                readTo[whole.at(row)] = row;
-        return readTo;
-    };
     const auto weigh = [&](QList<QList<int>> readings, bool earlierWins) {
         for (QList<int> &reading : readings) {
             QList<int> whole = reading;
-            QList<int> readTo = partners(whole);
+            QList<int> readTo = WholePairing::partnersOf(whole, to.rows.size());
             pairMoved(from, to, whole, readTo, fates);
             // The reading that keeps the caller's rows stands as it reads.
             if (!fates.fate.isEmpty() && keptWeight == 0) {
                 WholePairing::improve(fromSide, toSide, whole, checksLeft);
-                readTo = partners(whole);
+                readTo = WholePairing::partnersOf(whole, to.rows.size());
             }
             const WholePairing::Tally tally = WholePairing::tally(fromSide, toSide, whole);
             if (!best || tally.rank() < best->rank() || (!earlierWins && tally.rank() == best->rank())) {
@@ -388,19 +381,11 @@ constexpr int NamesShown = 10;
 // that stand in order.
 qsizetype movedRows(const QList<int> &paired)
 {
-    QList<int> tails; // per length of a run in order, its lowest last row
-    qsizetype pairedRows = 0;
-    for (const int other : paired) {
-        if (other < 0)
-            continue;
-        ++pairedRows;
-        const auto place = std::lower_bound(tails.begin(), tails.end(), other);
-        if (place == tails.end())
-            tails.append(other);
-        else
-            *place = other;
-    }
-    return pairedRows - tails.size();
+    QList<std::pair<int, int>> pairs;
+    for (int row = 0; row < paired.size(); ++row)
+        if (paired.at(row) >= 0)
+            pairs.append({row, paired.at(row)});
+    return pairs.size() - RowAlignment::longestInOrder(pairs).size();
 }
 
 // Whether the rows a list pairs with rows of another (given as the other's

@@ -8,9 +8,4 @@ PTListFile::PTListFile() : ControlListFile(ValueColumns, QStringLiteral("Phase T
 {
 }
 
-bool PTListFile::savePTList(const QString &path, const QList<PanelListRow> &rows, TextFile::Encoding readIn)
-{
-    return PTListFile().save(path, rows, readIn);
-}
-
 } // namespace brevicor

@@ -24,12 +24,6 @@ public:
     static constexpr int ValueColumns = 8;
 
     PTListFile();
-
-    // Rewrites the panel's file from its list, in the encoding the list was
-    // read in where its text allows; false (and the user told) when the file
-    // could not be written or would be past the reader's bound.
-    static bool savePTList(const QString &path, const QList<PanelListRow> &rows,
-                           TextFile::Encoding readIn = TextFile::Encoding::Utf8);
 };
 
 } // namespace brevicor

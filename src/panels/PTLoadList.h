@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Prompts.h"
-#include "core/TextFile.h"
 #include "panels/ControlListFile.h"
 #include "panels/ControlPanelQuestions.h"
 #include "panels/PanelListRow.h"
@@ -46,17 +45,12 @@ public:
         std::function<void()> storeEntry;
         // The panel list as it stands (read after storeEntry).
         std::function<QList<PanelListRow>()> rows;
-        // The encoding the list file was read in, which its rewrite keeps:
-        // read when the list is written, so a reading of the file just
-        // before counts; UTF-8 when none is given. Only for a list written
-        // without write.
-        const TextFile::Encoding *encoding = nullptr;
         // Marks the panel unsaved: its list did not reach the file.
         std::function<void()> keepUnsaved = {};
         // Writes the panel list to the list file as the panel writes it,
         // right after a look that finds the file as the panel last read or
         // wrote it (a save made there meanwhile taken into the list first,
-        // the user told). Unset: the rows are written as they stand.
+        // the user told). Unset: the rows are written as they stand, in UTF-8.
         std::function<ControlListFile::Saved()> write = {};
         // Reads the list file again where another window saved it since,
         // before the entry is stored into a list that is to be written;

@@ -412,7 +412,7 @@ private:
             if (const Seen there = inB.value(key); there.count == 1)
                 once.append({a, there.at});
         }
-        const QList<std::pair<int, int>> kept = longestInOrder(once);
+        const QList<std::pair<int, int>> kept = RowAlignment::longestInOrder(once);
         if (kept.isEmpty())
             return false;
         cutAt(s, kept);
@@ -459,7 +459,7 @@ private:
             if (const QList<int> &there = *inB.constFind(key); taken[key] < there.size())
                 pairs.append({a, there.at(taken[key]++)});
         }
-        cutAt(s, longestInOrder(pairs));
+        cutAt(s, RowAlignment::longestInOrder(pairs));
         return true;
     }
 
@@ -476,28 +476,6 @@ private:
             b = atB + 1;
         }
         m_left.append({a, s.a1, b, s.b1});
-    }
-
-    // The most pairs whose second parts rise as their first parts do.
-    static QList<std::pair<int, int>> longestInOrder(const QList<std::pair<int, int>> &pairs)
-    {
-        QList<int> tails;                    // per length, the pair ending such a run lowest
-        QList<int> before(pairs.size(), -1); // per pair, the pair before it in its run
-        for (int p = 0; p < pairs.size(); ++p) {
-            const auto place = std::lower_bound(tails.begin(), tails.end(), pairs.at(p).second,
-                                                [&pairs](int tail, int b) { return pairs.at(tail).second < b; });
-            if (place != tails.begin())
-                before[p] = *(place - 1);
-            if (place == tails.end())
-                tails.append(p);
-            else
-                *place = p;
-        }
-        QList<std::pair<int, int>> run;
-        for (int p = tails.isEmpty() ? -1 : tails.last(); p >= 0; p = before.at(p))
-            run.append(pairs.at(p));
-        std::reverse(run.begin(), run.end());
-        return run;
     }
 
     const bool m_byName;
@@ -519,6 +497,27 @@ private:
 };
 
 } // namespace
+
+QList<std::pair<int, int>> RowAlignment::longestInOrder(const QList<std::pair<int, int>> &pairs)
+{
+    QList<int> tails;                    // per length, the pair ending such a run lowest
+    QList<int> before(pairs.size(), -1); // per pair, the pair before it in its run
+    for (int p = 0; p < pairs.size(); ++p) {
+        const auto place = std::lower_bound(tails.begin(), tails.end(), pairs.at(p).second,
+                                            [&pairs](int tail, int b) { return pairs.at(tail).second < b; });
+        if (place != tails.begin())
+            before[p] = *(place - 1);
+        if (place == tails.end())
+            tails.append(p);
+        else
+            *place = p;
+    }
+    QList<std::pair<int, int>> run;
+    for (int p = tails.isEmpty() ? -1 : tails.last(); p >= 0; p = before.at(p))
+        run.append(pairs.at(p));
+    std::reverse(run.begin(), run.end());
+    return run;
+}
 
 QList<int> RowAlignment::lineUp(const Side &from, const Side &to, bool byName, int keptWeight)
 {

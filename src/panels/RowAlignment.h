@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <utility>
+
 namespace brevicor {
 
 // Reads one list as the other edited, the way a line diff reads lines, and
@@ -79,6 +81,10 @@ public:
     // most so many (lineUp's own at most a few).
     static QList<QList<int>> readings(const Side &from, const Side &to, bool byName, int keptWeight = 0,
                                       int mostReadings = 4);
+
+    // Of pairs in order of their first parts, the most whose second parts
+    // rise as their first parts do.
+    static QList<std::pair<int, int>> longestInOrder(const QList<std::pair<int, int>> &pairs);
 };
 
 } // namespace brevicor

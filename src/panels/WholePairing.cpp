@@ -29,6 +29,15 @@ void WholePairing::improve(const Side &from, const Side &to, QList<int> &match, 
     WholePairing(from, to).improveOf(match, checksLeft);
 }
 
+QList<int> WholePairing::partnersOf(const QList<int> &match, qsizetype rows)
+{
+    QList<int> partners(rows, -1);
+    for (int a = 0; a < match.size(); ++a)
+        if (match.at(a) >= 0)
+            partners[match.at(a)] = a;
+    return partners;
+}
+
 int WholePairing::checksFor(qsizetype rows)
 {
     return int(std::clamp<qsizetype>(MostCheckedRows / std::max<qsizetype>(rows, 1), 8, 256));
@@ -59,15 +68,13 @@ WholePairing::Tally WholePairing::rowTally(int b, int a) const
 WholePairing::Tally WholePairing::tallyOf(const QList<int> &match) const
 {
     Tally tally;
-    QList<int> partner(m_b.fields.size(), -1);
     for (int a = 0; a < match.size(); ++a) {
-        if (const int b = match.at(a); b >= 0) {
-            partner[b] = a;
+        if (const int b = match.at(a); b >= 0)
             tally.edited += alike(a, b) ? 0 : 1;
-        } else {
+        else
             ++tally.unpaired;
-        }
     }
+    const QList<int> partner = partnersOf(match, m_b.fields.size());
     for (int b = 0; b < partner.size(); ++b) {
         tally = tally + rowTally(b, partner.at(b));
         tally.unpaired += partner.at(b) < 0 ? 1 : 0;
@@ -114,10 +121,7 @@ void WholePairing::improveOf(QList<int> &match, int &checksLeft) const
     };
     for (bool improved = true; improved;) {
         improved = false;
-        QList<int> partner(m_b.fields.size(), -1);
-        for (int a = 0; a < match.size(); ++a)
-            if (match.at(a) >= 0)
-                partner[match.at(a)] = a;
+        const QList<int> partner = partnersOf(match, m_b.fields.size());
         // Row a takes row b in the pairing given (and partners, its
         // rows of `to`' partners), and the row b had takes a's partner:
         // the pairing after, or none where those would not pair.
@@ -170,10 +174,7 @@ void WholePairing::improveOf(QList<int> &match, int &checksLeft) const
             const int theirs = match.at(a);
             if (theirs < 0 || partner.at(b) >= 0)
                 return false;
-            QList<int> partners(m_b.fields.size(), -1);
-            for (int row = 0; row < once->size(); ++row)
-                if (once->at(row) >= 0)
-                    partners[once->at(row)] = row;
+            const QList<int> partners = partnersOf(*once, m_b.fields.size());
             for (const int other : rowsOf(fromOf, m_b.fields.at(theirs))) {
                 if (other == a || checksLeft <= 0)
                     continue;

@@ -54,6 +54,10 @@ public:
     // rows, in all: fewer for long lists.
     static int checksFor(qsizetype rows);
 
+    // Per row of `to` (rows of it), its row of `from` in the pairing given
+    // (match: per row of `from`, its row of `to`); -1 for none.
+    static QList<int> partnersOf(const QList<int> &match, qsizetype rows);
+
     // Of a whole pairing (whole) and the reading in order it grew from
     // (inOrder), the rows of each list paired further (rows moved) where
     // the pair meets the caller's change: the rows of `from`, then of `to`,

@@ -42,19 +42,19 @@ protected:
 TEST_F(ListFileTest, ACharacterIsWrittenAsNineFieldsWithItsNotesOnOneLine)
 {
     const QString file = path("Heroes.txt");
-    ASSERT_TRUE(PTListFile::savePTList(file, {ajax}));
+    ASSERT_TRUE(PTListFile().save(file, {ajax}));
     EXPECT_EQ(contents(file), QByteArray("true\tAjax\t23\t5\t30\t40\t12\t8\ta<<<EndOfLine>>>b\n"));
 }
 
 TEST_F(ListFileTest, AHeaderLineHasEightTabsAndNoneAfterTheLastField)
 {
     const QString file = path("Heroes.txt");
-    ASSERT_TRUE(PTListFile::savePTList(file, {row(true, {"Villains", "Header"})}));
+    ASSERT_TRUE(PTListFile().save(file, {row(true, {"Villains", "Header"})}));
     const QByteArray bytes = contents(file);
     EXPECT_EQ(bytes, QByteArray("true\tVillains\tHeader\t\t\t\t\t\t\n"));
     EXPECT_EQ(bytes.count('\t'), 8);
 
-    ASSERT_TRUE(DiceListFile::saveQuickRoll(file, {row(false, {"Skills", "Header"})}));
+    ASSERT_TRUE(DiceListFile().save(file, {row(false, {"Skills", "Header"})}));
     EXPECT_EQ(contents(file), "false\tSkills\tHeader" + QByteArray(14, '\t') + "\n");
 }
 
@@ -62,14 +62,14 @@ TEST_F(ListFileTest, AListWithoutRowsIsAnEmptyFile)
 {
     const QString file = path("Empty.txt");
     writeRaw(file, "true\tOld\t1\t1\t1\t1\t1\t1\t\n");
-    ASSERT_TRUE(PTListFile::savePTList(file, {}));
+    ASSERT_TRUE(PTListFile().save(file, {}));
     EXPECT_EQ(contents(file), QByteArray());
 }
 
 TEST_F(ListFileTest, ATabOrALineEndInsideAFieldCannotShiftTheFields)
 {
     const QString file = path("Pasted.txt");
-    ASSERT_TRUE(PTListFile::savePTList(
+    ASSERT_TRUE(PTListFile().save(
         file, {row(false, {"Dr.\tOdd", "20", "3\t", "", "", "", "", "one\r\ntwo\rthree\tfour\nfive"})}));
     EXPECT_EQ(contents(file), QByteArray("false\tDr. Odd\t20\t3 \t\t\t\t\tone<<<EndOfLine>>>two<<<EndOfLine>>>three "
                                          "four<<<EndOfLine>>>five\n"));
@@ -83,7 +83,7 @@ TEST_F(ListFileTest, AFailedWriteIsReportedAndLeavesTheOldFile)
     bool saved = true;
     {
         test::FileSizeLimit limit;
-        saved = PTListFile::savePTList(file, {ajax});
+        saved = PTListFile().save(file, {ajax});
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(contents(file), QByteArray("old"));
@@ -102,7 +102,7 @@ TEST_F(ListFileTest, AWindows1252ListNearTheBoundIsSavedBackUnchanged)
     const auto opened = PTListFile().open(file);
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->encoding, TextFile::Encoding::Windows1252);
-    EXPECT_TRUE(PTListFile::savePTList(file, ControlListFile::rowsFrom(opened->lines), opened->encoding));
+    EXPECT_TRUE(PTListFile().save(file, ControlListFile::rowsFrom(opened->lines), opened->encoding));
     EXPECT_TRUE(contents(file) == bytes) << "the file's bytes changed";
     EXPECT_TRUE(ScriptedPrompts::installed().requests().isEmpty());
 }
@@ -115,7 +115,7 @@ TEST_F(ListFileTest, AWindows1252ListGivenALetterItLacksIsSavedAsUtf8)
     ASSERT_TRUE(opened);
     QList<PanelListRow> rows = ControlListFile::rowsFrom(opened->lines);
     rows.append(row(true, {QStringLiteral("Ma\u0142gorzata")}));
-    EXPECT_TRUE(PTListFile::savePTList(file, rows, opened->encoding));
+    EXPECT_TRUE(PTListFile().save(file, rows, opened->encoding));
     EXPECT_EQ(QString::fromUtf8(contents(file)),
               QStringLiteral("true\tJos\u00e9\t23\t5\t30\t40\t12\t8\t\ntrue\tMa\u0142gorzata\t\t\t\t\t\t\t\n"));
     const auto again = PTListFile().open(file);
@@ -168,7 +168,7 @@ TEST_F(ListFileTest, AFileThatCannotBeCreatedIsReported)
 {
     const QString file = path("no such folder/Attacks.txt");
     ScriptedPrompts::installed().acceptMessageBox();
-    EXPECT_FALSE(DiceListFile::saveQuickRoll(file, {}));
+    EXPECT_FALSE(DiceListFile().save(file, {}));
     EXPECT_EQ(ScriptedPrompts::installed().messages(), QStringList{"Unable to save the file Attacks.txt."});
     EXPECT_FALSE(QFile::exists(file));
 }
@@ -214,7 +214,7 @@ TEST_F(ListFileTest, AShortLineLeavesItsMissingColumnsEmptyAndIsSavedInFull)
         EXPECT_EQ(rows[0].column(column), QString()) << column;
 
     const QString file = path("Short.txt");
-    ASSERT_TRUE(PTListFile::savePTList(file, rows));
+    ASSERT_TRUE(PTListFile().save(file, rows));
     EXPECT_EQ(contents(file), QByteArray("true\tAjax\t23\t5\t30\t\t\t\t\n"));
 }
 
@@ -227,7 +227,7 @@ TEST_F(ListFileTest, ALongLineKeepsItsExtraFieldsUntilTheNextSave)
     EXPECT_EQ(rows[0].column(11), "z");
 
     const QString file = path("Long.txt");
-    ASSERT_TRUE(PTListFile::savePTList(file, rows));
+    ASSERT_TRUE(PTListFile().save(file, rows));
     EXPECT_EQ(contents(file), QByteArray("false\tAjax\t1\t2\t3\t4\t5\t6\tnote\n"));
 }
 
@@ -245,7 +245,7 @@ TEST_F(ListFileTest, WhatIsWrittenReadsBackIntoTheSameRows)
     const QList<PanelListRow> rows{ajax, row(false, {"Villains", "Header"}),
                                    row(true, {"Brute", "18", "4", "45", "50", "15", "12", ""})};
     const QString file = path("RoundTrip.txt");
-    ASSERT_TRUE(PTListFile::savePTList(file, rows));
+    ASSERT_TRUE(PTListFile().save(file, rows));
     const auto lines = PTListFile().openLines(file);
     ASSERT_TRUE(lines);
     const QList<PanelListRow> back = ControlListFile::rowsFrom(*lines);

@@ -7,7 +7,6 @@
 
 #include "core/FileKindTable.h"
 #include "core/GlobalState.h"
-#include "core/TextFile.h"
 #include "panels/PTListFile.h"
 #include "panels/PTLoadList.h"
 #include "phasepage/CombatRecord.h"
@@ -103,8 +102,6 @@ TEST_F(LargestListRecord, SavedAsACombatRecordItOpensAgainWhole)
     PTLoadList::Panel side;
     side.filePath = listPath;
     side.rows = [&panel] { return panel; };
-    TextFile::Encoding encoding = opened->encoding;
-    side.encoding = &encoding;
     ASSERT_TRUE(PTLoadList::run(pt(), side));
     const qsizetype spacers = PTListFile().bound().lines / TitleEvery - 1;
     ASSERT_EQ(pt().Rows.size(), PTListFile().bound().lines + spacers);

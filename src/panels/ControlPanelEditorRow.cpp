@@ -46,6 +46,12 @@ bool ControlPanelWindow::editorRowGone(const QString &name) const
            NamedRows::sameName(m_editorSource->row.name(), name);
 }
 
+bool ControlPanelWindow::meansEditorsRow(const QString &name) const
+{
+    const int row = entryRow(name);
+    return (row >= 0 && row == m_editorRow) || editorRowGone(name);
+}
+
 int ControlPanelWindow::entryRow(const QString &name) const
 {
     // Gone, the editor's row is no other row of its name.
@@ -64,10 +70,9 @@ std::optional<int> ControlPanelWindow::rowToDelete(const QString &name)
     PanelList &list = *m_list.list;
     // The editor's row, where the name is still its, followed through the
     // reading; gone before or by it, no namesake is deleted in its place.
-    const int editor = entryRow(name);
-    const bool editorsRow = (editor >= 0 && editor == m_editorRow) || editorRowGone(name);
+    const bool editorsRow = meansEditorsRow(name);
     const Reading reading = editorsRow ? Reading::BeforeDeletingTheEditorsRow : Reading::BeforeChange;
-    const PanelList::HeldRow held(list, editorsRow ? editor : -1);
+    const PanelList::HeldRow held(list, editorsRow ? m_editorRow : -1);
     // Read first, so that what the user is told of the row comes before the
     // question and is known when it is answered. A Cancel then leaves the
     // list as read, with nothing written.
@@ -82,10 +87,10 @@ std::optional<int> ControlPanelWindow::rowToDelete(const QString &name)
     const bool any = chosen.row() >= 0;
     if (!ControlPanelQuestions::askDelete(name))
         return std::nullopt;
-    // Saved elsewhere while the question was up: the answer goes to the
-    // list as saved there.
-    if (!readListAgain(reading))
-        return std::nullopt;
+    // No look here: read now, the list would take in a change saved there
+    // meanwhile and the deletion would then take it out untold. Another
+    // window of the program tells the panel of its save at once, which may
+    // have taken the row out while the question was up.
     if (any && chosen.row() < 0) {
         tellDeletedNothing(name, editorsRow);
         return std::nullopt;

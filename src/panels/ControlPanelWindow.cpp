@@ -137,14 +137,23 @@ bool ControlPanelWindow::readListAgainIfChanged()
     return readListAgain(Reading::BeforeChange);
 }
 
-bool ControlPanelWindow::readListAgainBeforeStoring()
+bool ControlPanelWindow::storeEntryForSave(const std::function<bool()> &store)
 {
-    return readListAgain(Reading::BeforeStoring);
+    return storeEntryForWriting(Reading::BeforeStoring, store);
 }
 
-bool ControlPanelWindow::readListAgainBeforeLoadList()
+bool ControlPanelWindow::storeEntryForLoadList(const std::function<bool()> &store)
 {
-    return readListAgain(Reading::BeforeLoadList);
+    return storeEntryForWriting(Reading::BeforeLoadList, store);
+}
+
+bool ControlPanelWindow::storeEntryForWriting(Reading reading, const std::function<bool()> &store)
+{
+    if (meansEditorsRow(entryName()))
+        return readListAgain(reading) && store();
+    // Read first, the entry would be stored by its name into the list as
+    // saved there: over a row of that name another program added.
+    return store() && readListAgain(reading);
 }
 
 void ControlPanelWindow::listFileSaved(const QString &path)

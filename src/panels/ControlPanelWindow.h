@@ -98,12 +98,20 @@ protected:
     // as read. False when the file changed and can no longer be read:
     // nothing may be written over it (the user was told).
     bool readListAgainIfChanged();
-    // The same before Save stores the editor's entry into the list: what
-    // the user is told of the entry is what this Save does with it.
-    bool readListAgainBeforeStoring();
-    // The same before Load List stores the editor's entry into the list,
-    // which it does whatever the user answered.
-    bool readListAgainBeforeLoadList();
+    // Save's store of the editor's entry into the list (store), and the
+    // look at the file that comes with it. An entry loaded from a row goes
+    // back to that row: the list is read again first, so that the editor
+    // follows its row as saved elsewhere (the fields typed kept, the others
+    // as saved there, the user told what this Save does with it), and the
+    // entry is then stored into that row as the list now holds it. Any
+    // other entry (a new name, or the name of another row) is stored first,
+    // into the rows as the user saw them, and the reading then combines it
+    // as this panel's change: a row of its name saved there meanwhile
+    // stays beside it, never written over. False when the entry was
+    // refused or the file can no longer be read (the user told).
+    bool storeEntryForSave(const std::function<bool()> &store);
+    // The same for Load List's "Save".
+    bool storeEntryForLoadList(const std::function<bool()> &store);
     // The list was read again: what the panel derives from its rows follows.
     virtual void listReadAgain() = 0;
     // Writes the list to its file, the panel's every write: right after a
@@ -116,6 +124,9 @@ protected:
     // not written (the user told).
     ControlListFile::Saved writeList();
 
+    // The name the editor's entry is stored under, as Save puts it into
+    // the list.
+    virtual QString entryName() const = 0;
     // The editor's controls whose values make the entry, the name field
     // first.
     virtual QList<QWidget *> editorControls() const = 0;
@@ -156,12 +167,15 @@ protected:
     // name; -1 for none. Where the editor's row is gone, nothing is asked or
     // deleted and the user is told so, in one message: the reading then
     // tells only what else of the list gave way, never that a Save puts the
-    // row back. The file may be saved elsewhere while the question is up:
-    // after the answer the list is read again, and the row the user chose
-    // is taken as the list now holds it; where it went meanwhile, the same
-    // message says that nothing was deleted. Unset when nothing is to be
-    // deleted: the file can no longer be read, the row chosen is gone, or
-    // the user cancelled.
+    // row back. The answer is for the row as the user saw it: the panel
+    // takes it out of its rows at once, and the look right before the
+    // write combines that deletion with whatever another program saved
+    // while the question was up, as any change of the panel's (a row
+    // changed there stays as changed there, and the user is told). Unset
+    // when nothing is to be deleted: the file can no longer be read, the
+    // row chosen is gone (another window of the program deleted it while
+    // the question was up, and the panel took that in; the user is told),
+    // or the user cancelled.
     std::optional<int> rowToDelete(const QString &name);
 
     // True once the window is being taken apart.
@@ -178,6 +192,9 @@ private:
     };
     // Reads the list again until the file is as read (ListFileGuard::untilAsRead).
     bool readListAgain(Reading reading);
+    // The editor's entry stored, and the list read again, in the order
+    // storeEntryForSave gives.
+    bool storeEntryForWriting(Reading reading, const std::function<bool()> &store);
     // One look at the file, and what the panel makes of a change.
     ListFileGuard::Check::Outcome readListOnce(Reading reading);
     // Delete of that name deleted nothing: the row chosen (the editor's,
@@ -214,6 +231,9 @@ private:
     // Whether the row the editor's entry came from is gone while the entry
     // of that name stays.
     bool editorRowGone(const QString &name) const;
+    // Whether an entry or a command of that name means the row loaded into
+    // the editor, as it stands or where it stood when it went.
+    bool meansEditorsRow(const QString &name) const;
 
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_loadListButton = nullptr;

@@ -134,9 +134,8 @@ void DiceControlPanel::settleEditing()
 bool DiceControlPanel::storeEntryInFile()
 {
     settleEditing();
-    // The entry goes into the list as the file now holds it; a refused
-    // entry stays unsaved in the editor, to be mended.
-    if (!readListAgainBeforeStoring() || !saveCharacterInList())
+    // A refused entry stays unsaved in the editor, to be mended.
+    if (!storeEntryForSave([this] { return saveCharacterInList(); }))
         return false;
     return writeStoredEntry();
 }

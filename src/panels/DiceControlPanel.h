@@ -187,6 +187,7 @@ private:
     void settleEditing() override;
     bool storeEntryInFile() override;
     void listReadAgain() override;
+    QString entryName() const override;
     QList<QWidget *> editorControls() const override;
     QString captionOf(const QWidget *control) const override;
     void showEntry(int row) override;

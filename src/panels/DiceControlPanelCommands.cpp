@@ -38,9 +38,9 @@ void DiceControlPanel::loadList()
     DiceLoadList::Panel panel;
     panel.filePath = m_filePath;
     panel.entryUnsaved = entryUnsaved();
-    // A list to be written takes what was saved elsewhere first, the user
-    // told what the entry stands over, and keeps the encoding read now.
-    panel.readAgain = [this] { return readListAgainBeforeLoadList(); };
+    // A list to be written takes what was saved elsewhere, the user told
+    // what the entry stands over, and keeps the encoding read now.
+    panel.storeForWriting = [this] { return storeEntryForLoadList([this] { return saveCharacterInList(); }); };
     panel.storeEntry = [this] { return saveCharacterInList(); };
     panel.rows = [this] { return DiceControlList->rows(); };
     // What Load List writes is this panel's save.
@@ -68,9 +68,8 @@ void DiceControlPanel::closeCommand()
 void DiceControlPanel::saveConfiguration()
 {
     settleEditing();
-    // The entry goes into the list as the file now holds it; a refused
-    // entry stays unsaved in the editor, to be mended.
-    if (!readListAgainBeforeStoring() || !saveCharacterInList())
+    // A refused entry stays unsaved in the editor, to be mended.
+    if (!storeEntryForSave([this] { return saveCharacterInList(); }))
         return;
     DiceControlButton[LoadListButton]->setEnabled(true);
     // A file that cannot be written is reported; the list keeps the entry.
@@ -82,8 +81,8 @@ void DiceControlPanel::deletePreset()
 {
     settleEditing();
     const QString name = DiceControlName->text();
-    // The preset goes from the list as the file now holds it, once the user
-    // has answered knowing that.
+    // The row the user answered for leaves the list as the user saw it; the
+    // write combines that deletion with a save made there meanwhile.
     const std::optional<int> found = rowToDelete(name);
     if (!found)
         return;

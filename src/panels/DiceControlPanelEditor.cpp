@@ -137,6 +137,11 @@ void DiceControlPanel::clearEditor()
     editorHoldsNothing();
 }
 
+QString DiceControlPanel::entryName() const
+{
+    return DiceControlName->text();
+}
+
 bool DiceControlPanel::saveCharacterInList()
 {
     const DamageRollSettings damage = editorSettings();
@@ -145,7 +150,7 @@ bool DiceControlPanel::saveCharacterInList()
         ZeroDice();
         return false;
     }
-    const QString name = DiceControlName->text();
+    const QString name = entryName();
     // The editor emptied when the list was read again (its row deleted
     // there, nothing changed here): nothing to store.
     if (name.isEmpty())

@@ -223,7 +223,6 @@ void DiceControlPanel::connectControls()
         [this](const ListBox::Click &click) { return DiceControlList_CellClick(click); });
     connect(DiceControlList, &ListBox::selectedRowChanged, this, &DiceControlPanel::DiceControlList_Change);
     m_arrows->editedRow = [this] { return QuickRollSelectHolder; };
-    m_arrows->beforeMove = [this] { return readListAgainIfChanged(); };
     m_arrows->moved = [this](int to) { rowMoved(to); };
 
     for (int index = DiceControlField::First; index <= DiceControlField::Last; ++index) {

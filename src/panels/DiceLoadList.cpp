@@ -19,10 +19,8 @@ std::optional<QList<QuickRollPresetRow>> DiceLoadList::run(const Panel &panel)
         if (answer == Answer::Cancel)
             return std::nullopt;
         if (answer == Answer::Save) {
-            // The entry goes into the list as the file now holds it.
-            if (panel.readAgain && !panel.readAgain())
-                return std::nullopt;
-            if (panel.storeEntry && !panel.storeEntry())
+            const auto &store = panel.storeForWriting ? panel.storeForWriting : panel.storeEntry;
+            if (store && !store())
                 return std::nullopt;
             // A file that cannot be written is reported and the list still
             // loads; one too large to open again is not written, and the

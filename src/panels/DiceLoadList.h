@@ -40,10 +40,12 @@ public:
         // wrote it (a save made there meanwhile taken into the list first,
         // the user told). Unset: the rows are written as they stand, in UTF-8.
         std::function<ControlListFile::Saved()> write = {};
-        // Reads the list file again where another window saved it since,
-        // before "Save" stores the entry and writes the list; false when it
-        // can no longer be read (the user told), which stops Load List.
-        std::function<bool()> readAgain = {};
+        // Where set, what "Save" takes in place of storeEntry: the entry
+        // stored and the list file read again where another window saved
+        // it since, in the order the panel's Save takes; false when the
+        // entry was refused or the file can no longer be read (the user
+        // told), which stops Load List.
+        std::function<bool()> storeForWriting = {};
     };
 
     // The whole button: for an unsaved entry the save question; on "Save"

@@ -143,12 +143,13 @@ void PTControlPanel::settleEditing()
 bool PTControlPanel::storeEntryInFile()
 {
     settleEditing();
-    // The entry goes into the list as the file now holds it.
-    if (!readListAgainBeforeStoring()) {
+    if (!storeEntryForSave([this] {
+            saveCharacterList();
+            return true;
+        })) {
         markUnsaved();
         return false;
     }
-    saveCharacterList();
     const bool written = savePTList();
     markStored(written);
     rebuildNameIndex();

@@ -151,6 +151,7 @@ private:
     bool confirmClose() override;
     bool storeEntryInFile() override;
     void listReadAgain() override;
+    QString entryName() const override;
     QList<QWidget *> editorControls() const override;
     QString captionOf(const QWidget *control) const override;
     void showEntry(int row) override;

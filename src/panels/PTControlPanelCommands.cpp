@@ -46,8 +46,12 @@ void PTControlPanel::loadList()
     panel.settleEditing = [this] { settleEditing(); };
     // Before the list is written: an unsaved entry goes into it, so what
     // the user is told of the entry is what Load List does with it.
-    panel.readAgain = [this, unsaved = panel.entryUnsaved] {
-        return unsaved ? readListAgainBeforeLoadList() : readListAgainIfChanged();
+    panel.storeForWriting = [this, unsaved = panel.entryUnsaved] {
+        return unsaved ? storeEntryForLoadList([this] {
+            saveCharacterList();
+            return true;
+        })
+                       : readListAgainIfChanged();
     };
     panel.storeEntry = [this] { saveCharacterList(); };
     panel.rows = [this] { return PTControlList->rows(); };
@@ -80,8 +84,8 @@ void PTControlPanel::saveCharacter()
 void PTControlPanel::deleteCharacter()
 {
     const QString name = PTControlName->text();
-    // The entry goes from the list as the file now holds it, once the user
-    // has answered knowing that.
+    // The row the user answered for leaves the list as the user saw it; the
+    // write combines that deletion with a save made there meanwhile.
     const std::optional<int> found = rowToDelete(name);
     if (!found)
         return;

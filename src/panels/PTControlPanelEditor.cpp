@@ -230,11 +230,16 @@ void PTControlPanel::loadEditor(int row)
     PTControlEdit[NotesField]->verticalScrollBar()->setValue(0);
 }
 
-void PTControlPanel::saveCharacterList()
+QString PTControlPanel::entryName() const
 {
     // What no field may put into a cell: a TAB or line end that would split
     // the file's line, a "##" that would split the combat record's.
-    const QString name = SeparatorFilter::filtered(PTListFile::fieldText(PTControlName->text()));
+    return SeparatorFilter::filtered(PTListFile::fieldText(PTControlName->text()));
+}
+
+void PTControlPanel::saveCharacterList()
+{
+    const QString name = entryName();
     if (name.isEmpty())
         return;
     int row = entryRow(name);

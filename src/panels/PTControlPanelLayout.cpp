@@ -172,7 +172,6 @@ void PTControlPanel::connectControls()
     PTControlList->setCellClickHandler([this](const ListBox::Click &click) { return PTControlList_CellClick(click); });
     connect(PTControlList, &ListBox::selectedRowChanged, this, &PTControlPanel::PTControlList_Change);
     m_arrows->editedRow = [this] { return PTRowSelectedHolder; };
-    m_arrows->beforeMove = [this] { return readListAgainIfChanged(); };
     m_arrows->moved = [this](int to) {
         PTRowSelectedHolder = to;
         PTControlList->setEditedRow(-1);

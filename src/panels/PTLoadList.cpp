@@ -246,10 +246,12 @@ bool PTLoadList::run(Phases &pt, const Panel &panel)
     // user is told what the entry stands over. One the user chose not to
     // save is neither read nor written: a file another program made
     // unreadable does not stop it.
-    if (entry == Answer::Save && panel.readAgain && !panel.readAgain())
-        return false;
-    if (panel.entryUnsaved && panel.storeEntry)
+    if (entry == Answer::Save && panel.storeForWriting) {
+        if (!panel.storeForWriting())
+            return false;
+    } else if (panel.entryUnsaved && panel.storeEntry) {
         panel.storeEntry();
+    }
     // A file that cannot be written is reported and the list still loads;
     // one too large to open again keeps the panel open on it instead, so
     // the user can shorten it rather than lose it with the panel.

@@ -52,11 +52,15 @@ public:
         // wrote it (a save made there meanwhile taken into the list first,
         // the user told). Unset: the rows are written as they stand, in UTF-8.
         std::function<ControlListFile::Saved()> write = {};
-        // Reads the list file again where another window saved it since,
-        // before the entry is stored into a list that is to be written;
-        // false when it can no longer be read (the user told), which stops
-        // Load List. Not called when nothing is to be written.
-        std::function<bool()> readAgain = {};
+        // Where set, what a list that is to be written takes in place of
+        // storeEntry: an unsaved entry stored into it and the list file
+        // read again where another window saved it since, in the order the
+        // panel's Save takes (an entry loaded from a row after the reading,
+        // any other before it, so that the reading combines it as the
+        // panel's change); false when the file can no longer be read (the
+        // user told), which stops Load List. Not called when nothing is to
+        // be written.
+        std::function<bool()> storeForWriting = {};
         // The list's numbers now of the rows the last Load List loaded, in
         // the order the engine keeps them (Phases::LastPanelLoad), followed
         // through the panel's changes since; empty when the panel knows

@@ -58,8 +58,6 @@ void PanelMoveArrows::mouseUp(int index)
     if (!m_pressTaken[index])
         return;
     m_pressTaken[index] = false;
-    if (beforeMove && !beforeMove())
-        return;
     // The list may have changed while the button was held.
     const int to = target(index);
     if (to < 0)

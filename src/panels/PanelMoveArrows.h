@@ -37,12 +37,10 @@ public:
 
     // The row the arrows move (the panel's edited row), and what the panel
     // does once two rows were exchanged and the selection followed (the
-    // file rewritten).
+    // file rewritten). The move is made on the list as the user sees it:
+    // a save made elsewhere is combined with it by the write.
     std::function<int()> editedRow;
     std::function<void(int to)> moved;
-    // Run before a move is made; the move is made on the list as it stands
-    // after it, and not at all when it answers false.
-    std::function<bool()> beforeMove;
 
     // The arrows' handlers; the panel's own handlers forward to them.
     bool mouseDown(int index);

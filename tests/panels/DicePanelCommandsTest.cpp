@@ -448,12 +448,15 @@ TEST_P(DicePanelLoadAfterAnotherWriter, OnlyASaveReadsTheFileAgain)
     for (int r = 0; r < presets->rowCount(); ++r)
         names.append(presets->cell(r, 0));
     EXPECT_EQ(names, GetParam().loaded);
-    EXPECT_EQ(fileBytes(), saving ? rewritten + presetLine("Kick") + '\n' : rewritten);
+    // Kick, stored into the panel's list, and Café, added there, follow the
+    // same row: the panel's comes first.
+    EXPECT_EQ(fileBytes(), saving ? fileOf({presetLine("Punch"), presetLine("Kick"), presetLine("Caf\xC3\xA9")})
+                                  : rewritten);
     EXPECT_EQ(scripted().pendingAnswers(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DiceControlPanel, DicePanelLoadAfterAnotherWriter,
-                         testing::Values(LoadAfterAnotherWriter{Button::Action, {"Punch", "Caf\u00e9", "Kick"}},
+                         testing::Values(LoadAfterAnotherWriter{Button::Action, {"Punch", "Kick", "Caf\u00e9"}},
                                          LoadAfterAnotherWriter{Button::Alternate, {"Punch"}}));
 
 TEST_F(DicePanelTest, LoadListPutsASpacerBeforeEveryTitleButTheFirstRow)

@@ -417,8 +417,11 @@ TEST_F(PTControlPanelTest, LoadListWritesInTheEncodingTheFileWasLastReadIn)
     press(Panel::LoadListButton);
 
     EXPECT_EQ(Panel::existing(), nullptr);
-    EXPECT_EQ(file(), rewritten + "true\tDart\t20\t5\t50\t50\t10\t8\t\n");
-    EXPECT_EQ(trackerNames(), (QStringList{"Ajax", QStringLiteral("Caf\u00e9"), "Dart"}));
+    // Dart, stored into the panel's list, and Café, added there, follow the
+    // same row: the panel's comes first.
+    EXPECT_EQ(file(), QByteArray("true\tAjax\t23\t5\t50\t50\t10\t8\t\ntrue\tDart\t20\t5\t50\t50\t10\t8\t\n"
+                                 "true\tCaf\xC3\xA9\t20\t5\t50\t50\t10\t8\t\n"));
+    EXPECT_EQ(trackerNames(), (QStringList{"Ajax", "Dart", QStringLiteral("Caf\u00e9")}));
 }
 
 TEST_F(PTControlPanelTest, LoadListCancelledAtTheModeQuestionChangesNothing)

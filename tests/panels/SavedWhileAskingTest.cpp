@@ -145,8 +145,10 @@ std::string panelCaseName(const testing::TestParamInfo<PanelCase> &info)
 INSTANTIATE_TEST_SUITE_P(ControlPanels, PanelWritesAfterAPrompt, testing::ValuesIn(everyPanelCase()), panelCaseName);
 
 // While "Do you want to delete ...?" is up, another program appends a row,
-// or deletes the row asked about. "Delete" then deletes the row as the file
-// now holds it, or says that it deleted nothing; Cancel writes nothing.
+// or deletes the row asked about. "Delete" takes the row out of the panel's
+// list, and the write combines that with the save made there: the row
+// added there stays, and a row deleted on both sides is simply gone.
+// Cancel writes nothing.
 enum class Meanwhile { RowAdded, AskedRowDeleted };
 
 struct DeleteCase
@@ -190,17 +192,15 @@ TEST_P(DeleteWhileSavedElsewhere, TheAnswerGoesToTheListAsSavedThere)
     ASSERT_FALSE(messages.isEmpty());
     if (!c.confirmed) {
         EXPECT_EQ(messages.last(), ControlPanelQuestions::deleteQuestion(name).message);
-    } else if (c.meanwhile == Meanwhile::RowAdded) {
+    } else {
         EXPECT_EQ(messages.last(), noticeMessage("Another program", kind->window));
+        EXPECT_EQ(noticesShown(), QStringList{QStringLiteral("The list now holds every change another program saved "
+                                                             "and every change made in %1.")
+                                                  .arg(kind->window)});
         QStringList names;
         for (const QStringList &line : lines)
             names.append(line.value(1));
         EXPECT_EQ(shownNames(), names);
-    } else {
-        // One message, and no notice that the list is read again.
-        EXPECT_EQ(messages.last(),
-                  QStringLiteral("'%1' is no longer in the list: %2 deleted nothing.").arg(name, kind->window));
-        EXPECT_EQ(notices().size(), 0);
     }
     EXPECT_EQ(scripted().messageBoxes(), QStringList());
     EXPECT_EQ(scripted().pendingAnswers(), 0);

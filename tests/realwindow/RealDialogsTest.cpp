@@ -226,6 +226,50 @@ TEST_F(RealDialogs, ASaveMadeWhileDeleteAsksIsCombinedNotWrittenOver)
     ASSERT_TRUE(real::activate(main));
 }
 
+// Another program changes the row asked about while the panel's Delete
+// question is up: the deletion is the panel's own change, combined with
+// that save, so the row stays as saved there and the notice names it.
+TEST_F(RealDialogs, ARowChangedWhileDeleteAsksStaysAsChangedThere)
+{
+    const QString path = dir.filePath(QStringLiteral("Heroes"));
+    const QByteArray thug = "true\tThug\t15\t4\t30\t30\t10\t6\t\n";
+    const QByteArray villain = "true\tVillain\t20\t5\t40\t40\t12\t8\tBoss\n";
+    const QByteArray villainChanged = "true\tVillain\t20\t5\t44\t40\t12\t8\tBoss\n";
+    test::writeRaw(path, thug + thug + villain);
+    PTControlPanel::showWindow(QString::fromLatin1(thug + thug + villain).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                               path);
+    PTControlPanel *panel = PTControlPanel::existing();
+    ASSERT_NE(panel, nullptr);
+    auto *list = panel->findChild<PanelList *>(QStringLiteral("PTControlList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(real::activate(panel));
+    ASSERT_TRUE(real::click(list->viewport(), list->cellRect(2, 1).center()));
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->PTControlName->text() == QLatin1String("Villain"); }, 5000));
+
+    test::RealMessageBox question(QStringLiteral("Do you want to delete 'Villain'?"), [&](QMessageBox *box) {
+        test::writeRaw(path, thug + thug + villainChanged);
+        return test::RealMessageBox::button(box, QStringLiteral("Delete"));
+    });
+    QString explanation;
+    test::RealMessageBox notice(
+        QStringLiteral("Another program saved 'Heroes' after the Phase Tracker control panel last read it."),
+        [&explanation](QMessageBox *box) {
+            explanation = box->informativeText();
+            return box->buttons().value(0);
+        });
+    ASSERT_TRUE(real::click(panel->PTControlButton[PTControlPanel::DeleteButton]));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return question.answered() && notice.answered() && !QApplication::activeModalWidget(); }, 10000));
+
+    EXPECT_EQ(test::contents(path), thug + thug + villainChanged);
+    EXPECT_TRUE(explanation.contains(QStringLiteral("Deleted in the Phase Tracker control panel but changed by "
+                                                    "another program, so the list keeps them as another program "
+                                                    "saved them: 'Villain'.")))
+        << explanation.toStdString();
+    EXPECT_EQ(list->rowCount(), 3);
+    ASSERT_TRUE(real::activate(main));
+}
+
 TEST_F(RealDialogs, ArrowKeysAndReturnInCharacterActionsApplyTheHighlightedState)
 {
     ASSERT_TRUE(real::pressKeys(QStringLiteral("ctrl+t")));

@@ -307,6 +307,39 @@ const Case cases[] = {
     // this side's tick, and the tick saved there gave way.
     {"AddedAtOnePlaceAlikeButForTheTick", "Thug=2", "Thug=2 Thug=1-", "Thug=2 Thug=1", "Thug=2 Thug=1-", {"Thug"}, {},
      {}, false, {}, "0 -"},
+    // A Delete answered while another program saved the list: the row
+    // asked about is out of this side's rows, and the combine takes the
+    // deletion like any other change. Changed there meanwhile: kept as
+    // saved there, and named.
+    {"DeletedHereWhileChangedThere", "Thug Thug Villain", "Thug Thug", "Thug Thug Villain=44", "Thug Thug Villain=44",
+     {}, {"Villain"}, {}, false, {}, "0 1"},
+    // Each side deleted one of two identical rows: the one deleted there is
+    // the one deleted here, whichever, and the other stays.
+    {"OfTwinsEachSideDeletedOneTheFirstHere", "Thug Thug Villain", "Thug Villain", "Thug Villain", "Thug Villain", {},
+     {}, {}, false, {}, "1 2"},
+    {"OfTwinsEachSideDeletedOneTheSecondHere", "Thug Thug Villain", "Thug Villain", "Thug Villain", "Thug Villain", {},
+     {}, {}, false, {}, "0 2"},
+    // The same with a tick cleared on the twin left, here or there: the
+    // tick stays and nothing meets.
+    {"OfTwinsEachSideDeletedTheFirstTickClearedHereOnTheSecond", "Thug Thug Villain", "Thug- Villain", "Thug Villain",
+     "Thug- Villain", {}, {}, {}, false, {}, "1 2"},
+    {"OfTwinsEachSideDeletedTheSecondTickClearedHereOnTheFirst", "Thug Thug Villain", "Thug- Villain", "Thug Villain",
+     "Thug- Villain", {}, {}, {}, false, {}, "0 2"},
+    {"OfTwinsEachSideDeletedTheFirstTickClearedThereOnTheOther", "Thug Thug Villain", "Thug Villain",
+     "Thug- Villain", "Thug- Villain", {}, {}, {}, false, {}, "1 2"},
+    {"OfTwinsEachSideDeletedTheSecondTickClearedThereOnTheOther", "Thug Thug Villain", "Thug Villain",
+     "Thug- Villain", "Thug- Villain", {}, {}, {}, false, {}, "0 2"},
+    // The twin deleted here was changed there: each row there is read at
+    // its place, which reads the fewest changes, though the change then
+    // meets the deletion; kept as changed there, and named.
+    {"OfTwinsTheSecondDeletedHereChangedThere", "Thug Thug Villain", "Thug Villain", "Thug Thug=35 Villain",
+     "Thug Thug=35 Villain", {}, {"Thug"}, {}, false, {}, "0 2"},
+    {"OfTwinsTheFirstDeletedHereChangedThere", "Thug Thug Villain", "Thug Villain", "Thug=35 Thug Villain",
+     "Thug=35 Thug Villain", {}, {"Thug"}, {}, false, {}, "1 2"},
+    // A new entry saved while another program added a row of its name at
+    // the same place, alike: one row.
+    {"NewEntryAddedAlikeThere", "Ajax Brute", "Ajax Brute Bea", "Ajax Brute Bea", "Ajax Brute Bea", {}, {}, {}, false,
+     {}, "0 1 -"},
 };
 
 void PrintTo(const Case &c, std::ostream *out)

@@ -2,13 +2,15 @@
 // since the window read it, so that the save first combines the rows saved
 // there with the window's own: a control panel's Save (Phase Tracker and
 // Dice Roller) after another program rewrote the file with a few rows
-// changed, and the importer's Save after the Phase Tracker control panel
-// saved. Half the rows are one name and alike in every field, the case
-// where rows are told apart only by where they stand. Each save runs from a
-// fresh start made outside the timed part; against writing the lines of a
-// list at the bound (BM_ListLinesAtTheBound).
+// changed, a panel's Delete answered while another program saved, and the
+// importer's Save after the Phase Tracker control panel saved. Half the
+// rows are one name and alike in every field, the case where rows are told
+// apart only by where they stand. Each save runs from a fresh start made
+// outside the timed part; against writing the lines of a list at the bound
+// (BM_ListLinesAtTheBound).
 #include "core/FileKindTable.h"
 #include "importer/ImportWindow.h"
+#include "panels/ControlPanelQuestions.h"
 #include "panels/DiceControlField.h"
 #include "panels/DiceControlPanel.h"
 #include "panels/DiceListFile.h"
@@ -239,6 +241,48 @@ void BM_DicePanelSaveAfterAnotherProgramAtTheBound(benchmark::State &state)
 }
 BENCHMARK(BM_DicePanelSaveAfterAnotherProgramAtTheBound)->Unit(benchmark::kMillisecond);
 
+// The panel opens on the list and the user deletes a namesake; another
+// program rewrites the file while "Do you want to delete ...?" is up. Delete
+// takes the row out of the panel's list and combines that with the rows
+// saved there before it writes.
+void panelDeleteAfterAnotherProgram(benchmark::State &state, const PanelKind &kind)
+{
+    shownMain();
+    const QString path = pathOf(kind);
+    const QList<PanelListRow> read = listAtTheBound(kind);
+    const QList<PanelListRow> theirs = theirList(kind);
+    QList<PanelListRow> expected = theirs;
+    expected.removeAt(ownRow());
+    answerQuestion(ControlPanelQuestions::deleteQuestion(kind.namesake.name()).message, Prompts::Button::Action,
+                   [&] { kind.format.save(path, theirs); });
+    timeSaves(
+        state, kind, expected,
+        [&] {
+            kind.format.save(path, read);
+            kind.show(*kind.format.openLines(path), path);
+            kind.clickRow(ownRow());
+        },
+        [&] {
+            kind.existing()
+                ->findChild<QPushButton *>(QLatin1String(kind.prefix) + "Button" +
+                                           QString::number(PTControlPanel::DeleteButton))
+                ->click();
+        });
+    answerQuestion(QString(), Prompts::Button::Cancel);
+}
+
+void BM_PTPanelDeleteWhileAnotherProgramSavesAtTheBound(benchmark::State &state)
+{
+    panelDeleteAfterAnotherProgram(state, phaseTracker);
+}
+BENCHMARK(BM_PTPanelDeleteWhileAnotherProgramSavesAtTheBound)->Unit(benchmark::kMillisecond);
+
+void BM_DicePanelDeleteWhileAnotherProgramSavesAtTheBound(benchmark::State &state)
+{
+    panelDeleteAfterAnotherProgram(state, diceRoller);
+}
+BENCHMARK(BM_DicePanelDeleteWhileAnotherProgramSavesAtTheBound)->Unit(benchmark::kMillisecond);
+
 // The importer opens the list and changes a namesake in place; the Phase
 // Tracker control panel then opens on the list and saves another namesake
 // changed. The importer's Save combines the two and writes the list, and
@@ -280,6 +324,8 @@ const bool registered = [] {
     compare("BM_PTPanelSaveAfterAnotherProgramAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_DicePanelSaveAfterAnotherProgramAtTheBound", "BM_ListLinesAtTheBound");
     compare("BM_ImporterSaveAfterPanelAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_PTPanelDeleteWhileAnotherProgramSavesAtTheBound", "BM_ListLinesAtTheBound");
+    compare("BM_DicePanelDeleteWhileAnotherProgramSavesAtTheBound", "BM_ListLinesAtTheBound");
     return true;
 }();
 

@@ -93,6 +93,12 @@ QStringList takeNotices()
     return installedPrompts->takeNotices();
 }
 
+void answerQuestion(const QString &message, Prompts::Button button, const std::function<void()> &whileAsked)
+{
+    benchDataFolder();
+    installedPrompts->answerQuestion(message, button, whileAsked);
+}
+
 bool nothingAsked(benchmark::State &state)
 {
     if (!installedPrompts || installedPrompts->asked().isEmpty())

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Prompts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 namespace brevicor {
@@ -42,6 +45,9 @@ void answerSaveFile(const QString &path);
 // last call.
 void answerNotices(bool on);
 QStringList takeNotices();
+// While message is set, a question of that message is answered with the
+// button, whileAsked run first; an empty message ends it.
+void answerQuestion(const QString &message, Prompts::Button button, const std::function<void()> &whileAsked = {});
 
 // Stops the benchmark with the text of the first prompt anything asked in
 // the run; true when nothing asked.

@@ -23,6 +23,11 @@ Prompts::Button QuietPrompts::messageDialog(const MessageDialog &dialog)
         m_notices.append(dialog.message);
         return Button::Action;
     }
+    if (!m_question.message.isEmpty() && dialog.message == m_question.message) {
+        if (m_question.whileAsked)
+            m_question.whileAsked();
+        return m_question.button;
+    }
     m_asked.append(QStringLiteral("message dialog: ") + dialog.message);
     return Button::Cancel;
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <utility>
 
 namespace brevicor::bench {
@@ -37,6 +39,14 @@ public:
     // nothing) is answered with that button and kept among the notices
     // told, not among what asked.
     void answerNotices(bool on) { m_answerNotices = on; }
+    // While set, a question (a message dialog of more than one button) with
+    // that message is answered with the button given, after whileAsked has
+    // run (another writer saving while the user answers); not taken as
+    // asked.
+    void answerQuestion(const QString &message, Button button, std::function<void()> whileAsked = {})
+    {
+        m_question = {message, button, std::move(whileAsked)};
+    }
     // The messages of the notices told since the last call; clears them.
     QStringList takeNotices() { return std::exchange(m_notices, {}); }
 
@@ -49,6 +59,13 @@ private:
     QString m_saveFile;
     bool m_answerNotices = false;
     QStringList m_notices;
+    struct Question
+    {
+        QString message;
+        Button button = Button::Cancel;
+        std::function<void()> whileAsked;
+    };
+    Question m_question;
 };
 
 } // namespace brevicor::bench

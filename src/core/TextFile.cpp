@@ -206,18 +206,25 @@ Read readDecoded(const QString &path, const Bound &bound)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return {Refusal::Unreadable, {}};
+        return {Refusal::Unreadable, {}, {}};
     if (!info.isFile())
-        return {Refusal::NotAFile, {}};
+        return {Refusal::NotAFile, {}, {}};
     if (info.size() > bound.bytes)
-        return {Refusal::TooLarge, {}};
-    const std::optional<QByteArray> bytes = readPlain(path, bound.bytes);
+        return {Refusal::TooLarge, {}, {}};
+    std::optional<QByteArray> bytes = readPlain(path, bound.bytes);
     if (!bytes)
-        return {Refusal::Unreadable, {}};
-    Decoded decoded = decodeWhole(*bytes);
+        return {Refusal::Unreadable, {}, {}};
+    return decodeWithin(std::move(*bytes), bound);
+}
+
+Read decodeWithin(QByteArray bytes, const Bound &bound)
+{
+    if (bytes.size() > bound.bytes)
+        return {Refusal::TooLarge, {}, {}};
+    Decoded decoded = decodeWhole(bytes);
     if (lineCount(decoded.text) > bound.lines)
-        return {Refusal::TooLarge, {}};
-    return {Refusal::NotRefused, std::move(decoded)};
+        return {Refusal::TooLarge, {}, {}};
+    return {Refusal::NotRefused, std::move(decoded), std::move(bytes)};
 }
 
 namespace {

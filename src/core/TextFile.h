@@ -86,11 +86,16 @@ struct Read
 {
     Refusal refusal = Refusal::NotRefused;
     Decoded decoded; // as readDecoded gives it; empty unless read
+    // The bytes the text was decoded from; empty unless read.
+    QByteArray bytes;
 };
 
 // The file read as readDecoded reads it, when it is a plain file within the
 // bound.
 Read readDecoded(const QString &path, const Bound &bound);
+// What that read makes of a plain file's bytes already read: the text, or
+// the refusal of bytes past the bound.
+Read decodeWithin(QByteArray bytes, const Bound &bound);
 
 // Whether the bytes, written as a file, are taken in by the reader of the
 // bound: every save of text a user can make larger than any bound checks

@@ -77,6 +77,7 @@ std::optional<ImportList::Opened> ImportList::open(List list, const QString &pat
     const QString fileName = QFileInfo(path).fileName();
     Opened opened;
     opened.encoding = file->encoding;
+    opened.bytes = file->bytes;
     for (const QString &line : file->lines) {
         // The panel checks only a file's first line; a list opened here is
         // checked line by line, and keeps what it read before a bad line.
@@ -88,16 +89,16 @@ std::optional<ImportList::Opened> ImportList::open(List list, const QString &pat
     return opened;
 }
 
-bool ImportList::save(List list, const QString &path, const QList<Row> &rows, TextFile::Encoding readIn)
+QStringList ImportList::lines(List list, const QList<Row> &rows)
 {
     const ControlListFile listFormat = format(list);
-    QStringList lines;
-    lines.reserve(rows.size());
+    QStringList out;
+    out.reserve(rows.size());
     // The flag goes back as it was read: a list opened here may come from
     // another program that writes "TRUE" or "yes".
     for (const Row &row : rows)
-        lines.append(listFormat.lineFor(row.value(0), PanelListRow(false, row.mid(1))));
-    return listFormat.saveLines(path, lines, readIn) == ControlListFile::Saved::Written;
+        out.append(listFormat.lineFor(row.value(0), PanelListRow(false, row.mid(1))));
+    return out;
 }
 
 QList<PanelListRow> ImportList::panelRows(const QList<Row> &rows)

@@ -57,17 +57,19 @@ public:
         QString problem;
         // The encoding the file was read in, which a save of the list keeps.
         TextFile::Encoding encoding = TextFile::Encoding::Utf8;
+        // The bytes read, which the window's ListFileGuard knows the file by.
+        QByteArray bytes;
     };
     // Nothing when the file cannot be read, or is too large to be a list
     // (that refusal is shown).
     static std::optional<Opened> open(List list, const QString &path);
 
-    // Writes the rows as the control panel writes its list, through the
-    // panel's own writer, in the encoding the list was read in where its text
-    // allows: a failure, or a file its reader would refuse as too large, is
-    // reported naming the file, the old file stays, and the result is false.
-    static bool save(List list, const QString &path, const QList<Row> &rows,
-                     TextFile::Encoding readIn = TextFile::Encoding::Utf8);
+    // The lines the rows are saved as, as the control panel writes its
+    // list, each flag as it was read. The importer writes them through the
+    // list's ListFileGuard, in the encoding the list was read in where its
+    // text allows: a failure, or a file its reader would refuse as too
+    // large, is reported naming the file, and the old file stays.
+    static QStringList lines(List list, const QList<Row> &rows);
 
     // The rows as a control panel holds them, for the check of their file
     // before it is rewritten.

@@ -203,7 +203,7 @@ void ImportWindow::openList(List list)
     ListFile &file = listFile(list);
     file.path = path;
     file.encoding = opened->encoding;
-    file.guard.written(path, ImportList::panelRows(opened->rows));
+    file.guard.read(path, ImportList::panelRows(opened->rows), opened->bytes);
     BaseRows::markAsBase(*importList(list));
     // Reading a list leaves the Save button alone: the question before it
     // has already saved the rows or given them up.
@@ -268,10 +268,9 @@ bool ImportWindow::saveList(List list)
         return false;
     const QList<QStringList> rows = importRows(list);
     // A list too large to open again is not written, and stays unsaved.
-    if (!ImportList::save(list, path, rows, file.encoding))
+    if (file.guard.write(path, ImportList::lines(list, rows), file.encoding) != ControlListFile::Saved::Written)
         return false;
     file.path = path;
-    file.guard.wrote(path, ImportList::panelRows(rows));
     BaseRows::markAsBase(*importList(list));
     setUnsaved(list, false);
     // A control panel open on that file would write its older copy over it.

@@ -70,19 +70,28 @@ const TextFile::Bound &ControlListFile::bound() const
 
 std::optional<ControlListFile::Opened> ControlListFile::read(const QString &path) const
 {
-    const TextFile::Read file = TextFile::readDecoded(path, bound());
+    return read(path, TextFile::readDecoded(path, bound()));
+}
+
+std::optional<ControlListFile::Opened> ControlListFile::read(const QString &path, TextFile::Read file) const
+{
     if (file.refusal != TextFile::Refusal::NotRefused) {
         const QString message = TextFile::refusalMessage(file.refusal, path, bound());
         if (!message.isEmpty())
             prompts().messageBox(message);
         return std::nullopt;
     }
-    return Opened{TextFile::linesOf(file.decoded.text), file.decoded.encoding};
+    return Opened{TextFile::linesOf(file.decoded.text), file.decoded.encoding, std::move(file.bytes)};
 }
 
 std::optional<ControlListFile::Opened> ControlListFile::open(const QString &path) const
 {
-    auto opened = read(path);
+    return open(path, TextFile::readDecoded(path, bound()));
+}
+
+std::optional<ControlListFile::Opened> ControlListFile::open(const QString &path, TextFile::Read file) const
+{
+    auto opened = read(path, std::move(file));
     if (!opened)
         return std::nullopt;
     const QString problem = formatProblem(QFileInfo(path).fileName(), opened->lines);
@@ -124,9 +133,19 @@ bool ControlListFile::save(const QString &path, const QList<PanelListRow> &rows,
 ControlListFile::Saved ControlListFile::saveLines(const QString &path, const QStringList &lines,
                                                   TextFile::Encoding readIn) const
 {
+    return saveBytes(path, bytesFor(lines, readIn));
+}
+
+QByteArray ControlListFile::bytesFor(const QStringList &lines, TextFile::Encoding readIn)
+{
     // Each line ended, as the reader takes them.
     const QString text = lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    switch (TextFile::writeWithin(path, TextFile::encode(text, readIn), bound())) {
+    return TextFile::encode(text, readIn);
+}
+
+ControlListFile::Saved ControlListFile::saveBytes(const QString &path, const QByteArray &bytes) const
+{
+    switch (TextFile::writeWithin(path, bytes, bound())) {
     case TextFile::BoundedWrite::Written:
         return Saved::Written;
     case TextFile::BoundedWrite::TooLarge:

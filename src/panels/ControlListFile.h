@@ -50,14 +50,20 @@ public:
     {
         QStringList lines;
         TextFile::Encoding encoding = TextFile::Encoding::Utf8;
+        // The bytes read, which the window's ListFileGuard knows the file by.
+        QByteArray bytes;
     };
     // The file at path within the bound, whatever its lines hold. Nothing
     // when it cannot be read (not reported), is not a plain file or is past
     // the bound (the refusals are shown through the prompts).
     std::optional<Opened> read(const QString &path) const;
+    // The same of a read of the file at path already made (file, as
+    // TextFile::readDecoded or TextFile::decodeWithin gives it).
+    std::optional<Opened> read(const QString &path, TextFile::Read file) const;
     // The same for the hand-over buffer, refused also when it is not of this
     // format (shown through the prompts).
     std::optional<Opened> open(const QString &path) const;
+    std::optional<Opened> open(const QString &path, TextFile::Read file) const;
     // The lines alone of open().
     std::optional<QStringList> openLines(const QString &path) const;
 
@@ -81,6 +87,10 @@ public:
     // the bound, and the old file stays.
     Saved saveLines(const QString &path, const QStringList &lines,
                     TextFile::Encoding readIn = TextFile::Encoding::Utf8) const;
+    // The bytes saveLines writes of the lines.
+    static QByteArray bytesFor(const QStringList &lines, TextFile::Encoding readIn);
+    // Writes those bytes as saveLines does, telling the user what failed.
+    Saved saveBytes(const QString &path, const QByteArray &bytes) const;
     Saved saveRows(const QString &path, const QList<PanelListRow> &rows,
                    TextFile::Encoding readIn = TextFile::Encoding::Utf8) const;
     // Whether saveRows wrote the file.

@@ -118,7 +118,6 @@ void ControlPanelWindow::listWritten()
 {
     if (!m_listGuard)
         return;
-    m_listGuard->wrote(*m_list.path, m_list.list->rows());
     BaseRows::markAsBase(*m_list.list);
 }
 
@@ -170,7 +169,7 @@ ControlListFile::Saved ControlPanelWindow::writeList()
     if (!readListAgain(Reading::BeforeChange))
         return ControlListFile::Saved::NotWritten;
     const ControlListFile::Saved saved =
-        m_listGuard->format().saveRows(*m_list.path, m_list.list->rows(), *m_list.encoding);
+        m_listGuard->write(*m_list.path, m_listGuard->format().linesFor(m_list.list->rows()), *m_list.encoding);
     if (saved == ControlListFile::Saved::Written)
         listWritten();
     return saved;

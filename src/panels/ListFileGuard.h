@@ -38,11 +38,19 @@ public:
     // looked at by the first check(): another window may have saved it
     // since the hand-over was read.
     void opened(const QList<PanelListRow> &rows);
-    // The window wrote these rows to path, or read them from it.
-    void written(const QString &path, const QList<PanelListRow> &rows);
-    // The window wrote these rows to path: as written(), and the other
-    // windows' guards know the file as it now stands as this window's.
-    void wrote(const QString &path, const QList<PanelListRow> &rows);
+    // The window read these rows from path, in these bytes (those of
+    // ControlListFile::Opened). The file is known by the bytes the window
+    // read, never by another look at it: a save that lands after the read
+    // is one the next check() finds.
+    void read(const QString &path, const QList<PanelListRow> &rows, const QByteArray &bytes);
+    // The window wrote these rows to path, in these bytes: as read(), and
+    // the other windows' guards know the file holding those bytes as this
+    // window's.
+    void wrote(const QString &path, const QList<PanelListRow> &rows, const QByteArray &bytes);
+    // Writes the lines to path as the format writes them
+    // (ControlListFile::saveLines; a failure is told), and wrote() the
+    // bytes written.
+    ControlListFile::Saved write(const QString &path, const QStringList &lines, TextFile::Encoding readIn);
     // The window made a new list at path, replacing the file that stood
     // there, and owns it: the rows that file holds now are the window's to
     // drop, so a file only touched since is replaced at the first write,
@@ -118,7 +126,19 @@ private:
         // The stamp as one value, as the record of the last writers keeps it.
         QByteArray key() const;
     };
-    Stamp stampOf(const QString &path) const;
+    // A look at the file: its stamp, and its bytes when the look read it
+    // whole, so that what the window makes of the file is what the stamp
+    // is of.
+    struct Look
+    {
+        Stamp stamp;
+        bool plainFile = false;
+        std::optional<QByteArray> bytes;
+    };
+    Look lookAt(const QString &path) const;
+    // The stamp of the file at path as holding these bytes, which the
+    // window read or wrote there: the stamp a look would take of them.
+    Stamp stampOf(const QString &path, const QByteArray &bytes) const;
     // The rows as a read of their written lines gives them back: each the
     // format's width, flags and fields as a write spells them.
     QList<PanelListRow> asWritten(const QList<PanelListRow> &rows) const;

@@ -3,6 +3,7 @@
 #include "core/KeyCode.h"
 #include "importer/ImportList.h"
 #include "importer/ImportRules.h"
+#include "panels/ListFileGuard.h"
 #include "panels/PTListFile.h"
 #include "phasepage/TypedMarkers.h"
 #include "support/FileBytes.h"
@@ -86,6 +87,14 @@ class ImportListFile : public testing::Test
 {
 protected:
     QString path(const QString &name) const { return dir.filePath(name); }
+    // Writes the rows as the importer's Save List does: their lines,
+    // through the guard of the list.
+    static bool save(List list, const QString &file, const QList<QStringList> &rows)
+    {
+        ListFileGuard guard(ImportList::format(list), QStringLiteral("the importer"));
+        return guard.write(file, ImportList::lines(list, rows), TextFile::Encoding::Utf8) ==
+               ControlListFile::Saved::Written;
+    }
     QTemporaryDir dir;
 };
 
@@ -127,12 +136,12 @@ TEST_F(ImportListFile, SavingWritesEveryFieldOfEveryRowAsThePanelsDo)
         {"yes", "Short"},
         {"true", "Tab\tName", "Header", "", "", "", "", "", "", "extra"},
     };
-    ASSERT_TRUE(ImportList::save(List::PhaseTracker, file, rows));
+    ASSERT_TRUE(save(List::PhaseTracker, file, rows));
     // The flag as it was read, whatever spelling the file had.
     EXPECT_EQ(contents(file), QByteArray("TRUE\tAjax\t23\t5\t30\t40\t12\t8\ta<<<EndOfLine>>>b\n"
                                          "yes\tShort\t\t\t\t\t\t\t\n"
                                          "true\tTab Name\tHeader\t\t\t\t\t\t\n"));
-    ASSERT_TRUE(ImportList::save(List::DiceRoller, file, {}));
+    ASSERT_TRUE(save(List::DiceRoller, file, {}));
     EXPECT_EQ(contents(file), QByteArray());
 }
 
@@ -144,7 +153,7 @@ TEST_F(ImportListFile, ASaveThatFailsIsReportedAndLeavesTheOldFile)
     const QString blocked = path(QStringLiteral("Blocked.txt"));
     ASSERT_TRUE(QDir().mkpath(blocked));
     ScriptedPrompts::installed().acceptMessageBox();
-    EXPECT_FALSE(ImportList::save(List::PhaseTracker, blocked, {{"true", "Ajax"}}));
+    EXPECT_FALSE(save(List::PhaseTracker, blocked, {{"true", "Ajax"}}));
     EXPECT_EQ(ScriptedPrompts::installed().messages(), QStringList{"Unable to save the file Blocked.txt."});
     EXPECT_EQ(contents(file), QByteArray("old\n"));
 }

@@ -2,12 +2,14 @@
 
 #include "phasepage/TypedMarkers.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace brevicor;
 using namespace brevicor::test;
@@ -316,6 +318,42 @@ TEST_F(ImportPhaseTracker, OpenListOnASavedListReplacesTheRowsAndLeavesSaveAsItW
                     .startsWith("TRUE\tAjax\t23\t5\t30\t40\t12\t8\tnote<<<EndOfLine>>>two\n"
                                 "false\tTeam\tHeader\t\t\t\t\t\t\n"))
         << contents(listPath(QStringLiteral("Copy.txt"))).toStdString();
+}
+
+// Another program saves the list right after Open List read it, while the
+// importer shows the rows it read. The importer knows the file by the bytes
+// it read, so its next save into the file finds that save and keeps its row
+// beside the importer's, and says so, rather than write over it.
+TEST_F(ImportPhaseTracker, ASaveByAnotherProgramRightAfterOpenListIsKeptAtTheNextSave)
+{
+    const QString path = listPath(QStringLiteral("Team.txt"));
+    const QByteArray ajax("true\tAjax\t23\t5\t30\t40\t12\t8\t\n");
+    const QByteArray cider("true\tCider\t18\t4\t40\t30\t15\t6\t\n");
+    writeRaw(path, ajax);
+    bool savedThere = false;
+    QAbstractItemView *view = ptList->findChild<QAbstractItemView *>();
+    ASSERT_NE(view, nullptr);
+    const QMetaObject::Connection shown =
+        QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, view, [&] {
+            if (!std::exchange(savedThere, true))
+                writeRaw(path, ajax + cider);
+        });
+    scripted().choosePath(path);
+    click(ptButton(1));
+    QObject::disconnect(shown);
+    ASSERT_TRUE(savedThere);
+    EXPECT_EQ(names(ptList), QStringList{"Ajax"});
+
+    add(QStringLiteral("Brute"));
+    scripted().choosePath(path).clickButton(Button::Action);
+    click(ptButton(2));
+    EXPECT_EQ(names(ptList), (QStringList{"Ajax", "Brute", "Cider"}));
+    EXPECT_EQ(contents(path), ajax + "true\tBrute\t23\t5\t30\t40\t12\t8\t\n" + cider);
+    const Prompts::Request &told = scripted().requests().last();
+    EXPECT_EQ(told.kind, Prompts::Kind::MessageDialog);
+    EXPECT_EQ(told.message, QStringLiteral("Another program saved 'Team.txt' after the importer last read it."));
+    EXPECT_FALSE(unsaved());
+    scripted().checkAllAnswersUsed();
 }
 
 TEST_F(ImportPhaseTracker, OpenListStopsAtALineOfAnotherFieldCountAndNamesTheFile)

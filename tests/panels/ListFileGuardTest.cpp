@@ -35,6 +35,14 @@ QStringList names(const QList<PanelListRow> &rows)
     return out;
 }
 
+// Sets the file's modification time, its bytes as they are.
+void setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
 class ListFileGuardTest : public testing::Test
 {
 protected:
@@ -55,8 +63,9 @@ protected:
     // The panel wrote Ajax and Brute.
     void written()
     {
-        writeRaw(path, lineOf(ajax) + lineOf(brute));
-        guard.written(path, {ajax, brute});
+        ASSERT_EQ(guard.write(path, PTListFile().linesFor({ajax, brute}), TextFile::Encoding::Utf8),
+                  ControlListFile::Saved::Written);
+        ASSERT_EQ(test::contents(path), lineOf(ajax) + lineOf(brute));
     }
 
     test::ScriptedPrompts &scripted() { return test::ScriptedPrompts::installed(); }
@@ -91,10 +100,7 @@ TEST_F(ListFileGuardTest, ASaveOfTheSameSizeWithinTheSameSecondIsToldByItsConten
     const QDateTime time = QFileInfo(path).lastModified();
     const PanelListRow cider = character("Cider");
     writeRaw(path, lineOf(ajax) + lineOf(cider));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
-    file.close();
+    setModified(path, time);
 
     const auto check = checkAsRead({ajax, brute});
     EXPECT_EQ(check.outcome, Outcome::ReadAgain);
@@ -125,10 +131,10 @@ TEST_F(ListFileGuardTest, AFileOfAnotherFormatIsNotReadAgainAndSaysWhy)
 TEST_F(ListFileGuardTest, ARowWrittenBackAsItWasReadIsNoChange)
 {
     writeRaw(path, lineOf(brute) + "TRUE\tAjax\t20\t5\t50\t50\t10\t8\t\textra\n");
-    const auto lines = PTListFile().openLines(path);
-    ASSERT_TRUE(lines);
-    const QList<PanelListRow> read = ControlListFile::rowsFrom(*lines);
-    guard.written(path, read);
+    const auto opened = PTListFile().open(path);
+    ASSERT_TRUE(opened);
+    const QList<PanelListRow> read = ControlListFile::rowsFrom(opened->lines);
+    guard.read(path, read, opened->bytes);
     // Another window writes the list back with a row of its own.
     const PanelListRow cider = character("Cider");
     writeRaw(path, lineOf(brute) + lineOf(ajax) + lineOf(cider));
@@ -164,6 +170,43 @@ TEST_F(ListFileGuardTest, ANewListOwnsTheRowsOfTheFileItReplaced)
     EXPECT_EQ(ListMerge::rowsOf(check.combined, QList<PanelListRow>{nova}, check.fileRows),
               (QList<PanelListRow>{wounded, nova}));
     EXPECT_EQ(check.combined.deletedHereChangedThere, QStringList{"Brute"});
+}
+
+// The window read or wrote its bytes, and another program saved the file
+// right after, before the window took its stamp: the same size, the same
+// modification time, only the content differs. The window knows the file by
+// the bytes it read or wrote, so the next check reads that save again and
+// combines it rather than let the window write over it; nor is that save
+// taken for the window's own write.
+TEST_F(ListFileGuardTest, ASaveRightAfterTheWindowsReadOrWriteIsReadAtTheNextCheck)
+{
+    using Stamping = void (ListFileGuard::*)(const QString &, const QList<PanelListRow> &, const QByteArray &);
+    const struct
+    {
+        const char *name;
+        Stamping stamping;
+    } cases[] = {{"read", &ListFileGuard::read}, {"wrote", &ListFileGuard::wrote}};
+    const PanelListRow cider = character("Cider");
+    const QByteArray own = lineOf(ajax) + lineOf(brute);
+    const QByteArray other = lineOf(ajax) + lineOf(cider);
+    ASSERT_EQ(own.size(), other.size());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRaw(path, own);
+        const QDateTime time = QFileInfo(path).lastModified();
+        writeRaw(path, other);
+        setModified(path, time);
+        ListFileGuard window{PTListFile(), QStringLiteral("the importer")};
+        (window.*c.stamping)(path, {ajax, brute}, own);
+
+        const auto check = window.check(path, {ajax, brute}, {0, 1});
+        ASSERT_EQ(check.outcome, Outcome::ReadAgain);
+        EXPECT_EQ(names(check.fileRows), (QStringList{"Ajax", "Cider"}));
+        EXPECT_EQ(ListMerge::rowsOf(check.combined, QList<PanelListRow>{ajax, brute}, check.fileRows),
+                  (QList<PanelListRow>{ajax, cider}));
+        EXPECT_EQ(window.sides(check).there, QStringLiteral("another program"));
+        EXPECT_EQ(window.check(path, check.fileRows, {0, 1}).outcome, Outcome::AsRead);
+    }
 }
 
 // A file that is no list or that its reader refuses, only touched, is no
@@ -239,8 +282,8 @@ TEST_F(ListFileGuardTest, TheWriterIsTheWindowWhoseWriteTheFileHolds)
     written();
     ListFileGuard importer{PTListFile(), QStringLiteral("the importer")};
     const PanelListRow cider = character("Cider");
-    writeRaw(path, lineOf(ajax) + lineOf(brute) + lineOf(cider));
-    importer.wrote(path, {ajax, brute, cider});
+    ASSERT_EQ(importer.write(path, PTListFile().linesFor({ajax, brute, cider}), TextFile::Encoding::Utf8),
+              ControlListFile::Saved::Written);
 
     auto check = checkAsRead({ajax, brute});
     ASSERT_EQ(check.outcome, Outcome::ReadAgain);

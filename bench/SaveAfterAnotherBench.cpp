@@ -154,9 +154,11 @@ void editRow(const PanelKind &kind, int row)
     panel->markUnsaved();
 }
 
-QPushButton *panelSave(const PanelKind &kind)
+// A push button of the panel, by its index (the two panels number Save and
+// Delete alike).
+QPushButton *panelButton(const PanelKind &kind, int index)
 {
-    return kind.existing()->findChild<QPushButton *>(QLatin1String(kind.prefix) + "Button2");
+    return kind.existing()->findChild<QPushButton *>(QLatin1String(kind.prefix) + "Button" + QString::number(index));
 }
 
 void closePanel(const PanelKind &kind)
@@ -226,7 +228,7 @@ void panelSaveAfterAnotherProgram(benchmark::State &state, const PanelKind &kind
             editRow(kind, ownRow());
             kind.format.save(path, theirs);
         },
-        [&] { panelSave(kind)->click(); });
+        [&] { panelButton(kind, PTControlPanel::SaveButton)->click(); });
 }
 
 void BM_PTPanelSaveAfterAnotherProgramAtTheBound(benchmark::State &state)
@@ -262,12 +264,7 @@ void panelDeleteAfterAnotherProgram(benchmark::State &state, const PanelKind &ki
             kind.show(*kind.format.openLines(path), path);
             kind.clickRow(ownRow());
         },
-        [&] {
-            kind.existing()
-                ->findChild<QPushButton *>(QLatin1String(kind.prefix) + "Button" +
-                                           QString::number(PTControlPanel::DeleteButton))
-                ->click();
-        });
+        [&] { panelButton(kind, PTControlPanel::DeleteButton)->click(); });
     answerQuestion(QString(), Prompts::Button::Cancel);
 }
 
@@ -309,7 +306,7 @@ void BM_ImporterSaveAfterPanelAtTheBound(benchmark::State &state)
             importer->PTList_CellTextChange(theirRow(), 6);
             kind.show(*kind.format.openLines(path), path);
             editRow(kind, ownRow());
-            panelSave(kind)->click();
+            panelButton(kind, PTControlPanel::SaveButton)->click();
             takeNotices();
         },
         [&] { importer->PTButton[2]->click(); });

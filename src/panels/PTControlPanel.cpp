@@ -143,10 +143,7 @@ void PTControlPanel::settleEditing()
 bool PTControlPanel::storeEntryInFile()
 {
     settleEditing();
-    if (!storeEntryForSave([this] {
-            saveCharacterList();
-            return true;
-        })) {
+    if (!storeEntryForSave([this] { return saveCharacterList(); })) {
         markUnsaved();
         return false;
     }

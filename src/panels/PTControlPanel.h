@@ -100,8 +100,9 @@ public:
     bool savePTList();
     // Stores the entry in the editor into the list: over the row of that
     // name, or as a new checked row below the selected one (at the end when
-    // none is selected). Writes no file.
-    void saveCharacterList();
+    // none is selected). Writes no file. Refuses no entry: always true,
+    // as the store of a Save answers.
+    bool saveCharacterList();
     void rebuildNameIndex();
 
     // List (PTControlPanelList.cpp).

@@ -47,11 +47,7 @@ void PTControlPanel::loadList()
     // Before the list is written: an unsaved entry goes into it, so what
     // the user is told of the entry is what Load List does with it.
     panel.storeForWriting = [this, unsaved = panel.entryUnsaved] {
-        return unsaved ? storeEntryForLoadList([this] {
-            saveCharacterList();
-            return true;
-        })
-                       : readListAgainIfChanged();
+        return unsaved ? storeEntryForLoadList([this] { return saveCharacterList(); }) : readListAgainIfChanged();
     };
     panel.storeEntry = [this] { saveCharacterList(); };
     panel.rows = [this] { return PTControlList->rows(); };

@@ -237,11 +237,12 @@ QString PTControlPanel::entryName() const
     return SeparatorFilter::filtered(PTListFile::fieldText(PTControlName->text()));
 }
 
-void PTControlPanel::saveCharacterList()
+bool PTControlPanel::saveCharacterList()
 {
     const QString name = entryName();
+    // Nothing to store; the list is written all the same.
     if (name.isEmpty())
-        return;
+        return true;
     int row = entryRow(name);
     if (const int place = entryPlace(name); row < 0 && place >= 0) {
         // Its row gone from under the editor: back where it stood.
@@ -269,6 +270,7 @@ void PTControlPanel::saveCharacterList()
         PTControlEdit[NotesField]->verticalScrollBar()->setValue(0);
     }
     editorHolds(row);
+    return true;
 }
 
 } // namespace brevicor
